@@ -1,0 +1,7 @@
+#include "actors/FieldHud.h"
+
+namespace FieldHud {
+
+int16_t HpFlashTimer = 0;
+
+}  // namespace FieldHud

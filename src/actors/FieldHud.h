@@ -1,0 +1,12 @@
+// The field's head-up display.
+#pragma once
+
+#include <cstdint>
+
+namespace FieldHud {
+
+// Frames the hit-point bar still flashes after a hit (counted down by the
+// main loop).
+extern int16_t HpFlashTimer;
+
+}  // namespace FieldHud

@@ -1,0 +1,7 @@
+#include "actors/gameMain.h"
+
+namespace gameMain {
+
+void FieldFrame() {}
+
+}  // namespace gameMain

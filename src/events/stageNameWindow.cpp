@@ -1,0 +1,7 @@
+#include "events/stageNameWindow.h"
+
+namespace stageNameWindow {
+
+void StageWindowFrame() {}
+
+}  // namespace stageNameWindow

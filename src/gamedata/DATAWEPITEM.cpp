@@ -1,0 +1,7 @@
+#include "gamedata/DATAWEPITEM.h"
+
+namespace DATAWEPITEM {
+
+void InitWeaponTable() {}
+
+}  // namespace DATAWEPITEM

@@ -1,0 +1,8 @@
+#include "gamedata/modFILE.h"
+
+namespace modFILE {
+
+void FileSelectFrame() {}
+void ReadRyonaSetting() {}
+
+}  // namespace modFILE

@@ -1,0 +1,224 @@
+#include "platform/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace gamefs {
+
+namespace {
+stdfs::path& RootRef() {
+    static stdfs::path root = stdfs::current_path();
+    return root;
+}
+
+std::vector<std::string> SplitComponents(std::string_view p) {
+    std::vector<std::string> parts;
+    std::string cur;
+    for (char c : p) {
+        if (c == '\\' || c == '/') {
+            if (!cur.empty()) parts.push_back(cur);
+            cur.clear();
+        } else {
+            cur.push_back(c);
+        }
+    }
+    if (!cur.empty()) parts.push_back(cur);
+    return parts;
+}
+
+bool WriteAllFd(int fd, std::string_view data) {
+    const char* p = data.data();
+    size_t left = data.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    return true;
+}
+}  // namespace
+
+void SetRoot(const stdfs::path& root) {
+    std::error_code ec;
+    stdfs::path abs = stdfs::absolute(root, ec);
+    RootRef() = ec ? root : abs.lexically_normal();
+}
+
+const stdfs::path& Root() { return RootRef(); }
+
+std::string AsciiLower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+stdfs::path Resolve(std::string_view gamePath) {
+    stdfs::path cur = Root();
+    bool onDisk = true;  // cur exists as a folder, so matching can go on
+    for (const std::string& part : SplitComponents(gamePath)) {
+        if (part == ".") continue;
+        if (part == ".." || part.find('\0') != std::string::npos) return {};
+        if (onDisk) {
+            std::error_code ec;
+            stdfs::path exact = cur / part;
+            if (stdfs::exists(exact, ec)) {
+                cur = exact;
+                onDisk = stdfs::is_directory(cur, ec);
+                continue;
+            }
+            std::string want = AsciiLower(part);
+            bool found = false;
+            for (stdfs::directory_iterator it(cur, ec), end; !ec && it != end; it.increment(ec)) {
+                std::string name = it->path().filename().string();
+                if (AsciiLower(name) == want) {
+                    cur = it->path();
+                    found = true;
+                    break;
+                }
+            }
+            if (found) {
+                onDisk = stdfs::is_directory(cur, ec);
+                continue;
+            }
+            onDisk = false;
+        }
+        cur /= part;
+    }
+    return cur;
+}
+
+bool IsPlainName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    for (char c : name) {
+        unsigned char u = static_cast<unsigned char>(c);
+        if (c == '\\' || c == '/' || c == ':' || u < 0x20 || u == 0x7F) return false;
+    }
+    return name.find("..") == std::string_view::npos;
+}
+
+std::optional<std::string> ReadAll(const stdfs::path& file) {
+    if (file.empty()) return std::nullopt;
+    std::error_code ec;
+    if (!stdfs::is_regular_file(file, ec)) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return ss.str();
+}
+
+bool WriteAtomic(const stdfs::path& file, std::string_view data, std::string* error) {
+    auto fail = [&](const std::string& what) {
+        if (error) *error = what + ": " + file.string() + ": " + std::strerror(errno);
+        return false;
+    };
+    if (file.empty()) {
+        errno = EINVAL;
+        return fail("cannot write");
+    }
+    static std::atomic<unsigned> counter{0};
+    stdfs::path tmp = file;
+    tmp += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return fail("cannot create");
+    if (!WriteAllFd(fd, data) || ::fsync(fd) != 0) {
+        int saved = errno;
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        errno = saved;
+        return fail("cannot write");
+    }
+    if (::close(fd) != 0) {
+        int saved = errno;
+        ::unlink(tmp.c_str());
+        errno = saved;
+        return fail("cannot write");
+    }
+    if (::rename(tmp.c_str(), file.c_str()) != 0) {
+        int saved = errno;
+        ::unlink(tmp.c_str());
+        errno = saved;
+        return fail("cannot replace");
+    }
+    // Make the rename itself durable.
+    stdfs::path dir = file.parent_path();
+    int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
+}
+
+bool CopyFile(const stdfs::path& from, const stdfs::path& to, std::string* error) {
+    auto data = ReadAll(from);
+    if (!data) {
+        if (error) *error = "cannot read: " + from.string();
+        return false;
+    }
+    return WriteAtomic(to, *data, error);
+}
+
+bool Exists(const stdfs::path& p) {
+    std::error_code ec;
+    return !p.empty() && stdfs::exists(p, ec);
+}
+bool IsDirectory(const stdfs::path& p) {
+    std::error_code ec;
+    return !p.empty() && stdfs::is_directory(p, ec);
+}
+bool IsRegularFile(const stdfs::path& p) {
+    std::error_code ec;
+    return !p.empty() && stdfs::is_regular_file(p, ec);
+}
+bool MakeDirs(const stdfs::path& dir) {
+    if (dir.empty()) return false;
+    std::error_code ec;
+    stdfs::create_directories(dir, ec);
+    return stdfs::is_directory(dir, ec);
+}
+bool RemoveFile(const stdfs::path& file) {
+    if (file.empty()) return false;
+    std::error_code ec;
+    return stdfs::remove(file, ec) && !ec;
+}
+bool RemoveTree(const stdfs::path& dir) {
+    if (dir.empty()) return false;
+    std::error_code ec;
+    stdfs::remove_all(dir, ec);
+    return !ec && !stdfs::exists(dir, ec);
+}
+
+namespace {
+std::vector<std::string> ListEntries(const stdfs::path& dir, bool wantDirs) {
+    std::vector<std::string> names;
+    if (dir.empty()) return names;
+    std::error_code ec;
+    for (stdfs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code ec2;
+        bool isDir = it->is_directory(ec2);
+        bool isFile = it->is_regular_file(ec2);
+        if ((wantDirs && isDir) || (!wantDirs && isFile)) names.push_back(it->path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+}  // namespace
+
+std::vector<std::string> ListFiles(const stdfs::path& dir) { return ListEntries(dir, false); }
+std::vector<std::string> ListDirectories(const stdfs::path& dir) { return ListEntries(dir, true); }
+
+}  // namespace gamefs

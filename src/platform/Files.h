@@ -1,0 +1,63 @@
+// The game folder and its files.
+//
+// The game names its files the Windows way, relative to its own folder:
+// "\SAVE\config.ine", "\stk\ef\x.vrp", with doubled separators and mixed case
+// ("\STK\" and "\stk\" are one folder). Resolve() is the one place that turns
+// such a name into a path under the game folder, matching every component
+// case-insensitively against what exists on disk.
+//
+// Every file the game writes goes through WriteAtomic: the data is written to
+// a temporary file beside the target and renamed over it, so a crash never
+// leaves a half-written file.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gamefs {
+
+namespace stdfs = std::filesystem;
+
+// The game folder (the original's application folder). Set once at start-up.
+void SetRoot(const stdfs::path& root);
+const stdfs::path& Root();
+
+// Maps a game path under the game folder. Components are split on '\' and
+// '/', empty and "." components are dropped, and each component takes the
+// spelling of an existing entry that matches it without regard to ASCII case
+// (the exact spelling wins when both exist). Components that match nothing
+// are kept as written, so new files can be created. A path that would leave
+// the game folder (a ".." component) resolves to an empty path, which every
+// file operation treats as missing.
+stdfs::path Resolve(std::string_view gamePath);
+
+// True for a plain file name read from a data file: not empty, no separator,
+// no "..", no control characters. Names that become parts of paths must pass.
+bool IsPlainName(std::string_view name);
+
+// Whole-file reads and writes. An empty path fails.
+std::optional<std::string> ReadAll(const stdfs::path& file);
+bool WriteAtomic(const stdfs::path& file, std::string_view data, std::string* error = nullptr);
+// Copies a file through WriteAtomic (the destination is never half-copied).
+bool CopyFile(const stdfs::path& from, const stdfs::path& to, std::string* error = nullptr);
+
+bool Exists(const stdfs::path& p);
+bool IsDirectory(const stdfs::path& p);
+bool IsRegularFile(const stdfs::path& p);
+bool MakeDirs(const stdfs::path& dir);
+bool RemoveFile(const stdfs::path& file);
+// Removes a folder and everything in it; false when it could not.
+bool RemoveTree(const stdfs::path& dir);
+
+// Names of the regular files (or folders) directly in a folder, sorted.
+std::vector<std::string> ListFiles(const stdfs::path& dir);
+std::vector<std::string> ListDirectories(const stdfs::path& dir);
+
+// Lower-cases ASCII letters only (names keep their Japanese characters).
+std::string AsciiLower(std::string_view s);
+
+}  // namespace gamefs

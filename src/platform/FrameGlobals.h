@@ -1,0 +1,22 @@
+// The main form's frame globals. They belong to the main form (FormVM) but
+// the drawing layer reads them too (the 30-frames skip, the cursor frame,
+// the quit request of the start-up decryption), so they are declared here.
+#pragma once
+
+#include <cstdint>
+
+namespace FormVM {
+
+// Selects the frame procedure of the main loop (0 before the title opens).
+extern int16_t GameMode;
+// The main loop runs while it is below 1.
+extern int16_t QuitFlag;
+// 0.0 while the main window has the focus, 1.0 after it lost it.
+extern float FocusPause;
+// 0 or 1, toggled every pass while the 30-frames setting is on; the drawing
+// routines and the present step skip the frame while it is 0.
+extern int16_t Fps30Phase;
+// 0 to 15, the cursor animation frame, advanced once per pass.
+extern int16_t CursorFrame;
+
+}  // namespace FormVM

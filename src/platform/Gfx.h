@@ -1,0 +1,109 @@
+// The drawing device: a 640 x 480 back buffer in a window (or full screen,
+// scaled with the aspect kept), textures, render targets, sprites and text.
+//
+// All drawing goes into the back buffer or the current render target;
+// Present shows the back buffer. Headless runs use SDL's dummy video driver
+// with the software renderer: the same drawing code as a window.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gfx {
+
+inline constexpr int kScreenWidth = 640;
+inline constexpr int kScreenHeight = 480;
+
+// Left, Top, Right, Bottom (right and bottom exclusive), 32-bit signed.
+struct Rect {
+    int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
+};
+
+struct Texture;
+using TexturePtr = std::shared_ptr<Texture>;
+struct Font;
+using FontPtr = std::shared_ptr<Font>;
+
+struct InitOptions {
+    bool headless = false;
+    bool fullscreen = false;
+    bool softwareRenderer = false;
+    std::string title;
+};
+
+// Opens the window and the renderer; false with a reason when it cannot.
+bool Init(const InitOptions& options, std::string* error = nullptr);
+void Shutdown();
+bool Ready();
+
+// ---- textures ----
+// Loads a picture file, whatever its name's ending (the content tells the
+// format). Pixels equal to colorKey (exact ARGB match) become transparent
+// black. Null when the file is missing or not a picture.
+TexturePtr LoadTexture(const std::filesystem::path& file, uint32_t colorKey, bool linearFilter,
+                       std::string* error = nullptr);
+// A texture from ARGB pixels (row-major, width x height).
+TexturePtr CreateTexture(int width, int height, const uint32_t* argb, std::string name = {});
+// A texture that can be drawn into (cleared to transparent black).
+TexturePtr CreateRenderTarget(int width, int height, std::string name = {});
+int Width(const Texture* t);
+int Height(const Texture* t);
+// The file (or name) the texture was made from.
+const std::string& Name(const Texture* t);
+
+// ---- frame ----
+void BeginScene();
+void EndScene();
+// Fills the current target with a colour (ARGB).
+void Clear(uint32_t argb);
+// Shows the back buffer.
+void Present();
+// Draws into a render target from now on; null returns to the back buffer.
+bool SetRenderTarget(Texture* target);
+Texture* CurrentRenderTarget();
+
+enum class Blend { Normal, Additive };
+void SetBlend(Blend blend);
+Blend CurrentBlend();
+
+// Draws the source rectangle (all of the texture when src is null) scaled by
+// (scaleX, scaleY) about the picture's top-left corner (a negative scale
+// mirrors it there), rotated by `rotation` radians (clockwise on screen)
+// about (centreX, centreY) of the scaled picture, with its top-left corner
+// moved to (x, y). The colour multiplies the picture; its alpha is the
+// opacity. False when nothing could be drawn.
+bool DrawSprite(Texture* texture, const Rect* src, float scaleX, float scaleY, float centreX, float centreY,
+                float rotation, float x, float y, uint32_t color);
+
+// ---- text ----
+// A font of a face name (resolved through fontconfig to an installed font;
+// Japanese faces fall back to an installed Japanese font) with a character
+// height in pixels.
+FontPtr CreateFont(std::string_view face, int pixelHeight, bool bold, bool italic, std::string* error = nullptr);
+enum TextFormat : int { kTextLeft = 0, kTextCenter = 1, kTextRight = 2 };
+// Draws text in the rectangle: top aligned, left / centred / right aligned,
+// clipped to the rectangle. Line feeds start new lines.
+bool DrawText(Font* font, uint32_t color, std::string_view text, const Rect& rect, int format);
+// Width in pixels of one line of text.
+int TextWidth(Font* font, std::string_view text);
+const std::string& FontFile(const Font* font);
+
+// ---- reading back ----
+// The back buffer as ARGB pixels, 640 x 480, top row first.
+std::vector<uint32_t> ReadBackBuffer();
+// The current target (or the back buffer) as ARGB pixels.
+std::vector<uint32_t> ReadTarget(Texture* target);
+// Writes ARGB pixels as a PNG file; opaque drops the alpha (screenshots).
+bool SavePng(const std::filesystem::path& file, const std::vector<uint32_t>& argb, int width, int height,
+             bool opaque, std::string* error = nullptr);
+
+// Called right after every Present (screenshots, frame counting).
+void SetPresentHook(std::function<void()> hook);
+int64_t PresentCount();
+
+}  // namespace gfx

@@ -1,0 +1,82 @@
+// Operating-system services the game relies on: the millisecond clock and
+// sleeping, message boxes, the single-instance test, the mouse cursor, the
+// processing of pending window messages and the keyboard state.
+//
+// The clock and sleep can be replaced (tests drive frame pacing with a fake
+// clock). The clock is 64-bit: it never wraps during a run.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace sys {
+
+// ---- time ----
+// Milliseconds since an arbitrary start, monotonic, 64-bit.
+int64_t timeGetTime();
+void Sleep(int64_t ms);
+// Timer resolution requests of the original; nothing to do here.
+inline void timeBeginPeriod(int) {}
+inline void timeEndPeriod(int) {}
+
+struct ClockHooks {
+    std::function<int64_t()> now;
+    std::function<void(int64_t)> sleep;
+};
+// Replaces the clock and sleep (tests); empty hooks restore the real ones.
+void SetClockHooks(ClockHooks hooks);
+
+// ---- run mode ----
+// Headless runs have no window on screen: message boxes go to stderr.
+void SetHeadless(bool headless);
+bool Headless();
+
+// ---- message boxes ----
+enum class MsgIcon { None, Critical, Information, Exclamation };
+// Shows a message box (and waits for it); in headless runs, or when no box
+// can be shown, the text goes to stderr as "title: text".
+void MsgBox(std::string_view text, MsgIcon icon = MsgIcon::None, std::string_view title = {});
+// Receives every message box text (tests); empty restores the default.
+void SetMsgBoxHook(std::function<void(const std::string& text, const std::string& title)> hook);
+
+// ---- single instance ----
+// Takes the lock file of the game folder; false when another copy holds it.
+bool AcquireSingleInstance(const std::filesystem::path& lockFile);
+void ReleaseSingleInstance();
+
+// ---- mouse cursor ----
+void ShowCursor(bool show);
+
+// ---- window messages and keyboard ----
+struct WindowEvents {
+    std::function<void()> gotFocus;
+    std::function<void()> lostFocus;
+    std::function<void()> close;  // the user closed the window
+};
+void SetWindowEvents(WindowEvents events);
+
+// Processes pending window messages: focus changes and closing run their
+// handlers here; the keyboard state is brought up to date here.
+void DoEvents();
+
+// Windows virtual-key codes as the game uses them.
+enum VirtualKey : int {
+    VK_BACK = 0x08, VK_TAB = 0x09, VK_RETURN = 0x0D, VK_SHIFT = 0x10, VK_CONTROL = 0x11,
+    VK_MENU = 0x12, VK_ESCAPE = 0x1B, VK_SPACE = 0x20, VK_LEFT = 0x25, VK_UP = 0x26,
+    VK_RIGHT = 0x27, VK_DOWN = 0x28, VK_F1 = 0x70, VK_LSHIFT = 0xA0, VK_RSHIFT = 0xA1,
+};
+// True while the key is held, as of the last DoEvents. Codes 0 to 256; 256
+// and keys without a mapping are always up.
+bool IsKeyHeld(int vk);
+// Presses or releases a key as if from the keyboard (replayed input); takes
+// effect at the next DoEvents.
+void InjectKey(int vk, bool down);
+// Releases every injected key (tests).
+void ClearInjectedKeys();
+// Virtual-key code for a key name ("Z", "Space", "Enter", "Left", ...), or -1.
+int VirtualKeyFromName(std::string_view name);
+
+}  // namespace sys

@@ -1,0 +1,7 @@
+#include "platform/modPatch.h"
+
+namespace modPatch {
+
+void ApplyPatches() {}
+
+}  // namespace modPatch

@@ -1,0 +1,21 @@
+#include "screens/Title.h"
+
+#include "platform/DX3DM.h"
+#include "platform/FrameGlobals.h"
+#include "platform/Sys.h"
+#include "platform/angouVOX.h"
+
+namespace Title {
+
+void InitTitle() {
+    FormVM::GameMode = 2;
+    angouVOX::PlayMusic("bouken");
+    DX3DM::LoadTextureSlot(1, angouVOX::ImageRoot + "\\ch\\title.vpg", 0xFF000000u);
+}
+
+void TitleFrame() {
+    DX3DM::DrawTexture(1, 0, 0, 0xFFFFFFFFu);
+    if (DX3DM::KeyDown(sys::VK_ESCAPE)) FormVM::QuitFlag = 1;
+}
+
+}  // namespace Title

@@ -1,0 +1,7 @@
+#include "screens/config.h"
+
+namespace config {
+
+void ConfigFrame() {}
+
+}  // namespace config

@@ -1,0 +1,7 @@
+#include "screens/gameOVER.h"
+
+namespace gameOVER {
+
+void GameOverFrame() {}
+
+}  // namespace gameOVER

@@ -1,0 +1,8 @@
+#include "screens/modBP.h"
+
+namespace modBP {
+
+void BonusPointFrame() {}
+void PartnerSelectFrame() {}
+
+}  // namespace modBP

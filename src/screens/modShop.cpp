@@ -1,0 +1,7 @@
+#include "screens/modShop.h"
+
+namespace modShop {
+
+void ShopFrame() {}
+
+}  // namespace modShop

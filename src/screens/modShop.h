@@ -1,0 +1,8 @@
+// The shop (game mode 9).
+#pragma once
+
+namespace modShop {
+
+void ShopFrame();
+
+}  // namespace modShop

@@ -1,0 +1,9 @@
+#include "screens/modmenuMAIN.h"
+
+namespace modmenuMAIN {
+
+int16_t MenuLevel = 0;
+
+void MainMenuFrame() {}
+
+}  // namespace modmenuMAIN

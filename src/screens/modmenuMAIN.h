@@ -1,0 +1,13 @@
+// The main menu over the field (game mode 8).
+#pragma once
+
+#include <cstdint>
+
+namespace modmenuMAIN {
+
+// 1 main menu, 2 status screen, 3 the main menu's item list.
+extern int16_t MenuLevel;
+
+void MainMenuFrame();
+
+}  // namespace modmenuMAIN

@@ -1,0 +1,7 @@
+#include "screens/modmenuSTS.h"
+
+namespace modmenuSTS {
+
+void StatusScreenFrame() {}
+
+}  // namespace modmenuSTS

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/Basic.h"
+
+namespace {
+
+struct RoundCase {
+    double in;
+    int32_t out;
+};
+
+TEST(Basic, CIntAndCLngRoundHalfToEven) {
+    const RoundCase cases[] = {
+        {0.5, 0},   {1.5, 2},   {2.5, 2},    {3.5, 4},     {-0.5, 0},   {-1.5, -2}, {-2.5, -2},
+        {2.4999, 2}, {2.5001, 3}, {-2.5001, -3}, {0.0, 0},   {32767.4, 32767}, {-32768.4, -32768},
+        {1e-300, 0},
+    };
+    for (const RoundCase& c : cases) {
+        EXPECT_EQ(vb::CInt(c.in), c.out) << c.in;
+        EXPECT_EQ(vb::CLng(c.in), c.out) << c.in;
+    }
+    EXPECT_EQ(vb::CLng(2147483647.4), 2147483647);
+    EXPECT_EQ(vb::CLng(-2147483648.4), INT32_MIN);
+}
+
+TEST(Basic, ConversionsOutOfRangeRaiseOverflow) {
+    for (double v : {32767.5, -32768.6, 1e10, std::nan("")}) {
+        try {
+            vb::CInt(v);
+            ADD_FAILURE() << v;
+        } catch (const vb::RuntimeError& e) {
+            EXPECT_EQ(e.Number(), vb::ErrOverflow);
+        }
+    }
+    EXPECT_THROW(vb::CLng(2147483647.5), vb::RuntimeError);
+    EXPECT_THROW(vb::I16(32768), vb::RuntimeError);
+    EXPECT_EQ(vb::I16(-32768), -32768);
+}
+
+TEST(Basic, FixTruncatesIntFloors) {
+    struct {
+        double in, fix, flr;
+    } cases[] = {{2.7, 2, 2}, {-2.7, -2, -3}, {-0.5, 0, -1}, {3.0, 3, 3}, {-3.0, -3, -3}};
+    for (auto& c : cases) {
+        EXPECT_EQ(vb::Fix(c.in), c.fix) << c.in;
+        EXPECT_EQ(vb::Int(c.in), c.flr) << c.in;
+    }
+}
+
+TEST(Basic, IntegerDivisionAndModRoundOperandsFirst) {
+    EXPECT_EQ(vb::IDiv(7, 2), 3);
+    EXPECT_EQ(vb::IDiv(-7, 2), -3);
+    EXPECT_EQ(vb::IDiv(7.5, 2), 4);  // 7.5 rounds to 8
+    EXPECT_EQ(vb::Mod(-7, 3), -1);   // sign of the dividend
+    EXPECT_EQ(vb::Mod(7, -3), 1);
+    EXPECT_EQ(vb::Mod(2.5, 2), 0);   // 2.5 rounds to 2
+    EXPECT_THROW(vb::Mod(1, 0.4), vb::RuntimeError);  // 0.4 rounds to 0
+}
+
+TEST(Basic, ValReadsTheLeadingNumber) {
+    struct {
+        const char* text;
+        double value;
+    } cases[] = {{"12", 12},     {"  12abc", 12}, {"1 2", 12},  {"-3.5", -3.5}, {"", 0},
+                 {"abc", 0},     {"&H1F", 31},    {"&HFFFF", -1}, {"&H10000", 65536}, {"1e3", 1000},
+                 {".5", 0.5},    {"+7", 7}};
+    for (auto& c : cases) EXPECT_DOUBLE_EQ(vb::Val(c.text), c.value) << c.text;
+}
+
+TEST(Basic, FormatNumberPictures) {
+    EXPECT_EQ(vb::FormatNumber(7, "000"), "007");
+    EXPECT_EQ(vb::FormatNumber(1234, "000"), "1234");
+    EXPECT_EQ(vb::FormatNumber(7, "##0"), "7");
+    EXPECT_EQ(vb::FormatNumber(0, "##0"), "0");
+    EXPECT_EQ(vb::FormatNumber(-5, "00"), "-05");
+}
+
+TEST(Basic, RndStaysBelowOneAndCanBeReplaced) {
+    vb::RandomizeSeed(42);
+    float lo = 1, hi = 0;
+    for (int i = 0; i < 100000; ++i) {
+        float r = vb::Rnd();
+        ASSERT_GE(r, 0.0f);
+        ASSERT_LT(r, 1.0f);
+        lo = std::min(lo, r);
+        hi = std::max(hi, r);
+    }
+    EXPECT_LT(lo, 0.001f);
+    EXPECT_GT(hi, 0.999f);
+    // the same seed gives the same numbers
+    vb::RandomizeSeed(7);
+    float a = vb::Rnd();
+    vb::RandomizeSeed(7);
+    EXPECT_EQ(vb::Rnd(), a);
+    // a hook replaces the generator; a hook returning 1 still stays below 1
+    vb::SetRndHook([] { return 1.0f; });
+    EXPECT_LT(vb::Rnd(), 1.0f);
+    vb::SetRndHook([] { return 0.25f; });
+    EXPECT_EQ(vb::Int(vb::Rnd() * 4), 1);
+    vb::SetRndHook({});
+}
+
+TEST(Basic, TextSlicesCountCharactersNotBytes) {
+    const std::string s = "七つの神殿";
+    EXPECT_EQ(vb::Len(s), 5u);
+    EXPECT_EQ(vb::Left(s, 2), "七つ");
+    EXPECT_EQ(vb::Mid(s, 3, 1), "の");
+    EXPECT_EQ(vb::Mid(s, 4), "神殿");
+    EXPECT_EQ(vb::Right(s, 2), "神殿");
+    EXPECT_EQ(vb::Left("ATKN1", 3), "ATK");
+    EXPECT_EQ(vb::Mid("abc", 10), "");
+}
+
+TEST(Basic, NumberTextIsPlainDecimal) {
+    EXPECT_EQ(vb::NumberText(int64_t{-12}), "-12");
+    EXPECT_EQ(vb::NumberText(0.5), "0.5");
+    EXPECT_EQ(vb::NumberText(0.1f), "0.1");
+    EXPECT_EQ(vb::NumberText(3.0f), "3");
+    EXPECT_EQ(vb::NumberText(-2.25), "-2.25");
+}
+
+}  // namespace

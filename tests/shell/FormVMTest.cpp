@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "actors/FieldHud.h"
+#include "gamedata/hensu.h"
+#include "platform/ConfigFile.h"
+#include "platform/DX3DM.h"
+#include "platform/Gfx.h"
+#include "platform/Sys.h"
+#include "shell/FormVM.h"
+#include "support/Headless.h"
+
+namespace {
+
+TEST(Pacing, FramesLastAtLeastFifteenMillisecondsUnlessTheLastOneOverran) {
+    struct Case {
+        std::vector<int> work;
+        std::vector<int> lengths;
+    } cases[] = {
+        {{5, 20, 5, 5}, {5, 20, 5, 15}},
+        {{0, 0, 0}, {0, 15, 15}},  // the first frame never waits
+        {{15, 16, 1, 30, 30, 2}, {15, 16, 1, 30, 30, 2}},
+        {{15, 14}, {15, 15}},
+    };
+    for (const Case& c : cases) {
+        FormVM::ResetForTests();
+        testsupport::FakeClock clock;
+        std::vector<int> lengths;
+        for (int w : c.work) {
+            FormVM::FrameStartTime = sys::timeGetTime();
+            clock.Advance(w);
+            FormVM::timekeisan();
+            lengths.push_back(static_cast<int>(sys::timeGetTime() - FormVM::FrameStartTime));
+        }
+        EXPECT_EQ(lengths, c.lengths);
+    }
+    FormVM::ResetForTests();
+}
+
+TEST(Pacing, SleepsInOneMillisecondStepsAndNotWithNoPace) {
+    FormVM::ResetForTests();
+    testsupport::FakeClock clock;
+    FormVM::FrameWaitMs = 15;
+    FormVM::FrameStartTime = clock.Now();
+    clock.Advance(3);
+    FormVM::timekeisan();
+    EXPECT_EQ(clock.Slept(), 12);
+    FormVM::Run.noPace = true;
+    FormVM::FrameStartTime = clock.Now();
+    FormVM::timekeisan();
+    EXPECT_EQ(clock.Slept(), 12);
+    FormVM::ResetForTests();
+}
+
+TEST(Pacing, TheClockIsSixtyFourBit) {
+    FormVM::ResetForTests();
+    testsupport::FakeClock clock;
+    clock.Advance(int64_t{1} << 33);  // past the 32-bit wrap of the old timer
+    FormVM::FrameStartTime = clock.Now();
+    FormVM::FrameWaitMs = 15;
+    clock.Advance(2);
+    FormVM::timekeisan();
+    EXPECT_EQ(clock.Now() - FormVM::FrameStartTime, 15);
+    FormVM::ResetForTests();
+}
+
+class MainLoop : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(testsupport::EnsureHeadlessDevice());
+        FormVM::ResetForTests();
+        FormVM::Run.noPace = true;
+        hensu::ResetGameState();
+        ConfigFile::Fps30Mode = false;
+        std::vector<uint32_t> px(4, 0xFFFFFFFFu);
+        DX3DM::TextureSlots[1] = gfx::CreateTexture(2, 2, px.data(), "title");
+        DX3DM::SetDrawRecorder(&calls);
+    }
+    void TearDown() override {
+        DX3DM::SetDrawRecorder(nullptr);
+        DX3DM::TextureSlots[1].reset();
+        ConfigFile::Fps30Mode = false;
+        FormVM::ResetForTests();
+    }
+    std::vector<DX3DM::DrawCall> calls;
+};
+
+TEST_F(MainLoop, ThirtyFramesModePresentsEveryOtherPassFromTheFirst) {
+    ConfigFile::Fps30Mode = true;
+    FormVM::GameMode = 2;
+    std::vector<int> presented, drew;
+    for (int pass = 1; pass <= 6; ++pass) {
+        int64_t before = gfx::PresentCount();
+        size_t drawn = calls.size();
+        FormVM::RendPass();
+        if (gfx::PresentCount() > before) presented.push_back(pass);
+        if (calls.size() > drawn) drew.push_back(pass);
+    }
+    EXPECT_EQ(presented, (std::vector<int>{1, 3, 5}));
+    EXPECT_EQ(drew, (std::vector<int>{1, 3, 5}));
+    EXPECT_EQ(FormVM::CursorFrame, 6);  // the logic side runs every pass
+}
+
+TEST_F(MainLoop, LostFocusFreezesTheGameButNotTheCursor) {
+    FormVM::GameMode = 2;
+    FieldHud::HpFlashTimer = 5;
+    FormVM::Form_LostFocus();
+    int64_t before = gfx::PresentCount();
+    for (int i = 0; i < 20; ++i) FormVM::RendPass();
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(gfx::PresentCount(), before);
+    EXPECT_EQ(FieldHud::HpFlashTimer, 5);
+    EXPECT_EQ(FormVM::CursorFrame, 4);  // 20 passes, wrapping after 15
+    FormVM::Form_GotFocus();
+    FormVM::RendPass();
+    EXPECT_EQ(calls.size(), 1u);
+    EXPECT_EQ(FieldHud::HpFlashTimer, 4);
+}
+
+TEST_F(MainLoop, GameModesWithoutAFrameDrawACleared) {
+    for (int16_t mode : {0, 6, 12, -1}) {
+        FormVM::GameMode = mode;
+        FormVM::RendPass();
+    }
+    FormVM::GameMode = 1;
+    hensu::FieldState = 3;
+    FormVM::RendPass();
+    EXPECT_TRUE(calls.empty());
+    auto bb = gfx::ReadBackBuffer();
+    for (uint32_t p : bb) ASSERT_EQ(p & 0xFFFFFF, 0u);
+}
+
+TEST_F(MainLoop, ReplayedKeysArriveAtTheirFrame) {
+    std::string error;
+    ASSERT_TRUE(FormVM::ParseKeyScript("# walk\n3 Right down\n5, Right, up\n2 Z down\n", FormVM::Run.keys, error))
+        << error;
+    std::vector<int16_t> right;
+    for (int i = 0; i < 6; ++i) {
+        FormVM::RendPass();
+        right.push_back(DX3DM::KeyDown(sys::VK_RIGHT));
+    }
+    EXPECT_EQ(right, (std::vector<int16_t>{0, 0, -1, -1, 0, 0}));
+    EXPECT_EQ(DX3DM::KeyDown('Z'), -1);
+    sys::ClearInjectedKeys();
+}
+
+TEST(KeyScript, BadLinesAreRefusedWithTheirNumber) {
+    struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"1 Z sideways\n", "line 1"},
+        {"1 Z down\nx Z down\n", "line 2"},
+        {"1 Q9 down\n", "unknown key"},
+        {"1 Z\n", "line 1"},
+        {"-4 Z down\n", "bad frame"},
+    };
+    for (auto& c : cases) {
+        std::vector<FormVM::KeyEvent> keys;
+        std::string error;
+        EXPECT_FALSE(FormVM::ParseKeyScript(c.text, keys, error)) << c.text;
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+}
+
+TEST_F(MainLoop, TheFramesOptionEndsTheLoop) {
+    FormVM::Run.frames = 7;
+    FormVM::GameMode = 2;
+    while (FormVM::QuitFlag < 1) FormVM::RendPass();
+    EXPECT_EQ(FormVM::PassCount, 7);
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+// The game as a whole, run headless from the command line.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/Files.h"
+#include "support/Headless.h"
+#include "support/Process.h"
+
+namespace {
+
+using testsupport::Quote;
+
+class HeadlessRun : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(testsupport::MakeFixture(dir.Path())); }
+    std::string Game(const std::string& args) {
+        return Quote(testsupport::GameBinary()) + " --root " + Quote(dir.Path().string()) + " " + args;
+    }
+    testsupport::ScratchFolder dir;
+};
+
+TEST_F(HeadlessRun, RunsItsFramesAndEndsCleanly) {
+    auto shot = dir.Path() / "shot.png";
+    auto r = testsupport::RunCommand(Game("--headless --frames 120 --no-pace --shot 60:" + Quote(shot.string())));
+    EXPECT_EQ(r.status, 0) << r.output;
+    int w = 0, h = 0;
+    std::vector<uint32_t> px;
+    ASSERT_TRUE(testsupport::ReadPng(shot, w, h, px));
+    ASSERT_EQ(w, 640);
+    ASSERT_EQ(h, 480);
+    // the title picture: a blue sky at the top, the name in pale yellow
+    uint32_t sky = px[20 * 640 + 20];
+    EXPECT_GT(sky & 0xFF, (sky >> 16) & 0xFF);
+    int yellow = 0;
+    for (int y = 90; y < 160; ++y)
+        for (int x = 200; x < 440; ++x) {
+            uint32_t p = px[y * 640 + x];
+            if (((p >> 16) & 0xFF) > 200 && ((p >> 8) & 0xFF) > 200 && (p & 0xFF) > 120) ++yellow;
+        }
+    EXPECT_GT(yellow, 200);
+    // the lock file is free again: another run starts and ends
+    EXPECT_EQ(testsupport::RunCommand(Game("--headless --frames 1 --no-pace")).status, 0);
+}
+
+TEST_F(HeadlessRun, EscapeOnTheTitleQuits) {
+    dir.Write("keys.txt", "10 Escape down\n12 Escape up\n");
+    auto t0 = std::chrono::steady_clock::now();
+    auto r = testsupport::RunCommand(Game("--headless --frames 100000 --keys " +
+                                          Quote((dir.Path() / "keys.txt").string())));
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(20));
+}
+
+TEST_F(HeadlessRun, ASecondCopyEndsAtOnceAndSilently) {
+    // the first copy runs paced for about 6 seconds
+    std::string first = Game("--headless --frames 400") + " >/dev/null 2>&1 &";
+    ASSERT_EQ(testsupport::RunCommand(first).status, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    auto shot = dir.Path() / "second.png";
+    auto t0 = std::chrono::steady_clock::now();
+    auto r = testsupport::RunCommand(Game("--headless --frames 50 --shot 1:" + Quote(shot.string())));
+    auto elapsed = std::chrono::steady_clock::now() - t0;
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.output, "");
+    EXPECT_FALSE(gamefs::Exists(shot));  // it drew nothing
+    EXPECT_LT(elapsed, std::chrono::milliseconds(700));  // 50 paced frames would take 750 ms
+    testsupport::RunCommand("pkill -f -- " + Quote("--root " + dir.Path().string()) + " ; sleep 0.2");
+}
+
+TEST_F(HeadlessRun, BadCommandLinesAreRefused) {
+    for (const char* args : {"--frames", "--frames x", "--shot 5", "--shot 0:a.png", "--bogus", "--keys /nonexistent"}) {
+        auto r = testsupport::RunCommand(Game(args));
+        EXPECT_EQ(r.status, 2) << args << ": " << r.output;
+        EXPECT_NE(r.output, "") << args;
+    }
+    dir.Write("bad.txt", "1 Z sideways\n");
+    auto r = testsupport::RunCommand(Game("--keys " + Quote((dir.Path() / "bad.txt").string())));
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.output.find("line 1"), std::string::npos) << r.output;
+}
+
+TEST_F(HeadlessRun, WithoutAnyGameDataItStillRunsAndEnds) {
+    testsupport::ScratchFolder empty;
+    auto r = testsupport::RunCommand(Quote(testsupport::GameBinary()) + " --root " + Quote(empty.Path().string()) +
+                                     " --headless --frames 30 --no-pace");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("picture not loaded"), std::string::npos);
+}
+
+}  // namespace

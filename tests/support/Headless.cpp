@@ -1,0 +1,71 @@
+#include "support/Headless.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <vector>
+
+#include "platform/DX3DM.h"
+#include "platform/Files.h"
+#include "platform/Gfx.h"
+#include "platform/Sys.h"
+
+namespace testsupport {
+
+bool EnsureHeadlessDevice() {
+    static bool ready = [] {
+        sys::SetHeadless(true);
+        gfx::InitOptions o;
+        o.headless = true;
+        o.title = "test";
+        if (!gfx::Init(o)) return false;
+        DX3DM::CreateFonts();
+        return true;
+    }();
+    return ready && gfx::Ready();
+}
+
+ScratchFolder::ScratchFolder() {
+    static std::atomic<int> counter{0};
+    path_ = std::filesystem::temp_directory_path() /
+            ("temples-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+    previousRoot_ = gamefs::Root();
+    gamefs::SetRoot(path_);
+}
+
+ScratchFolder::~ScratchFolder() {
+    gamefs::SetRoot(previousRoot_);
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+std::filesystem::path ScratchFolder::Write(const std::string& relative, const std::string& data) const {
+    std::string rel = relative;
+    for (char& c : rel)
+        if (c == '\\') c = '/';
+    while (!rel.empty() && rel[0] == '/') rel.erase(0, 1);
+    std::filesystem::path p = path_ / rel;
+    std::filesystem::create_directories(p.parent_path());
+    gamefs::WriteAtomic(p, data);
+    return p;
+}
+
+FakeClock::FakeClock() {
+    sys::SetClockHooks({[this] { return now_; },
+                        [this](int64_t ms) {
+                            now_ += ms;
+                            slept_ += ms;
+                        }});
+}
+
+FakeClock::~FakeClock() { sys::SetClockHooks({}); }
+
+bool WriteSolidPng(const std::filesystem::path& file, int width, int height, uint32_t argb) {
+    std::filesystem::create_directories(file.parent_path());
+    std::vector<uint32_t> px(static_cast<size_t>(width) * height, argb);
+    return gfx::SavePng(file, px, width, height, false);
+}
+
+}  // namespace testsupport

@@ -1,0 +1,244 @@
+// make_fixture: writes a small game folder of placeholder pictures, drawn by
+// this program, for the pictures the game keeps loaded for the whole run and
+// for the title and wait pictures. Tests and the README's run command use it;
+// the game's own data is not part of this repository.
+//
+//   make_fixture DIR
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/DX3DM.h"
+#include "platform/Files.h"
+#include "platform/Gfx.h"
+#include "platform/Sys.h"
+
+namespace {
+
+struct Canvas {
+    int w, h;
+    std::vector<uint32_t> px;
+    Canvas(int width, int height, uint32_t fill = 0) : w(width), h(height), px(static_cast<size_t>(width) * height, fill) {}
+    void Set(int x, int y, uint32_t c) {
+        if (x >= 0 && y >= 0 && x < w && y < h) px[static_cast<size_t>(y) * w + x] = c;
+    }
+    void Fill(int x0, int y0, int x1, int y1, uint32_t c) {
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) Set(x, y, c);
+    }
+    void Frame(int x0, int y0, int x1, int y1, uint32_t c) {
+        Fill(x0, y0, x1, y0 + 1, c);
+        Fill(x0, y1 - 1, x1, y1, c);
+        Fill(x0, y0, x0 + 1, y1, c);
+        Fill(x1 - 1, y0, x1, y1, c);
+    }
+    void Ellipse(int cx, int cy, int rx, int ry, uint32_t c) {
+        for (int y = cy - ry; y <= cy + ry; ++y)
+            for (int x = cx - rx; x <= cx + rx; ++x) {
+                double dx = (x - cx) / double(rx), dy = (y - cy) / double(ry);
+                if (dx * dx + dy * dy <= 1.0) Set(x, y, c);
+            }
+    }
+};
+
+uint32_t Rgb(int r, int g, int b, int a = 255) {
+    return (uint32_t(a) << 24) | (uint32_t(r) << 16) | (uint32_t(g) << 8) | uint32_t(b);
+}
+
+// Seven-segment digits in 10 x 16 cells.
+void Digit(Canvas& c, int x0, int y0, int d, uint32_t colour) {
+    static const int kSegments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+    int m = kSegments[d];
+    if (m & 0x01) c.Fill(x0 + 2, y0 + 1, x0 + 8, y0 + 3, colour);    // top
+    if (m & 0x02) c.Fill(x0 + 7, y0 + 2, x0 + 9, y0 + 8, colour);    // upper right
+    if (m & 0x04) c.Fill(x0 + 7, y0 + 8, x0 + 9, y0 + 14, colour);   // lower right
+    if (m & 0x08) c.Fill(x0 + 2, y0 + 13, x0 + 8, y0 + 15, colour);  // bottom
+    if (m & 0x10) c.Fill(x0 + 1, y0 + 8, x0 + 3, y0 + 14, colour);   // lower left
+    if (m & 0x20) c.Fill(x0 + 1, y0 + 2, x0 + 3, y0 + 8, colour);    // upper left
+    if (m & 0x40) c.Fill(x0 + 2, y0 + 7, x0 + 8, y0 + 9, colour);    // middle
+}
+
+std::filesystem::path g_root;
+int g_failures = 0;
+
+void Save(const std::string& gamePath, const Canvas& c) {
+    std::filesystem::path p = gamefs::Resolve(gamePath);
+    gamefs::MakeDirs(p.parent_path());
+    std::string error;
+    if (!gfx::SavePng(p, c.px, c.w, c.h, false, &error)) {
+        std::fprintf(stderr, "make_fixture: %s\n", error.c_str());
+        ++g_failures;
+    }
+}
+
+Canvas Window(int w, int h) {
+    Canvas c(w, h, Rgb(0, 0, 0));  // black is keyed out
+    c.Fill(2, 2, w - 2, h - 2, Rgb(20, 30, 80, 200));
+    c.Frame(1, 1, w - 1, h - 1, Rgb(230, 230, 255));
+    return c;
+}
+
+// The title: a night sky, a temple and the game's name.
+void SaveTitle() {
+    Canvas sky(640, 480);
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) {
+            int t = y * 255 / 479;
+            sky.Set(x, y, Rgb(10 + t / 6, 14 + t / 5, 50 + t / 2));
+        }
+    for (int i = 0; i < 120; ++i) sky.Set((i * 197) % 640, (i * 89) % 260, Rgb(255, 255, 230));
+    const uint32_t stone = Rgb(190, 180, 150), shade = Rgb(120, 110, 90);
+    sky.Fill(170, 400, 470, 412, stone);
+    sky.Fill(190, 388, 450, 400, stone);
+    for (int col = 0; col < 7; ++col) sky.Fill(205 + col * 35, 270, 220 + col * 35, 388, stone);
+    sky.Fill(195, 258, 445, 270, shade);
+    for (int y = 0; y < 50; ++y) sky.Fill(320 - y * 5 / 2, 208 + y, 320 + y * 5 / 2, 209 + y, stone);
+    sky.Fill(0, 412, 640, 480, Rgb(30, 50, 30));
+
+    auto background = gfx::CreateTexture(640, 480, sky.px.data(), "sky");
+    auto target = gfx::CreateRenderTarget(640, 480, "title");
+    if (!background || !target) {
+        ++g_failures;
+        return;
+    }
+    gfx::SetRenderTarget(target.get());
+    gfx::Clear(0);
+    gfx::DrawSprite(background.get(), nullptr, 1, 1, 0, 0, 0, 0, 0, 0xFFFFFFFFu);
+    if (DX3DM::HudFont) {
+        gfx::Rect r{0, 90, 640, 160};
+        gfx::DrawText(DX3DM::HudFont.get(), 0xFFFFF0C0u, "七つの神殿", r, gfx::kTextCenter);
+    }
+    if (DX3DM::TextFont) {
+        gfx::Rect r{0, 440, 640, 470};
+        gfx::DrawText(DX3DM::TextFont.get(), 0xFFE0E0E0u, "（仮の画像です。ゲームのデータが入っていません）", r,
+                      gfx::kTextCenter);
+    }
+    Canvas out(640, 480);
+    out.px = gfx::ReadTarget(target.get());
+    for (uint32_t& p : out.px) p |= 0xFF000000u;
+    gfx::SetRenderTarget(nullptr);
+    Save("\\templ\\ch\\title.vpg", out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_fixture DIR\n");
+        return 2;
+    }
+    g_root = argv[1];
+    std::error_code ec;
+    std::filesystem::create_directories(g_root, ec);
+    gamefs::SetRoot(g_root);
+    sys::SetHeadless(true);
+    gfx::InitOptions o;
+    o.headless = true;
+    o.title = "make_fixture";
+    if (!gfx::Init(o)) {
+        std::fprintf(stderr, "make_fixture: no drawing device\n");
+        return 1;
+    }
+    DX3DM::CreateFonts();
+
+    // message windows
+    Save("\\templ\\ic\\kaiwa3.vnn", Window(256, 128));
+    Save("\\templ\\ic\\kaiwaW.vnn", Window(256, 64));
+    // animated icons: eight 32 x 32 cells of a glowing square
+    {
+        Canvas c(256, 32, Rgb(0, 0, 0));
+        for (int i = 0; i < 8; ++i) c.Fill(32 * i + 8 - i / 2, 8, 32 * i + 24 + i / 2, 24, Rgb(255, 200 - i * 20, 60));
+        Save("\\templ\\ic\\iconanim.vpg", c);
+    }
+    // shadow: a dark ellipse on white (white is keyed out)
+    {
+        Canvas c(64, 16, Rgb(255, 255, 255));
+        c.Ellipse(32, 8, 30, 7, Rgb(0, 0, 0, 120));
+        Save("\\templ\\ic\\kage.vnn", c);
+    }
+    // bars: hit points (red), gauge (blue), charge (yellow)
+    {
+        Canvas c(256, 64);
+        c.Fill(0, 0, 256, 16, Rgb(220, 40, 40));
+        c.Fill(0, 16, 256, 32, Rgb(40, 90, 230));
+        c.Fill(0, 32, 256, 48, Rgb(240, 210, 40));
+        c.Frame(0, 48, 256, 64, Rgb(255, 255, 255));
+        Save("\\templ\\ic\\life.vnn", c);
+    }
+    // cursor: 16 frames of a pulsing arrow
+    {
+        Canvas c(512, 32);
+        for (int f = 0; f < 16; ++f) {
+            int glow = 155 + int(100 * std::fabs(std::sin(f * M_PI / 16)));
+            for (int y = 0; y < 16; ++y) c.Fill(32 * f + 8, 8 + y, 32 * f + 8 + (y < 8 ? y : 15 - y) * 2, 9 + y, Rgb(glow, glow, 255));
+        }
+        Save("\\templ\\ic\\cur.vnn", c);
+    }
+    {
+        Canvas c(256, 256);
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x) {
+                double d = std::hypot(x - 128, y - 128) / 128;
+                int a = d >= 1 ? 0 : int(255 * (1 - d));
+                c.Set(x, y, Rgb(255, 240, 200, a));
+            }
+        Save("\\templ\\ic\\sunlight.vpg", c);
+        Save("\\templ\\ef\\light1.vpg", c);
+    }
+    // letters and digits of the head-up display: digits in row 0
+    {
+        Canvas c(256, 256);
+        for (int d = 0; d < 10; ++d) Digit(c, 10 * d, 0, d, Rgb(255, 255, 255));
+        c.Fill(0, 112, 256, 144, Rgb(255, 255, 255, 200));
+        Save("\\templ\\ic\\moziicon.vnn", c);
+    }
+    Save("\\templ\\ic\\stsicon.vnn", Window(128, 128));
+    Save("\\templ\\ic\\stsback.vnn", Window(256, 256));
+    {
+        Canvas c(256, 256);
+        for (int i = 0; i < 16; ++i) c.Ellipse(32 * (i % 8) + 16, 32 * (i / 8) + 16, 12, 12, Rgb(60 + i * 12, 200, 120));
+        Save("\\templ\\ic\\icon.vnn", c);
+    }
+    Save("\\templ\\ic\\black.vpg", Canvas(640, 64, Rgb(0, 0, 0)));
+    {
+        Canvas c(512, 128);
+        for (int i = 0; i < 8; ++i) {
+            c.Fill(64 * i + 4, 4, 64 * i + 60, 60, Rgb(230, 200, 170));
+            c.Ellipse(64 * i + 22, 28, 4, 5, Rgb(40, 30, 30));
+            c.Ellipse(64 * i + 42, 28, 4, 5, Rgb(40, 30, 30));
+        }
+        Save("\\templ\\ch\\face.vnn", c);
+    }
+    {
+        Canvas c(256, 256);
+        for (int i = 0; i < 64; ++i) c.Fill(32 * (i % 8) + 6, 32 * (i / 8) + 6, 32 * (i % 8) + 26, 32 * (i / 8) + 26, Rgb(200, 160 + i, 80));
+        Save("\\templ\\ch\\itm.vnn", c);
+    }
+    Save("\\bcag\\cgc\\WB00.vwn", Canvas(64, 64, Rgb(0, 0, 0)));
+    {
+        Canvas c(128, 128);
+        c.Ellipse(64, 64, 60, 60, Rgb(255, 255, 255, 160));
+        Save("\\templ\\ef\\normal1.vnn", c);
+        Canvas m(256, 256);
+        m.Ellipse(128, 128, 120, 120, Rgb(120, 200, 255, 180));
+        m.Ellipse(128, 128, 100, 100, Rgb(0, 0, 0, 0));
+        Save("\\templ\\ef\\mahouzin.vnn", m);
+    }
+    {
+        Canvas w1(640, 480, Rgb(8, 8, 24)), w2(640, 480, Rgb(8, 24, 8));
+        w1.Frame(40, 40, 600, 440, Rgb(120, 120, 200));
+        w2.Frame(40, 40, 600, 440, Rgb(120, 200, 120));
+        Save("\\mus\\Wait1.jpg", w1);
+        Save("\\mus\\Wait2.jpg", w2);
+    }
+    SaveTitle();
+
+    DX3DM::ReleaseDirectX();
+    if (g_failures) {
+        std::fprintf(stderr, "make_fixture: %d pictures could not be written\n", g_failures);
+        return 1;
+    }
+    return 0;
+}
