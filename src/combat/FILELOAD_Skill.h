@@ -34,7 +34,7 @@ struct SkillStep {
     int16_t P5 = 0;
     int16_t P6 = 0;
     int16_t Duration = 0;  // frames of a display step; a further number for other kinds
-    std::string Text;      // a script, sound, voice or effect name
+    std::string Text{};    // a script, sound, voice or effect name
     double Real = 0;       // effect blend or particle switch; stored with display steps
     int16_t P16 = 0;       // jump offset of a display step
 };
