@@ -181,6 +181,13 @@ constexpr Limits kPreloadLimits{100, 80, kMaxAttackRow};  // the largest preload
 
 bool IsPathName(F f) { return f == F::Text || f == F::Voice; }
 
+// A value as it can be shown in a message: control bytes become '?'.
+std::string Shown(std::string v) {
+    for (char& ch : v)
+        if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F) ch = '?';
+    return v;
+}
+
 // Reads the values of one command; false where the file breaks off or a value
 // cannot be read as its field's type.
 bool ReadFields(seqfile::Reader& r, Command& c, const std::string& file, std::vector<std::string>& notes) {
@@ -212,7 +219,7 @@ bool ReadFields(seqfile::Reader& r, Command& c, const std::string& file, std::ve
                 if (f == F::Drop) break;
                 // Names become parts of file paths: plain names only.
                 if (IsPathName(f) && !v.empty() && !gamefs::IsPlainName(v)) {
-                    notes.push_back(file + ": \"" + v + "\" after " + std::string(c.row->word) +
+                    notes.push_back(file + ": \"" + Shown(v) + "\" after " + std::string(c.row->word) +
                                     " is not a plain file name; left empty");
                     v.clear();
                 }
@@ -238,17 +245,16 @@ Program Parse(const std::string& content, const std::string& file, bool preload,
             Command& c = p.commands.emplace_back();
             c.row = &row;
             if (!ReadFields(r, c, file, notes)) {
-                if (!preload) notes.push_back(r.Error());
+                notes.push_back(r.Error() + " (in " + std::string(row.word) + ")");
                 return p;
             }
             if (row.kw == Kw::WY) ++lines;
             else ++steps;
             if (row.kw == Kw::DAM) ++rows;
-            if (steps > lim.steps || lines > lim.lines || rows > lim.rows) {
-                if (!preload)
-                    notes.push_back(file + ": more than " + std::to_string(lim.steps) + " steps, " +
-                                    std::to_string(lim.lines) + " pose lines or " + std::to_string(lim.rows) +
-                                    " attack rows; the rest is left out");
+            const char* over = steps > lim.steps ? "steps" : lines > lim.lines ? "pose lines"
+                               : rows > lim.rows ? "attack rows" : nullptr;
+            if (over) {
+                notes.push_back(file + ": more " + over + " than the tables hold; the rest is left out");
                 return p;
             }
         }
@@ -256,17 +262,19 @@ Program Parse(const std::string& content, const std::string& file, bool preload,
     return p;
 }
 
-// A file's two parses, kept while the file is unchanged.
+// A file's text and parses, kept while the file is unchanged. The preload's
+// parse is made at the first preload of the file.
 struct ParsedScript {
     stdfs::path path;
     stdfs::file_time_type stamp{};
     uintmax_t size = 0;
+    std::string content;
     // A time stamp this close to the parse may not tell a rewrite within the
-    // file system's time resolution: such an entry keeps the text and checks
-    // it until the stamp is old enough.
-    std::optional<std::string> content;
+    // file system's time resolution: such an entry compares the text at every
+    // use until the stamp is old enough.
+    bool young = false;
     Program load;
-    Program preload;
+    std::optional<Program> preload;
 };
 
 constexpr auto kTrustAfter = std::chrono::seconds(3);
@@ -288,17 +296,25 @@ bool StillCurrent(ParsedScript& e) {
     stdfs::file_time_type stamp;
     uintmax_t size;
     if (!StampOf(e.path, stamp, size) || stamp != e.stamp || size != e.size) return false;
-    if (e.content) {
+    if (e.young) {
         auto now = gamefs::ReadAll(e.path);
-        if (!now || *now != *e.content) return false;
-        if (OldEnough(stamp)) e.content.reset();
+        if (!now || *now != e.content) return false;
+        e.young = !OldEnough(stamp);
     }
     return true;
 }
 
+void Report(const std::vector<std::string>& notes) {
+    for (size_t i = 0; i < notes.size(); ++i) {
+        bool seen = false;
+        for (size_t j = 0; j < i && !seen; ++j) seen = notes[j] == notes[i];
+        if (!seen) std::fprintf(stderr, "skill script: %s\n", notes[i].c_str());
+    }
+}
+
 // The parsed script of "\stk\<name>.vrn", or nullptr when there is no such
 // file (or the name is no plain file name).
-const ParsedScript* FindScript(std::string_view name) {
+ParsedScript* FindScript(std::string_view name) {
     if (!gamefs::IsPlainName(name)) return nullptr;
     std::string key = gamefs::Root().string();
     key += '\n';
@@ -318,18 +334,21 @@ const ParsedScript* FindScript(std::string_view name) {
     if (!StampOf(e->path, e->stamp, e->size)) return nullptr;
     auto data = gamefs::ReadAll(e->path);
     if (!data) return nullptr;
+    e->content = std::move(*data);
+    e->young = !OldEnough(e->stamp);
     std::vector<std::string> notes;
-    const std::string file = e->path.string();
-    e->load = Parse(*data, file, false, notes);
-    e->preload = Parse(*data, file, true, notes);
-    for (size_t i = 0; i < notes.size(); ++i) {
-        bool seen = false;
-        for (size_t j = 0; j < i && !seen; ++j) seen = notes[j] == notes[i];
-        if (!seen) std::fprintf(stderr, "skill script: %s\n", notes[i].c_str());
-    }
-    if (!OldEnough(e->stamp)) e->content = std::move(*data);
+    e->load = Parse(e->content, e->path.string(), false, notes);
+    Report(notes);
     ++g_counts.parsed;
     return g_cache.emplace(std::move(key), std::move(e)).first->second.get();
+}
+
+const Program& PreloadProgram(ParsedScript& e) {
+    if (!e.preload) {
+        std::vector<std::string> notes;  // the load's parse has named the faults
+        e.preload = Parse(e.content, e.path.string(), true, notes);
+    }
+    return *e.preload;
 }
 
 // ---- writing commands into the tables ----
@@ -678,7 +697,7 @@ void PreloadSkillScript(int16_t slot, std::string_view name, int16_t table) {
     if (slot >= 0 && slot < static_cast<int>(PreloadAttackRow.size())) PreloadAttackRow[slot] = 1;
     auto v = PreloadTable(table, slot);
     if (!v) return;
-    const ParsedScript* script = FindScript(name);
+    ParsedScript* script = FindScript(name);
     if (!script) return;
     for (int s = 1; s <= v->clearedSteps; ++s) {
         v->steps[s].Op = 0;
@@ -686,7 +705,7 @@ void PreloadSkillScript(int16_t slot, std::string_view name, int16_t table) {
     }
     for (int l = 1; l <= v->clearedSteps; ++l) v->poses[l].Duration = 0;
     int s = 1, w = 1;
-    for (const Command& c : script->preload.commands)
+    for (const Command& c : PreloadProgram(*script).commands)
         if (!PreloadCommand(c, table, slot, *v, s, w)) break;
 }
 
