@@ -150,8 +150,13 @@ extern int16_t ScriptLoadCounter;
 extern int16_t ScriptInWater;
 
 // Compiles "\stk\<name>.vrn" into the tables of actor slot 0..10 and restarts
-// its cursor. A missing file leaves the slot's script and cursor as they
-// were; a file that breaks off keeps what was compiled before the break.
+// its cursor. A missing file (or a name that is no plain file name) leaves
+// the slot's script and cursor as they were; a file that breaks off keeps
+// what was compiled before the break, and a value that is no number ends the
+// compile there. Steps are stored as written: no end step is added and move
+// steps keep a frame count of 0, so an executor must bound its pass over a
+// script that never reaches a display, stop or end step, and must not divide
+// by a move step's frames unchecked.
 void LoadSkillScript(int16_t actor, std::string_view name);
 
 // ---- preload tables ----
