@@ -62,15 +62,17 @@ TEST(Window, TheTitleShowsInARealWindow) {
     auto shot = dir.Path() / "shot.png";
     auto dump = dir.Path() / "screen.xwd";
     auto log = dir.Path() / "game.log";
-    // about 3 seconds of paced frames in a window (no --headless)
+    // about 6 seconds of paced frames in a window (no --headless); the screen
+    // is read once the game has written its own picture of frame 60
     testsupport::RunCommand("( env -u SDL_VIDEODRIVER DISPLAY=" + d + " " + Quote(testsupport::GameBinary()) +
-                            " --root " + Quote(dir.Path().string()) + " --frames 200 --shot 150:" +
+                            " --root " + Quote(dir.Path().string()) + " --frames 400 --shot 60:" +
                             Quote(shot.string()) + " >" + Quote(log.string()) + " 2>&1; echo $? >" +
                             Quote((dir.Path() / "status").string()) + " ) >/dev/null 2>&1 &");
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    for (int i = 0; i < 600 && !gamefs::Exists(shot); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     auto tree = testsupport::RunCommand("DISPLAY=" + d + " xwininfo -root -tree");
     auto grab = testsupport::RunCommand("DISPLAY=" + d + " xwd -root -silent -out " + Quote(dump.string()));
-    for (int i = 0; i < 200 && !gamefs::Exists(dir.Path() / "status"); ++i)
+    for (int i = 0; i < 600 && !gamefs::Exists(dir.Path() / "status"); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     testsupport::RunCommand("kill $(cat " + Quote((dir.Path() / "xvfb.pid").string()) + ")");
 
