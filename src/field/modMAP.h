@@ -32,6 +32,7 @@ struct HeightBoxRecord {
     int16_t BoxX1 = 0;
     int16_t BoxY1 = 0;
     int16_t BoxHeight = 0;
+    bool operator==(const HeightBoxRecord&) const = default;
 };
 
 // One room of a map. A record nobody has written holds 0 and "" everywhere.
@@ -105,6 +106,7 @@ struct RoomRecord {
     std::array<int16_t, kTileCount> TileY{};
     int16_t HeightBoxes = 0;
     std::array<HeightBoxRecord, kBoxCount> HeightBox{};
+    bool operator==(const RoomRecord&) const = default;
 };
 
 // The rooms of the current map, indexed [column x][row y], both 0 to 16.
