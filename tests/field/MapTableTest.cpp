@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "field/MapModules.h"
 #include "field/TestMapModule.h"
 #include "field/modMAP.h"
