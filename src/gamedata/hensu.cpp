@@ -3,6 +3,7 @@
 #include "actors/acKYOTU.h"
 #include "combat/ActorSlots.h"
 #include "combat/FILELOAD_Skill.h"
+#include "field/modMAP.h"
 
 namespace hensu {
 
@@ -13,6 +14,7 @@ void ResetGameState() {
     ActorSlots::ResetActorSlots();
     FILELOAD::ResetSkillTables();
     acKYOTU::ResetActionLayer();
+    modMAP::ResetMapState();
 }
 
 }  // namespace hensu

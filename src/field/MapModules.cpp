@@ -1,0 +1,42 @@
+#include "field/MapModules.h"
+
+#include <array>
+#include <vector>
+
+#include "field/modMAP.h"
+
+// Include each map module's header here.
+
+namespace modMAP {
+
+namespace {
+
+// One row per map number that a module builds:
+//     {1, {dataMAP1::SetMapMonsters, dataMAP1::BuildMap}},
+//     {24, {dataMAP_TI::SetMapMonsters, dataMAP_TI::BuildMap24}},
+const std::vector<MapModuleRow> kMapModules = {
+};
+
+std::array<MapModule, kMapNumberCount> replacements{};
+
+}  // namespace
+
+std::span<const MapModuleRow> MapModuleRows() { return kMapModules; }
+
+MapModule FindMapModule(int16_t n) {
+    if (n >= 0 && n < kMapNumberCount) {
+        const MapModule& r = replacements[n];
+        if (r.SetMapMonsters || r.BuildMap) return r;
+    }
+    for (const MapModuleRow& row : kMapModules)
+        if (row.number == n) return row.module;
+    return {};
+}
+
+void ReplaceMapModule(int16_t n, MapModule module) {
+    if (n >= 0 && n < kMapNumberCount) replacements[n] = module;
+}
+
+void ClearMapModuleReplacements() { replacements.fill({}); }
+
+}  // namespace modMAP

@@ -1,0 +1,299 @@
+// The map model: the rooms of the current map (RoomGrid), its extent, name
+// and enemy level, the ground heights of the current room, the monster types
+// of the map, the setters with which a map module describes its rooms and
+// monsters, and the map table with which a map is built by its number.
+//
+// A map module fills the grid through the build cursor (BuildCursorX,
+// BuildCursorY): the prop, tile and height-box setters write the room the
+// cursor points at. The tile and box setters start a room by themselves when
+// the cursor has moved since the room they wrote last.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace modMAP {
+
+// ---- room records ----
+
+inline constexpr int kGridSize = 17;     // rooms 0 to 16 in both directions
+inline constexpr int kPropCount = 6;     // props 0 to 5 (1 to 5 used)
+inline constexpr int kTileCount = 16;    // tiles 0 to 15 (1 to 15 used)
+inline constexpr int kBoxCount = 26;     // height boxes 0 to 25 (1 to 25 used)
+inline constexpr int kEncounterCount = 11;  // encounter entries 0 to 10 (1 to 10 used)
+
+// One box of a room's height grid: columns BoxX0 to BoxX1 and rows BoxY0 to
+// BoxY1 (both ends included) get the ground height BoxHeight.
+struct HeightBoxRecord {
+    int16_t BoxX0 = 0;
+    int16_t BoxY0 = 0;
+    int16_t BoxX1 = 0;
+    int16_t BoxY1 = 0;
+    int16_t BoxHeight = 0;
+    bool operator==(const HeightBoxRecord&) const = default;
+};
+
+// One room of a map. A record nobody has written holds 0 and "" everywhere.
+struct RoomRecord {
+    int16_t Visited = 0;  // 1 once entered
+    int16_t Exists = 0;   // 1 for every room a builder defines; nothing reads it
+    // 0 wall, 1 into the neighbouring room, 2 out of the map
+    int16_t ExitUp = 0;
+    int16_t ExitDown = 0;
+    int16_t ExitLeft = 0;
+    int16_t ExitRight = 0;
+    // label and badge cells in icon texture 60
+    int16_t LabelX = 0;
+    int16_t LabelY = 0;
+    int16_t BadgeX = 0;
+    int16_t BadgeRow = 0;
+    std::string Title;
+    int16_t AutoEvent = 0;   // 1: entering calls the map's events with trigger 0
+    int16_t ClearEvent = 0;  // 1: clearing calls them once with trigger -2
+    int16_t HazardDepth = 0;     // floor damage below this depth (-600: none)
+    int16_t HazardInterval = 0;  // frames between two floor-damage hits
+    // the room item
+    int16_t ItemPending = 0;  // 1: placed once the room is cleared; 0: on entry
+    int16_t ItemClass = 0;    // 0: no item
+    int16_t ItemNumber = 0;
+    int16_t ItemX = 0;
+    int16_t ItemY = 0;
+    int16_t ItemFlag = 0;  // StoryFlags entry set on pickup (0 none)
+    std::string Bgm;       // "" keeps the music that plays
+    int16_t OutdoorLight = 0;  // 0 look table, 1 time of day, 2 temple light
+    int16_t Look = 0;
+    std::string Backdrop;
+    int16_t NearForeground = 0;  // -1: foreground enlarged and scrolling faster
+    int16_t Mirror = 0;          // -1: floor reflections
+    int16_t ExitGround = 0;      // 0 none; else standing above it leaves the room
+    int16_t PitDepth = 0;        // 0 none; else falling below it leaves the room
+    int16_t WaterLevel = 0;      // -400 in dry rooms
+    int16_t SurfaceRowY1 = 0;
+    int16_t SurfaceRowY2 = 0;
+    std::string Surface;
+    float SurfaceScroll = 0;  // frames per one-pixel scroll step
+    int16_t MaxEnemies = 0;
+    int16_t EnemyRefill = 0;
+    int16_t EnemiesLeft = 0;
+    int16_t BossType = 0;
+    int16_t EncounterCount = 0;
+    int16_t RespawnDelay = 0;
+    int16_t RespawnTimer = 0;
+    int16_t ArenaLock = 0;
+    std::array<int16_t, kEncounterCount> EncounterType{};
+    std::array<int16_t, kEncounterCount> EncounterPercent{};
+    std::array<std::string, 5> Layer;  // 1 to 4: pictures of LayerTextures 1 to 4
+    // props, eight parallel arrays
+    std::array<int16_t, kPropCount> PropLayer{};  // picture slot 1 to 4, 0 no prop
+    std::array<int16_t, kPropCount> PropX{};
+    std::array<int16_t, kPropCount> PropDepth{};  // y used to sort among the actors
+    std::array<int16_t, kPropCount> PropDrawY{};  // screen y of the picture
+    std::array<int16_t, kPropCount> PropRight{};
+    std::array<int16_t, kPropCount> PropBottom{};
+    std::array<int16_t, kPropCount> PropLeft{};
+    std::array<int16_t, kPropCount> PropTop{};
+    int16_t BackTiles = 0;   // tiles 1 .. BackTiles
+    int16_t FrontTiles = 0;  // the FrontTiles tiles after them
+    // tiles, seven parallel arrays
+    std::array<int16_t, kTileCount> TileLayer{};
+    std::array<int16_t, kTileCount> TileLeft{};
+    std::array<int16_t, kTileCount> TileTop{};
+    std::array<int16_t, kTileCount> TileRight{};
+    std::array<int16_t, kTileCount> TileBottom{};
+    std::array<int16_t, kTileCount> TileX{};
+    std::array<int16_t, kTileCount> TileY{};
+    int16_t HeightBoxes = 0;
+    std::array<HeightBoxRecord, kBoxCount> HeightBox{};
+    bool operator==(const RoomRecord&) const = default;
+};
+
+// The rooms of the current map, indexed [column x][row y], both 0 to 16.
+// Ordinary rooms lie at 1..MapMaxX, 1..MapMaxY; room (0, 0) is the
+// recollection stage; row and column 16 are never used.
+extern std::array<std::array<RoomRecord, kGridSize>, kGridSize> RoomGrid;
+extern int16_t MapMaxX;
+extern int16_t MapMaxY;
+
+// The current room.
+extern int16_t RoomX;
+extern int16_t RoomY;
+RoomRecord& CurrentRoom();
+
+// Copies of the current room's label, badge and title, made on entry.
+extern int16_t RoomLabelX;
+extern int16_t RoomLabelY;
+extern int16_t RoomBadgeX;
+extern int16_t RoomBadgeRow;
+extern std::string RoomTitle;
+extern std::string ShownRoomTitle;  // the title shown last
+extern int16_t RoomTitleTimer;      // frames the title window stays up
+
+// ---- the ground of the current room ----
+
+inline constexpr int kHeightColumns = 116;  // columns 0 to 115, x / 10
+inline constexpr int kHeightRows = 53;      // rows 0 to 52, depth / 10
+inline constexpr int16_t kNoGround = -500;  // a pit
+inline constexpr int16_t kWallAbove = 400;  // higher cells are walls
+
+// Ground heights in pixels above the base floor, [Fix(x / 10)][Fix(y / 10)].
+extern std::array<std::array<int16_t, kHeightRows>, kHeightColumns> HeightGrid;
+
+// Writes the height boxes 1 to HeightBoxes of a room into HeightGrid, box 1
+// first, each over the cells it covers (a box whose ends are swapped covers
+// nothing; the parts of a box outside the grid are left out). Cells that no
+// box covers keep their values.
+void ApplyHeightBoxes(const RoomRecord& room);
+
+// ---- building rooms at the build cursor ----
+
+extern int16_t BuildCursorX;
+extern int16_t BuildCursorY;
+// The room that the tile and box setters started last, and the map name then.
+extern int16_t BuildRoomX;
+extern int16_t BuildRoomY;
+extern std::string BuildMapName;
+// The tile and box index that the next tile or box call writes.
+extern int16_t NextTileIndex;
+extern int16_t NextBoxIndex;
+
+RoomRecord& BuildRoom();  // the room at the build cursor
+
+// Prop i := picture slot layer (0 none), source rectangle, x, depth, drawY.
+void SetRoomProp(int16_t i, int16_t layer, int16_t left, int16_t top, int16_t right, int16_t bottom,
+                 int16_t x, int16_t depth, int16_t drawY);
+// Prop i := the picture of a preset kind; PropX x, PropDrawY y, PropDepth y +
+// the kind's depth offset. A kind not in the table gives no prop (layer 0,
+// empty rectangle, depth 0) at x, y.
+void PutPropPresetA(int16_t i, int16_t kind, int16_t x, int16_t y);
+void PutPropPresetB(int16_t i, int16_t kind, int16_t x, int16_t y);
+
+// Starts filling the room at the build cursor (called by the tile and box
+// setters, not by builders): tile and box numbering from 1, BackTiles and
+// FrontTiles 0; props, HeightBoxes and the stored tiles and boxes stay.
+void BeginRoomBuild();
+// Adds one tile; list 1 counts it as a back tile, 2 as a front tile, any
+// other value in neither. Back tiles must come first: the lists are not kept
+// apart. A tile beyond the fifteenth of a room is left out (named on stderr).
+void AddRoomTile(int16_t list, int16_t layer, int16_t left, int16_t top, int16_t right, int16_t bottom,
+                 int16_t x, int16_t y);
+// Adds one tile with the picture of a preset type; a type not in the table
+// still adds and counts a tile, with layer 0 and an empty rectangle.
+void AddTilePresetA(int16_t list, int16_t type, int16_t x, int16_t y);
+void AddTilePresetB(int16_t list, int16_t type, int16_t x, int16_t y);
+// Adds one height box over columns x0 to x1 and rows y0 to y1 (note the
+// argument order; the record keeps x0, y0, x1, y1). Also starts a new room
+// when MapName has changed. A box beyond the 25th is left out (stderr).
+void AddHeightBox(int16_t x0, int16_t x1, int16_t y0, int16_t y1, int16_t height);
+
+// ---- monster types ----
+
+inline constexpr int kMonsterTypeCount = 28;  // types 0 to 27
+
+struct MonsterType {
+    std::string Name;
+    std::string Key;   // behaviour key, names the skill scripts
+    std::string Key2;  // sprite-sheet key
+    // 1 to 6: hit-box width and height, body height, half-width, depth, spare
+    std::array<int16_t, 7> Sizes{};
+    int16_t FacingRule = 0;
+    std::string WeaponKey;
+    int16_t DrawStyle = 0;
+    int16_t SpawnX = 0;  // 0 or 999 random, above 999 away from the leader
+    int16_t SpawnY = 0;  // 0 or 999 random
+    int16_t ThinkRange = 0;
+    float KnockbackResist = 0;
+    int16_t Strength = 0;
+    int16_t Defence = 0;
+    int16_t Magic = 0;
+    int16_t Dexterity = 0;
+    int32_t BaseHp = 0;
+    int16_t StatBonus = 0;
+    int16_t StrengthGrowth = 0;  // per level, in 1/120 steps
+    int16_t DefenceGrowth = 0;
+    int16_t MagicGrowth = 0;
+    int16_t DexterityGrowth = 0;
+    int32_t HpGrowth = 0;
+    int16_t LevelOffset = 0;
+    int16_t ExpBase = 0;
+    int32_t MoneyBase = 0;
+    int32_t BonusBase = 0;
+    int16_t DefaultElement = 0;
+    std::array<int16_t, 6> DropNumber{};  // entries 1 to 5
+    std::array<int16_t, 6> DropClass{};   // 0: the entry never drops
+    std::array<int16_t, 6> DropChance{};  // per mille
+    std::array<float, 7> ElementRate{};   // damage factor per element 0 to 6
+    std::array<int16_t, 6> Resist{};      // status effects 1 to 5
+    int16_t Blink = 0;
+    int16_t Evade = 0;    // percent
+    int16_t Counter = 0;  // percent
+    int16_t Floating = 0;
+};
+
+// The monster types of the current map; 1 to 4 are the pets, the map's own
+// from 5 on, 0 unused.
+extern std::array<MonsterType, kMonsterTypeCount> MonsterTypes;
+
+// A type index outside 0 to 27 or a drop entry outside 0 to 5 raises run-time
+// error 9, as an array index out of range does.
+void SetMonsterElementRates(int16_t t, float rate0, float rate1, float rate2, float rate3, float rate4,
+                            float rate5, float rate6);
+void SetMonsterResists(int16_t t, int16_t resist1, int16_t resist2, int16_t resist3, int16_t resist4,
+                       int16_t resist5);
+// Note the argument order: strength, magic, dexterity, defence, hit points.
+void SetMonsterBaseStats(int16_t t, int16_t strength, int16_t magic, int16_t dexterity, int16_t defence,
+                         int16_t hp);
+void SetMonsterGrowth(int16_t t, int16_t strengthGrowth, int16_t magicGrowth, int16_t dexterityGrowth,
+                      int16_t defenceGrowth, int16_t hpGrowth);
+void SetMonsterDrop(int16_t t, int16_t n, int16_t itemClass, int16_t number, int16_t chance);
+
+// ---- maps ----
+
+inline constexpr int kMapNumberCount = 38;  // map numbers 0 to 37
+
+// The stored name of the current map; every per-map dispatch compares it.
+extern std::string MapName;
+// The least enemy level of the current map: 0 no stored state (first
+// build), negative: to be computed again, positive: used as it is.
+extern int16_t MapLevel;
+// Per map number, the room entries made since the map was last current
+// (0 to 1000); entry 0 serves names that are not in the map table.
+extern std::array<int16_t, kMapNumberCount> MapAwayCount;
+
+struct MapTableRow {
+    int16_t number;
+    const char* name;  // the stored name, MapName while the map is current
+    int16_t maxX;
+    int16_t maxY;
+    const char* key;  // the map-state file's name without ".vrm"
+};
+// The row of map n; nullptr for a number that has no map.
+const MapTableRow* FindMapRow(int16_t n);
+// Every map, in map-number order (27 rows).
+std::span<const MapTableRow> MapTable();
+
+// Builds map n into RoomGrid, MapName, the extent, MapLevel and
+// MonsterTypes through its module. Enters no room. A number outside the
+// table, or one whose module is missing, only clears the visited marks and
+// the monsters' drops.
+void BuildMapByNumber(int16_t n);
+// Builds the map that MapName names (after a saved game was loaded).
+void RebuildCurrentMap();
+// The number of the map that MapName names exactly; 0 when none.
+int16_t GetMapNumber();
+// On every room entry: the current map's away count := 0, every other one
+// counts the entry, up to 1000.
+void TickMapVisitCounters();
+
+// The enemy-level rule of map n's builder, run after the rooms are filled:
+// a negative MapLevel becomes the leader's level plus the map's constant, at
+// least the map's floor; then a MapLevel of 0 is computed the same way and
+// the call returns true: the builder makes its first-build placements. Map 1
+// only turns 0 into 1 (and returns true then).
+bool ApplyEnemyLevelRule(int16_t n, int16_t leaderLevel);
+
+// Puts the map model back to its start (tests and a fresh run).
+void ResetMapState();
+
+}  // namespace modMAP
