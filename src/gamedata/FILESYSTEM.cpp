@@ -393,6 +393,8 @@ void InitCharacters() {
     hensu::Money = 0;
     for (size_t i = 1; i < hensu::ProgressCounters.size(); ++i) hensu::ProgressCounters[i] = 0;
     for (size_t i = 1; i < hensu::StoryFlags.size(); ++i) hensu::StoryFlags[i] = 0;
+    // TODO: with the actor slots in the build, also put the leader at
+    // ActorX(1) = 200, ActorY(1) = 250 and set the State of slot 4 to 1.
 }
 
 void ResetRecords() {
