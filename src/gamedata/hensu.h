@@ -1,6 +1,7 @@
 // Shared game variables that no single module owns.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace hensu {
@@ -9,6 +10,23 @@ namespace hensu {
 // the field. While it is not 0 the actors' counters, timers and movement
 // stand still.
 extern int16_t FieldState;
+
+// The controlled character (CastTable index: 1 tia, 2 mor, 3 cro, 4 liv,
+// 5 ril) and the companion model (CompanionTable index, 0 none).
+extern int16_t LeaderIndex;
+extern int16_t CompanionIndex;
+
+// Falls the leader may still take; the game is over when one ends at 0.
+extern int16_t Lives;
+
+// The party's money and bonus points.
+extern int32_t Money;
+extern int32_t BonusPoints;
+
+// The story's event flags (0 to 200) and the chapter (entry 1) with the
+// per-area scene counters (0 to 20). Flag 64 is the grade of the heal item.
+extern std::array<int16_t, 201> StoryFlags;
+extern std::array<int16_t, 21> ProgressCounters;
 
 // Puts every shared game variable back to its start value (tests).
 void ResetGameState();

@@ -1,0 +1,36 @@
+// The party's persistent records and their data at the start of a game:
+// CastTable (the playable characters 1 tia, 2 mor, 3 cro, 4 liv, 5 ril),
+// CompanionTable (the companion models 1 to 13) and Roster (the entries the
+// bonus-point screen sells), declared in gamedata/Records.h.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "gamedata/Records.h"
+
+namespace FILESYSTEM {
+
+// Display names of the persons: 1 to 5 the playable characters in CastTable
+// order, 6 the healer. They name the characters, their roster entries, some
+// of liv's techniques and the six technique books (items 17/13 to 17/18).
+inline constexpr std::array<std::string_view, 7> PersonName = {
+    "", "ティア", "モリ", "クロウ", "リヴ", "リル", "ラス",
+};
+// The healer's name: the bonus-point screen recognises her roster entry by it.
+inline constexpr std::string_view HealerName = PersonName[6];
+
+// Fills CastTable 1 to 5, CompanionTable 1 to 13 and Roster 1 to 5, 7 and 11
+// to 23 with the data of a fresh game, and sets the globals of a fresh game
+// (LeaderIndex 2, CompanionIndex 0, Lives 1, Money and BonusPoints 0, story
+// flags 1 to 200 and progress counters 1 to 20 at 0). Only the fields of that
+// data are written: use counts, kills, armour resistances and best combos of
+// the characters, the models' kills, the techniques a model lacks (and the
+// technique kinds of 0) keep what they hold; the new-game reset clears the
+// models' techniques just before.
+void InitCharacters();
+
+// Empties all three tables (program start; tests).
+void ResetRecords();
+
+}  // namespace FILESYSTEM
