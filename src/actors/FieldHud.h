@@ -8,5 +8,7 @@ namespace FieldHud {
 // Frames the hit-point bar still flashes after a hit (counted down by the
 // main loop).
 extern int16_t HpFlashTimer;
+// Frames the charge bar still flashes.
+extern int16_t ChargeFlashTimer;
 
 }  // namespace FieldHud

@@ -23,6 +23,23 @@ extern int16_t Lives;
 extern int32_t Money;
 extern int32_t BonusPoints;
 
+// 1 while a scene or talk runs: the field shows the message windows and does
+// not read the leader's input.
+extern int16_t TalkMode;
+
+// The shared latch of the decide keys (and of the field's menu key): a key
+// acts only while it is 0; it returns to 0 once none of its keys is held.
+extern int16_t ConfirmLatch;
+// The shared latch of the cancel keys.
+extern int16_t CancelLatch;
+
+// The enemy slot that holds the leader (below 5: nobody), and where the held
+// leader is placed relative to its holder (x mirrored by the holder's facing).
+extern int16_t PlayerHolder;
+extern int16_t HoldOffsetX;
+extern int16_t HoldOffsetY;
+extern int16_t HoldOffsetHeight;
+
 // The story's event flags (0 to 200) and the chapter (entry 1) with the
 // per-area scene counters (0 to 20). Flag 64 is the grade of the heal item.
 extern std::array<int16_t, 201> StoryFlags;

@@ -6,4 +6,6 @@ int16_t MenuLevel = 0;
 
 void MainMenuFrame() {}
 
+void OpenMainMenu() {}
+
 }  // namespace modmenuMAIN

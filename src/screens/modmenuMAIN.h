@@ -9,5 +9,8 @@ namespace modmenuMAIN {
 extern int16_t MenuLevel;
 
 void MainMenuFrame();
+// Opens the main menu over the field. The menu is not built yet: until it is,
+// this opens nothing, so the field goes on.
+void OpenMainMenu();
 
 }  // namespace modmenuMAIN

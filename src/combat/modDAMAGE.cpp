@@ -1,0 +1,29 @@
+#include "combat/modDAMAGE.h"
+
+#include "actors/acKYOTU.h"
+#include "combat/ActorSlots.h"
+#include "combat/FILELOAD_Skill.h"
+#include "gamedata/hensu.h"
+
+namespace modDAMAGE {
+
+int16_t PlayerBlownDown = 0;
+
+void CollapsePlayer() {
+    using namespace ActorSlots;
+    ActorTable[1].State = 1;
+    acKYOTU::ActionState = "DOWN";
+    acKYOTU::Airborne = 0;
+    ActorHeight[1] = static_cast<float>(-ActorGround[1]);
+    ActorJumpOffset[1] = 0;
+    hensu::Lives = static_cast<int16_t>(hensu::Lives - 1);
+    ParalysisFlag[1] = 0;
+    FaintFlag[1] = 0;
+    PlayerBlownDown = 0;
+    const char* motion = hensu::Lives <= 0 && hensu::LeaderIndex == 1 ? "dowOTO" : "sin1";
+    FILELOAD::LoadSkillScript(1, ActorTable[1].Key + motion);
+}
+
+void StealFromEnemy() {}
+
+}  // namespace modDAMAGE

@@ -1,0 +1,7 @@
+#include "events/KAIWA.h"
+
+namespace KAIWA {
+
+std::array<TalkWindow, 3> TalkWindows{};
+
+}  // namespace KAIWA
