@@ -170,6 +170,8 @@ public:
         s->channel = -1;
     }
 
+    int PlayingSounds() override { return open_ ? Mix_Playing(-1) : 0; }
+
     // ---- music ----
 
     MusicHandle LoadMusic(const std::filesystem::path& file) override {

@@ -35,6 +35,8 @@ public:
     // Plays the sound; a sound still playing goes on (it is not restarted).
     virtual void PlaySound(SoundHandle sound, bool looped) = 0;
     virtual void StopSound(SoundHandle sound) = 0;
+    // Sounds playing now.
+    virtual int PlayingSounds() = 0;
 
     // Negative when the file cannot be loaded or no device is open.
     virtual MusicHandle LoadMusic(const std::filesystem::path& file) = 0;
