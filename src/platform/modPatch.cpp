@@ -66,7 +66,8 @@ void CopyPatchFolder(int pair) {
     const std::filesystem::path from = gamefs::Resolve(p.patch);
     const std::filesystem::path to = gamefs::Resolve(p.destination);
     if (!gamefs::IsDirectory(to) && !gamefs::MakeDirs(to)) {
-        Report(std::string("cannot create the folder ") + p.destination + "; its patch files stay for the next start");
+        Report(std::string("cannot create the folder ") + p.destination + ": the files of " + p.patch +
+               " stay for the next start");
         ++g_failures;
         return;
     }
