@@ -54,17 +54,18 @@ picturecrypt::Decryptor& RunDecryptor() {
 
 // Decrypts one file; on any failure no picture is left under the target
 // name (not even one from an earlier run).
-void DecryptOne(picturecrypt::Decryptor& decryptor, const std::string& sourceGamePath, const std::string& targetGamePath) {
-    std::filesystem::path target = gamefs::Resolve(targetGamePath);
+void DecryptOne(picturecrypt::Decryptor& decryptor, const std::filesystem::path& source,
+                const std::filesystem::path& target, const std::string& shownName) {
     std::string picture, error;
-    auto sealed = gamefs::ReadAll(gamefs::Resolve(sourceGamePath));
+    auto sealed = gamefs::ReadAll(source);
     if (!sealed) {
         error = "cannot be read";
     } else if (decryptor.Open(*sealed, picture, &error)) {
-        if (gamefs::WriteAtomic(target, picture, &error)) return;
+        // the decrypted copies are remade at every start: no need to flush them
+        if (gamefs::WriteAtomic(target, picture, &error, gamefs::Flush::Transient)) return;
     }
     gamefs::RemoveFile(target);
-    std::fprintf(stderr, "picture not decrypted: %s (%s)\n", sourceGamePath.c_str(), error.c_str());
+    std::fprintf(stderr, "picture not decrypted: %s (%s)\n", shownName.c_str(), error.c_str());
 }
 
 void LoadWaitPictureFile(const char* gamePath) {
@@ -98,16 +99,18 @@ void DecryptDataFolders() {
 }
 
 void DecryptFolder(std::string_view source, std::string_view target) {
-    const std::string src(source), dst(target);
+    const std::string src(source);
+    // Both folders are looked up once; the names come from the listing.
+    const std::filesystem::path from = gamefs::Resolve(source), to = gamefs::Resolve(target);
     // Only names the rule knows are decrypted; nothing else can overwrite
     // another file's picture.
     std::vector<std::string> names;
-    for (std::string& n : gamefs::ListFiles(gamefs::Resolve(src)))
+    for (std::string& n : gamefs::ListFiles(from))
         if (gamefs::IsPlainName(n) && !DecryptedName(n).empty()) names.push_back(std::move(n));
     picturecrypt::Decryptor& decryptor = RunDecryptor();
     int count = 0;
     for (size_t i = 0; i < names.size(); ++i) {
-        DecryptOne(decryptor, src + names[i], dst + DecryptedName(names[i]));
+        DecryptOne(decryptor, from / names[i], to / DecryptedName(names[i]), src + names[i]);
         ++count;
         ShowDecryptProgress(count, i + 1 < names.size() ? std::string_view(names[i + 1]) : std::string_view());
         sys::DoEvents();
