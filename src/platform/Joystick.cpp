@@ -80,6 +80,8 @@ SDL_Joystick* VirtualPad(int pad) {
 
 bool Init() {
     if (!g_started) {
+        // the pad is read whether or not the window has the focus
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
         if (SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_EVENTS) != 0) return false;
         g_started = true;
     }
