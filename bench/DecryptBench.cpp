@@ -19,9 +19,18 @@ namespace {
 constexpr int kPictures = 1000;
 constexpr size_t kPictureBytes = 3000;  // a small icon sheet
 
+// Removes the benchmark's folder when the program ends.
+struct RemovedAtExit {
+    std::filesystem::path dir;
+    ~RemovedAtExit() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+};
+
 // A game folder with kPictures sealed pictures in \angcg\ic\, made once.
 const std::filesystem::path& Folder() {
-    static std::filesystem::path dir = [] {
+    static RemovedAtExit folder{[] {
         std::filesystem::path d = std::filesystem::temp_directory_path() / "temples-bench-decrypt";
         std::filesystem::remove_all(d);
         std::filesystem::create_directories(d / "angcg" / "ic");
@@ -33,11 +42,11 @@ const std::filesystem::path& Folder() {
             std::snprintf(name, sizeof name, "pic%04d.rnn", i);
             std::string sealed;
             enc.Seal(picture, sealed);
-            gamefs::WriteAtomic(d / "angcg" / "ic" / name, sealed);
+            gamefs::WriteAtomic(d / "angcg" / "ic" / name, sealed, nullptr, gamefs::Flush::Transient);
         }
         return d;
-    }();
-    return dir;
+    }()};
+    return folder.dir;
 }
 
 bool OpenDevice() {
