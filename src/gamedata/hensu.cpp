@@ -6,6 +6,7 @@
 #include "field/modMAP.h"
 #include "gamedata/DATAWEPITEM.h"
 #include "gamedata/FILESYSTEM.h"
+#include "platform/angouVOX.h"
 
 namespace hensu {
 
@@ -33,6 +34,7 @@ void ResetGameState() {
     ProgressCounters.fill(0);
     FILESYSTEM::ResetRecords();
     DATAWEPITEM::ResetWeaponTable();
+    angouVOX::ResetMusicState();
 }
 
 }  // namespace hensu
