@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchSupport.h"
 #include "platform/DX3DM.h"
 #include "platform/Files.h"
 #include "platform/FrameGlobals.h"
@@ -49,23 +50,11 @@ const std::filesystem::path& Folder() {
     return folder.dir;
 }
 
-bool OpenDevice() {
-    static bool ready = [] {
-        sys::SetHeadless(true);
-        gfx::InitOptions o;
-        o.headless = true;
-        o.title = "bench";
-        if (!gfx::Init(o)) return false;
-        DX3DM::CreateFonts();
-        return true;
-    }();
-    return ready;
-}
 
 // The folder as the start-up does it: every file decrypted and written, and
 // a progress frame drawn and presented after each.
 void BM_DecryptFolderWithProgress(benchmark::State& state) {
-    if (!OpenDevice()) {
+    if (!benchsupport::OpenBenchDevice()) {
         state.SkipWithError("no device");
         return;
     }
