@@ -4,4 +4,6 @@ namespace FieldHud {
 
 int16_t HpFlashTimer = 0;
 
+void DrawFieldHud() {}
+
 }  // namespace FieldHud

@@ -9,4 +9,8 @@ namespace FieldHud {
 // main loop).
 extern int16_t HpFlashTimer;
 
+// Draws the head-up display (while no conversation runs). Not built yet:
+// it draws nothing.
+void DrawFieldHud();
+
 }  // namespace FieldHud

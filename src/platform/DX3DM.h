@@ -100,6 +100,9 @@ TexturePtr CreateTextureFromFileEx(std::string_view gamePath, uint32_t colorKey,
 // that cannot be loaded leaves the slot empty and is named once on stderr.
 bool LoadTextureSlot(int slot, std::string_view gamePath, uint32_t colorKey,
                      TextureFilter filter = TextureFilter::None);
+// The same for a texture held elsewhere (the room's layer pictures).
+bool LoadPicture(TexturePtr& target, std::string_view gamePath, uint32_t colorKey,
+                 TextureFilter filter = TextureFilter::None);
 
 // ---- text ----
 // Draws one text in TextRect-style rectangle: format 0 top left, 1 centred,

@@ -1,0 +1,8 @@
+#include "combat/modDAMAGE.h"
+
+namespace modDAMAGE {
+
+void CheckPlayerHits() {}
+void DrawDamageNumbers() {}
+
+}  // namespace modDAMAGE
