@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "BenchSupport.h"
 #include "platform/DX3DM.h"
 #include "platform/Gfx.h"
 #include "platform/Sys.h"
@@ -12,12 +13,7 @@ namespace {
 
 bool OpenDevice() {
     static bool ready = [] {
-        sys::SetHeadless(true);
-        gfx::InitOptions o;
-        o.headless = true;
-        o.title = "bench";
-        if (!gfx::Init(o)) return false;
-        DX3DM::CreateFonts();
+        if (!benchsupport::OpenBenchDevice()) return false;
         std::vector<uint32_t> sheet(256 * 256);
         for (size_t i = 0; i < sheet.size(); ++i) sheet[i] = (i % 7 == 0) ? 0u : 0xFF000000u | static_cast<uint32_t>(i * 2654435761u);
         DX3DM::TextureSlots[20] = gfx::CreateTexture(256, 256, sheet.data(), "sheet");

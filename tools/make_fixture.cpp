@@ -1,6 +1,8 @@
 // make_fixture: writes a small game folder of placeholder pictures, drawn by
 // this program, for the pictures the game keeps loaded for the whole run and
-// for the title and wait pictures. Tests and the README's run command use it;
+// for the title and wait pictures. The icon, character and effect pictures
+// are stored sealed in "\angcg\" with the default password, so that the game
+// decrypts them at every start. Tests and the README's run command use it;
 // the game's own data is not part of this repository.
 //
 //   make_fixture DIR
@@ -13,7 +15,9 @@
 #include "platform/DX3DM.h"
 #include "platform/Files.h"
 #include "platform/Gfx.h"
+#include "platform/PictureCrypt.h"
 #include "platform/Sys.h"
+#include "platform/angouVOX.h"
 
 namespace {
 
@@ -63,12 +67,36 @@ void Digit(Canvas& c, int x0, int y0, int d, uint32_t colour) {
 std::filesystem::path g_root;
 int g_failures = 0;
 
+// The pictures the game decrypts at start-up are stored sealed with the
+// default password, as the game's data stores them.
+const picturecrypt::Encryptor& Sealer() {
+    static picturecrypt::Encryptor enc(picturecrypt::kDefaultPassword);
+    return enc;
+}
+
+// Writes a picture. One meant for "\templ\<folder>\" (the decrypted
+// pictures) is written sealed into "\angcg\<folder>\" under its stored name.
 void Save(const std::string& gamePath, const Canvas& c) {
-    std::filesystem::path p = gamefs::Resolve(gamePath);
+    const std::string decrypted = "\\templ\\";
+    std::string target = gamePath;
+    bool seal = gamePath.rfind(decrypted, 0) == 0;
+    if (seal) {
+        std::string rest = gamePath.substr(decrypted.size());
+        size_t slash = rest.rfind('\\');
+        target = "\\angcg\\" + rest.substr(0, slash + 1) + angouVOX::EncryptedName(rest.substr(slash + 1));
+    }
+    std::filesystem::path p = gamefs::Resolve(target);
     gamefs::MakeDirs(p.parent_path());
-    std::string error;
-    if (!gfx::SavePng(p, c.px, c.w, c.h, false, &error)) {
-        std::fprintf(stderr, "make_fixture: %s\n", error.c_str());
+    std::filesystem::path png = seal ? std::filesystem::path(p.string() + ".png") : p;
+    std::string error, sealed;
+    bool ok = gfx::SavePng(png, c.px, c.w, c.h, false, &error);
+    if (ok && seal) {
+        auto data = gamefs::ReadAll(png);
+        gamefs::RemoveFile(png);
+        ok = data && Sealer().Seal(*data, sealed, &error) && gamefs::WriteAtomic(p, sealed, &error);
+    }
+    if (!ok) {
+        std::fprintf(stderr, "make_fixture: %s: %s\n", target.c_str(), error.c_str());
         ++g_failures;
     }
 }

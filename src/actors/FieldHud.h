@@ -11,4 +11,8 @@ extern int16_t HpFlashTimer;
 // Frames the charge bar still flashes.
 extern int16_t ChargeFlashTimer;
 
+// Draws the head-up display (while no conversation runs). Not built yet:
+// it draws nothing.
+void DrawFieldHud();
+
 }  // namespace FieldHud

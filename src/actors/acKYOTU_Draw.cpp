@@ -5,7 +5,9 @@
 // shake and the glow pass come with the rest of the player drawing.
 // Knock-back and launch come with the hits that cause them.
 #include "actors/acKYOTU.h"
-#include "actors/modMOVE_pending.h"
+#include "actors/modMOVE.h"
+#include "field/modBackHyoziH.h"
+#include "field/modMAP.h"
 #include "combat/ActorSlots.h"
 #include "combat/FILELOAD_Skill.h"
 #include "field/modMAP.h"

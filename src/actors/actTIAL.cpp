@@ -6,7 +6,9 @@
 
 #include "actors/FieldHud.h"
 #include "actors/acKYOTU.h"
-#include "actors/modMOVE_pending.h"
+#include "actors/modMOVE.h"
+#include "field/modBackHyoziH.h"
+#include "field/modMAP.h"
 #include "actors/modTEXTURE.h"
 #include "combat/ActorSlots.h"
 #include "combat/FILELOAD_Effect.h"

@@ -6,7 +6,9 @@
 
 #include "actors/acKYOTU.h"
 #include "actors/actTIAL.h"
-#include "actors/modMOVE_pending.h"
+#include "actors/modMOVE.h"
+#include "field/modBackHyoziH.h"
+#include "field/modMAP.h"
 #include "combat/ActorSlots.h"
 #include "combat/FILELOAD_Skill.h"
 #include "field/modMAP.h"

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "actors/modMOVE_pending.h"
+#include "actors/modMOVE.h"
+#include "field/modBackHyoziH.h"
+#include "field/modMAP.h"
 #include "combat/ActorSlots.h"
 #include "combat/FILELOAD_Skill.h"
 #include "gamedata/hensu.h"

@@ -11,6 +11,7 @@
 
 #include "actors/acKYOTU.h"
 #include "combat/ActorSlots.h"
+#include "field/modMAP.h"
 #include "platform/Basic.h"
 #include "platform/Files.h"
 #include "platform/SeqFile.h"
@@ -34,8 +35,7 @@ std::array<std::array<WeaponPose, 81>, 3> PreloadPoseTable4;
 std::array<std::array<AttackDef, kMaxAttackRow + 1>, 6> PreloadAttackTable;
 std::array<int16_t, 11> PreloadAttackRow{};
 
-int16_t RoomWaterLevelStandIn = 0;
-int16_t CurrentRoomWaterLevel() { return RoomWaterLevelStandIn; }
+int16_t CurrentRoomWaterLevel() { return modMAP::CurrentRoom().WaterLevel; }
 
 namespace {
 
@@ -766,7 +766,6 @@ void ResetSkillTables() {
     for (auto& row : PreloadPoseTable4) row.fill(WeaponPose{});
     for (auto& row : PreloadAttackTable) row.fill(AttackDef{});
     PreloadAttackRow.fill(0);
-    RoomWaterLevelStandIn = 0;
     ClearSkillScriptCache();
 }
 

@@ -207,11 +207,7 @@ struct SkillCacheCounts {
 const SkillCacheCounts& SkillScriptCacheCounts();
 void ClearSkillScriptCache();
 
-// ---- Needed from the room model (not in this branch) ----
-// The current room's water surface (WaterLevel of RoomGrid(RoomX, RoomY));
-// 0 means no water. Until the room model is merged it reads
-// RoomWaterLevelStandIn; then it returns the room record's field.
-extern int16_t RoomWaterLevelStandIn;
+// The current room's water surface (WaterLevel of RoomGrid(RoomX, RoomY)).
 int16_t CurrentRoomWaterLevel();
 
 }  // namespace FILELOAD

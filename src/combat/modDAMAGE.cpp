@@ -9,6 +9,9 @@ namespace modDAMAGE {
 
 int16_t PlayerBlownDown = 0;
 
+void CheckPlayerHits() {}
+void DrawDamageNumbers() {}
+
 void CollapsePlayer() {
     using namespace ActorSlots;
     ActorTable[1].State = 1;

@@ -1,5 +1,6 @@
-// The message windows of scenes and talks. Only the windows' records are here
-// yet; the typing, the questions and the frame come with the event runner.
+// The message windows and the event pictures of scenes.
+//
+// Not built yet: no window or picture is ever shown.
 #pragma once
 
 #include <array>
@@ -7,6 +8,10 @@
 #include <string>
 
 namespace KAIWA {
+
+// 0 no event picture; 1 fading in, 2 fading out: the field frame then only
+// draws the pictures.
+extern int16_t EventPictureFade;
 
 struct TalkWindow {
     int16_t Active = 0;    // 1 open, 0 closed
@@ -17,8 +22,12 @@ struct TalkWindow {
     std::string Text;      // the whole text of the current command
     std::string Shown;     // what has been typed of the current page
 };
-
 // Windows 1 and 2 are used.
 extern std::array<TalkWindow, 3> TalkWindows;
+
+// Draws the event pictures and the message windows over the whole screen.
+void DrawEventPictures();
+// Draws and runs the message windows for one frame (while TalkMode is 1).
+void TalkWindowFrame();
 
 }  // namespace KAIWA

@@ -188,6 +188,15 @@ void ResetMapState() {
     MapName.clear();
     MapLevel = 0;
     MapAwayCount.fill(0);
+    RoomEntryFrame = 0;
+    SkipRoomItemOnce = 0;
+    for (std::string& name : LayerNames) name.clear();
+    SurfaceName.clear();
+    CautionBannerX = 0;
+    CautionBannerTimer = 0;
+    EventResult = 0;
+    MapEventCount = 0;
+    LastMapEventTrigger = 0;
 }
 
 }  // namespace modMAP

@@ -145,6 +145,9 @@ extern std::array<std::array<int16_t, kHeightRows>, kHeightColumns> HeightGrid;
 // nothing; the parts of a box outside the grid are left out). Cells that no
 // box covers keep their values.
 void ApplyHeightBoxes(const RoomRecord& room);
+// Reads HeightGrid(c, r) into value; false (value untouched) for a cell
+// outside the grid.
+bool HeightCell(int c, int r, int16_t& value);
 
 // ---- building rooms at the build cursor ----
 
@@ -292,6 +295,77 @@ void TickMapVisitCounters();
 // the call returns true: the builder makes its first-build placements. Map 1
 // only turns 0 into 1 (and returns true then).
 bool ApplyEnemyLevelRule(int16_t n, int16_t leaderLevel);
+
+// ---- entering a room ----
+
+// 1 from EnterRoom until the end of the next field frame.
+extern int16_t RoomEntryFrame;
+// Not 0: the next EnterRoom places no room item (and clears it).
+extern int16_t SkipRoomItemOnce;
+// The picture names loaded into LayerTextures 1 to 4 (entry 3 also for the
+// backdrop) and into texture slot 14: a room asking for the same name
+// loads nothing.
+extern std::array<std::string, 5> LayerNames;
+extern std::string SurfaceName;
+
+// Makes the room at (RoomX, RoomY) the current room: frees the room's actor
+// slots and particles, shows its title, starts its music and ambience,
+// prepares its pictures and ground, its enemies, boss and entry hook, fades
+// its lighting in, runs its automatic event and places its item. The caller
+// sets RoomX, RoomY and the leader's position first.
+void EnterRoom();
+// Loads the room's surface, backdrop and layers (by name, only when they
+// change), fills HeightGrid from its height boxes, places its props in
+// slots 11 to 15 and composes BackdropTarget and ForegroundTarget.
+void PrepareRoomGraphics();
+void ComposeRoomBackground();
+void ComposeRoomForeground();
+// Chooses BackdropTint and SceneTint for the current room and sets the fade
+// colours from the tint before the call to the new one.
+void ApplyRoomLighting();
+// Starts the looping ambience of the current map.
+void PlayAmbientLoop();
+
+// ---- moving between rooms ----
+
+extern int16_t CautionBannerX;
+extern int16_t CautionBannerTimer;
+
+// Takes the party into the neighbouring room (direction 1 left, 2 right,
+// 3 up, 4 down) or, for an exit of 2, out of the map; always enters the
+// room that is current then.
+void ExitRoomToward(int16_t& direction);
+// Adds the room's live monsters back to its EnemiesLeft and drops the tint
+// to black, before the current room changes.
+void StoreRoomEnemies();
+// Enters the new current room.
+void EnterRoomAfterMove();
+// One frame of the sliding CAUTION banner of an arena room.
+void DrawCautionBanner();
+
+// ---- leaving a map ----
+
+// Leaves the map through the current room (direction 1 up, 2 left, 3 down,
+// 4 right, 0 falling or other). Saves the map state first.
+void LeaveRoom(int16_t& direction);
+// Writes the current map's map-state file. A file that cannot be written is
+// named on stderr and play goes on with the state in memory; false then.
+bool SaveMapState();
+
+// ---- map events ----
+
+// Set to 0 before the map's dispatchers run; -1 from a dispatcher: nothing
+// to play.
+extern int16_t EventResult;
+// Hands an event trigger (0 entry or pickup, -2 room cleared, 5 to 10 the
+// touched actor) to the current map's event dispatcher.
+void RunMapEvents(int16_t& trigger);
+// The map modules' dispatchers are not there yet: until they are, the
+// triggers handed over are only counted, and no scene starts.
+extern int32_t MapEventCount;
+extern int16_t LastMapEventTrigger;
+// Calls the current map's room-entry hook.
+void RunRoomEnterHooks();
 
 // Puts the map model back to its start (tests and a fresh run).
 void ResetMapState();

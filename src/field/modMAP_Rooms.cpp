@@ -172,6 +172,12 @@ void AddTilePreset(const TilePreset* p, int16_t list, int16_t x, int16_t y) {
 RoomRecord& CurrentRoom() { return RoomAt(RoomX, RoomY); }
 RoomRecord& BuildRoom() { return RoomAt(BuildCursorX, BuildCursorY); }
 
+bool HeightCell(int c, int r, int16_t& value) {
+    if (c < 0 || c >= kHeightColumns || r < 0 || r >= kHeightRows) return false;
+    value = HeightGrid[c][r];
+    return true;
+}
+
 void ApplyHeightBoxes(const RoomRecord& room) {
     const int boxes = std::min<int>(room.HeightBoxes, kBoxCount - 1);
     for (int b = 1; b <= boxes; ++b) {

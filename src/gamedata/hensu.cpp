@@ -1,21 +1,33 @@
 #include "gamedata/hensu.h"
 
+#include "actors/FieldHud.h"
 #include "actors/acKYOTU.h"
+#include "actors/gameMain.h"
 #include "combat/ActorSlots.h"
 #include "combat/FILELOAD_Skill.h"
+#include "combat/SenM.h"
 #include "combat/modDAMAGE.h"
+#include "combat/modITEMDISPLAY.h"
+#include "enemies/tekiACT.h"
+#include "events/KAIWA.h"
+#include "field/modBackHyoziH.h"
 #include "field/modMAP.h"
 #include "gamedata/DATAWEPITEM.h"
 #include "gamedata/FILESYSTEM.h"
+#include "platform/angouVOX.h"
 #include "screens/modCASTSET.h"
 
 namespace hensu {
 
 int16_t FieldState = 0;
+int16_t TalkMode = 0;
+int16_t PlayFrames = 0;
+int16_t PlaySeconds = 0;
+int16_t PlayMinutes = 0;
+int16_t PlayHours = 0;
 int16_t LeaderIndex = 0;
 int16_t CompanionIndex = 0;
 int16_t Lives = 0;
-int16_t TalkMode = 0;
 int16_t ConfirmLatch = 0;
 int16_t CancelLatch = 0;
 int16_t PlayerHolder = 0;
@@ -29,6 +41,18 @@ std::array<int16_t, 21> ProgressCounters{};
 
 void ResetGameState() {
     FieldState = 0;
+    TalkMode = 0;
+    PlayFrames = 0;
+    PlaySeconds = 0;
+    PlayMinutes = 0;
+    PlayHours = 0;
+    gameMain::ResetFieldFrame();
+    modBackHyoziH::ResetBackground();
+    FieldHud::HpFlashTimer = 0;
+    KAIWA::EventPictureFade = 0;
+    modITEMDISPLAY::ItemPopupTimer = 0;
+    SenM::EnemyDrawPhase = 0;
+    tekiACT::RoomClearTalk.clear();
     ActorSlots::ResetActorSlots();
     FILELOAD::ResetSkillTables();
     acKYOTU::ResetActionLayer();
@@ -38,7 +62,6 @@ void ResetGameState() {
     LeaderIndex = 0;
     CompanionIndex = 0;
     Lives = 0;
-    TalkMode = 0;
     ConfirmLatch = 0;
     CancelLatch = 0;
     PlayerHolder = 0;
@@ -51,6 +74,7 @@ void ResetGameState() {
     ProgressCounters.fill(0);
     FILESYSTEM::ResetRecords();
     DATAWEPITEM::ResetWeaponTable();
+    angouVOX::ResetMusicState();
 }
 
 }  // namespace hensu

@@ -11,6 +11,16 @@ namespace hensu {
 // stand still.
 extern int16_t FieldState;
 
+// 1 while a conversation or scene runs: the field then shows the message
+// windows and ignores the leader's input.
+extern int16_t TalkMode;
+
+// The play clock (saved with the game): 60 field frames count as a second.
+extern int16_t PlayFrames;
+extern int16_t PlaySeconds;
+extern int16_t PlayMinutes;
+extern int16_t PlayHours;
+
 // The controlled character (CastTable index: 1 tia, 2 mor, 3 cro, 4 liv,
 // 5 ril) and the companion model (CompanionTable index, 0 none).
 extern int16_t LeaderIndex;
@@ -22,10 +32,6 @@ extern int16_t Lives;
 // The party's money and bonus points.
 extern int32_t Money;
 extern int32_t BonusPoints;
-
-// 1 while a scene or talk runs: the field shows the message windows and does
-// not read the leader's input.
-extern int16_t TalkMode;
 
 // The shared latch of the decide keys (and of the field's menu key): a key
 // acts only while it is 0; it returns to 0 once none of its keys is held.

@@ -1,5 +1,11 @@
 #include "platform/ConfigFile.h"
 
+#include <cstdio>
+#include <string>
+
+#include "platform/Files.h"
+#include "platform/SeqFile.h"
+
 namespace ConfigFile {
 
 int32_t BgmVolume = 0;
@@ -16,8 +22,68 @@ int16_t WindowedMode = 0;
 int16_t Difficulty = 0;
 bool SimpleLightTemple = false;
 
-// The settings file itself is read and written by the settings module.
-void LoadConfig() {}
-void SaveConfig() {}
+namespace {
+
+constexpr const char* kConfigPath = "\\SAVE\\config.ine";
+
+// Reads one value into a setting. A value outside the range the settings
+// screen can produce counts as unreadable, like one that does not convert:
+// pad buttons and levels index tables later on.
+template <typename T>
+bool ReadSetting(seqfile::Reader& in, T& setting, int32_t lo, int32_t hi) {
+    T v{};
+    if (!in.Read(v)) return false;
+    if (v < lo || v > hi) return false;
+    setting = v;
+    return true;
+}
+
+bool ReadSetting(seqfile::Reader& in, bool& setting) {
+    bool v = false;
+    if (!in.Read(v)) return false;
+    setting = v;
+    return true;
+}
+
+constexpr int32_t kAny32Min = INT32_MIN;
+constexpr int32_t kAny32Max = INT32_MAX;
+
+}  // namespace
+
+void LoadConfig() {
+    seqfile::Reader in;
+    in.Open(gamefs::Resolve(kConfigPath));
+    // Each value is stored as soon as it is read; the first failure stops.
+    bool ok = ReadSetting(in, BgmVolume, kAny32Min, kAny32Max) &&
+              ReadSetting(in, SeVolume, kAny32Min, kAny32Max) &&
+              ReadSetting(in, VoiceVolume, kAny32Min, kAny32Max) &&
+              ReadSetting(in, Fps30Mode) &&
+              ReadSetting(in, EffectLevel, 0, 2) &&
+              ReadSetting(in, PadButtonAttackZ, 0, 31) &&
+              ReadSetting(in, PadButtonAttackX, 0, 31) &&
+              ReadSetting(in, PadButtonGuard, 0, 31) &&
+              ReadSetting(in, PadButtonJump, 0, 31) &&
+              ReadSetting(in, PadButtonMenu, 0, 31) &&
+              ReadSetting(in, WindowedMode, INT16_MIN, INT16_MAX) &&
+              ReadSetting(in, Difficulty, 0, 3) &&
+              ReadSetting(in, SimpleLightTemple);
+    if (!ok) SimpleLightTemple = false;
+}
+
+void SaveConfig() {
+    seqfile::Writer out;
+    out.Write(BgmVolume);
+    out.Write(SeVolume);
+    out.Write(VoiceVolume);
+    out.Write(Fps30Mode);
+    out.Write(EffectLevel);
+    out.Write(PadButtonAttackZ, PadButtonAttackX, PadButtonGuard, PadButtonJump, PadButtonMenu);
+    out.Write(WindowedMode);
+    out.Write(Difficulty);
+    out.Write(SimpleLightTemple);
+    std::string error;
+    // The old file stays whole when the new one cannot be written.
+    if (!out.Save(gamefs::Resolve(kConfigPath), &error)) std::fprintf(stderr, "settings not saved: %s\n", error.c_str());
+}
 
 }  // namespace ConfigFile

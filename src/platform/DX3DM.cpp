@@ -216,6 +216,13 @@ bool LoadTextureSlot(int slot, std::string_view gamePath, uint32_t colorKey, Tex
     return t != nullptr;
 }
 
+bool LoadPicture(TexturePtr& target, std::string_view gamePath, uint32_t colorKey, TextureFilter filter) {
+    std::string error;
+    target = gfx::LoadTexture(gamefs::Resolve(gamePath), colorKey, filter == TextureFilter::Linear, &error);
+    if (!target) ReportMissing(std::string(gamePath), error);
+    return target != nullptr;
+}
+
 // ---- text ----
 
 bool DrawText(gfx::Font* font, uint32_t color, std::string_view text, const RECT& rect, int format) {

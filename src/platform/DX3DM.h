@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/Gfx.h"
+#include "platform/Mixer.h"
 
 namespace DX3DM {
 
@@ -99,6 +100,9 @@ TexturePtr CreateTextureFromFileEx(std::string_view gamePath, uint32_t colorKey,
 // that cannot be loaded leaves the slot empty and is named once on stderr.
 bool LoadTextureSlot(int slot, std::string_view gamePath, uint32_t colorKey,
                      TextureFilter filter = TextureFilter::None);
+// The same for a texture held elsewhere (the room's layer pictures).
+bool LoadPicture(TexturePtr& target, std::string_view gamePath, uint32_t colorKey,
+                 TextureFilter filter = TextureFilter::None);
 
 // ---- text ----
 // Draws one text in TextRect-style rectangle: format 0 top left, 1 centred,
@@ -134,6 +138,18 @@ struct DrawCall {
 void SetDrawRecorder(std::vector<DrawCall>* recorder);
 
 // ---- sound effects ----
+// True while the sound device is open.
+extern bool SoundDevice;
+// Sound buffers by number (0 to 200; 0 marks an empty one). Numbers 1 to 160
+// are PlaySE's cache, group g owning 10g + 1 to 10g + 10; number 146 also
+// plays the looped sound.
+extern std::array<mixer::SoundHandle, kSlotCount> SoundBuffers;
+// The name (without ".vrw") held by each cache place (group 0 to 15, place 1
+// to 10); empty is a free place.
+extern std::array<std::array<std::string, 11>, 16> SoundNameCache;
+// The file looping in buffer 146 (empty before the first).
+extern std::string LoopSoundName;
+
 // Creates the sound device: True (-1) when it could be created.
 int16_t InitDirectSound();
 // Plays the sound file name + ".vrw" once from its group's cache (group 0 to

@@ -120,7 +120,7 @@ std::optional<std::string> ReadAll(const stdfs::path& file) {
     return ss.str();
 }
 
-bool WriteAtomic(const stdfs::path& file, std::string_view data, std::string* error) {
+bool WriteAtomic(const stdfs::path& file, std::string_view data, std::string* error, Flush flush) {
     auto fail = [&](const std::string& what) {
         if (error) *error = what + ": " + file.string() + ": " + std::strerror(errno);
         return false;
@@ -134,7 +134,7 @@ bool WriteAtomic(const stdfs::path& file, std::string_view data, std::string* er
     tmp += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return fail("cannot create");
-    if (!WriteAllFd(fd, data) || ::fsync(fd) != 0) {
+    if (!WriteAllFd(fd, data) || (flush == Flush::Durable && ::fsync(fd) != 0)) {
         int saved = errno;
         ::close(fd);
         ::unlink(tmp.c_str());
@@ -153,6 +153,7 @@ bool WriteAtomic(const stdfs::path& file, std::string_view data, std::string* er
         errno = saved;
         return fail("cannot replace");
     }
+    if (flush == Flush::Transient) return true;
     // Make the rename itself durable.
     stdfs::path dir = file.parent_path();
     int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

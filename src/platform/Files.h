@@ -41,7 +41,12 @@ bool IsPlainName(std::string_view name);
 
 // Whole-file reads and writes. An empty path fails.
 std::optional<std::string> ReadAll(const stdfs::path& file);
-bool WriteAtomic(const stdfs::path& file, std::string_view data, std::string* error = nullptr);
+// Durable writes are flushed to the disk before and after the rename (saves,
+// settings); Transient ones are only renamed into place, still never seen
+// half-written, for copies the game remakes at every start.
+enum class Flush { Durable, Transient };
+bool WriteAtomic(const stdfs::path& file, std::string_view data, std::string* error = nullptr,
+                 Flush flush = Flush::Durable);
 // Copies a file through WriteAtomic (the destination is never half-copied).
 bool CopyFile(const stdfs::path& from, const stdfs::path& to, std::string* error = nullptr);
 

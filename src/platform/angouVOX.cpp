@@ -1,12 +1,81 @@
+// The working folders, the wait pictures, the start-up decryption of the
+// picture folders and the deletion of the decrypted pictures at exit.
 #include "platform/angouVOX.h"
 
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <vector>
+
+#include "platform/Basic.h"
+#include "platform/DX3DM.h"
 #include "platform/Files.h"
+#include "platform/FrameGlobals.h"
+#include "platform/PictureCrypt.h"
+#include "platform/Sys.h"
 
 namespace angouVOX {
 
 std::string ImageRoot = "\\templ\\";
-int16_t MusicHandle = -1;
-std::string CurrentMusic;
+
+namespace {
+
+constexpr uint32_t kWaitColorKey = 0xAA000015u;
+
+struct Ending {
+    const char* encrypted;
+    const char* picture;
+};
+constexpr Ending kEndings[] = {{"rnn", "vnn"}, {"rga", "vte"}, {"rpg", "vpg"}};
+
+std::string SwapEnding(std::string_view name, bool toPicture) {
+    if (name.size() < 3) return {};
+    std::string_view tail = name.substr(name.size() - 3);
+    for (const Ending& e : kEndings)
+        if (tail == (toPicture ? e.encrypted : e.picture))
+            return std::string(name.substr(0, name.size() - 3)) + (toPicture ? e.picture : e.encrypted);
+    return {};
+}
+
+// The decryptor of this run keeps the keys it derived, so a start derives
+// the key once however many files there are; a changed password setting
+// starts afresh.
+std::unique_ptr<picturecrypt::Decryptor> g_decryptor;
+std::string g_password;
+
+picturecrypt::Decryptor& RunDecryptor() {
+    std::string password = picturecrypt::PicturePassword();
+    if (!g_decryptor || password != g_password) {
+        g_decryptor = std::make_unique<picturecrypt::Decryptor>(password);
+        g_password = std::move(password);
+    }
+    return *g_decryptor;
+}
+
+// Decrypts one file; on any failure no picture is left under the target
+// name (not even one from an earlier run).
+void DecryptOne(picturecrypt::Decryptor& decryptor, const std::filesystem::path& source,
+                const std::filesystem::path& target, const std::string& shownName) {
+    std::string picture, error;
+    auto sealed = gamefs::ReadAll(source);
+    if (!sealed) {
+        error = "cannot be read";
+    } else if (decryptor.Open(*sealed, picture, &error)) {
+        // the decrypted copies are remade at every start: no need to flush them
+        if (gamefs::WriteAtomic(target, picture, &error, gamefs::Flush::Transient)) return;
+    }
+    gamefs::RemoveFile(target);
+    std::fprintf(stderr, "picture not decrypted: %s (%s)\n", shownName.c_str(), error.c_str());
+}
+
+void LoadWaitPictureFile(const char* gamePath) {
+    DX3DM::LoadTextureSlot(1, gamePath, kWaitColorKey, DX3DM::TextureFilter::None);
+}
+
+}  // namespace
+
+std::string DecryptedName(std::string_view encrypted) { return SwapEnding(encrypted, true); }
+std::string EncryptedName(std::string_view picture) { return SwapEnding(picture, false); }
 
 void PrepareWorkFolders() {
     ImageRoot = "\\templ\\";
@@ -16,15 +85,67 @@ void PrepareWorkFolders() {
     LoadWaitPicture();
 }
 
-void LoadWaitPicture() {}
-void DecryptDataFolders() {}
-void DeleteTempFiles() {}
+void LoadWaitPicture() { LoadWaitPictureFile("\\mus\\Wait1.jpg"); }
 
-void PlayMusic(std::string_view) {}
-void StopMusic() {}
-void ApplyMusicVolume() {}
-void FadeInMusic(int32_t) {}
-void FadeOutMusic(int32_t) {}
-void PlayVoice(std::string_view) {}
+void DecryptDataFolders() {
+    sys::DoEvents();
+    DecryptFolder("\\angcg\\ic\\", "\\templ\\ic\\");
+    sys::DoEvents();
+    DecryptFolder("\\angcg\\ef\\", "\\templ\\ef\\");
+    sys::DoEvents();
+    LoadWaitPictureFile("\\mus\\Wait2.jpg");
+    DecryptFolder("\\angcg\\ch\\", "\\templ\\ch\\");
+    sys::DoEvents();
+}
+
+void DecryptFolder(std::string_view source, std::string_view target) {
+    const std::string src(source);
+    // Both folders are looked up once; the names come from the listing.
+    const std::filesystem::path from = gamefs::Resolve(source), to = gamefs::Resolve(target);
+    // Only names the rule knows are decrypted; nothing else can overwrite
+    // another file's picture.
+    std::vector<std::string> names;
+    for (std::string& n : gamefs::ListFiles(from))
+        if (gamefs::IsPlainName(n) && !DecryptedName(n).empty()) names.push_back(std::move(n));
+    picturecrypt::Decryptor& decryptor = RunDecryptor();
+    int count = 0;
+    for (size_t i = 0; i < names.size(); ++i) {
+        DecryptOne(decryptor, from / names[i], to / DecryptedName(names[i]), src + names[i]);
+        ++count;
+        ShowDecryptProgress(count, i + 1 < names.size() ? std::string_view(names[i + 1]) : std::string_view());
+        sys::DoEvents();
+    }
+}
+
+void ShowDecryptProgress(int count, std::string_view name) {
+    try {
+        if (!DX3DM::DeviceReady()) {
+            FormVM::QuitFlag = 1;
+            return;
+        }
+        DX3DM::BeginScene();
+        DX3DM::Clear(0);
+        DX3DM::SpriteBegin();
+        DX3DM::DrawTexture(1, 0, 0, 0xFFFFFFFFu);
+        DX3DM::TextRect = {10, 448, 620, 480};
+        DX3DM::DrawText(DX3DM::TextFont.get(), 0xFFFFFFFFu,
+                        "処理中(" + vb::FormatNumber(count, "000") + "):" + std::string(name), DX3DM::TextRect,
+                        0);
+        DX3DM::SpriteEnd();
+        DX3DM::EndScene();
+        DX3DM::Present();
+    } catch (const std::exception&) {
+        FormVM::QuitFlag = 1;
+    }
+}
+
+int PictureKeyDerivations() { return g_decryptor ? g_decryptor->Derivations() : 0; }
+
+void DeleteTempFiles() {
+    for (const char* dir : {"\\templ\\ic\\", "\\templ\\ch\\", "\\templ\\ef\\"}) {
+        std::filesystem::path folder = gamefs::Resolve(dir);
+        for (const std::string& n : gamefs::ListFiles(folder)) gamefs::RemoveFile(folder / n);
+    }
+}
 
 }  // namespace angouVOX

@@ -18,8 +18,24 @@ void PrepareWorkFolders();
 void LoadWaitPicture();
 // Decrypts the three picture folders, drawing a progress frame per file.
 void DecryptDataFolders();
+// Decrypts every file of one folder into another (game paths ending in a
+// separator). A file that cannot be decrypted is named on stderr and leaves
+// no picture behind; the rest go on.
+void DecryptFolder(std::string_view source, std::string_view target);
+// Draws and presents one progress frame: the wait picture and the line
+// "処理中(" + count as "000" + "):" + name.
+void ShowDecryptProgress(int count, std::string_view name);
+// Keys derived for the picture password so far in this run.
+int PictureKeyDerivations();
 // Deletes the decrypted pictures (the folders stay).
 void DeleteTempFiles();
+
+// The name rule of the encrypted folders: a name ending in "rnn", "rga" or
+// "rpg" is decrypted under the name ending in "vnn", "vte" or "vpg"
+// ("face.rnn" -> "face.vnn"). Empty for a name that ends in none of them.
+std::string DecryptedName(std::string_view encrypted);
+// The same rule the other way ("face.vnn" -> "face.rnn"), for preparing data.
+std::string EncryptedName(std::string_view picture);
 
 // ---- music ----
 extern int16_t MusicHandle;      // -1 while no track is loaded
@@ -31,5 +47,7 @@ void ApplyMusicVolume();
 void FadeInMusic(int32_t from);
 void FadeOutMusic(int32_t to);
 void PlayVoice(std::string_view name);
+// Stops the track and forgets the current key (tests).
+void ResetMusicState();
 
 }  // namespace angouVOX

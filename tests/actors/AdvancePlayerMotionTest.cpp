@@ -3,7 +3,9 @@
 
 #include "LeaderFixture.h"
 #include "actors/modTEXTURE.h"
-#include "actors/modMOVE_pending.h"
+#include "actors/modMOVE.h"
+#include "field/modBackHyoziH.h"
+#include "field/modMAP.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "actors/acKYOTU.h"
 #include "combat/ActorSlots.h"
 #include "combat/FILELOAD_Skill.h"
+#include "field/modMAP.h"
 #include "gamedata/hensu.h"
 #include "platform/Basic.h"
 #include "support/Headless.h"
@@ -255,7 +256,7 @@ TEST_F(SkillScripts, LeaderInWaterHalvesJumpOffsets) {
     };
     for (const Case& c : cases) {
         hensu::ResetGameState();
-        RoomWaterLevelStandIn = c.waterLevel;
+        modMAP::CurrentRoom().WaterLevel = c.waterLevel;
         ActorSlots::ActorHeight[1] = c.height;
         ActorSlots::ActorHeight[5] = c.height;
         Script("w", "HY,0,0,1,1,0,0,4," + std::to_string(c.p16) + ",0\r\n");
@@ -476,7 +477,7 @@ TEST_F(SkillScripts, PlayerSkillIsPreloadedAndInstalled) {
 // A preload made while the leader stood in water keeps its halved offsets.
 TEST_F(SkillScripts, PreloadUsesTheLatestWaterTest) {
     Script("w", "HY,0,0,1,1,0,0,4,-15,0\r\n");
-    RoomWaterLevelStandIn = 30;
+    modMAP::CurrentRoom().WaterLevel = 30;
     InstallPlayerSkill(1);  // makes the water test
     EXPECT_EQ(ScriptInWater, 1);
     PreloadSkillScript(3, "w", 1);

@@ -1,0 +1,8 @@
+#include "party/actCROW.h"
+
+namespace actCROW {
+
+void ActMain() {}
+void ActInput() {}
+
+}  // namespace actCROW

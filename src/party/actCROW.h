@@ -1,0 +1,13 @@
+// The action module of the playable character "cro".
+//
+// Not built yet: the character neither moves nor is drawn while leading.
+#pragma once
+
+namespace actCROW {
+
+// The leader's per-frame update and drawing (slot 1).
+void ActMain();
+// The leader's input procedure.
+void ActInput();
+
+}  // namespace actCROW

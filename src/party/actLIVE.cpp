@@ -1,0 +1,8 @@
+#include "party/actLIVE.h"
+
+namespace actLIVE {
+
+void ActMain() {}
+void ActInput() {}
+
+}  // namespace actLIVE

@@ -1,0 +1,8 @@
+#include "party/actMORI.h"
+
+namespace actMORI {
+
+void ActMain() {}
+void ActInput() {}
+
+}  // namespace actMORI

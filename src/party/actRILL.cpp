@@ -1,0 +1,8 @@
+#include "party/actRILL.h"
+
+namespace actRILL {
+
+void ActMain() {}
+void ActInput() {}
+
+}  // namespace actRILL

@@ -1,0 +1,7 @@
+#include "screens/modmenuTX.h"
+
+namespace modmenuTX {
+
+void DrawItemGetPopup() {}
+
+}  // namespace modmenuTX

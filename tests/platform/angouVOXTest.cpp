@@ -1,0 +1,234 @@
+// Working folders, the start-up decryption and its progress frames.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "platform/ConfigFile.h"
+#include "platform/DX3DM.h"
+#include "platform/Files.h"
+#include "platform/FrameGlobals.h"
+#include "platform/PictureCrypt.h"
+#include "platform/angouVOX.h"
+#include "support/Headless.h"
+
+namespace {
+
+// Seals pictures the way the encryption tool does (fewer iterations, for speed).
+const picturecrypt::Encryptor& Sealer() {
+    static picturecrypt::Encryptor enc(picturecrypt::kDefaultPassword, 2000);
+    return enc;
+}
+
+std::string Sealed(const std::string& picture) {
+    std::string out;
+    EXPECT_TRUE(Sealer().Seal(picture, out));
+    return out;
+}
+
+TEST(PictureNames, TheRuleAndItsReverse) {
+    struct {
+        const char* stored;
+        const char* picture;
+    } cases[] = {
+        {"face.rnn", "face.vnn"}, {"x.rga", "x.vte"}, {"glow.rpg", "glow.vpg"},
+        {"rnn", "vnn"},           {"barnn", "bavnn"},  // only the last three letters count
+    };
+    for (auto& c : cases) {
+        EXPECT_EQ(angouVOX::DecryptedName(c.stored), c.picture);
+        EXPECT_EQ(angouVOX::EncryptedName(c.picture), c.stored);
+    }
+    for (const char* other : {"FACE.RNN", "face.rn", "a.png", "nn", "", "face.vnn"})
+        EXPECT_EQ(angouVOX::DecryptedName(other), "") << other;
+}
+
+TEST(PictureCrypt, SealedPicturesOpenOnlyWhole) {
+    const std::string picture = "\x89PNG picture bytes";
+    const std::string good = Sealed(picture);
+    picturecrypt::Decryptor d(picturecrypt::kDefaultPassword);
+    std::string out, error;
+    ASSERT_TRUE(d.Open(good, out, &error)) << error;
+    EXPECT_EQ(out, picture);
+
+    auto flipped = [&](size_t at) {
+        std::string s = good;
+        s[at] = static_cast<char>(s[at] ^ 1);
+        return s;
+    };
+    std::string bigIterations = good;
+    bigIterations[11] = '\x7F';  // asks for two billion rounds
+    struct {
+        const char* what;
+        std::string data;
+        const char* reason;
+    } bad[] = {
+        {"empty", "", "not an encrypted picture"},
+        {"plain picture", picture, "not an encrypted picture"},
+        {"header only", good.substr(0, 40), "truncated"},
+        {"last byte cut", good.substr(0, good.size() - 1), "wrong password or damaged"},
+        {"picture byte flipped", flipped(45), "wrong password or damaged"},
+        {"salt flipped", flipped(13), "wrong password or damaged"},
+        {"tag flipped", flipped(good.size() - 2), "wrong password or damaged"},
+        {"version", flipped(4), "unknown format"},
+        {"hostile iterations", bigIterations, "unacceptable"},
+    };
+    for (auto& b : bad) {
+        out = "stale";
+        EXPECT_FALSE(d.Open(b.data, out, &error)) << b.what;
+        EXPECT_EQ(out, "") << b.what;
+        EXPECT_NE(error.find(b.reason), std::string::npos) << b.what << ": " << error;
+    }
+    picturecrypt::Decryptor wrong("angou-templx");
+    EXPECT_FALSE(wrong.Open(good, out, &error));
+    EXPECT_NE(error.find("wrong password"), std::string::npos);
+}
+
+TEST(PictureCrypt, ThePasswordSetting) {
+    struct {
+        const char* text;
+        const char* password;
+    } cases[] = {
+        {"picture_password = kagi-no-ana\r\n", "kagi-no-ana"},
+        {"# a comment\nother = 1\nPicture_Password=abc\n", "abc"},
+        {"#picture_password = no\n", ""},
+        {"picture_password\n", ""},
+        {"", ""},
+    };
+    for (auto& c : cases) EXPECT_EQ(picturecrypt::PasswordFromSettings(c.text), c.password) << c.text;
+
+    testsupport::ScratchFolder dir;
+    unsetenv(picturecrypt::kPasswordVariable);
+    EXPECT_EQ(picturecrypt::PicturePassword(), "angou-temple");
+    dir.Write("temples.ini", "picture_password = from-file\n");
+    EXPECT_EQ(picturecrypt::PicturePassword(), "from-file");
+    setenv(picturecrypt::kPasswordVariable, "from-env", 1);
+    EXPECT_EQ(picturecrypt::PicturePassword(), "from-env");
+    unsetenv(picturecrypt::kPasswordVariable);
+}
+
+class Decryption : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(testsupport::EnsureHeadlessDevice());
+        unsetenv(picturecrypt::kPasswordVariable);
+        FormVM::QuitFlag = 0;
+        FormVM::Fps30Phase = 0;
+        ConfigFile::Fps30Mode = false;
+        angouVOX::PrepareWorkFolders();
+        DX3DM::SetDrawRecorder(&calls);
+    }
+    void TearDown() override {
+        DX3DM::SetDrawRecorder(nullptr);
+        DX3DM::TextureSlots[1].reset();
+        ConfigFile::Fps30Mode = false;
+        FormVM::QuitFlag = 0;
+    }
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> t;
+        for (const auto& c : calls)
+            if (c.kind == DX3DM::DrawCall::Text) t.push_back(c.text);
+        return t;
+    }
+    bool Has(const std::string& gamePath) const { return gamefs::IsRegularFile(gamefs::Resolve(gamePath)); }
+    testsupport::ScratchFolder dir;
+    std::vector<DX3DM::DrawCall> calls;
+};
+
+TEST_F(Decryption, TheWorkingFoldersAreMade) {
+    for (const char* d : {"templ", "templ/ic", "templ/ch", "templ/ef", "SAVE", "SAVE/MAP", "SAVE/MAP/dat-1",
+                          "SAVE/MAP/dat0"})
+        EXPECT_TRUE(gamefs::IsDirectory(dir.Path() / d)) << d;
+    EXPECT_EQ(angouVOX::ImageRoot, "\\templ\\");
+}
+
+TEST_F(Decryption, EveryFileDrawsAProgressFrameNamingTheNext) {
+    for (int i = 1; i <= 12; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "p%02d.rnn", i);
+        dir.Write(std::string("angcg/ic/") + name, Sealed("picture " + std::to_string(i)));
+    }
+    testsupport::WriteSolidPng(dir.Path() / "mus/Wait1.jpg", 4, 4, 0xFF204060u);
+    angouVOX::LoadWaitPicture();
+    angouVOX::DecryptFolder("\\angcg\\ic\\", "\\templ\\ic\\");
+    auto texts = Texts();
+    ASSERT_EQ(texts.size(), 12u);
+    EXPECT_EQ(texts[0], "処理中(001):p02.rnn");
+    EXPECT_EQ(texts[10], "処理中(011):p12.rnn");
+    EXPECT_EQ(texts[11], "処理中(012):");
+    EXPECT_EQ(calls.front().kind, DX3DM::DrawCall::Sprite);
+    EXPECT_EQ(calls.front().slot, 1);
+    EXPECT_EQ(calls.back().rect.Left, 10);
+    EXPECT_EQ(calls.back().rect.Top, 448);
+    EXPECT_EQ(calls.back().rect.Right, 620);
+    EXPECT_EQ(calls.back().rect.Bottom, 480);
+    EXPECT_EQ(calls.back().color, 0xFFFFFFFFu);
+    EXPECT_EQ(gamefs::ReadAll(dir.Path() / "templ/ic/p07.vnn"), "picture 7");
+    EXPECT_EQ(angouVOX::PictureKeyDerivations(), 1);  // one key for the whole start
+    EXPECT_EQ(FormVM::QuitFlag, 0);
+}
+
+TEST_F(Decryption, TheThreeFoldersCountFromOneEachAndThirtyFramesSkipTheWaitPicture) {
+    dir.Write("angcg/ic/a.rnn", Sealed("a"));
+    dir.Write("angcg/ic/b.rga", Sealed("b"));
+    dir.Write("angcg/ef/c.rpg", Sealed("c"));
+    dir.Write("angcg/ch/d.rnn", Sealed("d"));
+    testsupport::WriteSolidPng(dir.Path() / "mus/Wait1.jpg", 4, 4, 0xFF204060u);
+    testsupport::WriteSolidPng(dir.Path() / "mus/Wait2.jpg", 4, 4, 0xFF604020u);
+    ConfigFile::Fps30Mode = true;
+    angouVOX::LoadWaitPicture();
+    angouVOX::DecryptDataFolders();
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"処理中(001):b.rga", "処理中(002):", "処理中(001):",
+                                                 "処理中(001):"}));
+    for (const auto& c : calls) EXPECT_EQ(c.kind, DX3DM::DrawCall::Text);
+    for (const char* p : {"\\templ\\ic\\a.vnn", "\\templ\\ic\\b.vte", "\\templ\\ef\\c.vpg", "\\templ\\ch\\d.vnn"})
+        EXPECT_TRUE(Has(p)) << p;
+    EXPECT_NE(gfx::Name(DX3DM::TextureSlots[1].get()).find("Wait2.jpg"), std::string::npos);
+
+    angouVOX::DeleteTempFiles();
+    for (const char* p : {"\\templ\\ic\\a.vnn", "\\templ\\ic\\b.vte", "\\templ\\ef\\c.vpg", "\\templ\\ch\\d.vnn"})
+        EXPECT_FALSE(Has(p)) << p;
+    EXPECT_TRUE(gamefs::IsDirectory(dir.Path() / "templ/ch"));
+    EXPECT_TRUE(Has("\\angcg\\ch\\d.rnn"));
+}
+
+TEST_F(Decryption, ABadFileLeavesNoPictureAndIsNamed) {
+    const std::string good = Sealed("good picture");
+    dir.Write("angcg/ef/a-good.rnn", good);
+    dir.Write("angcg/ef/b-cut.rnn", good.substr(0, good.size() / 2));
+    dir.Write("angcg/ef/c-plain.rnn", "\x89PNG not sealed");
+    std::string damaged = good;
+    damaged[50] = static_cast<char>(damaged[50] ^ 0x40);
+    dir.Write("angcg/ef/d-damaged.rnn", damaged);
+    dir.Write("angcg/ef/notes.txt", "not a picture");
+    dir.Write("templ/ef/d-damaged.vnn", "stale copy of an earlier run");
+    testing::internal::CaptureStderr();
+    angouVOX::DecryptFolder("\\angcg\\ef\\", "\\templ\\ef\\");
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(gamefs::ReadAll(dir.Path() / "templ/ef/a-good.vnn"), "good picture");
+    for (const char* name : {"b-cut", "c-plain", "d-damaged"}) {
+        EXPECT_FALSE(Has(std::string("\\templ\\ef\\") + name + ".vnn")) << name;
+        EXPECT_NE(err.find(std::string("\\angcg\\ef\\") + name + ".rnn"), std::string::npos) << err;
+    }
+    EXPECT_EQ(err.find("notes"), std::string::npos);  // not a stored picture: left alone
+    EXPECT_EQ(gamefs::ListFiles(dir.Path() / "templ/ef"), (std::vector<std::string>{"a-good.vnn"}));
+    EXPECT_EQ(Texts().size(), 4u);
+    EXPECT_EQ(FormVM::QuitFlag, 0);
+}
+
+TEST_F(Decryption, AWrongPasswordGivesNoPictures) {
+    dir.Write("angcg/ch/a.rnn", Sealed("a"));
+    dir.Write("temples.ini", "picture_password = something-else\n");
+    testing::internal::CaptureStderr();
+    angouVOX::DecryptFolder("\\angcg\\ch\\", "\\templ\\ch\\");
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(Has("\\templ\\ch\\a.vnn"));
+    EXPECT_NE(err.find("wrong password"), std::string::npos) << err;
+    EXPECT_EQ(err.find("something-else"), std::string::npos);  // the password is never shown
+}
+
+TEST_F(Decryption, AnEmptyOrMissingFolderDrawsNothing) {
+    angouVOX::DecryptFolder("\\angcg\\ic\\", "\\templ\\ic\\");
+    EXPECT_TRUE(calls.empty());
+}
+
+}  // namespace
