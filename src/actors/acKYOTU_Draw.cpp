@@ -1,9 +1,8 @@
-// Drawing the controlled character, and its knock-back and launch.
+// Drawing the controlled character.
 //
 // The leader is drawn as its weapon and body cells, tinted by the time of day
 // and its statuses; its shadow, the water and floor reflections, the hit
 // shake and the glow pass come with the rest of the player drawing.
-// Knock-back and launch come with the hits that cause them.
 #include "actors/acKYOTU.h"
 #include "actors/modMOVE.h"
 #include "field/modBackHyoziH.h"
@@ -128,9 +127,5 @@ void DrawPlayerAfterimage(int16_t srcX, int16_t srcY, uint32_t alpha, float x, f
         DX3DM::DrawTextureEx(kWeaponSlot, 0, 0, 128, 128, -1, 1, -64, 128, static_cast<float>(-PlayerWeaponAngle),
                              left - PlayerWeaponX, top + PlayerWeaponY, colour);
 }
-
-void ApplyPlayerKnockbackX() {}
-
-void ApplyPlayerLaunch() {}
 
 }  // namespace acKYOTU

@@ -82,6 +82,7 @@ void DrawForeground() {
 void DrawSceneObject(int16_t) {}
 
 void SpawnTerrainEffect(int16_t, int16_t) {}
+void PlayFootstepSound() {}
 
 void ResetBackground() {
     CameraX = 0;

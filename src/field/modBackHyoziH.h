@@ -49,6 +49,8 @@ void DrawForeground();
 void DrawSceneObject(int16_t slot);
 // The ground effect under an actor: size 3 a landing, 1 or 2 a step.
 void SpawnTerrainEffect(int16_t slot, int16_t size);
+// The footstep sound of the ground under the leader.
+void PlayFootstepSound();
 
 // Puts the module's state back to its start (tests).
 void ResetBackground();
