@@ -1,6 +1,7 @@
 #include "field/modBackHyoziH.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "combat/ActorSlots.h"
 #include "platform/Basic.h"
@@ -66,18 +67,23 @@ uint32_t GetFadeAlpha(int16_t level) {
     return kAlpha[level] << 24;
 }
 
+namespace {
+// Draws the part of a composed 1024 x 512 room picture that the view shows,
+// moved left by the camera: the same picture as drawing it whole at
+// (-scroll, 0), with fewer pixels to tint.
+void DrawRoomPicture(const DX3DM::TexturePtr& picture) {
+    const int32_t scroll = std::abs(vb::Mod(vb::CLng(CameraX), 1024));
+    const DX3DM::RECT view{scroll, 0, std::min(scroll + gfx::kScreenWidth, 1024), gfx::kScreenHeight};
+    DX3DM::SpriteDraw(picture.get(), &view, 1, 1, 0, 0, 0, 0, 0, 0xFF000000u | static_cast<uint32_t>(BackdropTint));
+}
+}  // namespace
+
 void DrawBackground() {
     CameraX = std::clamp(static_cast<double>(ActorSlots::ActorX[1]) - 320.0, 0.0, 384.0);
-    const float x = static_cast<float>(-vb::CInt(vb::Mod(vb::CLng(CameraX), 1024)));
-    DX3DM::SpriteDraw(DX3DM::BackdropTarget.get(), nullptr, 1, 1, 0, 0, 0, x, 0,
-                      0xFF000000u | static_cast<uint32_t>(BackdropTint));
+    DrawRoomPicture(DX3DM::BackdropTarget);
 }
 
-void DrawForeground() {
-    const float x = static_cast<float>(-vb::CInt(vb::Mod(vb::CLng(CameraX), 1024)));
-    DX3DM::SpriteDraw(DX3DM::ForegroundTarget.get(), nullptr, 1, 1, 0, 0, 0, x, 0,
-                      0xFF000000u | static_cast<uint32_t>(BackdropTint));
-}
+void DrawForeground() { DrawRoomPicture(DX3DM::ForegroundTarget); }
 
 void DrawSceneObject(int16_t) {}
 

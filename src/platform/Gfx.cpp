@@ -37,6 +37,15 @@ struct Texture {
     bool target = false;
     unsigned generation = 0;
     std::string name;
+    // Raised whenever the texture becomes the render target (its pixels may
+    // change then).
+    unsigned contentVersion = 0;
+    // A copy with the colour already multiplied in, for large pictures drawn
+    // with the same tint frame after frame (the room's backdrop and
+    // foreground): multiplying while blending is slow in software.
+    SDL_Texture* tinted = nullptr;
+    uint32_t tintRgb = 0;
+    unsigned tintVersion = 0;
     ~Texture() {
         if (tex && generation == g_generation && g_renderer) {
             if (g_target == this) {
@@ -44,6 +53,7 @@ struct Texture {
                 SDL_SetRenderTarget(g_renderer, g_backBuffer);
             }
             SDL_DestroyTexture(tex);
+            if (tinted) SDL_DestroyTexture(tinted);
         }
     }
 };
@@ -305,8 +315,37 @@ bool SetRenderTarget(Texture* target) {
     if (target && (!target->target || target->generation != g_generation)) return false;
     if (SDL_SetRenderTarget(g_renderer, target ? target->tex : g_backBuffer) != 0) return false;
     g_target = target;
+    if (target) ++target->contentVersion;
     return true;
 }
+
+namespace {
+
+constexpr int kTintCacheArea = 256 * 256;  // smaller pictures are tinted as they are drawn
+
+// The texture to draw for a tint: the texture itself with the colour as its
+// colour mod, or its tinted copy (made again when the tint or the pixels
+// changed). Null when no copy could be made: draw the texture itself.
+SDL_Texture* TintedCopy(Texture* t, uint32_t rgb) {
+    if (rgb == 0xFFFFFFu || t->w * t->h < kTintCacheArea) return nullptr;
+    if (t->tinted && t->tintRgb == rgb && t->tintVersion == t->contentVersion) return t->tinted;
+    if (!t->tinted) {
+        t->tinted = SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, t->w, t->h);
+        if (!t->tinted) return nullptr;
+    }
+    SDL_SetRenderTarget(g_renderer, t->tinted);
+    SDL_SetTextureBlendMode(t->tex, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(t->tex, (rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 255);
+    SDL_SetTextureAlphaMod(t->tex, 255);
+    const bool ok = SDL_RenderCopy(g_renderer, t->tex, nullptr, nullptr) == 0;
+    SDL_SetRenderTarget(g_renderer, g_target ? g_target->tex : g_backBuffer);
+    if (!ok) return nullptr;
+    t->tintRgb = rgb;
+    t->tintVersion = t->contentVersion;
+    return t->tinted;
+}
+
+}  // namespace
 
 Texture* CurrentRenderTarget() { return g_target; }
 
@@ -330,18 +369,26 @@ bool DrawSprite(Texture* texture, const Rect* src, float scaleX, float scaleY, f
     float w = static_cast<float>(srcRect.w) * scaleX;
     float h = static_cast<float>(srcRect.h) * scaleY;
     if (w == 0 || h == 0) return true;
-    SDL_SetTextureBlendMode(texture->tex, g_blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    const SDL_BlendMode blend = g_blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     if (rotation == 0.0f) {
         // Axis-aligned: a plain (possibly mirrored) copy.
-        SDL_SetTextureColorMod(texture->tex, (color >> 16) & 255, (color >> 8) & 255, color & 255);
-        SDL_SetTextureAlphaMod(texture->tex, a);
+        SDL_Texture* drawn = TintedCopy(texture, color & 0xFFFFFFu);
+        if (drawn) {
+            SDL_SetTextureColorMod(drawn, 255, 255, 255);
+        } else {
+            drawn = texture->tex;
+            SDL_SetTextureColorMod(drawn, (color >> 16) & 255, (color >> 8) & 255, color & 255);
+        }
+        SDL_SetTextureBlendMode(drawn, blend);
+        SDL_SetTextureAlphaMod(drawn, a);
         float qx0 = std::min(0.0f, w), qy0 = std::min(0.0f, h);
         SDL_FRect dst{x + qx0, y + qy0, std::fabs(w), std::fabs(h)};
         int flip = (scaleX < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scaleY < 0 ? SDL_FLIP_VERTICAL : 0);
-        if (flip == 0) return SDL_RenderCopyF(g_renderer, texture->tex, &srcRect, &dst) == 0;
-        return SDL_RenderCopyExF(g_renderer, texture->tex, &srcRect, &dst, 0.0, nullptr,
+        if (flip == 0) return SDL_RenderCopyF(g_renderer, drawn, &srcRect, &dst) == 0;
+        return SDL_RenderCopyExF(g_renderer, drawn, &srcRect, &dst, 0.0, nullptr,
                                  static_cast<SDL_RendererFlip>(flip)) == 0;
     }
+    SDL_SetTextureBlendMode(texture->tex, blend);
     // Rotated: the four corners of the scaled picture turned about the centre
     // and moved to (x, y), drawn as two textured triangles.
     const float c = std::cos(rotation), s = std::sin(rotation);

@@ -143,6 +143,41 @@ TEST_F(Draw, ColourModulationAndAdditiveBlend) {
     EXPECT_EQ(Pixel(bb, 40, 20), 0xFF404040u);                           // covered, not added
 }
 
+// Large pictures keep a tinted copy: it must follow the tint, the opacity,
+// the blend and the picture's own changes.
+TEST_F(Draw, TintedLargePicturesFollowTheirTintAndPixels) {
+    auto target = gfx::CreateRenderTarget(512, 512, "large");
+    auto fill = [&](uint32_t c) {
+        DX3DM::SetRenderTarget(target.get());
+        DX3DM::Clear(c);
+        DX3DM::SetRenderTarget(nullptr);
+    };
+    struct Step {
+        uint32_t content, colour;
+        bool additive;
+        uint32_t want;  // at (5, 5) over black
+    } steps[] = {
+        {0xFF808080u, 0xFF808080u, false, 0xFF404040u},
+        {0xFF808080u, 0xFF808080u, false, 0xFF404040u},  // the kept copy
+        {0xFF808080u, 0xFFFF0000u, false, 0xFF800000u},  // another tint
+        {0xFFFFFFFFu, 0xFFFF0000u, false, 0xFFFF0000u},  // new pixels, same tint
+        {0xFFFFFFFFu, 0x80FF0000u, false, 0xFF800000u},  // half opaque
+        {0xFF808080u, 0xFF808080u, true, 0xFF404040u},   // additive over black
+    };
+    for (const Step& st : steps) {
+        fill(st.content);
+        DX3DM::Clear(0);
+        if (st.additive) DX3DM::BeginAdditive();
+        DX3DM::SpriteDraw(target.get(), nullptr, 1, 1, 0, 0, 0, 0, 0, st.colour);
+        if (st.additive) DX3DM::EndAdditive();
+        auto bb = gfx::ReadBackBuffer();
+        const uint32_t got = Pixel(bb, 5, 5);
+        for (int shift : {0, 8, 16})
+            EXPECT_NEAR(static_cast<int>((got >> shift) & 255), static_cast<int>((st.want >> shift) & 255), 2)
+                << std::hex << "content " << st.content << " colour " << st.colour << " got " << got;
+    }
+}
+
 TEST_F(Draw, ColourKeyIsAnExactMatch) {
     testsupport::ScratchFolder dir;
     std::vector<uint32_t> px = {0xFF000000u, 0xFF010000u, 0xFFFFFFFFu, 0x000000FFu};
