@@ -43,6 +43,7 @@ int16_t FloorDamageCounter = 0;
 std::array<int16_t, 2> PlayerGlowTimer{};
 int16_t PlayerShakeTimer = 0;
 float PlayerShakeOffset = 0;
+int16_t StuckMotionNamed = -1;
 
 namespace {
 
@@ -268,6 +269,7 @@ void ResetActionLayer() {
     PlayerGlowTimer.fill(0);
     PlayerShakeTimer = 0;
     PlayerShakeOffset = 0;
+    StuckMotionNamed = -1;
 }
 
 }  // namespace acKYOTU

@@ -98,6 +98,9 @@ void InflictFaint(int16_t slot, int16_t frames);
 void AdvancePlayerMotion();
 // Passes over the steps that one call may make before it gives the motion up.
 inline constexpr int kMaxStepsPerPass = 500;
+// The load (ScriptLoadCounter) whose motion was last given up and named on
+// stderr; -1 none.
+extern int16_t StuckMotionNamed;
 
 // ---- drawing the leader ----
 // Draws the leader's body cell (srcX, srcY) of its sheet with the size and

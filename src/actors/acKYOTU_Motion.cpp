@@ -254,7 +254,10 @@ void RunTrail() {
     }
 }
 
+// Named once per loaded motion.
 void ReportStuckMotion() {
+    if (StuckMotionNamed == FILELOAD::ScriptLoadCounter) return;
+    StuckMotionNamed = FILELOAD::ScriptLoadCounter;
     std::fprintf(stderr, "the leader's motion (state \"%s\") has no step left to show; it is ended\n",
                  ActionState.c_str());
 }
