@@ -3,6 +3,9 @@
 // The leader is drawn as its weapon and body cells, tinted by the time of day
 // and its statuses; its shadow, the water and floor reflections, the hit
 // shake and the glow pass come with the rest of the player drawing.
+#include <algorithm>
+#include <cmath>
+
 #include "actors/acKYOTU.h"
 #include "actors/modMOVE.h"
 #include "field/modBackHyoziH.h"
@@ -51,18 +54,35 @@ int16_t WeaponKind() {
 
 uint32_t Opaque(uint32_t rgb) { return (rgb & 0xFFFFFFu) | 0xFF000000u; }
 
-// The weapon picture of a cell whose left edge is drawn at cellX (as stored)
-// and whose top is at cellY.
+// Screen positions are 16-bit: one far outside (a script's extreme jump
+// offset) is drawn at the edge of that range, off the screen, instead of
+// stopping the game on an overflow.
+double Pos(double v) { return std::isfinite(v) ? std::clamp(v, -32768.0, 32767.0) : -32768.0; }
+
+// A body cell: unrotated, mirrored by a scale of -1 across.
+void DrawCell(int16_t srcX, int16_t srcY, double width, double height, float scaleX, double x, double y,
+              uint32_t colour) {
+    DX3DM::DrawTextureEx(kSheetSlot, srcX, srcY, srcX + width, srcY + height, scaleX, 1, 0, 0, 0, Pos(x), Pos(y),
+                         colour);
+}
+
+// The weapon picture turns about its grip, the middle of its bottom edge.
+void DrawWeaponPicture(bool mirrored, double x, double y, uint32_t colour) {
+    if (!mirrored)
+        DX3DM::DrawTextureEx(kWeaponSlot, 0, 0, 128, 128, 1, 1, 64, 128, static_cast<float>(PlayerWeaponAngle), Pos(x),
+                             Pos(y), colour);
+    else
+        DX3DM::DrawTextureEx(kWeaponSlot, 0, 0, 128, 128, -1, 1, -64, 128, static_cast<float>(-PlayerWeaponAngle),
+                             Pos(x), Pos(y), colour);
+}
+
+// The weapon beside the body cell whose top is at cellTopY: its offset counts
+// from the cell's left edge as stored, and mirrors with the cell.
 void DrawWeapon(double actorX, double cellTopY, int16_t p5, uint32_t colour) {
     const double y = cellTopY + PlayerWeaponY;
     const double cam = modBackHyoziH::CameraX;
-    if (ActorTable[1].Facing == 0) {
-        DX3DM::DrawTextureEx(kWeaponSlot, 0, 0, 128, 128, 1, 1, 64, 128, static_cast<float>(PlayerWeaponAngle),
-                             actorX + p5 - cam + PlayerWeaponX, y, colour);
-    } else {
-        DX3DM::DrawTextureEx(kWeaponSlot, 0, 0, 128, 128, -1, 1, -64, 128, static_cast<float>(-PlayerWeaponAngle),
-                             actorX - p5 - cam - PlayerWeaponX, y, colour);
-    }
+    if (ActorTable[1].Facing == 0) DrawWeaponPicture(false, actorX + p5 - cam + PlayerWeaponX, y, colour);
+    else DrawWeaponPicture(true, actorX - p5 - cam - PlayerWeaponX, y, colour);
 }
 
 }  // namespace
@@ -92,12 +112,8 @@ void DrawPlayerSprite(int16_t srcX, int16_t srcY) {
     const bool weapon = ShowsWeapon();
     if (weapon && PlayerWeaponLayer == 0) DrawWeapon(ActorX[1], top, st.P5, weaponColour);
     const double cam = modBackHyoziH::CameraX;
-    if (ActorTable[1].Facing == 0)
-        DX3DM::DrawTextureEx(kSheetSlot, srcX, srcY, srcX + st.P1, srcY + height, 1, 1, 0, 0, 0,
-                             ActorX[1] + st.P5 - cam, top, Opaque(tint));
-    else
-        DX3DM::DrawTextureEx(kSheetSlot, srcX, srcY, srcX + st.P1, srcY + height, -1, 1, 0, 0, 0,
-                             ActorX[1] - st.P5 - cam, top, Opaque(tint));
+    if (ActorTable[1].Facing == 0) DrawCell(srcX, srcY, st.P1, height, 1, ActorX[1] + st.P5 - cam, top, Opaque(tint));
+    else DrawCell(srcX, srcY, st.P1, height, -1, ActorX[1] - st.P5 - cam, top, Opaque(tint));
     if (weapon && PlayerWeaponLayer != 0) DrawWeapon(ActorX[1], top, st.P5, weaponColour);
 }
 
@@ -117,15 +133,9 @@ void DrawPlayerAfterimage(int16_t srcX, int16_t srcY, uint32_t alpha, float x, f
     const double top = y - modBackHyoziH::CameraY + rec.P6 + height;
     const bool mirrored = ActorTable[1].Facing != 0;
     const double left = mirrored ? x - rec.P5 - cam : x + rec.P5 - cam;
-    DX3DM::DrawTextureEx(kSheetSlot, srcX, srcY, srcX + rec.P1, srcY + h, mirrored ? -1.0f : 1.0f, 1, 0, 0, 0, left,
-                         top, colour);
+    DrawCell(srcX, srcY, rec.P1, h, mirrored ? -1.0f : 1.0f, left, top, colour);
     if (!ShowsWeapon()) return;
-    if (!mirrored)
-        DX3DM::DrawTextureEx(kWeaponSlot, 0, 0, 128, 128, 1, 1, 64, 128, static_cast<float>(PlayerWeaponAngle),
-                             left + PlayerWeaponX, top + PlayerWeaponY, colour);
-    else
-        DX3DM::DrawTextureEx(kWeaponSlot, 0, 0, 128, 128, -1, 1, -64, 128, static_cast<float>(-PlayerWeaponAngle),
-                             left - PlayerWeaponX, top + PlayerWeaponY, colour);
+    DrawWeaponPicture(mirrored, mirrored ? left - PlayerWeaponX : left + PlayerWeaponX, top + PlayerWeaponY, colour);
 }
 
 }  // namespace acKYOTU

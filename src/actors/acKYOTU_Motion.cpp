@@ -18,6 +18,7 @@
 #include "gamedata/hensu.h"
 #include "platform/Basic.h"
 #include "platform/DX3DM.h"
+#include "platform/Files.h"
 
 namespace acKYOTU {
 
@@ -84,7 +85,10 @@ SkillStep* Take(int16_t op) {
 
 bool MessageWindowOpen() { return KAIWA::TalkWindows[1].Active != 0 || KAIWA::TalkWindows[2].Active != 0; }
 
+// A sound of the "def" folder; a name that is no plain file name plays
+// nothing.
 void PlaySound(int group, const std::string& name, double x, int kind) {
+    if (!gamefs::IsPlainName(name)) return;
     DX3DM::PlaySE(group, "\\def\\" + name, x, kind);
 }
 

@@ -177,6 +177,13 @@ TEST_F(Executor, InstantSteps) {
     }
 }
 
+TEST_F(Executor, ACellFarOffTheScreenIsDrawnThereWithoutStoppingTheGame) {
+    Run(Hy(100, 5, 32767) + Hy(200, 5, -32768));
+    std::vector<int> shown;
+    EXPECT_NO_THROW(shown = Frames(8));
+    EXPECT_EQ(shown, (std::vector<int>{100, 100, 100, 100, 200, 200, 200, 200}));
+}
+
 TEST_F(Executor, AChainStepStartsTheQueuedStepAndTheNewMotionRunsAtOnce) {
     Script("tiawaz2", Hy(700, 4) + "END\n");
     FILELOAD::PreloadSkillScript(2, "tiawaz2", 1);
