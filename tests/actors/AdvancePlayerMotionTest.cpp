@@ -2,6 +2,8 @@
 #include <functional>
 
 #include "LeaderFixture.h"
+#include "events/KAIWA.h"
+#include "support/RecordingMixer.h"
 #include "actors/modTEXTURE.h"
 #include "actors/modMOVE.h"
 #include "field/modBackHyoziH.h"
@@ -78,6 +80,37 @@ TEST_F(Executor, AnInstantStepRunsOnTheFrameItsNextCellFirstShowsAndOncePerLoad)
     Run(Hy(100, 3) + "MUTEKI,30\n" + Hy(300, 2) + "RET,0,0\n");
     Frames(3);
     EXPECT_EQ(NoHitTimer[1], 60);  // a fresh load runs it again
+}
+
+TEST_F(Executor, TheVoiceSoundsOnTheFrameTheNextCellFirstShowsUnlessAMessageWindowIsOpen) {
+    testsupport::RecordingMixer mixer;
+    folder.Write("def/tiavo.vrw", "RIFF");
+    auto played = [&] {
+        int n = 0;
+        for (const std::string& c : mixer.Take()) n += c.rfind("play ", 0) == 0;
+        return n;
+    };
+    struct Case {
+        int16_t talk, window;
+        std::vector<int> plays;  // per frame
+    };
+    for (const Case& c : {Case{0, 0, {0, 0, 1, 0}}, Case{1, 0, {0, 0, 1, 0}}, Case{1, 1, {0, 0, 0, 0}}}) {
+        SetUp();
+        hensu::TalkMode = c.talk;
+        KAIWA::TalkWindows[2].Active = c.window;
+        Run(Hy(100, 3) + "VOI,tiavo,tiavo,tiavo\n" + Hy(300, 9));
+        mixer.Take();
+        std::vector<int> plays;
+        for (size_t f = 0; f < c.plays.size(); ++f) {
+            AdvancePlayerMotion();
+            plays.push_back(played());
+        }
+        EXPECT_EQ(plays, c.plays) << "talk " << c.talk << ", window " << c.window;
+        EXPECT_EQ(SkillStepTable[1][2].Op, FILELOAD::OpDone) << "done either way";
+        KAIWA::TalkWindows[2].Active = 0;
+        TearDown();
+    }
+    DX3DM::ReleaseSound();
 }
 
 TEST_F(Executor, AMotionWithNothingToShowIsEndedWithinTheFrame) {
