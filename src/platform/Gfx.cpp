@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +26,9 @@ unsigned g_generation = 1;
 std::function<void()> g_presentHook;
 int64_t g_presentCount = 0;
 bool g_ttfReady = false;
+// Tinted copies pay off only where the renderer multiplies colours in software.
+bool g_softwareRenderer = false;
+uint64_t g_tintUse = 0;
 
 void SetErr(std::string* error, const std::string& what) {
     if (error) *error = what;
@@ -40,12 +44,17 @@ struct Texture {
     // Raised whenever the texture becomes the render target (its pixels may
     // change then).
     unsigned contentVersion = 0;
-    // A copy with the colour already multiplied in, for large pictures drawn
-    // with the same tint frame after frame (the room's backdrop and
-    // foreground): multiplying while blending is slow in software.
-    SDL_Texture* tinted = nullptr;
-    uint32_t tintRgb = 0;
-    unsigned tintVersion = 0;
+    // Copies with the colour already multiplied in, for large pictures drawn
+    // with the same tints frame after frame (the room's backdrop and
+    // foreground, a sprite sheet drawn in two tints): multiplying while
+    // blending is slow in the software renderer.
+    struct TintCopy {
+        SDL_Texture* tex = nullptr;
+        uint32_t rgb = 0;
+        unsigned version = 0;
+        uint64_t lastUse = 0;
+    };
+    std::array<TintCopy, 2> tints{};
     ~Texture() {
         if (tex && generation == g_generation && g_renderer) {
             if (g_target == this) {
@@ -53,7 +62,8 @@ struct Texture {
                 SDL_SetRenderTarget(g_renderer, g_backBuffer);
             }
             SDL_DestroyTexture(tex);
-            if (tinted) SDL_DestroyTexture(tinted);
+            for (TintCopy& c : tints)
+                if (c.tex) SDL_DestroyTexture(c.tex);
         }
     }
 };
@@ -143,6 +153,8 @@ bool Init(const InitOptions& options, std::string* error) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
+    SDL_RendererInfo info;
+    g_softwareRenderer = SDL_GetRendererInfo(g_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_RenderSetLogicalSize(g_renderer, kScreenWidth, kScreenHeight);
     g_backBuffer = SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kScreenWidth,
                                      kScreenHeight);
@@ -327,22 +339,31 @@ constexpr int kTintCacheArea = 256 * 256;  // smaller pictures are tinted as the
 // colour mod, or its tinted copy (made again when the tint or the pixels
 // changed). Null when no copy could be made: draw the texture itself.
 SDL_Texture* TintedCopy(Texture* t, uint32_t rgb) {
-    if (rgb == 0xFFFFFFu || t->w * t->h < kTintCacheArea) return nullptr;
-    if (t->tinted && t->tintRgb == rgb && t->tintVersion == t->contentVersion) return t->tinted;
-    if (!t->tinted) {
-        t->tinted = SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, t->w, t->h);
-        if (!t->tinted) return nullptr;
+    if (!g_softwareRenderer || rgb == 0xFFFFFFu || t->w * t->h < kTintCacheArea) return nullptr;
+    ++g_tintUse;
+    Texture::TintCopy* slot = &t->tints[0];
+    for (Texture::TintCopy& c : t->tints) {
+        if (c.tex && c.rgb == rgb && c.version == t->contentVersion) {
+            c.lastUse = g_tintUse;
+            return c.tex;
+        }
+        if (c.lastUse < slot->lastUse) slot = &c;
     }
-    SDL_SetRenderTarget(g_renderer, t->tinted);
+    if (!slot->tex) {
+        slot->tex = SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, t->w, t->h);
+        if (!slot->tex) return nullptr;
+    }
+    SDL_SetRenderTarget(g_renderer, slot->tex);
     SDL_SetTextureBlendMode(t->tex, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(t->tex, (rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 255);
     SDL_SetTextureAlphaMod(t->tex, 255);
     const bool ok = SDL_RenderCopy(g_renderer, t->tex, nullptr, nullptr) == 0;
     SDL_SetRenderTarget(g_renderer, g_target ? g_target->tex : g_backBuffer);
     if (!ok) return nullptr;
-    t->tintRgb = rgb;
-    t->tintVersion = t->contentVersion;
-    return t->tinted;
+    slot->rgb = rgb;
+    slot->version = t->contentVersion;
+    slot->lastUse = g_tintUse;
+    return slot->tex;
 }
 
 }  // namespace
