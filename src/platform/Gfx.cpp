@@ -444,9 +444,9 @@ std::string FindFontFile(std::string_view face) {
     if (!fcReady) return {};
     // The requested face first; for Japanese faces the installed Japanese
     // fonts stand in (IPA fonts on Debian), proportional mincho first.
-    std::string spec(face);
-    spec += ",IPAPMincho,IPAMincho,Noto Serif CJK JP,IPAPGothic,IPAGothic,Noto Sans CJK JP,serif:lang=ja";
-    FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(spec.c_str()));
+    std::string pattern(face);
+    pattern += ",IPAPMincho,IPAMincho,Noto Serif CJK JP,IPAPGothic,IPAGothic,Noto Sans CJK JP,serif:lang=ja";
+    FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
     if (!pat) return {};
     FcConfigSubstitute(nullptr, pat, FcMatchPattern);
     FcDefaultSubstitute(pat);

@@ -80,20 +80,20 @@ int main(int argc, char** argv) {
                 return 2;
             }
         } else if (arg == "--shot") {
-            std::string spec = value("--shot");
-            size_t colon = spec.find(':');
+            std::string shotArg = value("--shot");
+            size_t colon = shotArg.find(':');
             FormVM::Shot shot;
-            std::string frame = colon == std::string::npos ? "" : spec.substr(0, colon);
+            std::string frame = colon == std::string::npos ? "" : shotArg.substr(0, colon);
             if (!frame.empty() && frame[0] == 'p') {
                 shot.byPresent = true;
                 frame.erase(0, 1);
             }
-            if (colon == std::string::npos || !ParseNumber(frame.c_str(), n) || n < 1 || colon + 1 >= spec.size()) {
+            if (colon == std::string::npos || !ParseNumber(frame.c_str(), n) || n < 1 || colon + 1 >= shotArg.size()) {
                 std::fprintf(stderr, "temples: --shot wants N:FILE.png\n");
                 return 2;
             }
             shot.frame = n;
-            shot.file = spec.substr(colon + 1);
+            shot.file = shotArg.substr(colon + 1);
             run.shots.push_back(shot);
         } else if (arg == "--help" || arg == "-h") {
             Usage(stdout);
