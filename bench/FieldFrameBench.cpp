@@ -12,6 +12,7 @@
 #include "gamedata/hensu.h"
 #include "platform/DX3DM.h"
 #include "platform/Gfx.h"
+#include "BenchSupport.h"
 #include "platform/Sys.h"
 #include "shell/FormVM.h"
 
@@ -21,12 +22,7 @@ using namespace ActorSlots;
 
 bool OpenField() {
     static bool ready = [] {
-        sys::SetHeadless(true);
-        gfx::InitOptions o;
-        o.headless = true;
-        o.title = "bench";
-        if (!gfx::Init(o)) return false;
-        DX3DM::CreateFonts();
+        if (!benchsupport::OpenBenchDevice()) return false;
         std::vector<uint32_t> pixels(1024 * 512, 0xFF406080u);
         DX3DM::LayerTextures[3] = gfx::CreateTexture(1024, 512, pixels.data(), "backdrop");
         DX3DM::LayerTextures[1] = gfx::CreateTexture(1024, 512, pixels.data(), "layer1");
