@@ -95,14 +95,32 @@ protected:
         sys::DoEvents();
     }
 
+    // The source rectangle of the last opaque body cell among the recorded
+    // draws; Left is -1 when the body was not drawn.
+    DX3DM::RECT LastBodyCell() const {
+        DX3DM::RECT cell{-1, -1, -1, -1};
+        for (const DX3DM::DrawCall& c : calls)
+            if (c.slot == 10 && (c.color >> 24) == 0xFF) cell = c.src;
+        return cell;
+    }
     // The left edge of the body cell drawn since the last call, -1 when the
     // body was not drawn.
     int BodyDrawn() {
-        int cell = -1;
-        for (const DX3DM::DrawCall& c : calls)
-            if (c.slot == 10 && (c.color >> 24) == 0xFF) cell = c.src.Left;
+        int cell = LastBodyCell().Left;
         calls.clear();
         return cell;
+    }
+    // Every draw of the body sheet since the recording was cleared shows the
+    // cell at (left, top), and there is at least one.
+    void ExpectBodyCell(int left, int top) const {
+        bool found = false;
+        for (const DX3DM::DrawCall& d : calls)
+            if (d.slot == 10) {
+                EXPECT_EQ(d.src.Left, left);
+                EXPECT_EQ(d.src.Top, top);
+                found = true;
+            }
+        EXPECT_TRUE(found);
     }
     // Afterimages drawn since the last call.
     int AfterimagesDrawn() {

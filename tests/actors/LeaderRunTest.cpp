@@ -54,11 +54,11 @@ protected:
             calls.clear();
             FormVM::RendPass();
             Pass p{ActionState, ActorX[1], ActorY[1], ActorHeight[1]};
-            for (const DX3DM::DrawCall& c : calls)
-                if (c.slot == 10 && (c.color >> 24) == 0xFF) {
-                    p.cell = c.src.Left;
-                    p.cellTop = c.src.Top;
-                }
+            const DX3DM::RECT cell = LastBodyCell();
+            if (cell.Left >= 0) {
+                p.cell = cell.Left;
+                p.cellTop = cell.Top;
+            }
             passes[FormVM::PassCount] = p;
         }
     }

@@ -449,14 +449,7 @@ TEST_F(TiaMain, JumpPoses) {
         hensu::FieldState = 3;
         calls.clear();
         actTIAL::ActJump();
-        bool found = false;
-        for (const DX3DM::DrawCall& d : calls)
-            if (d.slot == 10) {
-                EXPECT_EQ(d.src.Left, c.cellX);
-                EXPECT_EQ(d.src.Top, c.cellY);
-                found = true;
-            }
-        EXPECT_TRUE(found);
+        ExpectBodyCell(c.cellX, c.cellY);
         TearDown();
     }
 }
@@ -578,14 +571,7 @@ TEST_F(TiaMain, HitAndCollapsePoses) {
         hensu::FieldState = 3;  // no launch step
         calls.clear();
         actTIAL::ActCollapse();
-        bool found = false;
-        for (const DX3DM::DrawCall& d : calls)
-            if (d.slot == 10) {
-                EXPECT_EQ(d.src.Left, c.cellX);
-                EXPECT_EQ(d.src.Top, c.cellY);
-                found = true;
-            }
-        EXPECT_TRUE(found);
+        ExpectBodyCell(c.cellX, c.cellY);
         TearDown();
     }
 }
