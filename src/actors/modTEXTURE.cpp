@@ -89,6 +89,7 @@ void SetupStepMove(int16_t actor, int16_t step) {
     if (actor > 4 && std::abs(dy) + std::abs(dx) < 50) ScriptMoveMode[actor] = 0;
 }
 
+// STAND-IN: empty until its module is built.
 void DrawActorEffect(int16_t, int16_t) {}
 
 }  // namespace modTEXTURE

@@ -24,6 +24,7 @@ int16_t GroundAt(float x, float y) {
 }
 }  // namespace
 
+// STAND-IN (monster spawning): see the header.
 void SpawnMonster(int16_t slot, int16_t type) {
     if (slot < 0 || slot >= kFighterCount || type < 0 || type >= modMAP::kMonsterTypeCount)
         vb::RaiseError(vb::ErrSubscript);

@@ -9,7 +9,9 @@ namespace modDAMAGE {
 
 int16_t PlayerBlownDown = 0;
 
+// STAND-IN: empty until its module is built.
 void CheckPlayerHits() {}
+// STAND-IN: empty until its module is built.
 void DrawDamageNumbers() {}
 
 void CollapsePlayer() {
@@ -27,6 +29,7 @@ void CollapsePlayer() {
     FILELOAD::LoadSkillScript(1, ActorTable[1].Key + motion);
 }
 
+// STAND-IN: empty until its module is built.
 void StealFromEnemy() {}
 
 }  // namespace modDAMAGE

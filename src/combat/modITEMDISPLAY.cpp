@@ -30,6 +30,7 @@ void SetItemIconCell(int16_t slot) {
     }
 }
 
+// STAND-IN (floor items): places the item actor; no flight, drawing or pickup.
 void PlaceRoomItem() {
     const modMAP::RoomRecord& room = modMAP::CurrentRoom();
     for (int16_t s = 5; s <= 10; ++s) {

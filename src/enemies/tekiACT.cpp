@@ -4,7 +4,9 @@ namespace tekiACT {
 
 std::string RoomClearTalk;
 
+// STAND-IN: empty until its module is built.
 void DispatchEnemy(int16_t) {}
+// STAND-IN: empty until its module is built.
 void SpawnEnemies() {}
 
 }  // namespace tekiACT

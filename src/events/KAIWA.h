@@ -29,5 +29,8 @@ extern std::array<TalkWindow, 3> TalkWindows;
 void DrawEventPictures();
 // Draws and runs the message windows for one frame (while TalkMode is 1).
 void TalkWindowFrame();
+// Fills the rectangle at (x, y), w x h pixels (each at most 256), with the
+// scrolling window pattern; the shop and the file screen use it too.
+void DrawScrollingPattern(int16_t x, int16_t y, int16_t w, int16_t h);
 
 }  // namespace KAIWA

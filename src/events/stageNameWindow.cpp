@@ -2,6 +2,7 @@
 
 namespace stageNameWindow {
 
+// STAND-IN: empty until its module is built.
 void StageWindowFrame() {}
 
 }  // namespace stageNameWindow

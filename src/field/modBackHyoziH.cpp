@@ -78,16 +78,21 @@ void DrawRoomPicture(const DX3DM::TexturePtr& picture) {
 }
 }  // namespace
 
+// STAND-IN (room backgrounds): the camera and the composed backdrop only.
 void DrawBackground() {
     CameraX = std::clamp(static_cast<double>(ActorSlots::ActorX[1]) - 320.0, 0.0, 384.0);
     DrawRoomPicture(DX3DM::BackdropTarget);
 }
 
+// STAND-IN (room foregrounds): the composed foreground only.
 void DrawForeground() { DrawRoomPicture(DX3DM::ForegroundTarget); }
 
+// STAND-IN: empty until its module is built.
 void DrawSceneObject(int16_t) {}
 
+// STAND-IN: empty until its module is built.
 void SpawnTerrainEffect(int16_t, int16_t) {}
+// STAND-IN: empty until its module is built.
 void PlayFootstepSound() {}
 
 void ResetBackground() {

@@ -10,6 +10,7 @@ int16_t EventResult = 0;
 int32_t MapEventCount = 0;
 int16_t LastMapEventTrigger = 0;
 
+// STAND-IN (map events): counts the trigger and declines it.
 void RunMapEvents(int16_t& trigger) {
     EventResult = 0;
     ++MapEventCount;
@@ -17,6 +18,7 @@ void RunMapEvents(int16_t& trigger) {
     EventResult = -1;
 }
 
+// STAND-IN: empty until its module is built.
 void RunRoomEnterHooks() {}
 
 }  // namespace modMAP

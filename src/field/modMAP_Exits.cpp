@@ -127,6 +127,7 @@ bool SaveMapState() {
 
 // The destinations of the map exits come with the map topology; until then
 // leaving a map only saves its state and the current room is entered again.
+// STAND-IN (leaving a map): saves the map state only.
 void LeaveRoom(int16_t&) { SaveMapState(); }
 
 }  // namespace modMAP

@@ -14,7 +14,9 @@
 #include "field/modMAP.h"
 #include "gamedata/DATAWEPITEM.h"
 #include "gamedata/FILESYSTEM.h"
+#include "platform/DX3DM_Sprites.h"
 #include "platform/angouVOX.h"
+#include "scenario/home/dataMAP1.h"
 #include "screens/modCASTSET.h"
 
 namespace hensu {
@@ -57,6 +59,8 @@ void ResetGameState() {
     FILELOAD::ResetSkillTables();
     acKYOTU::ResetActionLayer();
     modCASTSET::TechniqueUsed.fill(0);
+    modCASTSET::WeaponReachScale.fill(1.0f);
+    modCASTSET::LeaderSpriteKey.clear();
     modDAMAGE::PlayerBlownDown = 0;
     modMAP::ResetMapState();
     LeaderIndex = 0;
@@ -75,6 +79,8 @@ void ResetGameState() {
     FILESYSTEM::ResetRecords();
     DATAWEPITEM::ResetWeaponTable();
     angouVOX::ResetMusicState();
+    DX3DM::ResetSpriteCache();
+    dataMAP1::ResetDataMap1();
 }
 
 }  // namespace hensu

@@ -2,7 +2,9 @@
 
 namespace modFILE {
 
+// STAND-IN: empty until its module is built.
 void FileSelectFrame() {}
+// STAND-IN: empty until its module is built.
 void ReadRyonaSetting() {}
 
 }  // namespace modFILE

@@ -2,7 +2,9 @@
 
 namespace actCROW {
 
+// STAND-IN: empty until its module is built.
 void ActMain() {}
+// STAND-IN: empty until its module is built.
 void ActInput() {}
 
 }  // namespace actCROW

@@ -2,6 +2,7 @@
 
 namespace actOTOMO {
 
+// STAND-IN: empty until its module is built.
 void UpdateCompanion(int16_t) {}
 
 }  // namespace actOTOMO

@@ -2,6 +2,7 @@
 
 namespace Particle {
 
+// STAND-IN (particles): no emitter starts, runs or clears.
 void StartEffect(std::string_view, double, double) {}
 void UpdateParticles() {}
 void ClearForRoomEntry(int16_t) {}

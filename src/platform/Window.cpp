@@ -11,6 +11,7 @@ namespace Window {
 
 namespace {
 constexpr int kHudDigits = 60;
+constexpr int kIconDigits = 64;
 constexpr int kCursor = 18;
 
 uint32_t KindColour(int kind) {
@@ -19,16 +20,18 @@ uint32_t KindColour(int kind) {
     return 0;
 }
 
-void DrawDigits(int32_t value, double x, double y, int digits, int kind, float scale) {
-    int64_t magnitude = std::llabs(static_cast<int64_t>(value));
+// Both digit sets are 10 x 16 cells in one row; they differ in their picture
+// and in the pitch at which the digits stand.
+void DrawDigits(int slot, double pitch, int64_t value, double x, double y, int digits, int kind, float scale) {
+    int64_t magnitude = std::llabs(value);
     std::string text = vb::FormatNumber(magnitude, "##0");
     const int n = static_cast<int>(text.size());
     const uint32_t colour = KindColour(kind);
     for (int i = 1; i <= n; ++i) {
         int d = text[i - 1] - '0';
-        double px = x + 10.0 * (digits - n) + 10.0 * i - 5.0 * (scale - 1.0);
+        double px = x + pitch * (digits - n) + pitch * i - 5.0 * (scale - 1.0);
         double py = y - 8.0 * (scale - 1.0);
-        DX3DM::DrawTextureEx(kHudDigits, 10 * d, 0, 10 * d + 10, 16, scale, scale, 0, 0, 0, px, py, colour);
+        DX3DM::DrawTextureEx(slot, 10 * d, 0, 10 * d + 10, 16, scale, scale, 0, 0, 0, px, py, colour);
     }
 }
 
@@ -39,11 +42,15 @@ void DrawCursorFrame(double x, double y, float centreX, float centreY, float rot
 }  // namespace
 
 void DrawHudNumber(int32_t value, double x, double y, int digits, int colourKind) {
-    DrawDigits(value, x, y, digits, colourKind, 1.0f);
+    DrawDigits(kHudDigits, 10.0, value, x, y, digits, colourKind, 1.0f);
 }
 
 void DrawHudNumberScaled(int32_t value, double x, double y, int digits, int colourKind, float scale) {
-    DrawDigits(value, x, y, digits, colourKind, scale);
+    DrawDigits(kHudDigits, 10.0, value, x, y, digits, colourKind, scale);
+}
+
+void DrawNumber(int64_t value, double x, double y, int digits, int colourKind) {
+    DrawDigits(kIconDigits, 8.0, value, x, y, digits, colourKind, 1.0f);
 }
 
 void DrawCursor(double x, double y) { DrawCursorFrame(x, y, 0, 0, 0); }

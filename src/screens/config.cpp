@@ -2,6 +2,7 @@
 
 namespace config {
 
+// STAND-IN: empty until its module is built.
 void ConfigFrame() {}
 
 }  // namespace config

@@ -11,8 +11,10 @@ namespace gameOVER {
 int16_t GameOverCountdown = 0;
 int16_t GameOverChoice = 0;
 
+// STAND-IN: empty until its module is built.
 void GameOverFrame() {}
 
+// STAND-IN (game over): the mode, the countdown and the collapse motion.
 void StartGameOver() {
     FormVM::GameMode = 10;
     GameOverCountdown = 480;

@@ -1,14 +1,35 @@
-// The party set-up: the live leader and companion built from their records.
-// Only the chain marks are here yet; the set-up itself comes with the menus.
+// The party set-up: the live leader (actor slot 1) and companion (slot 4)
+// built from their records, their pictures, the preloaded motions, and the
+// leader's values stored back into its record.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace modCASTSET {
 
 // 1 once the technique of that charge level (1 to 5) has started in the
 // current attack chain; the leader's action layer marks and clears it.
 extern std::array<int16_t, 6> TechniqueUsed;
+
+// Reach factor of the leader's (1) and the companion's (4) weapon, used by
+// the hit tests.
+extern std::array<float, 5> WeaponReachScale;
+
+// The picture key last applied to tia, so that her portraits are reloaded
+// only when her armour changes her sprite set.
+extern std::string LeaderSpriteKey;
+
+// The eight operations read LeaderIndex and CompanionIndex and act on the
+// records, actor slots 1 and 4, their texture slots and the preload tables.
+void ApplyEquipmentStats();
+void ApplyCompanionStats();
+void LoadCastPortraits();
+void LoadCompanionPortraits();
+void LoadWeaponPicture();
+void LoadCompanionWeaponPicture();
+void StoreLeaderState();
+void ResetLeaderState();
 
 }  // namespace modCASTSET

@@ -2,6 +2,7 @@
 
 namespace modmenuSTS {
 
+// STAND-IN: empty until its module is built.
 void StatusScreenFrame() {}
 
 }  // namespace modmenuSTS

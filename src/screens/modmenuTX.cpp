@@ -2,6 +2,7 @@
 
 namespace modmenuTX {
 
+// STAND-IN: empty until its module is built.
 void DrawItemGetPopup() {}
 
 }  // namespace modmenuTX
