@@ -199,6 +199,7 @@ EffectLoadCounts EffectFilesOpened() { return {g_definitionFiles, DX3DM::EffectP
 
 void ResetEffectTables() {
     for (EffectDef& d : EffectDefTable) d = EffectDef{};
+    g_definitionFiles = 0;
     DX3DM::ResetEffectPictures();
 }
 

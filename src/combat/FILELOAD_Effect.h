@@ -94,7 +94,7 @@ struct EffectLoadCounts {
 EffectLoadCounts EffectFilesOpened();
 
 // Empties the definition cache and the replaceable pictures of the picture
-// cache (entries 4 to 10) with every age.
+// cache (entries 4 to 10) with every age, and the counts of files opened.
 void ResetEffectTables();
 
 }  // namespace FILELOAD

@@ -52,7 +52,7 @@ extern std::array<int16_t, 11> EffectTextureUse;
 int UseEffectPicture(std::string_view picture);
 // Pictures the effect picture cache has read from files.
 int64_t EffectPictureLoads();
-// Empties entries 4 to 10 and sets every age to 0.
+// Empties entries 4 to 10, sets every age and the count of loads to 0.
 void ResetEffectPictures();
 
 // How the device is opened (set by the shell before InitGraphics).

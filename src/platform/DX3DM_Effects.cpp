@@ -52,6 +52,7 @@ int64_t EffectPictureLoads() { return g_loads; }
 void ResetEffectPictures() {
     for (int i = kFixedEntries + 1; i <= kEntries; ++i) EffectTextureNames[i].clear();
     EffectTextureUse.fill(0);
+    g_loads = 0;
 }
 
 }  // namespace DX3DM
