@@ -1,6 +1,5 @@
 #include "actors/modTEXTURE.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -24,10 +23,6 @@ using namespace ActorSlots;
 
 constexpr double kPi = 3.14159265359;       // the rounded value the angles were made with
 constexpr double kRadian = 0.01745329251994;
-
-// Effect points and drawing positions stay within 16 bits.
-int16_t Saturated(int v) { return static_cast<int16_t>(std::clamp(v, -32768, 32767)); }
-double ScreenPos(double v) { return std::isfinite(v) ? std::clamp(v, -32768.0, 32767.0) : -32768.0; }
 
 bool IsJelly(const std::string& name) { return name == "ジェリー" || name == "ビッグジェリー"; }
 
@@ -102,7 +97,7 @@ void DrawActorEffect(int16_t actor, int16_t n) {
     if (e.Def < 1 || e.Def > FILELOAD::kEffectDefs || e.Row < 1 || e.Row > FILELOAD::kEffectRows) return;
     FILELOAD::EffectDef& d = FILELOAD::EffectDefTable[e.Def];
     if (e.Blend >= 1) DX3DM::BeginAdditive();
-    if (hensu::FieldState == 0) e.RowTimer = Saturated(e.RowTimer + 1);
+    if (hensu::FieldState == 0) e.RowTimer = vb::CIntHeld(e.RowTimer + 1);
     bool shown = true;
     if (e.RowTimer >= d.Duration[e.Row]) {
         e.RowTimer = 0;
@@ -122,14 +117,14 @@ void DrawActorEffect(int16_t actor, int16_t n) {
         }
     }
     const int f = ActorTable[actor].Facing != 0 ? -1 : 1;
-    e.X = Saturated(e.X + f * d.VelX);
-    e.Y = Saturated(e.Y + d.VelY);
-    if (e.Blend == 2 && hensu::FieldState == 0) e.X = Saturated(e.X - 2);
+    e.X = vb::CIntHeld(e.X + f * d.VelX);
+    e.Y = vb::CIntHeld(e.Y + d.VelY);
+    if (e.Blend == 2 && hensu::FieldState == 0) e.X = vb::CIntHeld(e.X - 2);
     if (shown) {
         const int r = e.Row;
         DX3DM::DrawTextureEx(d.TextureSlot, d.SrcX[r], d.SrcY[r], d.SrcX[r] + d.Width[r], d.SrcY[r] + d.Height[r],
                              static_cast<float>(f) * d.ScaleX[r], d.ScaleY[r], 0, 0, 0,
-                             ScreenPos(e.X + f * d.OffsetX[r] - modBackHyoziH::CameraX), ScreenPos(e.Y + d.OffsetY[r]),
+                             vb::CIntHeld(e.X + f * d.OffsetX[r] - modBackHyoziH::CameraX), vb::CIntHeld(e.Y + d.OffsetY[r]),
                              d.Colour[r]);
     }
     if (e.Blend != 0) DX3DM::EndAdditive();

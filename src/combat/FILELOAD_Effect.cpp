@@ -29,13 +29,6 @@ void ReportOnce(const std::string& what) {
     if (g_reported.insert(what).second) std::fprintf(stderr, "sprite effect: %s\n", what.c_str());
 }
 
-// Held within 16 bits: a point or blend far outside any room stays drawable
-// instead of ending the frame.
-int16_t Held16(double v) {
-    if (!std::isfinite(v)) return 0;
-    return vb::CInt(std::clamp(v, -32768.0, 32767.0));
-}
-
 // The decrypted pictures carry their own extensions.
 std::string DecryptedPictureName(const std::string& name) {
     const std::string last = vb::Right(name, 3);
@@ -156,11 +149,11 @@ void SpawnEffect(int16_t actor, std::string_view name, double x, double y, doubl
     e.RowTimer = 0;
     // Rounded first, so that every instance is drawn (and freed) in front of
     // the body or behind it.
-    const int16_t m = Held16(mode);
+    const int16_t m = vb::CIntHeld(mode);
     e.Mode = m > 3 ? 3 : m <= 1 ? 2 : m;
-    e.X = Held16(x);
-    e.Y = Held16(y);
-    e.Blend = Held16(blend);
+    e.X = vb::CIntHeld(x);
+    e.Y = vb::CIntHeld(y);
+    e.Blend = vb::CIntHeld(blend);
     if (name == "EFFmizu2" || name == "EFFmizu1") e.Blend = 2;
 }
 

@@ -34,11 +34,6 @@ int16_t GroundAt(float x, float y) {
     return v;
 }
 
-// Values worked out from map data are held within their fields' widths (as
-// rounded integers), so odd data gives odd monsters instead of a fault.
-int16_t Held16(double v) { return vb::CInt(std::clamp(v, -32768.0, 32767.0)); }
-int32_t Held32(double v) { return vb::CLng(std::clamp(v, -2147483648.0, 2147483647.0)); }
-
 bool Spawnable(int16_t slot, int16_t type) {
     return slot >= kFirstRoomSlot && slot <= kLastRoomSlot && type >= 0 && type < modMAP::kMonsterTypeCount;
 }
@@ -92,7 +87,7 @@ void ClearHitState(int16_t slot) {
 // monster's own level (not the map's) multiplies it.
 int16_t GrownStat(int16_t base, int16_t growth, int levelFloor, int level, int bonus) {
     const double grown = vb::Int(static_cast<double>(vb::Rnd()) * growth / 120.0) * level;
-    return Held16(static_cast<double>(base) + levelFloor + grown + bonus);
+    return vb::CIntHeld(static_cast<double>(base) + levelFloor + grown + bonus);
 }
 
 // One x for a monster placed away from the leader (px the leader's x).
@@ -158,8 +153,10 @@ void SpawnMonster(int16_t slot, int16_t type) {
         a.DropClass[i] = t.DropClass[i];
     }
 
+    // Worked out wide and held within the fields' widths: odd map data gives
+    // an odd monster, never a fault.
     const int level = std::max<int>(1, LeaderLevel() + t.LevelOffset);
-    a.Level = Held16(level);
+    a.Level = vb::CIntHeld(level);
     const int floor = std::max<int>(a.Level, modMAP::MapLevel);
     // The type's stats fill the actor's by position, in this order of draws.
     a.MagicAttack = GrownStat(t.Strength, t.StrengthGrowth, floor, a.Level, t.StatBonus);
@@ -168,17 +165,17 @@ void SpawnMonster(int16_t slot, int16_t type) {
     a.MagicDefence = GrownStat(t.Defence, t.DefenceGrowth, floor, a.Level, 0);
     const double hp = static_cast<double>(t.BaseHp) + floor +
                       vb::Int(static_cast<double>(vb::Rnd()) * t.HpGrowth / 120.0) * a.Level;
-    a.Hp = Held32(hp * 1.4);
+    a.Hp = vb::CLngHeld(hp * 1.4);
     a.MaxHp = t.BaseHp;
 
-    a.Money = Held32(t.MoneyBase * 1.5 + a.Level);
-    a.BonusPoints = Held16(vb::Fix(a.Level / 5.0) + static_cast<double>(t.BonusBase));
-    a.Exp = Held16(vb::Fix(a.Level / 5.0 + t.ExpBase));
+    a.Money = vb::CLngHeld(t.MoneyBase * 1.5 + a.Level);
+    a.BonusPoints = vb::CIntHeld(vb::Fix(a.Level / 5.0) + static_cast<double>(t.BonusBase));
+    a.Exp = vb::CIntHeld(vb::Fix(a.Level / 5.0 + t.ExpBase));
     static constexpr double kDropFactor[] = {1.0, 1.1, 1.2, 1.3};  // by Difficulty
     const int16_t difficulty = ConfigFile::Difficulty;
     for (int i = 1; i <= 5; ++i) {
-        int16_t c = Held16(t.DropChance[i] * 1.5);
-        if (difficulty >= 1 && difficulty <= 3) c = Held16(c * kDropFactor[difficulty]);
+        int16_t c = vb::CIntHeld(t.DropChance[i] * 1.5);
+        if (difficulty >= 1 && difficulty <= 3) c = vb::CIntHeld(c * kDropFactor[difficulty]);
         a.DropChance[i] = c;
     }
 
@@ -226,7 +223,7 @@ void PlaceMonster(int16_t slot, int16_t type) {
     LaunchState[slot] = 0;
     CopyLooks(a, t);
     a.Money = t.MoneyBase;
-    a.BonusPoints = Held16(t.BonusBase);
+    a.BonusPoints = vb::CIntHeld(t.BonusBase);
     a.Exp = t.ExpBase;
     a.Hp = 0;
     a.MaxHp = 0;
