@@ -7,9 +7,11 @@
 #include "field/modBackHyoziH.h"
 #include "field/modMAP.h"
 #include "combat/ActorSlots.h"
+#include "combat/FILELOAD_Effect.h"
 #include "combat/FILELOAD_Skill.h"
 #include "gamedata/hensu.h"
 #include "platform/Basic.h"
+#include "platform/DX3DM.h"
 
 namespace modTEXTURE {
 
@@ -89,7 +91,43 @@ void SetupStepMove(int16_t actor, int16_t step) {
     if (actor > 4 && std::abs(dy) + std::abs(dx) < 50) ScriptMoveMode[actor] = 0;
 }
 
-// STAND-IN: empty until its module is built.
-void DrawActorEffect(int16_t, int16_t) {}
+void DrawActorEffect(int16_t actor, int16_t n) {
+    if (actor < 0 || actor >= kSlotCount || n < 1 || n >= kEffectInstances) return;
+    EffectInstance& e = EffectInstanceTable[actor][n];
+    if (e.Def < 1 || e.Def > FILELOAD::kEffectDefs || e.Row < 1 || e.Row > FILELOAD::kEffectRows) return;
+    FILELOAD::EffectDef& d = FILELOAD::EffectDefTable[e.Def];
+    if (e.Blend >= 1) DX3DM::BeginAdditive();
+    if (hensu::FieldState == 0) e.RowTimer = vb::CIntHeld(e.RowTimer + 1);
+    bool shown = true;
+    if (e.RowTimer >= d.Duration[e.Row]) {
+        e.RowTimer = 0;
+        const int next = e.Row + 1;
+        if (next > FILELOAD::kEffectRows) {
+            // Past the last row of the table: ended, with nothing left to draw.
+            shown = false;
+            e.Mode = 0;
+            e.Def = 0;
+        } else {
+            e.Row = static_cast<int16_t>(next);
+            if (d.Duration[next] == 0) {
+                d.Colour[next] = 0;  // the last drawing is invisible
+                e.Mode = 0;
+                e.Def = 0;
+            }
+        }
+    }
+    const int f = ActorTable[actor].Facing != 0 ? -1 : 1;
+    e.X = vb::CIntHeld(e.X + f * d.VelX);
+    e.Y = vb::CIntHeld(e.Y + d.VelY);
+    if (e.Blend == 2 && hensu::FieldState == 0) e.X = vb::CIntHeld(e.X - 2);
+    if (shown) {
+        const int r = e.Row;
+        DX3DM::DrawTextureEx(d.TextureSlot, d.SrcX[r], d.SrcY[r], d.SrcX[r] + d.Width[r], d.SrcY[r] + d.Height[r],
+                             static_cast<float>(f) * d.ScaleX[r], d.ScaleY[r], 0, 0, 0,
+                             vb::CIntHeld(e.X + f * d.OffsetX[r] - modBackHyoziH::CameraX), vb::CIntHeld(e.Y + d.OffsetY[r]),
+                             d.Colour[r]);
+    }
+    if (e.Blend != 0) DX3DM::EndAdditive();
+}
 
 }  // namespace modTEXTURE

@@ -1,7 +1,4 @@
-// Monster spawning, the room's enemy preparation on entry and the common
-// enemy step.
-//
-// The spawning itself is a stand-in yet (see SpawnMonster).
+// Monster spawning and placing, and the room's enemy preparation on entry.
 #pragma once
 
 #include <cstdint>
@@ -17,11 +14,24 @@ extern int16_t EnemyDrawPhase;
 // room item waiting for a cleared room.
 void PrepareRoomEnemies();
 
-// Fills actor slot 5 to 10 with a monster of MonsterTypes(type) and spends
-// one of the room's EnemiesLeft. Stand-in: the type's names, sizes, hit
-// points and hovering are copied and the monster stands idle at the middle
-// of the room on its ground; levels, stats, placement rules, scripts and
-// sprites come with the spawner.
+// Fills actor slot 5 to 10 with a fighting monster of MonsterTypes(type, 0
+// to 27): level (the leader's plus the type's offset, at least 1), stats and
+// hit points grown at random from the level and the map's least level,
+// rewards, drop chances by the difficulty, a place by the type's spawn rules
+// (fixed, random, or away from the leader), facing the leader; then its
+// sprites, its preloaded hurt and stance scripts, and its start: the stance
+// in state 1, or its "sta1" entrance script in state 5 for a fixed x of 1 to
+// 1000. Each spawn spends one of the room's EnemiesLeft (never below 0). In
+// a room whose count is spent only types above 14 and the keys "zseb",
+// "zsac" (shown at once, without a fade) and "zslb" (sheet) spawn; a refused
+// spawn only restarts the slot's fade. A type with no name leaves the slot
+// free. Other slots and types change nothing.
 void SpawnMonster(int16_t slot, int16_t type);
+
+// Puts a scripted actor of MonsterTypes(type) into slot 5 to 10 at the place
+// the caller set (ActorX, ActorY): no hit points (never an enemy), standing
+// on its ground, facing the leader, its stance script running at once, its
+// effects freed. Other slots and types change nothing.
+void PlaceMonster(int16_t slot, int16_t type);
 
 }  // namespace SenM

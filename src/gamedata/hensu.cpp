@@ -4,6 +4,7 @@
 #include "actors/acKYOTU.h"
 #include "actors/gameMain.h"
 #include "combat/ActorSlots.h"
+#include "combat/FILELOAD_Effect.h"
 #include "combat/FILELOAD_Skill.h"
 #include "combat/SenM.h"
 #include "combat/modDAMAGE.h"
@@ -57,6 +58,7 @@ void ResetGameState() {
     tekiACT::RoomClearTalk.clear();
     ActorSlots::ResetActorSlots();
     FILELOAD::ResetSkillTables();
+    FILELOAD::ResetEffectTables();
     acKYOTU::ResetActionLayer();
     modCASTSET::TechniqueUsed.fill(0);
     modCASTSET::WeaponReachScale.fill(1.0f);

@@ -69,6 +69,18 @@ inline int32_t CLng(double v) {
     return static_cast<int32_t>(r);
 }
 
+// The same roundings for a field that must not overflow: values beyond its
+// range are held at its ends (a value that is no number gives 0). For this
+// game's own guards against odd data, never for the game's formulas.
+inline int16_t CIntHeld(double v) {
+    if (std::isnan(v)) return 0;
+    return CInt(v < -32768.0 ? -32768.0 : v > 32767.0 ? 32767.0 : v);
+}
+inline int32_t CLngHeld(double v) {
+    if (std::isnan(v)) return 0;
+    return CLng(v < -2147483648.0 ? -2147483648.0 : v > 2147483647.0 ? 2147483647.0 : v);
+}
+
 inline double Fix(double v) { return std::trunc(v); }
 inline double Int(double v) { return std::floor(v); }
 

@@ -25,6 +25,7 @@ FontPtr SmallFont;
 FontPtr HudFont;
 RECT TextRect;
 std::array<std::string, 11> EffectTextureNames;
+std::array<int16_t, 11> EffectTextureUse{};
 DeviceOptions Options;
 
 namespace {

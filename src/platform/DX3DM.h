@@ -37,9 +37,23 @@ extern FontPtr SmallFont;  // 11
 extern FontPtr HudFont;    // 32, bold italic
 // The layout rectangle of every text call; callers set it before each call.
 extern RECT TextRect;
-// The picture name held by each effect-cache entry (0 to 10); entry i lives
-// in texture slot 99 + i.
+// The effect picture cache, shared by the sprite effects and the particle
+// effects: entry i (1 to 10) holds the picture of texture slot 99 + i under
+// its file name, and its age (misses since it was last asked for). Entries 1
+// to 3 are the three fixed pictures loaded at start-up and never replaced;
+// entries 4 to 10 are replaced oldest first.
 extern std::array<std::string, 11> EffectTextureNames;
+extern std::array<int16_t, 11> EffectTextureUse;
+// The texture slot (100 to 109) holding the effect picture `picture` (a file
+// name in ImageRoot's "\ef\" folder), loading it over the oldest of entries
+// 4 to 10 when no entry holds it. 0 when it cannot be loaded or is no plain
+// file name: the entry keeps its picture and name, and the failure is named
+// once on stderr.
+int UseEffectPicture(std::string_view picture);
+// Pictures the effect picture cache has read from files.
+int64_t EffectPictureLoads();
+// Empties entries 4 to 10, sets every age and the count of loads to 0.
+void ResetEffectPictures();
 
 // How the device is opened (set by the shell before InitGraphics).
 struct DeviceOptions {

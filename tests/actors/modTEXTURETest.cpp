@@ -1,11 +1,18 @@
-// Script move set-up and vector directions.
+// Script move set-up, vector directions and the drawing of sprite effects.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "actors/modTEXTURE.h"
 #include "combat/ActorSlots.h"
+#include "combat/FILELOAD_Effect.h"
 #include "combat/FILELOAD_Skill.h"
+#include "field/modBackHyoziH.h"
 #include "gamedata/hensu.h"
 #include "platform/Basic.h"
+#include "platform/DX3DM.h"
+#include "platform/Gfx.h"
+#include "support/Headless.h"
 
 namespace {
 
@@ -108,6 +115,128 @@ TEST_F(StepMove, ARandomSpeedIsDrawnOnceAndKept) {
     modTEXTURE::SetupStepMove(1, 2);
     EXPECT_EQ(st.P2, 2);
     EXPECT_FLOAT_EQ(MoveSpeedX[1], 2);
+}
+
+// An effect of actor 5 in instance 10, on definition 1 whose row r takes its
+// picture from x = 10 r.
+class ActorEffects : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(testsupport::EnsureHeadlessDevice());
+        hensu::ResetGameState();
+        const std::vector<uint32_t> px(64 * 64, 0xFFFFFFFFu);
+        DX3DM::TextureSlots[103] = gfx::CreateTexture(64, 64, px.data(), "effect");
+        FILELOAD::EffectDef& d = FILELOAD::EffectDefTable[1];
+        d.Name = "e";
+        d.TextureSlot = 103;
+        for (int r = 1; r <= FILELOAD::kEffectRows; ++r) {
+            d.SrcX[r] = static_cast<int16_t>(10 * r);
+            d.Width[r] = 8;
+            d.Height[r] = 6;
+            d.ScaleX[r] = 1.5f;
+            d.ScaleY[r] = 2;
+            d.OffsetX[r] = 7;
+            d.OffsetY[r] = -4;
+            d.Colour[r] = 0xFF112233u;
+        }
+        Durations({3, 2, 0});
+        EffectInstance& e = Instance();
+        e = EffectInstance{};
+        e.Row = 1;
+        e.X = 300;
+        e.Y = 200;
+        e.Mode = 3;
+        e.Def = 1;
+        modBackHyoziH::CameraX = 100;
+        calls.clear();
+        DX3DM::SetDrawRecorder(&calls);
+    }
+    void TearDown() override {
+        DX3DM::SetDrawRecorder(nullptr);
+        DX3DM::TextureSlots[103].reset();
+        hensu::ResetGameState();
+    }
+    static void Durations(std::vector<int16_t> rows) {
+        auto& duration = FILELOAD::EffectDefTable[1].Duration;
+        duration.fill(0);
+        for (size_t r = 0; r < rows.size(); ++r) duration[r + 1] = rows[r];
+    }
+    static EffectInstance& Instance() { return EffectInstanceTable[5][10]; }
+    // The rows drawn so far, by their source rectangles.
+    std::vector<int> RowsDrawn() const {
+        std::vector<int> rows;
+        for (const auto& c : calls) rows.push_back(c.src.Left / 10);
+        return rows;
+    }
+    std::vector<DX3DM::DrawCall> calls;
+};
+
+TEST_F(ActorEffects, RowsAreShownForTheirFramesAndTheEndRowInvisibly) {
+    for (int frame = 1; frame <= 5; ++frame) {
+        EXPECT_EQ(Instance().Mode, 3) << "before frame " << frame;
+        modTEXTURE::DrawActorEffect(5, 10);
+    }
+    EXPECT_EQ(RowsDrawn(), (std::vector<int>{1, 1, 2, 2, 3}));
+    ASSERT_EQ(calls.size(), 5u);
+    EXPECT_EQ(calls[3].color, 0xFF112233u);
+    EXPECT_EQ(calls[4].color, 0u);
+    EXPECT_EQ(Instance().Mode, 0);
+    EXPECT_EQ(Instance().Def, 0);
+}
+
+// A definition whose hundred rows all have frames ends after row 100; no row
+// outside the table is read or drawn.
+TEST_F(ActorEffects, TheRowAfterRowHundredEndsTheEffect) {
+    Durations(std::vector<int16_t>(FILELOAD::kEffectRows, 1));
+    for (int frame = 1; frame <= 100; ++frame) modTEXTURE::DrawActorEffect(5, 10);
+    ASSERT_EQ(calls.size(), 99u);
+    EXPECT_EQ(RowsDrawn().back(), 100);
+    EXPECT_EQ(Instance().Mode, 0);
+    EXPECT_EQ(Instance().Def, 0);
+    modTEXTURE::DrawActorEffect(5, 10);  // a freed instance draws nothing
+    EXPECT_EQ(calls.size(), 99u);
+}
+
+TEST_F(ActorEffects, DriftMirrorAndBlend) {
+    struct Case {
+        const char* what;
+        int16_t facing, blend, fieldState, velX, velY;
+        int16_t x;       // the point after the frame (it started at 300, 200)
+        float drawnX;    // where the row is drawn
+        float scaleX;
+        bool additive;
+        int16_t rowTimer;
+    } cases[] = {
+        {"facing +x", 0, 0, 0, 3, 1, 303, 303 + 7 - 100, 1.5f, false, 1},
+        {"facing -x mirrors", 1, 0, 0, 3, 1, 297, 297 - 7 - 100, -1.5f, false, 1},
+        {"additive", 0, 1, 0, 0, 0, 300, 300 + 7 - 100, 1.5f, true, 1},
+        {"drifting, facing +x", 0, 2, 0, 3, 0, 301, 301 + 7 - 100, 1.5f, true, 1},
+        {"drifting, facing -x", 1, 2, 0, 3, 0, 295, 295 - 7 - 100, -1.5f, true, 1},
+        {"paused: only the velocity", 1, 2, 3, 3, 1, 297, 297 - 7 - 100, -1.5f, true, 0},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        ActorTable[5].Facing = c.facing;
+        hensu::FieldState = c.fieldState;
+        Instance().Blend = c.blend;
+        FILELOAD::EffectDefTable[1].VelX = c.velX;
+        FILELOAD::EffectDefTable[1].VelY = c.velY;
+        modTEXTURE::DrawActorEffect(5, 10);
+        EXPECT_EQ(Instance().X, c.x) << c.what;
+        EXPECT_EQ(Instance().Y, 200 + c.velY) << c.what;
+        EXPECT_EQ(Instance().RowTimer, c.rowTimer) << c.what;
+        ASSERT_EQ(calls.size(), 1u) << c.what;
+        EXPECT_EQ(calls[0].slot, 103) << c.what;
+        EXPECT_EQ(calls[0].x, c.drawnX) << c.what;
+        EXPECT_EQ(calls[0].y, 200 + c.velY - 4) << c.what;
+        EXPECT_EQ(calls[0].scaleX, c.scaleX) << c.what;
+        EXPECT_EQ(calls[0].scaleY, 2.0f) << c.what;
+        EXPECT_EQ(calls[0].src.Right - calls[0].src.Left, 8) << c.what;
+        EXPECT_EQ(calls[0].src.Bottom - calls[0].src.Top, 6) << c.what;
+        EXPECT_EQ(calls[0].additive, c.additive) << c.what;
+        EXPECT_EQ(gfx::CurrentBlend(), gfx::Blend::Normal) << c.what;  // restored
+        TearDown();
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "platform/Basic.h"
 
@@ -37,6 +38,22 @@ TEST(Basic, ConversionsOutOfRangeRaiseOverflow) {
     EXPECT_THROW(vb::CLng(2147483647.5), vb::RuntimeError);
     EXPECT_THROW(vb::I16(32768), vb::RuntimeError);
     EXPECT_EQ(vb::I16(-32768), -32768);
+}
+
+TEST(Basic, HeldConversionsStayWithinTheirWidths) {
+    struct Case {
+        double v;
+        int16_t i16;
+        int32_t i32;
+    } cases[] = {
+        {2.5, 2, 2},           {-3.5, -4, -4},          {32767.5, 32767, 32768}, {-1e9, -32768, -1000000000},
+        {1e12, 32767, INT32_MAX}, {-1e12, -32768, INT32_MIN}, {std::nan(""), 0, 0},
+        {-std::numeric_limits<double>::infinity(), -32768, INT32_MIN},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(vb::CIntHeld(c.v), c.i16) << c.v;
+        EXPECT_EQ(vb::CLngHeld(c.v), c.i32) << c.v;
+    }
 }
 
 TEST(Basic, FixTruncatesIntFloors) {

@@ -1,0 +1,58 @@
+// The effect picture cache (texture slots 100 to 109).
+#include <algorithm>
+#include <cstdio>
+#include <set>
+
+#include "platform/DX3DM.h"
+#include "platform/Files.h"
+#include "platform/angouVOX.h"
+
+namespace DX3DM {
+
+namespace {
+constexpr int kFirstEffectSlot = 99;  // entry i lives in slot 99 + i
+constexpr int kFixedEntries = 3;      // entries 1 to 3 are never replaced
+constexpr int kEntries = 10;
+int64_t g_loads = 0;
+std::set<std::string, std::less<>> g_badNames;
+}  // namespace
+
+int UseEffectPicture(std::string_view picture) {
+    if (!gamefs::IsPlainName(picture)) {
+        if (g_badNames.emplace(picture).second)
+            std::fprintf(stderr, "effect picture is no plain file name: \"%.*s\"\n", static_cast<int>(picture.size()),
+                         picture.data());
+        return 0;
+    }
+    for (int i = 1; i <= kEntries; ++i)
+        if (EffectTextureNames[i] == picture) {
+            EffectTextureUse[i] = 0;
+            return kFirstEffectSlot + i;
+        }
+    int oldest = kFixedEntries + 1;
+    for (int i = kFixedEntries + 1; i <= kEntries; ++i) {
+        EffectTextureUse[i] = static_cast<int16_t>(std::min<int>(EffectTextureUse[i] + 1, INT16_MAX));
+        if (EffectTextureUse[i] > EffectTextureUse[oldest]) oldest = i;
+    }
+    ++g_loads;
+    TexturePtr loaded;
+    if (!LoadPicture(loaded, angouVOX::ImageRoot + "\\ef\\" + std::string(picture), 0xFF000000u,
+                     TextureFilter::Linear))
+        // The entry keeps the picture it held under its own name: recording
+        // the new name over it would draw the wrong picture for good.
+        return 0;
+    EffectTextureUse[oldest] = 0;
+    EffectTextureNames[oldest] = std::string(picture);
+    TextureSlots[kFirstEffectSlot + oldest] = std::move(loaded);
+    return kFirstEffectSlot + oldest;
+}
+
+int64_t EffectPictureLoads() { return g_loads; }
+
+void ResetEffectPictures() {
+    for (int i = kFixedEntries + 1; i <= kEntries; ++i) EffectTextureNames[i].clear();
+    EffectTextureUse.fill(0);
+    g_loads = 0;
+}
+
+}  // namespace DX3DM
