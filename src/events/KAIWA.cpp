@@ -77,7 +77,7 @@ void AskQuestion(const EventCommand& c) { QuestionKind = static_cast<int16_t>(c.
 
 void StartWait(const EventCommand& c) { EventWaitFrames = c.A; }
 
-// STAND-IN (event command effects): motions, facings, fades, music, story state, pictures and map changes have no effect yet.
+// STAND-IN (event command effects): the command has no effect yet.
 void NoEffectYet(const EventCommand&) {}
 
 struct KindRow {
