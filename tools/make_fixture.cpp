@@ -171,13 +171,25 @@ int main(int argc, char** argv) {
     }
     DX3DM::CreateFonts();
 
-    // message windows
-    Save("\\templ\\ic\\kaiwa3.vnn", Window(256, 128));
-    Save("\\templ\\ic\\kaiwaW.vnn", Window(256, 64));
-    // animated icons: eight 32 x 32 cells of a glowing square
+    // message windows: the 512 x 128 frame, two 128 x 128 cells of
+    // ornaments (black is keyed out), and the 256 x 256 pattern that
+    // scrolls over the windows (diagonal stripes)
+    Save("\\templ\\ic\\kaiwa3.vnn", Window(512, 128));
     {
-        Canvas c(256, 32, Rgb(0, 0, 0));
-        for (int i = 0; i < 8; ++i) c.Fill(32 * i + 8 - i / 2, 8, 32 * i + 24 + i / 2, 24, Rgb(255, 200 - i * 20, 60));
+        Canvas c(256, 128, Rgb(0, 0, 0));
+        for (int i = 0; i < 12; ++i) {
+            c.Fill(8 + i, 8 + i, 40 - i, 9 + i, Rgb(200, 170, 80));
+            c.Fill(216 + i, 8 + i, 248 - i, 9 + i, Rgb(200, 170, 80));
+        }
+        Save("\\templ\\ic\\kaiwaW.vnn", c);
+    }
+    {
+        Canvas c(256, 256);
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x) {
+                int v = int(100 + 90 * std::sin((x + y) * M_PI / 16));
+                c.Set(x, y, Rgb(v / 2 + 20, v / 2 + 30, v + 40));
+            }
         Save("\\templ\\ic\\iconanim.vpg", c);
     }
     // shadow: a dark ellipse on white (white is keyed out)
@@ -238,6 +250,20 @@ int main(int argc, char** argv) {
             c.Ellipse(64 * i + 42, 28, 4, 5, Rgb(40, 30, 30));
         }
         Save("\\templ\\ch\\face.vnn", c);
+    }
+    // a speaker's face for the message windows: four 128 x 128 cells, two
+    // that alternate (mouth shut, open) and the blink (half shut, shut)
+    {
+        Canvas c(256, 256, Rgb(40, 50, 90));
+        for (int cell = 0; cell < 4; ++cell) {
+            const int x0 = 128 * (cell % 2), y0 = 128 * (cell / 2);
+            c.Ellipse(x0 + 64, y0 + 68, 44, 52, Rgb(230, 200, 170));
+            const int eyeH = cell == 2 ? 2 : cell == 3 ? 1 : 6;
+            c.Ellipse(x0 + 46, y0 + 58, 5, eyeH, Rgb(40, 30, 30));
+            c.Ellipse(x0 + 82, y0 + 58, 5, eyeH, Rgb(40, 30, 30));
+            c.Fill(x0 + 52, y0 + 92, x0 + 76, y0 + (cell == 1 ? 100 : 95), Rgb(160, 60, 60));
+        }
+        Save("\\templ\\ch\\damF1.vnn", c);
     }
     {
         Canvas c(256, 256);

@@ -3,6 +3,7 @@
 namespace tekiACT {
 
 std::string RoomClearTalk;
+int16_t RoomClearTalkDelay = 0;
 
 // STAND-IN: empty until its module is built.
 void DispatchEnemy(int16_t) {}

@@ -366,6 +366,11 @@ extern int32_t MapEventCount;
 extern int16_t LastMapEventTrigger;
 // Calls the current map's room-entry hook.
 void RunRoomEnterHooks();
+// Starts the scene written into the event queue: talk mode on, both message
+// windows closed, the leader's input and every actor's script move dropped,
+// monsters idle, the companion back in its stance; then the runner plays the
+// queue from its first command.
+void StartMapEvent();
 
 // Puts the map model back to its start (tests and a fresh run).
 void ResetMapState();

@@ -52,10 +52,11 @@ void ResetGameState() {
     gameMain::ResetFieldFrame();
     modBackHyoziH::ResetBackground();
     FieldHud::HpFlashTimer = 0;
-    KAIWA::EventPictureFade = 0;
+    KAIWA::ResetKaiwa();
     modITEMDISPLAY::ItemPopupTimer = 0;
     SenM::EnemyDrawPhase = 0;
     tekiACT::RoomClearTalk.clear();
+    tekiACT::RoomClearTalkDelay = 0;
     ActorSlots::ResetActorSlots();
     FILELOAD::ResetSkillTables();
     FILELOAD::ResetEffectTables();

@@ -510,11 +510,13 @@ bool DrawText(Font* font, uint32_t color, std::string_view text, const Rect& rec
     int lineY = rect.Top;
     size_t start = 0;
     bool ok = true;
+    // A line ends at a line feed, a carriage return (the message windows'
+    // line break) or the pair of both.
     while (start <= text.size()) {
-        size_t end = text.find('\n', start);
+        size_t end = text.find_first_of("\r\n", start);
         if (end == std::string_view::npos) end = text.size();
         std::string line(text.substr(start, end - start));
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') ++end;
         if (!line.empty() && a != 0) {
             const Font::Cached* c = font->Line(line);
             if (c) {

@@ -87,7 +87,8 @@ bool DrawSprite(Texture* texture, const Rect* src, float scaleX, float scaleY, f
 FontPtr CreateFont(std::string_view face, int pixelHeight, bool bold, bool italic, std::string* error = nullptr);
 enum TextFormat : int { kTextLeft = 0, kTextCenter = 1, kTextRight = 2 };
 // Draws text in the rectangle: top aligned, left / centred / right aligned,
-// clipped to the rectangle. Line feeds start new lines.
+// clipped to the rectangle. A line feed, a carriage return or the pair of
+// both starts a new line.
 bool DrawText(Font* font, uint32_t color, std::string_view text, const Rect& rect, int format);
 // Width in pixels of one line of text.
 int TextWidth(Font* font, std::string_view text);

@@ -284,6 +284,23 @@ TEST_F(Draw, TextStaysInsideItsRectangle) {
     EXPECT_GT(right.second, 632);
 }
 
+// A carriage return (the message windows' line break), a line feed and the
+// pair of both each start one new line.
+TEST_F(Draw, TextLineBreaks) {
+    ASSERT_TRUE(DX3DM::TextFont) << "no Japanese font installed";
+    auto drawn = [](const std::string& text) {
+        DX3DM::Clear(0);
+        gfx::Rect r{10, 10, 300, 200};
+        DX3DM::DrawText(DX3DM::TextFont.get(), kWhite, text, r, 0);
+        return gfx::ReadBackBuffer();
+    };
+    const auto lf = drawn("神殿\n森");
+    const auto oneLine = drawn("神殿森");
+    EXPECT_NE(lf, oneLine);
+    for (const char* text : {"神殿\r森", "神殿\r\n森"}) EXPECT_EQ(drawn(text), lf) << text;
+    EXPECT_NE(drawn("神殿\r\r森"), lf) << "two breaks, two lines";
+}
+
 TEST(Keys, KeyDownReadsTheStateOfTheLastMessageProcessing) {
     sys::ClearInjectedKeys();
     EXPECT_EQ(DX3DM::KeyDown(sys::VK_SPACE), 0);

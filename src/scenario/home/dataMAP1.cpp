@@ -1,12 +1,28 @@
 #include "scenario/home/dataMAP1.h"
 
+#include <cstdio>
+
+#include "field/modMAP.h"
+#include "gamedata/hensu.h"
+
 namespace dataMAP1 {
 
 std::array<EventCommand, 146> EventQueue{};
+int16_t EventCursor = 0;
+int32_t AnswerHealYesCalls = 0;
+int32_t AnswerHealNoCalls = 0;
+int32_t AnswerChangeLeaderCalls = 0;
+int32_t AnswerKeepLeaderCalls = 0;
 
 void SetEventCommand(int16_t index, int16_t kind, int16_t param, const std::string& name, int16_t a, int16_t b,
                      const std::string& text) {
-    if (index < 0 || index > 145) return;
+    // A scene that counts past the queue must not write over what lies
+    // beside it: the command is dropped and named, and the runner ends the
+    // scene where the queue ends.
+    if (index < 0 || index > 145) {
+        std::fprintf(stderr, "event queue: index %d is outside 0 to 145; command %d not written\n", index, kind);
+        return;
+    }
     EventCommand& c = EventQueue[static_cast<size_t>(index)];
     c.Kind = kind;
     c.Param = param;
@@ -16,6 +32,50 @@ void SetEventCommand(int16_t index, int16_t kind, int16_t param, const std::stri
     c.Text = text;
 }
 
-void ResetDataMap1() { EventQueue.fill(EventCommand{}); }
+void StartTalk(const std::string&) {}
+
+namespace {
+void WriteEndAfterCursor() { SetEventCommand(static_cast<int16_t>(EventCursor + 1), 0, 0, "", 0, 0, ""); }
+}  // namespace
+
+void AnswerHealYes() {
+    // STAND-IN (home forest): no motions yet; the talk ends.
+    ++AnswerHealYesCalls;
+    hensu::TalkMode = 0;
+    hensu::FieldState = 0;
+    hensu::ConfirmLatch = 1;
+}
+
+void AnswerHealNo() {
+    // STAND-IN (home forest): no reply motion yet; the scene goes on.
+    ++AnswerHealNoCalls;
+}
+
+void AnswerChangeLeader() {
+    // STAND-IN (home forest): no reply line nor change of leader yet; the scene ends after the question.
+    ++AnswerChangeLeaderCalls;
+    WriteEndAfterCursor();
+}
+
+void AnswerKeepLeader() {
+    // STAND-IN (home forest): no farewell lines yet; the scene ends after the question.
+    ++AnswerKeepLeaderCalls;
+    WriteEndAfterCursor();
+}
+
+// STAND-IN (home forest): liv is not placed yet.
+void PlaceLivInScene() {}
+
+void UseRecordBook() {
+    // STAND-IN (home forest): no first-time hint yet; the save screen and the end are queued.
+    modMAP::CurrentRoom().ItemPending = 0;
+    SetEventCommand(1, 224, 0, "", 0, 0, "");
+    SetEventCommand(2, 0, 0, "", 0, 0, "");
+}
+
+void ResetDataMap1() {
+    EventQueue.fill(EventCommand{});
+    EventCursor = 0;
+}
 
 }  // namespace dataMAP1

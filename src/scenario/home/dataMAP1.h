@@ -22,9 +22,39 @@ struct EventCommand {
 // 1 to n and ends with a record of kind 0 at n + 1. Never cleared.
 extern std::array<EventCommand, 146> EventQueue;
 
-// Writes EventQueue(index).
+// The index of the command started last; a scene starts at 0 and the
+// runner raises it before it reads a command. An answer writes its reply
+// into the records after it.
+extern int16_t EventCursor;
+
+// Writes EventQueue(index). An index outside 0 to 145 writes nothing and is
+// named on stderr.
 void SetEventCommand(int16_t index, int16_t kind, int16_t param, const std::string& name, int16_t a, int16_t b,
                      const std::string& text);
+
+// The talk hook of the room spawner and the leader's recovery. No talk is
+// ever given a name, and no talk is read from a file: it does nothing.
+void StartTalk(const std::string& name);
+
+// ---- the answers of the home forest's questions, and its scene helpers ----
+// Question 2 ("回復して" / "不要"): the healer heals and the talk ends, or
+// the scene goes on.
+void AnswerHealYes();
+void AnswerHealNo();
+// Question 3: the reply to a change of leader, or to keeping the leader,
+// written into the queue right after EventCursor.
+void AnswerChangeLeader();
+void AnswerKeepLeader();
+// Event command 207: liv joins the scene in slot 8.
+void PlaceLivInScene();
+// Picking up the record book: queues the save screen and the end from index
+// 1; the caller starts the scene.
+void UseRecordBook();
+// Until the home forest's scenes are written, the answers count their calls.
+extern int32_t AnswerHealYesCalls;
+extern int32_t AnswerHealNoCalls;
+extern int32_t AnswerChangeLeaderCalls;
+extern int32_t AnswerKeepLeaderCalls;
 
 // Empties the queue (program start; tests).
 void ResetDataMap1();
