@@ -5,6 +5,7 @@
 #include "actors/gameMain.h"
 #include "combat/ActorSlots.h"
 #include "combat/FILELOAD_Skill.h"
+#include "combat/NewSystem.h"
 #include "combat/SenM.h"
 #include "combat/modDAMAGE.h"
 #include "combat/modITEMDISPLAY.h"
@@ -50,7 +51,8 @@ void ResetGameState() {
     PlayHours = 0;
     gameMain::ResetFieldFrame();
     modBackHyoziH::ResetBackground();
-    FieldHud::HpFlashTimer = 0;
+    NewSystem::ResetLevelUps();
+    FieldHud::ResetHud();
     KAIWA::EventPictureFade = 0;
     modITEMDISPLAY::ItemPopupTimer = 0;
     SenM::EnemyDrawPhase = 0;
