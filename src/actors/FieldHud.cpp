@@ -193,16 +193,10 @@ void RunChargeStages(const Records::CastRecord* cast) {
         }
 }
 
-const Records::CastRecord* LeaderRecord() {
-    const int i = hensu::LeaderIndex;
-    if (i < 0 || i >= Records::kCastCount) return nullptr;
-    return &FILESYSTEM::CastTable[i];
-}
-
 }  // namespace
 
 void DrawFieldHud() {
-    const Records::CastRecord* cast = LeaderRecord();
+    const Records::CastRecord* cast = acKYOTU::LeaderRecord();
     DrawFaceAndStatuses();
     DrawPurse();
     DrawCombos();

@@ -34,12 +34,6 @@ const FILELOAD::SkillStep& DisplayStep() {
     return FILELOAD::SkillStepTable[1][ActionFrame];
 }
 
-const Records::CastRecord* LeaderRecord() {
-    const int i = hensu::LeaderIndex;
-    if (i < 0 || i >= Records::kCastCount) return nullptr;
-    return &FILESYSTEM::CastTable[i];
-}
-
 bool ShowsWeapon() {
     const Records::CastRecord* c = LeaderRecord();
     return c && c->WeaponLayer == 1;

@@ -102,6 +102,8 @@ void DrawLevelUpBanner(int16_t& mark, int16_t& bannerY, int s) {
     if (mark != 1) return;
     bannerY = vb::I16(int32_t{bannerY} - 4);
     if (bannerY < -300) mark = 0;
+    // Positions stay within 16 bits: an actor far off the room draws its
+    // banner off the screen.
     const double x = static_cast<double>(ActorX[s]) - CameraX - 60.0;
     const double y = static_cast<double>(bannerY) + ActorY[s];
     DX3DM::DrawTextureEx(kBannerSlot, 60, 32, 128, 48, 2, 2, 0, 0, 0, vb::CInt(std::clamp(x, -32768.0, 32767.0)),

@@ -51,6 +51,7 @@ void AdvanceTimeOfDay() {
     TimeOfDay = vb::I16(int32_t{TimeOfDay} + 1);
     if (TimeOfDay > 4) {
         TimeOfDay = 1;
+        // The count stops at the top of 16 bits rather than overflow.
         DayCount = static_cast<int16_t>(std::min<int32_t>(int32_t{DayCount} + 1, 32767));
     }
     const modMAP::RoomRecord& room = modMAP::CurrentRoom();
