@@ -89,13 +89,6 @@ void ClearTechniqueMarks() {
     for (int n = 1; n <= 5; ++n) modCASTSET::TechniqueUsed[n] = 0;
 }
 
-// The leader's record; null while LeaderIndex names none.
-Records::CastRecord* LeaderRecord() {
-    const int i = hensu::LeaderIndex;
-    if (i < 0 || i >= Records::kCastCount) return nullptr;
-    return &FILESYSTEM::CastTable[i];
-}
-
 void StartTheQueuedState() {
     ActionState = QueuedState;
     QueuedState.clear();
@@ -270,6 +263,12 @@ void ResetActionLayer() {
     PlayerShakeTimer = 0;
     PlayerShakeOffset = 0;
     StuckMotionNamed = -1;
+}
+
+Records::CastRecord* LeaderRecord() {
+    const int i = hensu::LeaderIndex;
+    if (i < 0 || i >= Records::kCastCount) return nullptr;
+    return &FILESYSTEM::CastTable[i];
 }
 
 }  // namespace acKYOTU

@@ -20,6 +20,10 @@
 #include <cstdint>
 #include <string>
 
+namespace Records {
+struct CastRecord;
+}
+
 namespace acKYOTU {
 
 // ---- the leader's action ----
@@ -114,6 +118,10 @@ void DrawPlayerAfterimage(int16_t srcX, int16_t srcY, uint32_t alpha, float x, f
 // ---- knock-back and launch ----
 void ApplyPlayerKnockbackX();
 void ApplyPlayerLaunch();
+
+// The controlled character's record, CastTable(LeaderIndex); null while
+// LeaderIndex names none.
+Records::CastRecord* LeaderRecord();
 
 // Puts the leader's action variables back to their start values.
 void ResetActionLayer();

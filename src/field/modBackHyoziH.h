@@ -1,22 +1,44 @@
 // Room backgrounds and foregrounds, the props, terrain effects, and the time
 // of day with its colour fades.
 //
-// Only a part is here yet: the camera, the tints and their fade, and the
-// drawing of the composed backdrop and foreground. The look decorations,
-// the surface bands, the screen shake, the props' drawing, the terrain
-// effects and the level-up banners come with the rest of the module.
+// Every drawn field frame (and the screens that keep the field visible
+// behind them) draws the room in two calls around the actors: DrawBackground
+// places the camera, runs the screen shake, draws the composed backdrop with
+// the look's decorations and the surface bands of water rooms, and starts a
+// waiting level-up; DrawForeground draws the composed foreground, the look's
+// foreground decorations, the light overlays and the rising level-up
+// banners. The props of slots 11 to 15 are drawn at their place among the
+// actors by DrawSceneObject. On the frames that 30-frames mode does not draw
+// none of the three does anything, so no scroll, shake or look counter moves.
 #pragma once
 
 #include <cstdint>
 
 namespace modBackHyoziH {
 
-// World x of the view's left edge, 0 to 384, and the view's vertical offset.
+// ---- camera and shake ----
+// World x of the view's left edge, 0 to 384, and the view's vertical offset
+// (0 in every field frame).
 extern double CameraX;
 extern double CameraY;
-// Frames of screen shake left (set by skill scripts and events).
+// How far the backdrop and foreground pictures are moved left: |CLng(CameraX)
+// Mod 1024|.
+extern float BackdropScroll;
+// Frames of screen shake left (set by skill scripts, events and the lava
+// look), and the offsets added to every room picture and prop.
 extern int16_t ShakeFrames;
+extern int16_t ShakeX;
+extern int16_t ShakeY;
 
+// ---- the surface bands of looks 4 and 5 ----
+// Offsets 0 to -255 of the two bands and their frame counters; they run on
+// from room to room.
+extern float SurfaceOffsetA;
+extern float SurfaceOffsetB;
+extern int16_t SurfaceTickA;
+extern int16_t SurfaceTickB;
+
+// ---- time of day ----
 // 1 day, 2 evening, 3 night, 4 morning; days passed.
 extern int16_t TimeOfDay;
 extern int16_t DayCount;
@@ -32,6 +54,10 @@ extern int32_t FadeFromColor;
 extern int32_t FadeToColor;
 extern int32_t FadeToColor2;
 
+// The next time of day (a day passes after the morning); an outdoor room
+// (OutdoorLight 1) fades to the new time's tints at once, other rooms show
+// it at the next room entry.
+void AdvanceTimeOfDay();
 // Starts a 30-step fade of both tints from one RGB colour to another.
 void StartColorFade(int32_t from, int32_t to);
 // One step of the running fade (callers call it while TintFadeCounter > 0).
@@ -39,20 +65,37 @@ void StepColorFade();
 // The alpha (in the top byte) of a fade level.
 uint32_t GetFadeAlpha(int16_t level);
 
-// Once per field frame before the actors: places the camera on the leader
-// and draws the room's composed backdrop.
+// ---- the room around the actors ----
+// Once per field frame before the actors.
 void DrawBackground();
-// Once per field frame after the actors and particles: the composed
-// foreground.
+// Once per field frame after the actors and particles; not on the frame the
+// room was entered.
 void DrawForeground();
 // Draws the room prop in slot 11 to 15.
 void DrawSceneObject(int16_t slot);
+// BackdropTarget whole, unscaled, with its top-left corner at (x, y).
+void DrawRoomBackdrop(int16_t x, int16_t y, uint32_t colour);
+
+// ---- the looks' decorations ----
+void DrawFarLayers();       // look 3, behind the backdrop
+void DrawPulsingLight();    // look 6
+void DrawPulsingOverlay();  // look 9
+void DrawLavaRoom();        // look 25
+void UpdateFireRoom();      // look 26
+void DrawLampGlows();       // look 24
+void DrawTempleWindows();   // look 21
+void DrawFogBanks();        // looks 2 and 27 up, over the foreground
+void DrawCloudBanks();      // look 7, over the foreground
+
+// ---- terrain ----
 // The ground effect under an actor: size 3 a landing, 1 or 2 a step.
 void SpawnTerrainEffect(int16_t slot, int16_t size);
 // The footstep sound of the ground under the leader.
 void PlayFootstepSound();
 
-// Puts the module's state back to its start (tests).
+// Puts the module's state back to its start (tests); ResetTimeOfDay is the
+// part that puts back the clock, the tints and the fade.
 void ResetBackground();
+void ResetTimeOfDay();
 
 }  // namespace modBackHyoziH

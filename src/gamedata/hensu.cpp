@@ -6,6 +6,7 @@
 #include "combat/ActorSlots.h"
 #include "combat/FILELOAD_Effect.h"
 #include "combat/FILELOAD_Skill.h"
+#include "combat/NewSystem.h"
 #include "combat/SenM.h"
 #include "combat/modDAMAGE.h"
 #include "combat/modITEMDISPLAY.h"
@@ -51,7 +52,8 @@ void ResetGameState() {
     PlayHours = 0;
     gameMain::ResetFieldFrame();
     modBackHyoziH::ResetBackground();
-    FieldHud::HpFlashTimer = 0;
+    NewSystem::ResetLevelUps();
+    FieldHud::ResetHud();
     KAIWA::ResetKaiwa();
     modITEMDISPLAY::ItemPopupTimer = 0;
     SenM::EnemyDrawPhase = 0;

@@ -1,9 +1,7 @@
 #include "platform/Window.h"
 
-#include <cstdlib>
 #include <string>
 
-#include "platform/Basic.h"
 #include "platform/DX3DM.h"
 #include "platform/FrameGlobals.h"
 
@@ -23,8 +21,9 @@ uint32_t KindColour(int kind) {
 // Both digit sets are 10 x 16 cells in one row; they differ in their picture
 // and in the pitch at which the digits stand.
 void DrawDigits(int slot, double pitch, int64_t value, double x, double y, int digits, int kind, float scale) {
-    int64_t magnitude = std::llabs(value);
-    std::string text = vb::FormatNumber(magnitude, "##0");
+    // The magnitude of any 64-bit value, the most negative one included.
+    const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    const std::string text = std::to_string(magnitude);  // "##0": plain digits, at least one
     const int n = static_cast<int>(text.size());
     const uint32_t colour = KindColour(kind);
     for (int i = 1; i <= n; ++i) {

@@ -48,8 +48,8 @@ TEST_F(Executor, StepTiming) {
         {"so is one of duration 0", Hy(100, 0) + Hy(200, 2) + "END\n", {200, 200, -1}},
         {"a later cell of duration 0 shows for one frame", Hy(100, 2) + Hy(200, 0) + Hy(300, 2) + "END\n",
          {100, 200, 300, 300, -1}},
-        {"an instant step first is shown for its number, never run", "MUTEKI,5\n" + Hy(200, 2) + "END\n",
-         {0, 0, 0, 0, 200, 200, -1}},
+        {"an instant step first is shown for its number (a cell of no rows: nothing shows), never run",
+         "MUTEKI,5\n" + Hy(200, 2) + "END\n", {-1, -1, -1, -1, 200, 200, -1}},
         {"RET repeats the motion; the repeated first cell shows its whole duration",
          Hy(100, 2) + "VOI,a,b,c\n" + Hy(300, 1) + "RET,0,0\n", {100, 300, 100, 100, 300, 100}},
         {"STOP holds the cell before it", Hy(100, 2) + "STOP\n" + Hy(300, 2), {100, 100, 100, 100, 100}},
@@ -211,6 +211,8 @@ TEST_F(Executor, InstantSteps) {
 }
 
 TEST_F(Executor, ACellFarOffTheScreenIsDrawnThereWithoutStoppingTheGame) {
+    // Water far below any feet: the cell far under the floor is not cut away.
+    modMAP::CurrentRoom().WaterLevel = -32768;
     Run(Hy(100, 5, 32767) + Hy(200, 5, -32768));
     std::vector<int> shown;
     EXPECT_NO_THROW(shown = Frames(8));

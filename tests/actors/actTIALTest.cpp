@@ -447,6 +447,7 @@ TEST_F(TiaMain, JumpPoses) {
         actTIAL::ActInput();
         ActorTable[1].Facing = c.facing;
         hensu::FieldState = 3;
+        SkillStepTable[1][ActionFrame].P2 = 128;  // as the cycle's first turn left it
         calls.clear();
         actTIAL::ActJump();
         ExpectBodyCell(c.cellX, c.cellY);

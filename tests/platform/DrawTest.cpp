@@ -78,6 +78,49 @@ TEST_F(Draw, HudNumberPlacement) {
     }
 }
 
+// The icon picture's digits (texture 64) stand 8 pixels apart although each
+// cell is 10 wide; the last digit's left edge is at x + 8 x digits.
+TEST_F(Draw, IconNumberPlacement) {
+    DX3DM::TextureSlots[60] = Solid(100, 16, kWhite);
+    DX3DM::TextureSlots[64] = Solid(256, 256, kWhite);
+    struct Case {
+        int64_t value;
+        int x, digits, kind;
+        std::vector<int> digitsDrawn;
+        std::vector<float> xs;
+        uint32_t colour;
+    } cases[] = {
+        {7, 100, 3, 1, {7}, {124}, 0xFFFFFFFFu},
+        {-1234, 100, 3, 2, {1, 2, 3, 4}, {100, 108, 116, 124}, 0xFFFFFF66u},  // grows left of x + 8
+        {0, 0, 2, 1, {0}, {16}, 0xFFFFFFFFu},
+        {1000000, 0, 7, 1, {1, 0, 0, 0, 0, 0, 0}, {8, 16, 24, 32, 40, 48, 56}, 0xFFFFFFFFu},  // no separators
+        {42, 0, 2, 3, {4, 2}, {8, 16}, 0u},  // unknown kind: colour 0
+        {INT64_MIN, 0, 19, 1, {9, 2, 2, 3, 3, 7, 2, 0, 3, 6, 8, 5, 4, 7, 7, 5, 8, 0, 8}, {}, 0xFFFFFFFFu},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        std::vector<DX3DM::DrawCall> calls;
+        DX3DM::SetDrawRecorder(&calls);
+        Window::DrawNumber(c.value, c.x, 50, c.digits, c.kind);
+        DX3DM::SetDrawRecorder(nullptr);
+        ASSERT_EQ(calls.size(), c.digitsDrawn.size());
+        for (size_t i = 0; i < calls.size(); ++i) {
+            const int d = c.digitsDrawn[i];
+            EXPECT_EQ(calls[i].slot, 64);
+            EXPECT_EQ(calls[i].src.Left, 10 * d);
+            EXPECT_EQ(calls[i].src.Top, 0);
+            EXPECT_EQ(calls[i].src.Right, 10 * d + 10);
+            EXPECT_EQ(calls[i].src.Bottom, 16);
+            if (!c.xs.empty()) {
+                EXPECT_FLOAT_EQ(calls[i].x, c.xs[i]) << "digit " << i;
+            }
+            EXPECT_FLOAT_EQ(calls[i].y, 50);
+            EXPECT_FLOAT_EQ(calls[i].scaleX, 1);
+            EXPECT_EQ(calls[i].color, c.colour);
+        }
+    }
+}
+
 TEST_F(Draw, SpriteScaleMirrorAndRotation) {
     // a 4 x 2 picture: red left half, green right half, blue second row
     std::vector<uint32_t> px = {kRed, kRed, kGreen, kGreen, kBlue, kBlue, kBlue, kBlue};
