@@ -47,7 +47,7 @@ TEST_F(Tia, ChargeLevels) {
     const Case cases[] = {
         {2, 1, false, 1},  {2, 39, false, 1},  {2, 40, false, 2},  // exactly 40 is level 2
         {2, 79, false, 2}, {2, 100, false, 2},                     // above 80: cut to 70
-        {2, 80, false, 3},                                         // 80 is not above the top: level 3
+        {2, 80, false, 2},  // a release on the top of the stages is cut too: no level past them
         {3, 130, false, 3}, {5, 159, false, 4}, {5, 199, false, 5}, {5, 230, false, 5},
         {2, 1, true, 1},   {2, 100, true, 2},  // 0.5 a frame while paralysed: 50
     };
