@@ -1,6 +1,7 @@
 #include "gamedata/hensu.h"
 
 #include "actors/FieldHud.h"
+#include "actors/FieldHud_Combo.h"
 #include "actors/acKYOTU.h"
 #include "actors/gameMain.h"
 #include "combat/ActorSlots.h"
@@ -62,6 +63,9 @@ void ResetGameState() {
     modCASTSET::WeaponReachScale.fill(1.0f);
     modCASTSET::LeaderSpriteKey.clear();
     modDAMAGE::PlayerBlownDown = 0;
+    modDAMAGE::DamagePopups.fill({});
+    FieldHud::BestComboHits = 0;
+    FieldHud::BestComboDamage = 0;
     modMAP::ResetMapState();
     LeaderIndex = 0;
     CompanionIndex = 0;
