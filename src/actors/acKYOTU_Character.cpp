@@ -36,6 +36,8 @@ constexpr int16_t kStatusEndNoHitFrames = 50;
 
 bool InPlay() { return hensu::FieldState == 0; }
 
+int* g_stepEffectCounter = nullptr;
+
 FILELOAD::SkillStep& StepAt(int frame) {
     static FILELOAD::SkillStep none;
     if (frame < 0 || frame > FILELOAD::kMaxStep) return none;
@@ -357,8 +359,11 @@ void CharacterWalk(const CharacterTable& t, int16_t dx, int16_t dy) {
     const CyclePose& p = CyclePoseNow(t.walk);
     // The step effect belongs to the first tick of a step frame in play: the
     // tick stands still behind a menu, so it would be raised every frame.
-    if (InPlay() && ActionTick == 0 && (ActionFrame == t.walk.stepFrames[0] || ActionFrame == t.walk.stepFrames[1]))
+    const bool stepFrame = ActionFrame == t.walk.stepFrames[0] || ActionFrame == t.walk.stepFrames[1];
+    if (InPlay() && ActionTick == 0 && stepFrame) {
+        if (g_stepEffectCounter) ++*g_stepEffectCounter;
         modBackHyoziH::SpawnTerrainEffect(1, 1);
+    }
     ShowPose(p, t.walk.layer);
 }
 
@@ -474,6 +479,8 @@ void CharacterCollapse(const CharacterTable& t) {
     if (ActionFrame == h.smokeFrame && ActionTick == 0) Particle::StartEffect(h.smoke, ActorX[1], ActorY[1] + ActorHeight[1]);
     ShowGroundPose(h, g);
 }
+
+void SetStepEffectCounter(int* counter) { g_stepEffectCounter = counter; }
 
 int16_t ChargeLevel(float meter) {
     const double level = vb::Fix(meter / 40.0f) + 1;

@@ -231,6 +231,10 @@ void CharacterGuard(const CharacterTable& t);
 void CharacterJump(const CharacterTable& t);
 void CharacterInput(const CharacterTable& t);
 
+// Counts the step effects the walk raises while a counter is set (tests and
+// benchmarks); null stops counting.
+void SetStepEffectCounter(int* counter);
+
 // The charge level of a release: the whole fortieths of the meter plus 1, at
 // most 5.
 int16_t ChargeLevel(float meter);
