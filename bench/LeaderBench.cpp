@@ -1,13 +1,14 @@
-// The leader's frame: its module's update with a script motion that shows an
-// afterimage trail, and the worst pass of the motion executor, over a motion
-// with nothing left to show. A field frame has 15 ms for every actor.
+// The leader's frame, with each of the five characters leading: its module's
+// update with a script motion that shows an afterimage trail, and a walking
+// frame (input and update); and the worst pass of the motion executor, over
+// a motion with nothing left to show. A field frame has 15 ms for every
+// actor.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "BenchSupport.h"
 #include "actors/acKYOTU.h"
-#include "actors/actTIAL.h"
 #include "combat/ActorSlots.h"
 #include "combat/FILELOAD_Skill.h"
 #include "field/modBackHyoziH.h"
@@ -39,11 +40,12 @@ struct LeaderScene {
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);
     }
-    void Reset() {
+    // The leader by its LeaderIndex (1 tia, 2 mor, 3 cro, 4 liv, 5 ril).
+    void Reset(int16_t leader = 1) {
         hensu::ResetGameState();
         FILESYSTEM::InitCharacters();
-        hensu::LeaderIndex = 1;
-        ActorTable[1].Key = "tia";
+        hensu::LeaderIndex = leader;
+        ActorTable[1].Key = FILESYSTEM::CastTable[leader].Key;
         ActorTable[1].State = 1;
         ActorTable[1].KnockbackResist = 1;
         ActorTable[1].GaugeCap = 200;
@@ -58,23 +60,51 @@ struct LeaderScene {
     std::filesystem::path folder;
 };
 
+// The module of the leader the scene set.
+const acKYOTU::CharacterModule& Leader(benchmark::State& state) {
+    const acKYOTU::CharacterModule* m = acKYOTU::ModuleByKey(ActorTable[1].Key);
+    state.SetLabel(std::string(m->key));
+    return *m;
+}
+
 void BM_LeaderFrameWithTrail(benchmark::State& state) {
     if (!benchsupport::OpenBenchDevice()) {
         state.SkipWithError("no device");
         return;
     }
     LeaderScene scene;
-    scene.Reset();
+    scene.Reset(static_cast<int16_t>(state.range(0)));
+    const acKYOTU::CharacterModule& leader = Leader(state);
     for (auto _ : state) {
         if (acKYOTU::ActionState.empty()) {
             acKYOTU::ActionState = "ATKN1";
             FILELOAD::LoadSkillScript(1, "benchmotion");
         }
-        actTIAL::ActMain();
+        leader.ActMain();
     }
     hensu::ResetGameState();
 }
-BENCHMARK(BM_LeaderFrameWithTrail);
+BENCHMARK(BM_LeaderFrameWithTrail)->DenseRange(1, 5);
+
+// Walking right and left across the room: the input, the walking step and
+// the walk cycle's cell.
+void BM_LeaderWalkingFrame(benchmark::State& state) {
+    if (!benchsupport::OpenBenchDevice()) {
+        state.SkipWithError("no device");
+        return;
+    }
+    LeaderScene scene;
+    scene.Reset(static_cast<int16_t>(state.range(0)));
+    const acKYOTU::CharacterModule& leader = Leader(state);
+    for (auto _ : state) {
+        leader.ActInput();
+        acKYOTU::HeldRight = ActorX[1] < 900 ? 1 : 0;
+        if (ActorX[1] >= 900) ActorX[1] = 100;
+        leader.ActMain();
+    }
+    hensu::ResetGameState();
+}
+BENCHMARK(BM_LeaderWalkingFrame)->DenseRange(1, 5);
 
 void BM_MotionWithNothingToShow(benchmark::State& state) {
     LeaderScene scene;
