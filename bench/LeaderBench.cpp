@@ -60,49 +60,42 @@ struct LeaderScene {
     std::filesystem::path folder;
 };
 
-// The module of the leader the scene set.
-const acKYOTU::CharacterModule& Leader(benchmark::State& state) {
-    const acKYOTU::CharacterModule* m = acKYOTU::ModuleByKey(ActorTable[1].Key);
-    state.SetLabel(std::string(m->key));
-    return *m;
-}
-
-void BM_LeaderFrameWithTrail(benchmark::State& state) {
+// Runs one leader frame per iteration with the leader of the argument
+// (LeaderIndex), labelled by its key.
+template <class Frame>
+void RunWithLeader(benchmark::State& state, Frame frame) {
     if (!benchsupport::OpenBenchDevice()) {
         state.SkipWithError("no device");
         return;
     }
     LeaderScene scene;
     scene.Reset(static_cast<int16_t>(state.range(0)));
-    const acKYOTU::CharacterModule& leader = Leader(state);
-    for (auto _ : state) {
+    const acKYOTU::CharacterModule* leader = acKYOTU::ModuleByKey(ActorTable[1].Key);
+    state.SetLabel(std::string(leader->key));
+    for (auto _ : state) frame(*leader);
+    hensu::ResetGameState();
+}
+
+void BM_LeaderFrameWithTrail(benchmark::State& state) {
+    RunWithLeader(state, [](const acKYOTU::CharacterModule& leader) {
         if (acKYOTU::ActionState.empty()) {
             acKYOTU::ActionState = "ATKN1";
             FILELOAD::LoadSkillScript(1, "benchmotion");
         }
         leader.ActMain();
-    }
-    hensu::ResetGameState();
+    });
 }
 BENCHMARK(BM_LeaderFrameWithTrail)->DenseRange(1, 5);
 
-// Walking right and left across the room: the input, the walking step and
-// the walk cycle's cell.
+// Walking right across the room, again and again: the input, the walking
+// step and the walk cycle's cell.
 void BM_LeaderWalkingFrame(benchmark::State& state) {
-    if (!benchsupport::OpenBenchDevice()) {
-        state.SkipWithError("no device");
-        return;
-    }
-    LeaderScene scene;
-    scene.Reset(static_cast<int16_t>(state.range(0)));
-    const acKYOTU::CharacterModule& leader = Leader(state);
-    for (auto _ : state) {
+    RunWithLeader(state, [](const acKYOTU::CharacterModule& leader) {
         leader.ActInput();
         acKYOTU::HeldRight = ActorX[1] < 900 ? 1 : 0;
         if (ActorX[1] >= 900) ActorX[1] = 100;
         leader.ActMain();
-    }
-    hensu::ResetGameState();
+    });
 }
 BENCHMARK(BM_LeaderWalkingFrame)->DenseRange(1, 5);
 

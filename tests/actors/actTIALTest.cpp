@@ -10,8 +10,6 @@ namespace {
 using namespace leadertest;
 using namespace acKYOTU;
 
-constexpr int kZ = 'Z', kX = 'X', kC = 'C', kV = 'V';
-
 class Tia : public LeaderTest {
 protected:
     void SetUp() override {
@@ -25,14 +23,6 @@ protected:
         Script("tiawaz1", Hy(101, 30) + "REN\n" + Hy(102, 30) + "END\n");
         FILELOAD::PreloadSkillScript(1, "tiawaz1", 1);
     }
-    // Holds the key for n frames of input, then releases it for one.
-    void HoldFor(int vk, int frames) {
-        Press(vk);
-        for (int i = 0; i < frames; ++i) actTIAL::ActInput();
-        Release(vk);
-        actTIAL::ActInput();
-    }
-    void Tap(int vk) { HoldFor(vk, 1); }
 };
 
 TEST_F(Tia, ChargeLevels) {

@@ -60,11 +60,8 @@ TEST_F(CharacterCycles, EachCyclesLength) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.key);
-        for (const Character& c : kFour) {
-            if (std::string(c.key) != k.key) continue;
-            for (bool walk : {false, true}) {
-                SetUp();
-                Lead(c);
+        for (bool walk : {false, true})
+            WithCharacter(k.key, [&](const Character& c) {
                 ActionFrame = walk ? (std::string(k.key) == "cro" ? 1 : 0) : 1;
                 const int16_t firstFrame = ActionFrame;
                 ActionTick = !walk && std::string(k.key) == "ril" ? 1 : 0;  // as a turn leaves it
@@ -79,9 +76,7 @@ TEST_F(CharacterCycles, EachCyclesLength) {
                 } while ((ActionFrame != firstFrame || ActionTick != firstTick) && calls < 1000);
                 EXPECT_EQ(calls, walk ? k.walkCalls : k.standCalls) << (walk ? "walk" : "stand");
                 EXPECT_EQ(static_cast<int>(frames.size()), walk ? k.walkFrames : k.standFrames);
-                TearDown();
-            }
-        }
+            });
     }
 }
 
@@ -100,10 +95,7 @@ TEST_F(CharacterCycles, AHighFrameNumberIsFoldedOrKeptByEachLimit) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.key);
-        for (const Character& c : kFour) {
-            if (std::string(c.key) != k.key) continue;
-            SetUp();
-            Lead(c);
+        WithCharacter(k.key, [&](const Character& c) {
             ActionFrame = 20;
             ActionTick = 0;
             calls.clear();
@@ -118,8 +110,7 @@ TEST_F(CharacterCycles, AHighFrameNumberIsFoldedOrKeptByEachLimit) {
             ActionFrame = 20;
             c.walk(0, 0);
             EXPECT_EQ(ActionFrame, k.walkFrame);
-            TearDown();
-        }
+        });
     }
 }
 
@@ -142,10 +133,7 @@ TEST_F(CharacterCycles, FrameZeroOfTheCycles) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(std::string(k.key) + (k.walk ? " walk" : " stand"));
-        for (const Character& c : kFour) {
-            if (std::string(c.key) != k.key) continue;
-            SetUp();
-            Lead(c);
+        WithCharacter(k.key, [&](const Character& c) {
             ActionFrame = 0;
             ActionTick = 0;
             PlayerWeaponX = 99;
@@ -158,8 +146,7 @@ TEST_F(CharacterCycles, FrameZeroOfTheCycles) {
             const FILELOAD::SkillStep& st = SkillStepTable[1][0];
             EXPECT_EQ(st.P2, 128);
             EXPECT_EQ(st.P6, -128);
-            TearDown();
-        }
+        });
     }
 }
 
@@ -172,11 +159,8 @@ TEST_F(CharacterCycles, TheWeaponLayers) {
     const Case cases[] = {{"mor", 0, false}, {"cro", 1, true}, {"liv", 1, true}, {"ril", 1, false}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.key);
-        for (const Character& c : kFour) {
-            if (std::string(c.key) != k.key) continue;
-            for (bool walk : {false, true}) {
-                SetUp();
-                Lead(c);
+        for (bool walk : {false, true})
+            WithCharacter(k.key, [&](const Character& c) {
                 ActionFrame = 5;
                 calls.clear();
                 if (walk) c.walk(0, 0);
@@ -192,9 +176,7 @@ TEST_F(CharacterCycles, TheWeaponLayers) {
                 if (k.weaponDraws > 0) {
                     EXPECT_EQ(first == 11, k.weaponFirst);
                 }
-                TearDown();
-            }
-        }
+            });
     }
 }
 

@@ -42,7 +42,6 @@ protected:
         ASSERT_NE(module, nullptr);
     }
     void Main() { module->ActMain(); }
-    void Input() { module->ActInput(); }
 
     // Runs `body` once for each of the four, each on a fresh fixture.
     void ForEachOfTheFour(const std::function<void(const Character&)>& body) {
@@ -54,13 +53,15 @@ protected:
             TearDown();
         }
     }
-
-    // Holds the key for n frames of input, then releases it for one.
-    void HoldFor(int vk, int frames) {
-        Press(vk);
-        for (int i = 0; i < frames; ++i) Input();
-        Release(vk);
-        Input();
+    // Runs `body` for the character of the key on a fresh fixture.
+    void WithCharacter(std::string_view key, const std::function<void(const Character&)>& body) {
+        for (const Character& c : kFour)
+            if (key == c.key) {
+                SetUp();
+                Lead(c);
+                body(c);
+                TearDown();
+            }
     }
 
     // A sound of the given name has been played in the group since the set-up.

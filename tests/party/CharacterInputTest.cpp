@@ -10,8 +10,6 @@ namespace {
 
 using namespace charactertest;
 
-constexpr int kZ = 'Z', kX = 'X', kC = 'C', kV = 'V';
-
 class CharacterInput : public CharacterTest {
 protected:
     void SetUp() override {
@@ -232,9 +230,7 @@ TEST_F(CharacterInput, TheTakeOff) {
     for (const Case& k : cases)
         for (int16_t water : {-400, 50}) {
             SCOPED_TRACE(std::string(k.key) + (water > 0 ? " in water" : ""));
-            SetUp();
-            for (const Character& c : kFour)
-                if (std::string(c.key) == k.key) Lead(c);
+            WithCharacter(k.key, [&](const Character&) {
             modMAP::CurrentRoom().WaterLevel = water;
             Press(kV);
             Input();
@@ -245,7 +241,7 @@ TEST_F(CharacterInput, TheTakeOff) {
             for (const std::string& s : DX3DM::SoundNameCache[1]) anyVoice = anyVoice || !s.empty();
             if (*k.voice) EXPECT_TRUE(Played(1, k.voice));
             else EXPECT_FALSE(anyVoice) << "mor takes off silently";
-            TearDown();
+            });
         }
 }
 

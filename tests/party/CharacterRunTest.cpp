@@ -2,8 +2,6 @@
 // through the real main loop from a key script: a walk, a chain of two
 // steps, a charged technique and a cancel. The fixture folder holds the
 // characters' pictures and small scripts for their motions.
-#include <map>
-
 #include "CharacterFixture.h"
 #include "gamedata/DATAWEPITEM.h"
 #include "screens/modCASTSET.h"
@@ -12,13 +10,6 @@
 namespace {
 
 using namespace charactertest;
-
-struct Pass {
-    std::string state;
-    int16_t frame = 0;
-    float x = 0;
-    int cell = -1, cellTop = -1;  // the body cell drawn, -1 none
-};
 
 class CharacterRun : public CharacterTest, public ::testing::WithParamInterface<Character> {
 protected:
@@ -55,29 +46,11 @@ protected:
         DX3DM::TextureSlots[65].reset();
         CharacterTest::TearDown();
     }
-    void Keys(const std::string& script) {
-        std::string error;
-        ASSERT_TRUE(FormVM::ParseKeyScript(script, FormVM::Run.keys, error)) << error;
-    }
-    void RunTo(int64_t last) {
-        while (FormVM::PassCount < last) {
-            calls.clear();
-            FormVM::RendPass();
-            Pass p{ActionState, ActionFrame, ActorX[1]};
-            const DX3DM::RECT cell = LastBodyCell();
-            if (cell.Left >= 0) {
-                p.cell = cell.Left;
-                p.cellTop = cell.Top;
-            }
-            passes[FormVM::PassCount] = p;
-        }
-    }
     // The walk cell of a frame by the character's table.
     int WalkCell(int16_t frame) const {
         if (std::string(GetParam().key) == "cro") return frame == 0 ? 0 : 100 * (frame - 1);
         return 100 * frame;
     }
-    std::map<int64_t, Pass> passes;
 };
 
 TEST_P(CharacterRun, WalksChainsReleasesAChargeAndCancels) {
