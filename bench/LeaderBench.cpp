@@ -1,13 +1,14 @@
-// The leader's frame: its module's update with a script motion that shows an
-// afterimage trail, and the worst pass of the motion executor, over a motion
-// with nothing left to show. A field frame has 15 ms for every actor.
+// The leader's frame, with each of the five characters leading: its module's
+// update with a script motion that shows an afterimage trail, and a walking
+// frame (input and update); and the worst pass of the motion executor, over
+// a motion with nothing left to show. A field frame has 15 ms for every
+// actor.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "BenchSupport.h"
 #include "actors/acKYOTU.h"
-#include "actors/actTIAL.h"
 #include "combat/ActorSlots.h"
 #include "combat/FILELOAD_Skill.h"
 #include "field/modBackHyoziH.h"
@@ -39,11 +40,12 @@ struct LeaderScene {
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);
     }
-    void Reset() {
+    // The leader by its LeaderIndex (1 tia, 2 mor, 3 cro, 4 liv, 5 ril).
+    void Reset(int16_t leader = 1) {
         hensu::ResetGameState();
         FILESYSTEM::InitCharacters();
-        hensu::LeaderIndex = 1;
-        ActorTable[1].Key = "tia";
+        hensu::LeaderIndex = leader;
+        ActorTable[1].Key = FILESYSTEM::CastTable[leader].Key;
         ActorTable[1].State = 1;
         ActorTable[1].KnockbackResist = 1;
         ActorTable[1].GaugeCap = 200;
@@ -58,23 +60,44 @@ struct LeaderScene {
     std::filesystem::path folder;
 };
 
-void BM_LeaderFrameWithTrail(benchmark::State& state) {
+// Runs one leader frame per iteration with the leader of the argument
+// (LeaderIndex), labelled by its key.
+template <class Frame>
+void RunWithLeader(benchmark::State& state, Frame frame) {
     if (!benchsupport::OpenBenchDevice()) {
         state.SkipWithError("no device");
         return;
     }
     LeaderScene scene;
-    scene.Reset();
-    for (auto _ : state) {
+    scene.Reset(static_cast<int16_t>(state.range(0)));
+    const acKYOTU::CharacterModule* leader = acKYOTU::ModuleByKey(ActorTable[1].Key);
+    state.SetLabel(std::string(leader->key));
+    for (auto _ : state) frame(*leader);
+    hensu::ResetGameState();
+}
+
+void BM_LeaderFrameWithTrail(benchmark::State& state) {
+    RunWithLeader(state, [](const acKYOTU::CharacterModule& leader) {
         if (acKYOTU::ActionState.empty()) {
             acKYOTU::ActionState = "ATKN1";
             FILELOAD::LoadSkillScript(1, "benchmotion");
         }
-        actTIAL::ActMain();
-    }
-    hensu::ResetGameState();
+        leader.ActMain();
+    });
 }
-BENCHMARK(BM_LeaderFrameWithTrail);
+BENCHMARK(BM_LeaderFrameWithTrail)->DenseRange(1, 5);
+
+// Walking right across the room, again and again: the input, the walking
+// step and the walk cycle's cell.
+void BM_LeaderWalkingFrame(benchmark::State& state) {
+    RunWithLeader(state, [](const acKYOTU::CharacterModule& leader) {
+        leader.ActInput();
+        acKYOTU::HeldRight = ActorX[1] < 900 ? 1 : 0;
+        if (ActorX[1] >= 900) ActorX[1] = 100;
+        leader.ActMain();
+    });
+}
+BENCHMARK(BM_LeaderWalkingFrame)->DenseRange(1, 5);
 
 void BM_MotionWithNothingToShow(benchmark::State& state) {
     LeaderScene scene;

@@ -3,6 +3,10 @@
 #include <string_view>
 
 #include "actors/actTIAL.h"
+#include "party/actCROW.h"
+#include "party/actLIVE.h"
+#include "party/actMORI.h"
+#include "party/actRILL.h"
 #include "actors/modMOVE.h"
 #include "field/modBackHyoziH.h"
 #include "field/modMAP.h"
@@ -49,33 +53,22 @@ namespace {
 
 using namespace ActorSlots;
 
-// The playable characters' modules, by key and by LeaderIndex. The other four
-// characters join this table as their modules are built.
-struct CharacterModule {
-    std::string_view key;
-    int16_t leaderIndex;
-    void (*jump)();
-    void (*hit)();
-};
+// The playable characters' modules: key, LeaderIndex, procedures.
 constexpr CharacterModule kCharacters[] = {
-    {"tia", 1, actTIAL::ActJump, actTIAL::ActHit},
+    {"tia", 1, actTIAL::ActMain, actTIAL::ActInput, actTIAL::ActJump, actTIAL::ActHit},
+    {"mor", 2, actMORI::ActMain, actMORI::ActInput, actMORI::ActJump, actMORI::ActHit},
+    {"cro", 3, actCROW::ActMain, actCROW::ActInput, actCROW::ActJump, actCROW::ActHit},
+    {"liv", 4, actLIVE::ActMain, actLIVE::ActInput, actLIVE::ActJump, actLIVE::ActHit},
+    {"ril", 5, actRILL::ActMain, actRILL::ActInput, actRILL::ActJump, actRILL::ActHit},
 };
 
 // The jump step of the module whose key is the leader's.
 void RunJumpStepOfLeader() {
-    for (const CharacterModule& m : kCharacters)
-        if (ActorTable[1].Key == m.key) {
-            m.jump();
-            return;
-        }
+    if (const CharacterModule* m = ModuleByKey(ActorTable[1].Key)) m->ActJump();
 }
 
 void RunHitStepOfLeader() {
-    for (const CharacterModule& m : kCharacters)
-        if (hensu::LeaderIndex == m.leaderIndex) {
-            m.hit();
-            return;
-        }
+    if (const CharacterModule* m = ModuleByLeaderIndex(hensu::LeaderIndex)) m->ActHit();
 }
 
 void ClearHeldDirections() {
@@ -112,6 +105,18 @@ void InflictDownStatus(int16_t slot, int16_t frames, PerFighter<int16_t>& flag, 
 }
 
 }  // namespace
+
+const CharacterModule* ModuleByKey(std::string_view key) {
+    for (const CharacterModule& m : kCharacters)
+        if (m.key == key) return &m;
+    return nullptr;
+}
+
+const CharacterModule* ModuleByLeaderIndex(int16_t leaderIndex) {
+    for (const CharacterModule& m : kCharacters)
+        if (m.leaderIndex == leaderIndex) return &m;
+    return nullptr;
+}
 
 void UpdatePlayerHurt() {
     if (hensu::FieldState >= 1) return;

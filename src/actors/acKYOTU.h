@@ -19,12 +19,30 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace Records {
 struct CastRecord;
 }
 
 namespace acKYOTU {
+
+// ---- the playable characters' modules ----
+// A module's procedures that are called from outside it: the update and the
+// input by the leader's key, the air step (when an action ends in the air)
+// by the key, the thrown step by LeaderIndex.
+struct CharacterModule {
+    std::string_view key;
+    int16_t leaderIndex;
+    void (*ActMain)();
+    void (*ActInput)();
+    void (*ActJump)();
+    void (*ActHit)();
+};
+// The module of a key ("tia", "mor", "cro", "liv", "ril"), or of a
+// LeaderIndex (1 to 5); null for any other.
+const CharacterModule* ModuleByKey(std::string_view key);
+const CharacterModule* ModuleByLeaderIndex(int16_t leaderIndex);
 
 // ---- the leader's action ----
 extern std::string ActionState;

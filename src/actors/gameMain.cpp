@@ -7,7 +7,6 @@
 
 #include "actors/FieldHud.h"
 #include "actors/acKYOTU.h"
-#include "actors/actTIAL.h"
 #include "combat/ActorSlots.h"
 #include "combat/SenM.h"
 #include "combat/modDAMAGE.h"
@@ -17,11 +16,7 @@
 #include "field/modBackHyoziH.h"
 #include "field/modMAP.h"
 #include "gamedata/hensu.h"
-#include "party/actCROW.h"
-#include "party/actLIVE.h"
-#include "party/actMORI.h"
 #include "party/actOTOMO.h"
-#include "party/actRILL.h"
 #include "platform/Basic.h"
 #include "platform/ConfigFile.h"
 #include "platform/DX3DM.h"
@@ -46,23 +41,8 @@ float PatternScrollSlow = 0;
 
 namespace {
 
-// The action modules of the playable characters, by their key.
-struct LeaderModule {
-    std::string_view key;
-    void (*ActMain)();
-    void (*ActInput)();
-};
-constexpr LeaderModule kLeaderModules[] = {
-    {"tia", actTIAL::ActMain, actTIAL::ActInput},
-    {"mor", actMORI::ActMain, actMORI::ActInput},
-    {"cro", actCROW::ActMain, actCROW::ActInput},
-    {"liv", actLIVE::ActMain, actLIVE::ActInput},
-    {"ril", actRILL::ActMain, actRILL::ActInput},
-};
-
 void LeaderMain() {
-    for (const LeaderModule& m : kLeaderModules)
-        if (ActorTable[1].Key == m.key) m.ActMain();
+    if (const acKYOTU::CharacterModule* m = acKYOTU::ModuleByKey(ActorTable[1].Key)) m->ActMain();
 }
 
 constexpr int16_t kUnsorted = 999;
@@ -227,8 +207,7 @@ void UpdateActors() {
 }
 
 void DispatchLeaderInput() {
-    for (const LeaderModule& m : kLeaderModules)
-        if (ActorTable[1].Key == m.key) m.ActInput();
+    if (const acKYOTU::CharacterModule* m = acKYOTU::ModuleByKey(ActorTable[1].Key)) m->ActInput();
 }
 
 void FieldFrame() {

@@ -8,6 +8,7 @@
 namespace modDAMAGE {
 
 int16_t PlayerBlownDown = 0;
+std::array<DamagePopup, 11> DamagePopups{};
 
 // STAND-IN: empty until its module is built.
 void CheckPlayerHits() {}

@@ -5,9 +5,22 @@
 // until stealing is built.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace modDAMAGE {
+
+// One damage number on the field.
+struct DamagePopup {
+    int16_t Active = 0;  // 0 free, 1 shown
+    int16_t Value = 0;   // shown without its sign
+    int32_t X = 0;       // field x of the left edge
+    int32_t Y = 0;       // screen y of the top
+    int16_t Age = 0;     // frames since it was filled
+    int16_t Owner = 0;   // enemy slot 5 to 10 whose combo it shows; 0 the leader's damage
+};
+// Entries 1 to 10.
+extern std::array<DamagePopup, 11> DamagePopups;
 
 // 1 while the leader's current fall is a blow-down, 0 after a plain fall.
 extern int16_t PlayerBlownDown;

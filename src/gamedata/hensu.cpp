@@ -67,6 +67,7 @@ void ResetGameState() {
     modCASTSET::WeaponReachScale.fill(1.0f);
     modCASTSET::LeaderSpriteKey.clear();
     modDAMAGE::PlayerBlownDown = 0;
+    modDAMAGE::DamagePopups.fill({});
     modMAP::ResetMapState();
     LeaderIndex = 0;
     CompanionIndex = 0;

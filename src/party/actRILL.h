@@ -1,13 +1,19 @@
-// The action module of the playable character "ril".
-//
-// Not built yet: the character neither moves nor is drawn while leading.
+// The action module of the playable character ril (key "ril", LeaderIndex 5):
+// the eight procedures of a character module, run over its table by the
+// common action layer (actors/acKYOTU_Character.h).
 #pragma once
+
+#include <cstdint>
 
 namespace actRILL {
 
-// The leader's per-frame update and drawing (slot 1).
 void ActMain();
-// The leader's input procedure.
+void ActCollapse();
+void ActHit();
+void ActStand();
+void ActWalk(int16_t dx, int16_t dy);
+void ActGuard();
+void ActJump();
 void ActInput();
 
 }  // namespace actRILL

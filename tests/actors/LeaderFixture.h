@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,11 +30,23 @@ namespace leadertest {
 using namespace ActorSlots;
 using FILELOAD::SkillStepTable;
 
+// The attack, charge, guard and jump keys.
+inline constexpr int kZ = 'Z', kX = 'X', kC = 'C', kV = 'V';
+
 // A display step whose cell's left edge (P3) names it, 80 x 128 centred.
 inline std::string Hy(int cell, int duration, int jump = 0) {
     return "HY," + std::to_string(cell) + ",0,80,128,-40,-128," + std::to_string(duration) + "," +
            std::to_string(jump) + ",0\n";
 }
+
+// What one pass of the main loop left: the leader's state, frame and place,
+// and the body cell drawn.
+struct Pass {
+    std::string state;
+    int16_t frame = 0;
+    float x = 0, y = 0, height = 0;
+    int cell = -1, cellTop = -1;  // the body cell drawn, -1 none
+};
 
 class LeaderTest : public ::testing::Test {
 protected:
@@ -94,6 +107,16 @@ protected:
         sys::InjectKey(vk, false);
         sys::DoEvents();
     }
+    // The input of the module whose key is the leader's.
+    void Input() { acKYOTU::ModuleByKey(ActorTable[1].Key)->ActInput(); }
+    // Holds the key for n frames of input, then releases it for one.
+    void HoldFor(int vk, int frames) {
+        Press(vk);
+        for (int i = 0; i < frames; ++i) Input();
+        Release(vk);
+        Input();
+    }
+    void Tap(int vk) { HoldFor(vk, 1); }
 
     // The source rectangle of the last opaque body cell among the recorded
     // draws; Left is -1 when the body was not drawn.
@@ -122,6 +145,32 @@ protected:
             }
         EXPECT_TRUE(found);
     }
+    // Replays a key script through the main loop.
+    static void Keys(const std::string& script) {
+        std::string error;
+        ASSERT_TRUE(FormVM::ParseKeyScript(script, FormVM::Run.keys, error)) << error;
+    }
+    // Runs passes of the main loop up to and including `last`, remembering
+    // each in `passes`.
+    void RunTo(int64_t last) {
+        while (FormVM::PassCount < last) {
+            calls.clear();
+            FormVM::RendPass();
+            Pass p{acKYOTU::ActionState, acKYOTU::ActionFrame, ActorX[1], ActorY[1], ActorHeight[1]};
+            const DX3DM::RECT cell = LastBodyCell();
+            if (cell.Left >= 0) {
+                p.cell = cell.Left;
+                p.cellTop = cell.Top;
+            }
+            passes[FormVM::PassCount] = p;
+        }
+    }
+    std::vector<int> Cells(int64_t from, int64_t to) {
+        std::vector<int> v;
+        for (int64_t p = from; p <= to; ++p) v.push_back(passes[p].cell);
+        return v;
+    }
+
     // Afterimages drawn since the last call.
     int AfterimagesDrawn() {
         int n = 0;
@@ -133,6 +182,7 @@ protected:
 
     testsupport::ScratchFolder folder;
     std::vector<DX3DM::DrawCall> calls;
+    std::map<int64_t, Pass> passes;
     float rnd = 0.5f;
 };
 

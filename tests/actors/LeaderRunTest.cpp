@@ -1,8 +1,6 @@
 // The first character played through the real main loop, headless, from a
 // key script: it walks, jumps, guards, attacks in a chain and releases a
 // charged technique. The fixture folder holds small scripts for its motions.
-#include <map>
-
 #include "LeaderFixture.h"
 #include "field/modMAP.h"
 #include "screens/modCASTSET.h"
@@ -12,14 +10,6 @@ namespace {
 
 using namespace leadertest;
 using namespace acKYOTU;
-
-// What one pass of the main loop left: the leader's state and place, and the
-// body cell drawn.
-struct Pass {
-    std::string state;
-    float x = 0, y = 0, height = 0;
-    int cell = -1, cellTop = -1;  // the body cell drawn, -1 none
-};
 
 class LeaderRun : public LeaderTest {
 protected:
@@ -44,30 +34,6 @@ protected:
         FormVM::ResetForTests();
         LeaderTest::TearDown();
     }
-    void Keys(const std::string& script) {
-        std::string error;
-        ASSERT_TRUE(FormVM::ParseKeyScript(script, FormVM::Run.keys, error)) << error;
-    }
-    // Runs passes up to and including `last`, remembering each.
-    void RunTo(int64_t last) {
-        while (FormVM::PassCount < last) {
-            calls.clear();
-            FormVM::RendPass();
-            Pass p{ActionState, ActorX[1], ActorY[1], ActorHeight[1]};
-            const DX3DM::RECT cell = LastBodyCell();
-            if (cell.Left >= 0) {
-                p.cell = cell.Left;
-                p.cellTop = cell.Top;
-            }
-            passes[FormVM::PassCount] = p;
-        }
-    }
-    std::vector<int> Cells(int64_t from, int64_t to) {
-        std::vector<int> v;
-        for (int64_t p = from; p <= to; ++p) v.push_back(passes[p].cell);
-        return v;
-    }
-    std::map<int64_t, Pass> passes;
 };
 
 TEST_F(LeaderRun, WalksJumpsGuardsAttacksAndReleasesACharge) {

@@ -10,8 +10,6 @@ namespace {
 using namespace leadertest;
 using namespace acKYOTU;
 
-constexpr int kZ = 'Z', kX = 'X', kC = 'C', kV = 'V';
-
 class Tia : public LeaderTest {
 protected:
     void SetUp() override {
@@ -25,14 +23,6 @@ protected:
         Script("tiawaz1", Hy(101, 30) + "REN\n" + Hy(102, 30) + "END\n");
         FILELOAD::PreloadSkillScript(1, "tiawaz1", 1);
     }
-    // Holds the key for n frames of input, then releases it for one.
-    void HoldFor(int vk, int frames) {
-        Press(vk);
-        for (int i = 0; i < frames; ++i) actTIAL::ActInput();
-        Release(vk);
-        actTIAL::ActInput();
-    }
-    void Tap(int vk) { HoldFor(vk, 1); }
 };
 
 TEST_F(Tia, ChargeLevels) {
@@ -47,7 +37,7 @@ TEST_F(Tia, ChargeLevels) {
     const Case cases[] = {
         {2, 1, false, 1},  {2, 39, false, 1},  {2, 40, false, 2},  // exactly 40 is level 2
         {2, 79, false, 2}, {2, 100, false, 2},                     // above 80: cut to 70
-        {2, 80, false, 3},                                         // 80 is not above the top: level 3
+        {2, 80, false, 2},  // a release on the top of the stages is cut too: no level past them
         {3, 130, false, 3}, {5, 159, false, 4}, {5, 199, false, 5}, {5, 230, false, 5},
         {2, 1, true, 1},   {2, 100, true, 2},  // 0.5 a frame while paralysed: 50
     };

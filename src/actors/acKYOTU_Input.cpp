@@ -1,14 +1,12 @@
-// The first playable character's input: the menu, the directions and the
-// facing, the jump with the recoveries, cancels and back-steps paid from the
-// action gauge, the guard, the attack chain and the charge release.
+// The playable characters' input, over each character's table: the menu,
+// the directions and the facing, the jump with the recoveries, cancels and
+// back-steps paid from the action gauge, the guard, the attack chain and the
+// charge release into air techniques and charged techniques.
 #include <algorithm>
 #include <string>
 
 #include "actors/acKYOTU.h"
-#include "actors/actTIAL.h"
-#include "actors/modMOVE.h"
-#include "field/modBackHyoziH.h"
-#include "field/modMAP.h"
+#include "actors/acKYOTU_Character.h"
 #include "combat/ActorSlots.h"
 #include "combat/FILELOAD_Skill.h"
 #include "field/modMAP.h"
@@ -23,59 +21,23 @@
 #include "screens/modmenuMAIN.h"
 #include "shell/FormVM.h"
 
-namespace actTIAL {
+namespace acKYOTU {
 
 namespace {
 
 using namespace ActorSlots;
-using namespace acKYOTU;
-
-// ---- the module's constants ----
-constexpr double kTakeOffSpeed = -12;
-constexpr double kTakeOffSpeedInWater = -9;  // feet more than 20 below the water surface
-constexpr const char* kTakeOffVoice = "\\def\\tiaido1";
-constexpr const char* kRecoveryMotion = "tiaback";  // ground recovery and back-step
-constexpr const char* kAirAttackMotion = "tiawazJ1";
-
-// Gauge costs and thresholds (all "above").
-constexpr double kGuardNeeds = 70;
-constexpr double kRecoveryNeeds = 70;
-constexpr double kAirAttackQueueAbove = 80;
-constexpr double kCancelCost = 170;
-constexpr double kBackStepCost = 150;
 
 // The chain: the state a press queues during each state, and its motion's
 // suffix after the leader's key.
 struct ChainRow {
     const char* during;
     const char* next;
-    const char* suffix;  // null: the motion is the plain air attack
+    const char* suffix;  // null: the character's plain air attack
 };
 constexpr ChainRow kChain[] = {
     {"ATKLV", "ATKN1", "waz1"}, {"ATKN1", "ATKN2", "waz2"}, {"ATKN2", "ATKN3", "waz3"},
     {"ATKN3", "ATKN4", "waz4"}, {"ATKN4", "ATKN5", "waz5"}, {"JUMP", "J-ATK1", nullptr},
 };
-
-// Air techniques by charge: the highest threshold the meter is above wins.
-struct ChargeRow {
-    float above;
-    const char* suffix;
-};
-constexpr ChargeRow kAirFromJump[] = {
-    {0, "wazJ1"}, {40, "wazJ2"}, {80, "wazJ3"}, {120, "wazJ4"}, {160, "wazJ5"},
-};
-constexpr ChargeRow kAirFromJumb[] = {
-    {40, "wazJ1"}, {80, "wazJ2"}, {120, "wazJ3"}, {160, "wazJ4"}, {200, "wazJ6"},
-};
-constexpr float kAirFollowUpAbove = 40;  // "wazJ2" during an air attack
-
-template <size_t N>
-const char* ChooseByCharge(const ChargeRow (&rows)[N], float meter) {
-    const char* chosen = nullptr;
-    for (const ChargeRow& r : rows)
-        if (meter > r.above) chosen = r.suffix;
-    return chosen;
-}
 
 // ---- controls ----
 constexpr int kKeyV = 'V';
@@ -111,6 +73,17 @@ std::string TechniqueKey(int n) {
     return c->TechKey[t];
 }
 
+// The chain marks by charge level; a level outside the table reads as unused
+// and is never marked.
+bool LevelUsed(int level) {
+    return level >= 0 && level < static_cast<int>(modCASTSET::TechniqueUsed.size()) &&
+           modCASTSET::TechniqueUsed[static_cast<size_t>(level)] != 0;
+}
+void MarkLevelUsed(int level) {
+    if (level >= 0 && level < static_cast<int>(modCASTSET::TechniqueUsed.size()))
+        modCASTSET::TechniqueUsed[static_cast<size_t>(level)] = 1;
+}
+
 void MenuStep() {
     if (Key(sys::VK_SHIFT) || Key(sys::VK_ESCAPE) || PadButton(ConfigFile::PadButtonMenu)) {
         if (ActionState == "DOWN" || ActionState == "DAM" || ActionState == "J-DAM") return;
@@ -141,7 +114,7 @@ void DirectionStep() {
     HeldDown = Key(sys::VK_DOWN) || FormVM::JoyState.y >= 7500 ? 1 : 0;
 }
 
-void JumpStep(bool jumpHeld) {
+void JumpStep(const InputRules& in, bool jumpHeld) {
     if (!jumpHeld) {
         JumpKeyLatch = 0;
         return;
@@ -154,25 +127,25 @@ void JumpStep(bool jumpHeld) {
                 Airborne = 1;
                 ActionFrame = 0;
                 ActionTick = 0;
-                FallSpeed = kTakeOffSpeed;
+                FallSpeed = in.takeOffSpeed;
                 if (ActorHeight[1] + ActorJumpOffset[1] - 20 > static_cast<float>(-modMAP::CurrentRoom().WaterLevel))
-                    FallSpeed = kTakeOffSpeedInWater;
+                    FallSpeed = in.takeOffSpeedInWater;
             }
             ActionState = "JUMP";
-            DX3DM::PlaySE(1, kTakeOffVoice, 500, 2);
+            if (!in.takeOffVoice.empty()) DX3DM::PlaySE(1, "\\def\\" + std::string(in.takeOffVoice), 500, 2);
         }
     }
     // Recoveries, the cancel and the back-step act while the key is held.
-    if (ActionState == "DAM" && LaunchSpeed[1] == 0 && gauge > kRecoveryNeeds && hensu::PlayerHolder == 0) {
+    if (ActionState == "DAM" && LaunchSpeed[1] == 0 && gauge > in.gauge.recoveryNeeds && hensu::PlayerHolder == 0) {
         PlayerThrown = 0;
         ActionState = "ATKREC";
-        FILELOAD::LoadSkillScript(1, kRecoveryMotion);
+        FILELOAD::LoadSkillScript(1, in.recoveryMotion);
         gauge = 0;
         RaiseTimer(PlayerGlowTimer[1], 20);
         PlayRecoverySound();
         RaiseTimer(NoHitTimer[1], 20);
     }
-    if (LaunchState[1] > 0 && gauge > kRecoveryNeeds && ActorHeight[1] < -30 && ActionState == "J-DAM") {
+    if (LaunchState[1] > 0 && gauge > in.gauge.recoveryNeeds && ActorHeight[1] < -30 && ActionState == "J-DAM") {
         ActionState = "JUMP";
         gauge = 0;
         FallSpeed = -11;
@@ -181,10 +154,10 @@ void JumpStep(bool jumpHeld) {
         RaiseTimer(NoHitTimer[1], 35);
         LaunchSpeed[1] = 0;
     }
-    if (vb::Left(ActionState, 3) == "ATK" && ActionState != "ATKREC" && gauge > kCancelCost &&
+    if (vb::Left(ActionState, 3) == "ATK" && ActionState != "ATKREC" && gauge > in.gauge.cancelCost &&
         ActorHeight[1] + ActorJumpOffset[1] == static_cast<float>(-ActorGround[1])) {
         ActionState.clear();
-        gauge -= kCancelCost;
+        gauge -= in.gauge.cancelCost;
         JumpKeyLatch = 2;  // the same hold does not also back-step
         ScriptMoveMode[1] = 0;
         RaiseTimer(PlayerGlowTimer[1], 20);
@@ -194,19 +167,19 @@ void JumpStep(bool jumpHeld) {
         Particle::StartEffect("PRS5", ActorX[1], ActorY[1] - 70 + ActorHeight[1]);
         for (int n = 1; n <= 5; ++n) modCASTSET::TechniqueUsed[n] = 0;
     }
-    if (JumpKeyLatch < 2 && ActionState == "DEF" && gauge > kBackStepCost) {
+    if (JumpKeyLatch < 2 && ActionState == "DEF" && gauge > in.gauge.backStepCost) {
         ActionState = "ATKREC";
-        FILELOAD::LoadSkillScript(1, kRecoveryMotion);
-        gauge -= kBackStepCost;
+        FILELOAD::LoadSkillScript(1, in.recoveryMotion);
+        gauge -= in.gauge.backStepCost;
         ChargeMeter = 0;
         RaiseTimer(PlayerGlowTimer[1], 40);
         PlayRecoverySound();
     }
 }
 
-void GuardStep() {
+void GuardStep(const InputRules& in) {
     const bool held = Key(kKeyC) || PadButton(ConfigFile::PadButtonGuard);
-    if (held && ActionGauge[1] > kGuardNeeds && StandingOrWalking()) {
+    if (held && ActionGauge[1] > in.gauge.guardNeeds && StandingOrWalking()) {
         ActionState = "DEF";
         ActionFrame = 0;
         ActionTick = 0;
@@ -214,22 +187,22 @@ void GuardStep() {
     if (!held && ActionState == "DEF") ActionState.clear();
 }
 
-void AttackStep(bool jumpHeld) {
+void AttackStep(const InputRules& in, bool jumpHeld) {
     if (!(Key(kKeyZ) || PadButton(ConfigFile::PadButtonAttackZ))) {
         AttackKeyLatch = 0;
         return;
     }
     if (AttackKeyLatch != 0) return;
     AttackKeyLatch = 1;
-    if (ActionState == "JUMP" && !(ActionGauge[1] > kAirAttackQueueAbove && jumpHeld)) {
+    if (ActionState == "JUMP" && !(ActionGauge[1] > in.gauge.airAttackHeldAbove && jumpHeld)) {
         ActionState = "J-ATK1";
-        FILELOAD::LoadSkillScript(1, kAirAttackMotion);
+        FILELOAD::LoadSkillScript(1, in.airAttackMotion);
     }
     if (!StandingOrWalking() && ActionState != "ATKREC") {
         for (const ChainRow& r : kChain)
             if (ActionState == r.during) {
                 QueuedState = r.next;
-                QueuedMotion = r.suffix ? ActorTable[1].Key + r.suffix : kAirAttackMotion;
+                QueuedMotion = r.suffix ? ActorTable[1].Key + r.suffix : std::string(in.airAttackMotion);
             }
         QueuedTechniqueLevel = 0;
         return;
@@ -239,7 +212,32 @@ void AttackStep(bool jumpHeld) {
     QueuedTechniqueLevel = 0;
 }
 
-void ChargeStep() {
+// A release in the air: each test of the character's table whose state is
+// the leader's picks the technique of the highest threshold the meter is
+// above; the test empties the meter, so one release starts one technique.
+void AirRelease(const InputRules& in) {
+    const std::string& key = ActorTable[1].Key;
+    for (const AirChargeTest& test : in.airCharges) {
+        if (ActionState != test.state && (test.alsoState.empty() || ActionState != test.alsoState)) continue;
+        if (test.emptiesQueuedMotion) QueuedMotion.clear();
+        const AirChargeRow* picked = nullptr;
+        std::optional<double> fall;
+        for (const AirChargeRow& r : test.rows)
+            if (ChargeMeter > r.above) {
+                picked = &r;
+                if (r.fallSpeed) fall = r.fallSpeed;
+            }
+        if (picked) {
+            ActionState = "J-ATK1";
+            if (fall) FallSpeed = *fall;
+            QueuedMotion = key + std::string(picked->suffix);
+            FILELOAD::LoadSkillScript(1, QueuedMotion);
+        }
+        ChargeMeter = 0;
+    }
+}
+
+void ChargeStep(const InputRules& in) {
     if (Key(kKeyX) || PadButton(ConfigFile::PadButtonAttackX)) {
         ChargeMeter += ParalysisFlag[1] != 0 ? 0.5f : 1.0f;
         return;
@@ -247,53 +245,33 @@ void ChargeStep() {
     if (!(ChargeMeter > 0)) return;
     const Records::CastRecord* c = LeaderRecord();
     const int stages = c ? c->ChargeStages : 0;
-    if (ChargeMeter > stages * 40) ChargeMeter = static_cast<float>(stages * 40 - 10);
-    const std::string& key = ActorTable[1].Key;
+    // A meter held to the top of the stages is cut below it: a release on the
+    // top itself would otherwise reach a level past the character's stages.
+    if (ChargeMeter >= static_cast<float>(stages * 40)) ChargeMeter = static_cast<float>(stages * 40 - 10);
 
-    if (ActionState == "JUMP") {
-        if (const char* suffix = ChooseByCharge(kAirFromJump, ChargeMeter)) QueuedMotion = key + suffix;
-        ActionState = "J-ATK1";
-        FILELOAD::LoadSkillScript(1, QueuedMotion);
-        ChargeMeter = 0;
-    }
-    if (ActionState == "JUMB") {
-        if (const char* suffix = ChooseByCharge(kAirFromJumb, ChargeMeter)) {
-            ActionState = "J-ATK1";
-            FallSpeed = -2;
-            QueuedMotion = key + suffix;
-            FILELOAD::LoadSkillScript(1, QueuedMotion);
-        }
-        ChargeMeter = 0;
-    }
-    if (ActionState == "J-ATK1") {
-        if (ChargeMeter > kAirFollowUpAbove) {
-            QueuedMotion = key + "wazJ2";
-            FILELOAD::LoadSkillScript(1, QueuedMotion);
-        }
-        ChargeMeter = 0;
-    }
-    const int level = std::clamp(static_cast<int>(vb::Fix(ChargeMeter / 40.0f)) + 1, 0, 5);
+    AirRelease(in);
+    const int16_t level = ChargeLevel(ChargeMeter);
     if (vb::Left(ActionState, 3) == "ATK") {
         QueuedMotion.clear();
-        if (modCASTSET::TechniqueUsed[level] != 0) {  // a level already used in this chain only trains
+        if (LevelUsed(level)) {  // a level already used in this chain only trains
             QueuedState.clear();
             QueuedMotion.clear();
-            GainTechniqueUse(static_cast<int16_t>(level), 1);
+            GainTechniqueUse(level, 1);
         } else {
             QueuedState = "ATKLV";
             QueuedMotion = TechniqueKey(level);
-            QueuedTechniqueLevel = static_cast<int16_t>(level);
+            QueuedTechniqueLevel = level;
         }
         ChargeMeter = 0;
     }
     if (StandingOrWalking()) {
         QueuedMotion.clear();
-        GainTechniqueUse(static_cast<int16_t>(level), 2);
-        if (modCASTSET::TechniqueUsed[level] == 0) {
+        GainTechniqueUse(level, 2);
+        if (!LevelUsed(level)) {
             ActionState = "ATKLV";
             QueuedMotion = TechniqueKey(level) + "b";
             FILELOAD::LoadSkillScript(1, QueuedMotion);
-            modCASTSET::TechniqueUsed[level] = 1;
+            MarkLevelUsed(level);
         }
     }
     ChargeMeter = 0;
@@ -301,15 +279,15 @@ void ChargeStep() {
 
 }  // namespace
 
-void ActInput() {
+void CharacterInput(const CharacterTable& t) {
     if (modMAP::RoomEntryFrame == 1) return;  // nothing is read on the first frame in a room
     MenuStep();
     DirectionStep();
     const bool jumpHeld = Key(kKeyV) || Key(sys::VK_SPACE) || PadButton(ConfigFile::PadButtonJump);
-    JumpStep(jumpHeld);
-    GuardStep();
-    AttackStep(jumpHeld);
-    ChargeStep();
+    JumpStep(t.input, jumpHeld);
+    GuardStep(t.input);
+    AttackStep(t.input, jumpHeld);
+    ChargeStep(t.input);
 }
 
-}  // namespace actTIAL
+}  // namespace acKYOTU
