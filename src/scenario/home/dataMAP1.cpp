@@ -18,4 +18,17 @@ void SetEventCommand(int16_t index, int16_t kind, int16_t param, const std::stri
 
 void ResetDataMap1() { EventQueue.fill(EventCommand{}); }
 
+std::array<int16_t, 5> TradeWantClass{};
+std::array<int16_t, 5> TradeWantNumber{};
+std::array<int16_t, 5> TradeWantCount{};
+std::array<int16_t, 5> TradeRewardCount{};
+std::array<int16_t, 5> TradeRewardNumber{};
+std::array<int16_t, 5> TradeTitleClass{};
+
+void ResetTradeRequests() {
+    for (auto* a : {&TradeWantClass, &TradeWantNumber, &TradeWantCount, &TradeRewardCount, &TradeRewardNumber,
+                    &TradeTitleClass})
+        a->fill(0);
+}
+
 }  // namespace dataMAP1

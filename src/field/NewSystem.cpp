@@ -1,0 +1,7 @@
+#include "field/NewSystem.h"
+
+namespace NewSystem {
+
+int16_t PhaseDefeatCount = 0;
+
+}  // namespace NewSystem
