@@ -250,14 +250,14 @@ std::string Cell(int itemClass, int number) {
     return std::to_string(itemClass) + "/" + std::to_string(number);
 }
 
-// A place of the map table and a room inside its extent.
+// A map of the map table, and a room of the room grid. Rooms are not held
+// to the map's extent: the home forest's start room (6, 6) lies beyond it.
 std::string CheckPlace(int line, const char* what, const std::string& map, int roomX, int roomY) {
-    const modMAP::MapTableRow* row = FindMapByName(map);
-    if (!row) return At(line, std::string(what) + " map \"" + map + "\" is not a map of the game");
-    if (!InRange(roomX, 0, row->maxX) || !InRange(roomY, 0, row->maxY))
+    if (!FindMapByName(map)) return At(line, std::string(what) + " map \"" + map + "\" is not a map of the game");
+    constexpr int kLast = modMAP::kGridSize - 1;
+    if (!InRange(roomX, 0, kLast) || !InRange(roomY, 0, kLast))
         return At(line, std::string(what) + " room (" + std::to_string(roomX) + ", " + std::to_string(roomY) +
-                            ") is outside the map (0 to " + std::to_string(row->maxX) + ", 0 to " +
-                            std::to_string(row->maxY) + ")");
+                            ") is outside the room grid (0 to " + std::to_string(kLast) + ")");
     return {};
 }
 

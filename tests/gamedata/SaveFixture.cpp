@@ -34,8 +34,10 @@ void HomeBuildMap() {
     modMAP::MapName = "安らぎの森";
     modMAP::MapMaxX = 5;
     modMAP::MapMaxY = 5;
-    for (int x = 1; x <= 5; ++x)
-        for (int y = 1; y <= 5; ++y) {
+    // Rooms (1, 1) to (5, 5) and the start room (6, 6).
+    for (int x = 1; x <= 6; ++x)
+        for (int y = 1; y <= 6; ++y) {
+            if ((x == 6) != (y == 6)) continue;
             modMAP::RoomRecord& r = modMAP::RoomGrid[x][y];
             r.Exists = 1;
             r.Title = "安らぎの森";
