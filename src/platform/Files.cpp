@@ -48,6 +48,20 @@ bool WriteAllFd(int fd, std::string_view data) {
     }
     return true;
 }
+
+// Creates or empties a file and writes all of the data, flushed to the disk
+// when durable. errno tells why when it fails.
+bool WriteWhole(const stdfs::path& file, std::string_view data, bool durable) {
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    if (!WriteAllFd(fd, data) || (durable && ::fsync(fd) != 0)) {
+        int saved = errno;
+        ::close(fd);
+        errno = saved;
+        return false;
+    }
+    return ::close(fd) == 0;
+}
 }  // namespace
 
 void SetRoot(const stdfs::path& root) {
@@ -133,16 +147,7 @@ bool WriteAtomic(const stdfs::path& file, std::string_view data, std::string* er
     static std::atomic<unsigned> counter{0};
     stdfs::path tmp = file;
     tmp += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return fail("cannot create");
-    if (!WriteAllFd(fd, data) || (flush == Flush::Durable && ::fsync(fd) != 0)) {
-        int saved = errno;
-        ::close(fd);
-        ::unlink(tmp.c_str());
-        errno = saved;
-        return fail("cannot write");
-    }
-    if (::close(fd) != 0) {
+    if (!WriteWhole(tmp, data, flush == Flush::Durable)) {
         int saved = errno;
         ::unlink(tmp.c_str());
         errno = saved;
@@ -156,12 +161,7 @@ bool WriteAtomic(const stdfs::path& file, std::string_view data, std::string* er
     }
     if (flush == Flush::Transient) return true;
     // Make the rename itself durable.
-    stdfs::path dir = file.parent_path();
-    int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
+    SyncDirectory(file.parent_path().empty() ? stdfs::path(".") : file.parent_path());
     return true;
 }
 
@@ -175,24 +175,10 @@ bool CopyFile(const stdfs::path& from, const stdfs::path& to, std::string* error
 }
 
 bool WriteDurable(const stdfs::path& file, std::string_view data, std::string* error) {
-    auto fail = [&](const std::string& what) {
-        if (error) *error = what + ": " + file.string() + ": " + std::strerror(errno);
-        return false;
-    };
-    if (file.empty()) {
-        errno = EINVAL;
-        return fail("cannot write");
-    }
-    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return fail("cannot create");
-    if (!WriteAllFd(fd, data) || ::fsync(fd) != 0) {
-        int saved = errno;
-        ::close(fd);
-        errno = saved;
-        return fail("cannot write");
-    }
-    if (::close(fd) != 0) return fail("cannot write");
-    return true;
+    if (!file.empty() && WriteWhole(file, data, true)) return true;
+    if (file.empty()) errno = EINVAL;
+    if (error) *error = "cannot write: " + file.string() + ": " + std::strerror(errno);
+    return false;
 }
 
 bool SyncDirectory(const stdfs::path& dir) {
