@@ -433,7 +433,7 @@ bool CopyMapFilesToSlot(int16_t n, std::string* error) {
         const std::filesystem::path from = gamefs::Resolve("\\SAVE\\MAP\\dat-1\\" + MapFileName(i));
         if (!gamefs::IsRegularFile(from)) continue;  // a map not left yet
         const auto data = gamefs::ReadAll(from);
-        if (!data) {
+        if (!data) {  // a map state that is there but unreadable fails the save
             if (error) *error = "cannot read " + from.string();
             return false;
         }
@@ -460,6 +460,8 @@ bool SaveGame(int16_t n, std::string* error) {
         if (error) *error = why;
         return false;
     };
+    // The whole save goes into a new folder beside the slot, which keeps its
+    // old save until the new one is complete on the disk.
     MakeSaveFolder(stagingName);
     ClearSaveFolder(stagingName);
     if (!Step("folder") || !gamefs::IsDirectory(staging)) return fail("cannot make " + staging.string());
@@ -484,6 +486,7 @@ void CopySlotToWorkFolder(int16_t n) {
         const std::filesystem::path from = gamefs::Resolve(slot + name);
         if (!gamefs::IsRegularFile(from)) return;
         std::string error;
+        // Not flushed: every new game and load empties and refills the folder.
         if (!gamefs::CopyFile(from, work / name, &error, gamefs::Flush::Transient))
             std::fprintf(stderr, "slot %d: %s\n", n, error.c_str());
     };
@@ -517,6 +520,7 @@ void LoadContinueSlot() {
     seqfile::Reader in;
     if (!in.Open(gamefs::Resolve("\\SAVE\\MAP\\cont.txt"))) return;
     int16_t slot = 0;
+    // A value that names no slot is ignored like a missing file.
     if (!in.ReadValues(slot) || slot < 0 || slot > kSaveSlots) {
         std::fprintf(stderr, "the last-slot file names no slot; it is ignored\n");
         return;

@@ -444,6 +444,7 @@ void LoadFileScreenPicture() {
     constexpr uint32_t kColorKey = 0xFF010010u;
     DX3DM::TexturePtr picture = DX3DM::CreateTextureFromFileEx(base + ".vnn", kColorKey);
     if (picture) DX3DM::TextureSlots[kPortraits] = picture;
+    // Missing under both names: named on stderr, and the panels go without.
     else DX3DM::LoadTextureSlot(kPortraits, base + ".png", kColorKey);
 }
 
