@@ -325,7 +325,8 @@ void RenderSlotPanels() {
 void FileSelectInput() {
     if (modBackHyoziH::TintFadeCounter > 0) return;
     bool confirmed = false;
-    const bool confirm = Key(sys::VK_RETURN) || Key('Z') || Key(sys::VK_SPACE) || PadButton(ConfigFile::PadButtonAttackZ);
+    const bool confirm =
+        Key(sys::VK_RETURN) || Key('Z') || Key(sys::VK_SPACE) || PadButton(ConfigFile::PadButtonAttackZ);
     if (!confirm) {
         hensu::ConfirmLatch = 0;
     } else if (hensu::ConfirmLatch == 0) {
@@ -388,7 +389,8 @@ void ConfirmFileSlot() {
         // The old save stays whole; the player is told and stays on the screen.
         FILELOAD::CurrentSaveSlot = previous;
         PlayRefusal();
-        sys::MsgBox("スロット" + std::to_string(slot) + "にセーブできませんでした。以前のデータはそのまま残っています。\n(slot " +
+        sys::MsgBox("スロット" + std::to_string(slot) +
+                        "にセーブできませんでした。以前のデータはそのまま残っています。\n(slot " +
                         std::to_string(slot) + ": " + why + ")",
                     sys::MsgIcon::Exclamation);
         return;

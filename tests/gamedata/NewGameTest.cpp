@@ -116,7 +116,8 @@ TEST_F(NewGameTest, StartingStock) {
             EXPECT_EQ(WeaponTable[c][k].Owned, 0);
         }
     EXPECT_EQ(stocked, 32);
-    for (const auto& c : cases) EXPECT_EQ(WeaponTable[c.itemClass][c.number].Stock, c.stock) << c.itemClass << "/" << c.number;
+    for (const auto& c : cases)
+        EXPECT_EQ(WeaponTable[c.itemClass][c.number].Stock, c.stock) << c.itemClass << "/" << c.number;
 }
 
 TEST_F(NewGameTest, StartFromSlotLoadsOverTheResetAndLeavesNoOtherGame) {

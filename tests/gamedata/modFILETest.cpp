@@ -195,10 +195,12 @@ TEST_F(FileScreen, PanelsInBothModes) {
     const int screenY[] = {0, 35, 168, 301, 35, 168, 301};
     for (int s = 1; s <= 6; ++s) {
         SCOPED_TRACE("slot " + std::to_string(s));
-        EXPECT_TRUE(Near(Pixel(bb, screenX[s] + 250, screenY[s] + 5), 0xFFFFFFCCu)) << std::hex << Pixel(bb, screenX[s] + 250, screenY[s] + 5);
+        EXPECT_TRUE(Near(Pixel(bb, screenX[s] + 250, screenY[s] + 5), 0xFFFFFFCCu))
+            << std::hex << Pixel(bb, screenX[s] + 250, screenY[s] + 5);
         EXPECT_TRUE(Near(Pixel(bb, screenX[s] + 2, screenY[s] + 126), 0xFFFFFFCCu));
         // Just outside the panel: the full-screen picture, half see-through.
-        EXPECT_TRUE(Near(Pixel(bb, screenX[s] - 1, screenY[s] + 60), 0xFF000088u)) << std::hex << Pixel(bb, screenX[s] - 1, screenY[s] + 60);
+        EXPECT_TRUE(Near(Pixel(bb, screenX[s] - 1, screenY[s] + 60), 0xFF000088u))
+            << std::hex << Pixel(bb, screenX[s] - 1, screenY[s] + 60);
     }
     // mor's portrait stands 7 pixels further left than tia's and is wider.
     for (int x : {20, 78}) {
