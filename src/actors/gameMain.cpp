@@ -213,11 +213,8 @@ void DispatchLeaderInput() {
 void FieldFrame() {
     try {
         FieldFrameSteps();
-    } catch (const vb::RuntimeError& e) {
-        sys::MsgBox("Run-time error " + std::to_string(e.Number()) + ": " + e.what(), sys::MsgIcon::Critical);
-        FormVM::QuitFlag = 1;
     } catch (const std::exception& e) {
-        sys::MsgBox(std::string("Run-time error: ") + e.what(), sys::MsgIcon::Critical);
+        sys::MsgBox(vb::ErrorText(e), sys::MsgIcon::Critical);
         FormVM::QuitFlag = 1;
     }
 }

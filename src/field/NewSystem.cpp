@@ -2,6 +2,8 @@
 
 namespace NewSystem {
 
+int16_t PhaseDefeatCount = 0;
+
 // STAND-IN (weather and temple light): draws nothing.
 void DrawDriftingSprites() {}
 // STAND-IN (weather and temple light): draws nothing.

@@ -1,8 +1,14 @@
 // Weather and temple light: the overlays that the room foreground lays over
-// a room after the actors.
+// a room after the actors, and the clock that moves the time of day on as
+// the party fights.
 #pragma once
 
+#include <cstdint>
+
 namespace NewSystem {
+
+// Defeats counted toward the next time of day, 0 to 25 (saved with the game).
+extern int16_t PhaseDefeatCount;
 
 // The drifting sprites of look 8.
 void DrawDriftingSprites();

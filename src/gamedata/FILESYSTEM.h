@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "gamedata/Records.h"
@@ -32,5 +33,21 @@ void InitCharacters();
 
 // Empties all three tables (program start; tests).
 void ResetRecords();
+
+// ---- new game and start from a save slot ----
+
+// Deletes every file of the working folder "\SAVE\MAP\dat-1\" (the running
+// game's map states and the copy of a loaded slot's game state).
+void ClearMapStates();
+// The item counts and the shop's starting stock, the models' techniques, the
+// play clock, the day counters and the map-away counters of a fresh game.
+void InitItems();
+// Starts a new game: the party at the start of the home forest, in the field.
+void NewGame();
+// Starts the game saved in slot CurrentSaveSlot. The slot is read and checked
+// whole first: when it holds no sound save, false with the fault in *error,
+// and the running game is left as it was. Else the game is reset, the slot
+// loaded over it, its map rebuilt and its room entered.
+bool StartFromSlot(std::string* error = nullptr);
 
 }  // namespace FILESYSTEM

@@ -12,14 +12,18 @@
 #include "combat/modITEMDISPLAY.h"
 #include "enemies/tekiACT.h"
 #include "events/KAIWA.h"
+#include "field/NewSystem.h"
 #include "field/modBackHyoziH.h"
 #include "field/modMAP.h"
 #include "gamedata/DATAWEPITEM.h"
+#include "gamedata/FILELOAD_Save.h"
 #include "gamedata/FILESYSTEM.h"
+#include "gamedata/modFILE.h"
 #include "platform/DX3DM_Sprites.h"
 #include "platform/angouVOX.h"
 #include "scenario/home/dataMAP1.h"
 #include "screens/modCASTSET.h"
+#include "screens/modmenuMAIN.h"
 
 namespace hensu {
 
@@ -87,6 +91,11 @@ void ResetGameState() {
     angouVOX::ResetMusicState();
     DX3DM::ResetSpriteCache();
     dataMAP1::ResetDataMap1();
+    dataMAP1::ResetTradeRequests();
+    NewSystem::PhaseDefeatCount = 0;
+    modmenuMAIN::ResetReturnPoint();
+    FILELOAD::CurrentSaveSlot = 0;
+    modFILE::ResetFileScreen();
 }
 
 }  // namespace hensu

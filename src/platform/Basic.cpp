@@ -7,6 +7,12 @@
 
 namespace vb {
 
+std::string ErrorText(const std::exception& e) {
+    if (const auto* r = dynamic_cast<const RuntimeError*>(&e))
+        return "Run-time error " + std::to_string(r->Number()) + ": " + e.what();
+    return std::string("Run-time error: ") + e.what();
+}
+
 void RaiseError(int number) {
     const char* text = "Application-defined or object-defined error";
     switch (number) {

@@ -42,6 +42,9 @@ enum ErrorNumber : int {
 };
 
 [[noreturn]] void RaiseError(int number);
+// The message a frame procedure shows for an error that reached it:
+// "Run-time error 6: Overflow", or "Run-time error: ..." for other faults.
+std::string ErrorText(const std::exception& e);
 
 inline constexpr int16_t True = -1;
 inline constexpr int16_t False = 0;

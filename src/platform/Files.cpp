@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -46,6 +47,20 @@ bool WriteAllFd(int fd, std::string_view data) {
         left -= static_cast<size_t>(n);
     }
     return true;
+}
+
+// Creates or empties a file and writes all of the data, flushed to the disk
+// when durable. errno tells why when it fails.
+bool WriteWhole(const stdfs::path& file, std::string_view data, bool durable) {
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    if (!WriteAllFd(fd, data) || (durable && ::fsync(fd) != 0)) {
+        int saved = errno;
+        ::close(fd);
+        errno = saved;
+        return false;
+    }
+    return ::close(fd) == 0;
 }
 }  // namespace
 
@@ -132,16 +147,7 @@ bool WriteAtomic(const stdfs::path& file, std::string_view data, std::string* er
     static std::atomic<unsigned> counter{0};
     stdfs::path tmp = file;
     tmp += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return fail("cannot create");
-    if (!WriteAllFd(fd, data) || (flush == Flush::Durable && ::fsync(fd) != 0)) {
-        int saved = errno;
-        ::close(fd);
-        ::unlink(tmp.c_str());
-        errno = saved;
-        return fail("cannot write");
-    }
-    if (::close(fd) != 0) {
+    if (!WriteWhole(tmp, data, flush == Flush::Durable)) {
         int saved = errno;
         ::unlink(tmp.c_str());
         errno = saved;
@@ -155,22 +161,54 @@ bool WriteAtomic(const stdfs::path& file, std::string_view data, std::string* er
     }
     if (flush == Flush::Transient) return true;
     // Make the rename itself durable.
-    stdfs::path dir = file.parent_path();
-    int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
+    SyncDirectory(file.parent_path().empty() ? stdfs::path(".") : file.parent_path());
     return true;
 }
 
-bool CopyFile(const stdfs::path& from, const stdfs::path& to, std::string* error) {
+bool CopyFile(const stdfs::path& from, const stdfs::path& to, std::string* error, Flush flush) {
     auto data = ReadAll(from);
     if (!data) {
         if (error) *error = "cannot read: " + from.string();
         return false;
     }
-    return WriteAtomic(to, *data, error);
+    return WriteAtomic(to, *data, error, flush);
+}
+
+bool WriteDurable(const stdfs::path& file, std::string_view data, std::string* error) {
+    if (!file.empty() && WriteWhole(file, data, true)) return true;
+    if (file.empty()) errno = EINVAL;
+    if (error) *error = "cannot write: " + file.string() + ": " + std::strerror(errno);
+    return false;
+}
+
+bool SyncDirectory(const stdfs::path& dir) {
+    if (dir.empty()) return false;
+    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd < 0) return false;
+    bool ok = ::fsync(dfd) == 0;
+    ::close(dfd);
+    return ok;
+}
+
+bool RenamePath(const stdfs::path& from, const stdfs::path& to, std::string* error) {
+    if (!from.empty() && !to.empty() && ::rename(from.c_str(), to.c_str()) == 0) return true;
+    if (error) *error = "cannot rename " + from.string() + " to " + to.string() + ": " + std::strerror(errno);
+    return false;
+}
+
+bool ExchangePaths(const stdfs::path& a, const stdfs::path& b, std::string* error) {
+    if (!a.empty() && !b.empty() &&
+        ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0)
+        return true;
+    if (error) *error = "cannot exchange " + a.string() + " and " + b.string() + ": " + std::strerror(errno);
+    return false;
+}
+
+int64_t FileSize(const stdfs::path& file) {
+    std::error_code ec;
+    if (file.empty() || !stdfs::is_regular_file(file, ec)) return -1;
+    const auto size = stdfs::file_size(file, ec);
+    return ec ? -1 : static_cast<int64_t>(size);
 }
 
 bool Exists(const stdfs::path& p) {

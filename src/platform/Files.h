@@ -48,7 +48,23 @@ enum class Flush { Durable, Transient };
 bool WriteAtomic(const stdfs::path& file, std::string_view data, std::string* error = nullptr,
                  Flush flush = Flush::Durable);
 // Copies a file through WriteAtomic (the destination is never half-copied).
-bool CopyFile(const stdfs::path& from, const stdfs::path& to, std::string* error = nullptr);
+bool CopyFile(const stdfs::path& from, const stdfs::path& to, std::string* error = nullptr,
+              Flush flush = Flush::Durable);
+
+// Writes a file in place and flushes it to the disk, without a temporary
+// file: only for files of a folder that is still being put together and is
+// renamed into place whole once everything in it is flushed.
+bool WriteDurable(const stdfs::path& file, std::string_view data, std::string* error = nullptr);
+// Flushes a folder's entries (files created, renamed or removed in it).
+bool SyncDirectory(const stdfs::path& dir);
+// Renames a file or folder; false, with the reason in *error, when it could not.
+bool RenamePath(const stdfs::path& from, const stdfs::path& to, std::string* error = nullptr);
+// Swaps two existing entries of one file system in a single step, so that
+// neither name is ever missing. False when the file system cannot do it
+// (callers then rename in two steps) or either entry is missing.
+bool ExchangePaths(const stdfs::path& a, const stdfs::path& b, std::string* error = nullptr);
+// The size of a regular file; -1 when it is none.
+int64_t FileSize(const stdfs::path& file);
 
 bool Exists(const stdfs::path& p);
 bool IsDirectory(const stdfs::path& p);

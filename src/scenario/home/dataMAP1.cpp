@@ -78,4 +78,17 @@ void ResetDataMap1() {
     EventCursor = 0;
 }
 
+std::array<int16_t, 5> TradeWantClass{};
+std::array<int16_t, 5> TradeWantNumber{};
+std::array<int16_t, 5> TradeWantCount{};
+std::array<int16_t, 5> TradeRewardCount{};
+std::array<int16_t, 5> TradeRewardNumber{};
+std::array<int16_t, 5> TradeTitleClass{};
+
+void ResetTradeRequests() {
+    for (auto* a : {&TradeWantClass, &TradeWantNumber, &TradeWantCount, &TradeRewardCount, &TradeRewardNumber,
+                    &TradeTitleClass})
+        a->fill(0);
+}
+
 }  // namespace dataMAP1

@@ -59,4 +59,17 @@ extern int32_t AnswerKeepLeaderCalls;
 // Empties the queue (program start; tests).
 void ResetDataMap1();
 
+// The four trade requests of the rest house (entries 1 to 4): the wanted
+// item's cell of WeaponTable and count, the reward (a usable item, class 15)
+// and its count, and the title class the roll gives. Saved with the game; a
+// new game does not clear them.
+extern std::array<int16_t, 5> TradeWantClass;
+extern std::array<int16_t, 5> TradeWantNumber;
+extern std::array<int16_t, 5> TradeWantCount;
+extern std::array<int16_t, 5> TradeRewardCount;
+extern std::array<int16_t, 5> TradeRewardNumber;
+extern std::array<int16_t, 5> TradeTitleClass;
+// Empties the requests (program start; tests).
+void ResetTradeRequests();
+
 }  // namespace dataMAP1
