@@ -60,7 +60,7 @@ TEST_F(Startup, PicturesAreDecryptedWithAProgressLineAndDeletedAtTheEnd) {
 TEST_F(Startup, AWrongPasswordGivesNoPicturesAndAMessageButNoCrash) {
     auto r = Game("--frames 20", std::string(picturecrypt::kPasswordVariable) + "=not-the-one");
     EXPECT_EQ(r.status, 0) << r.output;
-    EXPECT_NE(r.output.find("picture not decrypted: \\angcg\\ic\\kaiwa3.rnn (wrong password"), std::string::npos)
+    EXPECT_NE(r.output.find("picture not decrypted: angcg/ic/kaiwa3.rnn (wrong password"), std::string::npos)
         << r.output;
     EXPECT_EQ(r.output.find("not-the-one"), std::string::npos);
     EXPECT_EQ(DecryptedFiles(), 0u);
