@@ -69,8 +69,8 @@ TEST_F(Startup, AWrongPasswordGivesNoPicturesAndAMessageButNoCrash) {
 TEST_F(Startup, WithoutASoundDeviceThePicturesAreStillDecryptedAndNoFrameRuns) {
     auto r = Game("--frames 50 --shot p1:" + Quote(Shot("progress.png")) + " --shot 1:" + Quote(Shot("frame.png")),
                   "TEMPLES_AUDIO_DRIVER=no-such-driver");
-    EXPECT_EQ(r.status, 0) << r.output;
-    const std::string message = "Failed.: Could not initialize DirectSound.  This sample is exiting.";
+    EXPECT_EQ(r.status, 1) << r.output;
+    const std::string message = "temples: no sound device could be opened";
     size_t at = r.output.find(message);
     ASSERT_NE(at, std::string::npos) << r.output;
     EXPECT_EQ(r.output.find(message, at + 1), std::string::npos);  // once
