@@ -137,6 +137,11 @@ bool InitVideo(bool headless, std::string* error) {
         SetErr(error, std::string("cannot start SDL's video (SDL: ") + SDL_GetError() + ")");
         return false;
     }
+    // what the display libraries print while SDL tries them is held back
+    auto start = [] {
+        sys::QuietStderr quiet;
+        return SDL_InitSubSystem(kVideo) == 0;
+    };
     const char* chosen = std::getenv("SDL_VIDEODRIVER");
     if (chosen && *chosen) {
         if (DrawsNowhere(chosen)) {
@@ -144,12 +149,7 @@ bool InitVideo(bool headless, std::string* error) {
                               " shows no window on a screen; unset it, or run the game with --headless");
             return false;
         }
-        bool ok;
-        {
-            sys::QuietStderr quiet;
-            ok = SDL_InitSubSystem(kVideo) == 0;
-        }
-        if (ok) return true;
+        if (start()) return true;
         SetErr(error, std::string("no display to open the game's window on (SDL: ") + SDL_GetError() +
                           "); start the game in a desktop session, or run it with --headless");
         return false;
@@ -161,11 +161,7 @@ bool InitVideo(bool headless, std::string* error) {
         const std::string name = SDL_GetVideoDriver(i);
         if (DrawsNowhere(name)) continue;
         setenv("SDL_VIDEODRIVER", name.c_str(), 1);
-        bool ok;
-        {
-            sys::QuietStderr quiet;
-            ok = SDL_InitSubSystem(kVideo) == 0;
-        }
+        const bool ok = start();
         unsetenv("SDL_VIDEODRIVER");
         if (ok) return true;
         if (!reasons.empty()) reasons += "; ";

@@ -17,6 +17,8 @@ using testsupport::Quote;
 
 enum class Folder { Placeholder, Empty, ReadOnly };
 
+// Rows that run without --headless leave out every display, so that no
+// message box can wait for an answer.
 struct FailureCase {
     const char* name;
     Folder folder;
@@ -34,7 +36,8 @@ const FailureCase kCases[] = {
      false, 1, {"no sound device", "no-such-driver", "TEMPLES_AUDIO_DRIVER=dummy"}},
     {"NoDisplayWithoutHeadless", Folder::Placeholder, "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER",
      "--frames 20 --no-pace", false, 1, {"no display", "DISPLAY", "--headless"}},
-    {"DummyVideoWithoutHeadless", Folder::Placeholder, "SDL_VIDEODRIVER=dummy", "--frames 20 --no-pace", false, 1,
+    {"DummyVideoWithoutHeadless", Folder::Placeholder, "-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy",
+     "--frames 20 --no-pace", false, 1,
      {"SDL_VIDEODRIVER=dummy", "--headless"}},
     {"NoFont", Folder::Placeholder, "FONTCONFIG_FILE={dir}/fonts.conf", "--headless --frames 20 --no-pace", false, 1,
      {"no Japanese font", "fonts-ipafont-mincho"}},
