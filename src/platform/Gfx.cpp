@@ -663,7 +663,11 @@ bool SavePng(const std::filesystem::path& file, const std::vector<uint32_t>& arg
         std::filesystem::rename(tmp, file, ec);
         ok = !ec;
     }
-    if (!ok) SetErr(error, "cannot write " + file.string());
+    if (!ok) {
+        std::error_code ec;
+        std::filesystem::remove(tmp, ec);  // no half-made picture stays beside it
+        SetErr(error, "cannot write " + file.string());
+    }
     return ok;
 }
 

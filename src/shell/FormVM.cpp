@@ -281,11 +281,10 @@ bool ReportMissingShots() {
     for (size_t i = 0; i < Run.shots.size(); ++i) {
         if (i < g_shotDone.size() && g_shotDone[i]) continue;
         const Shot& s = Run.shots[i];
-        const bool byPresent = s.byPresent;
         std::fprintf(stderr, "temples: --shot %s%lld:%s never came: the run ended after %lld %s\n",
-                     byPresent ? "p" : "", static_cast<long long>(s.frame), s.file.string().c_str(),
-                     static_cast<long long>(byPresent ? gfx::PresentCount() : PassCount),
-                     byPresent ? "pictures" : "frames");
+                     s.byPresent ? "p" : "", static_cast<long long>(s.frame), s.file.string().c_str(),
+                     static_cast<long long>(s.byPresent ? gfx::PresentCount() : PassCount),
+                     s.byPresent ? "pictures" : "frames");
         missing = true;
     }
     return missing;

@@ -49,6 +49,8 @@ const FailureCase kCases[] = {
      {"another copy", "running"}},
     {"ShotIntoAMissingFolder", Folder::Placeholder, "", "--headless --frames 20 --no-pace --shot 5:{dir}/none/a.png",
      false, 2, {"--shot", "no folder"}},
+    {"ShotThatCannotBeWritten", Folder::Placeholder, "", "--headless --frames 20 --no-pace --shot 5:{dir}/angcg",
+     false, 1, {"screenshot not written", "angcg"}},
     {"ShotAfterTheLastFrame", Folder::Placeholder, "", "--headless --frames 20 --no-pace --shot 30:{dir}/late.png",
      false, 1, {"30", "never came", "after 20 frames"}},
 };
@@ -123,6 +125,7 @@ TEST_P(StartupFailure, SaysWhatFailedInOneLineWithAStatus) {
     if (c.firstCopyRunning) {
         EXPECT_FALSE(gamefs::Exists(dir.Path() / "second.png"));  // it drew nothing
     }
+    EXPECT_EQ(gamefs::ListFiles(dir.Path()), std::vector<std::string>{});  // no lock file, no half-made shot
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, StartupFailure, ::testing::ValuesIn(kCases),
