@@ -27,6 +27,7 @@ RECT TextRect;
 std::array<std::string, 11> EffectTextureNames;
 std::array<int16_t, 11> EffectTextureUse{};
 DeviceOptions Options;
+std::string DeviceError;
 
 namespace {
 std::vector<DrawCall>* g_recorder = nullptr;
@@ -73,7 +74,7 @@ const FixedPicture kFixedPictures[] = {
 
 void ReportMissing(const std::string& gamePath, const std::string& why) {
     if (g_reportedMissing.insert(gamePath).second)
-        std::fprintf(stderr, "picture not loaded: %s (%s)\n", gamePath.c_str(), why.c_str());
+        std::fprintf(stderr, "picture not loaded: %s (%s)\n", gamefs::ShownPath(gamePath).c_str(), why.c_str());
 }
 }  // namespace
 
@@ -85,11 +86,8 @@ int32_t InitD3D() {
     o.softwareRenderer = Options.softwareRenderer;
     o.fullscreen = ConfigFile::WindowedMode == 0;
     o.title = "七つの神殿";
-    std::string error;
-    if (!gfx::Init(o, &error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return D3DERR_NOTAVAILABLE;
-    }
+    DeviceError.clear();
+    if (!gfx::Init(o, &DeviceError)) return D3DERR_NOTAVAILABLE;
     return SetDeviceStates();
 }
 
@@ -104,12 +102,16 @@ int32_t InitGraphics() { return InitD3D(); }
 
 bool DeviceReady() { return gfx::Ready(); }
 
-void CreateFonts() {
+bool CreateFonts() {
     std::string error;
     TextFont = gfx::CreateFont(kFontFace, PointsToPixels(13), true, false, &error);
     SmallFont = gfx::CreateFont(kFontFace, PointsToPixels(11), false, false, &error);
     HudFont = gfx::CreateFont(kFontFace, PointsToPixels(32), true, true, &error);
-    if (!TextFont || !SmallFont || !HudFont) std::fprintf(stderr, "fonts: %s\n", error.c_str());
+    if (TextFont && SmallFont && HudFont) return true;
+    // Debian's package of the face the fonts resolve to first
+    DeviceError = "no Japanese font for the game's text (" + error +
+                  "); install the font package fonts-ipafont-mincho";
+    return false;
 }
 
 void LoadCommonTextures() {

@@ -63,14 +63,19 @@ struct DeviceOptions {
 extern DeviceOptions Options;
 
 // ---- set-up and release ----
-// Opens the window and the device: 0, or an error number.
+// Opens the window and the device: 0, or an error number (DeviceError says
+// why).
 int32_t InitGraphics();
 int32_t InitD3D();
 // 0, or D3DERR_INVALIDCALL when a state could not be set.
 int32_t SetDeviceStates();
 inline constexpr int32_t D3DERR_INVALIDCALL = static_cast<int32_t>(0x8876086C);
 inline constexpr int32_t D3DERR_NOTAVAILABLE = static_cast<int32_t>(0x8876086A);
-void CreateFonts();
+// False when a font could not be made (DeviceError says why).
+bool CreateFonts();
+// Why opening the device or making the fonts failed last, in the player's
+// words with SDL's or fontconfig's reason.
+extern std::string DeviceError;
 void LoadCommonTextures();
 // Releases every object (textures, fonts, targets, sound buffers, the
 // device). Running it twice is harmless.

@@ -114,6 +114,16 @@ stdfs::path Resolve(std::string_view gamePath) {
     return cur;
 }
 
+std::string ShownPath(std::string_view gamePath) {
+    std::string shown;
+    for (const std::string& part : SplitComponents(gamePath)) {
+        if (part == ".") continue;
+        if (!shown.empty()) shown += '/';
+        shown += part;
+    }
+    return shown;
+}
+
 bool IsPlainName(std::string_view name) {
     if (name.empty() || name == "." || name == "..") return false;
     for (char c : name) {
@@ -215,6 +225,19 @@ bool Exists(const stdfs::path& p) {
     std::error_code ec;
     return !p.empty() && stdfs::exists(p, ec);
 }
+bool CanWriteIn(const stdfs::path& dir, std::string* why) {
+    static int counter = 0;
+    const stdfs::path probe = dir / (".temples-write-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        if (why) *why = std::strerror(errno);
+        return false;
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
+}
+
 bool IsDirectory(const stdfs::path& p) {
     std::error_code ec;
     return !p.empty() && stdfs::is_directory(p, ec);

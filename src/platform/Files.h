@@ -35,6 +35,11 @@ const stdfs::path& Root();
 // file operation treats as missing.
 stdfs::path Resolve(std::string_view gamePath);
 
+// A game path as this platform writes it, for messages: relative to the
+// game folder, one '/' between components (the game's \templ\\ic\a.vnn is
+// templ/ic/a.vnn).
+std::string ShownPath(std::string_view gamePath);
+
 // True for a plain file name read from a data file: not empty, no separator,
 // no "..", no control characters. Names that become parts of paths must pass.
 bool IsPlainName(std::string_view name);
@@ -65,6 +70,10 @@ bool RenamePath(const stdfs::path& from, const stdfs::path& to, std::string* err
 bool ExchangePaths(const stdfs::path& a, const stdfs::path& b, std::string* error = nullptr);
 // The size of a regular file; -1 when it is none.
 int64_t FileSize(const stdfs::path& file);
+
+// True when a new file can be made in the folder (tried with a file that is
+// removed at once); false with the system's reason otherwise.
+bool CanWriteIn(const stdfs::path& dir, std::string* why = nullptr);
 
 bool Exists(const stdfs::path& p);
 bool IsDirectory(const stdfs::path& p);

@@ -12,6 +12,8 @@
 #include <list>
 #include <unordered_map>
 
+#include "platform/sdl/QuietStderr.h"
+
 namespace gfx {
 
 namespace {
@@ -120,22 +122,86 @@ struct Font {
     }
 };
 
+namespace {
+// Video drivers that show nothing on a screen: only headless runs use them.
+bool DrawsNowhere(std::string_view driver) {
+    std::string d;
+    for (char c : driver) d.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c));
+    return d == "dummy" || d == "offscreen" || d == "evdev";
+}
+
+bool InitVideo(bool headless, std::string* error) {
+    constexpr Uint32 kVideo = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+    if (headless) {
+        if (SDL_InitSubSystem(kVideo) == 0) return true;
+        SetErr(error, std::string("cannot start SDL's video (SDL: ") + SDL_GetError() + ")");
+        return false;
+    }
+    // what the display libraries print while SDL tries them is held back
+    auto start = [] {
+        sys::QuietStderr quiet;
+        return SDL_InitSubSystem(kVideo) == 0;
+    };
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    if (chosen && *chosen) {
+        if (DrawsNowhere(chosen)) {
+            SetErr(error, std::string("SDL_VIDEODRIVER=") + chosen +
+                              " shows no window on a screen; unset it, or run the game with --headless");
+            return false;
+        }
+        if (start()) return true;
+        SetErr(error, std::string("no display to open the game's window on (SDL: ") + SDL_GetError() +
+                          "); start the game in a desktop session, or run it with --headless");
+        return false;
+    }
+    // SDL's own order of drivers, without those that would draw off the
+    // screen: a game nobody can see must not run until it is killed.
+    std::string reasons;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string name = SDL_GetVideoDriver(i);
+        if (DrawsNowhere(name)) continue;
+        setenv("SDL_VIDEODRIVER", name.c_str(), 1);
+        const bool ok = start();
+        unsetenv("SDL_VIDEODRIVER");
+        if (ok) return true;
+        if (!reasons.empty()) reasons += "; ";
+        reasons += SDL_GetError();
+    }
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((!x11 || !*x11) && (!wayland || !*wayland)) {
+        if (!reasons.empty()) reasons += "; ";
+        reasons += "DISPLAY and WAYLAND_DISPLAY are not set";
+    }
+    SetErr(error, "no display to open the game's window on (SDL: " + reasons +
+                      "); start the game in a desktop session, or run it with --headless");
+    return false;
+}
+}  // namespace
+
 bool Init(const InitOptions& options, std::string* error) {
     if (g_renderer) return true;
     if (options.headless) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        SetErr(error, std::string("SDL video: ") + SDL_GetError());
-        return false;
-    }
+    if (!InitVideo(options.headless, error)) return false;
     Uint32 flags = SDL_WINDOW_SHOWN;
-    if (options.fullscreen && !options.headless) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    g_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth,
-                                kScreenHeight, flags);
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, w = kScreenWidth, h = kScreenHeight;
+    SDL_Rect desktop;
+    if (options.fullscreen && !options.headless && SDL_GetDisplayBounds(0, &desktop) == 0) {
+        // The window is made as large as the desktop from the start: without
+        // a window manager nobody resizes it for full screen, and SDL would
+        // scale for the desktop's size into a window of 640 x 480.
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
+        x = desktop.x;
+        y = desktop.y;
+        w = desktop.w;
+        h = desktop.h;
+    }
+    g_window = SDL_CreateWindow(options.title.c_str(), x, y, w, h, flags);
     if (!g_window) {
-        SetErr(error, std::string("window: ") + SDL_GetError());
+        SetErr(error, std::string("cannot open the game's window (SDL: ") + SDL_GetError() + ")");
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
@@ -147,7 +213,7 @@ bool Init(const InitOptions& options, std::string* error) {
     if (!g_renderer && !software)
         g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_SOFTWARE);
     if (!g_renderer) {
-        SetErr(error, std::string("renderer: ") + SDL_GetError());
+        SetErr(error, std::string("cannot draw in the game's window (SDL: ") + SDL_GetError() + ")");
         SDL_DestroyWindow(g_window);
         g_window = nullptr;
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -159,7 +225,7 @@ bool Init(const InitOptions& options, std::string* error) {
     g_backBuffer = SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kScreenWidth,
                                      kScreenHeight);
     if (!g_backBuffer) {
-        SetErr(error, std::string("back buffer: ") + SDL_GetError());
+        SetErr(error, std::string("cannot make the game's picture (SDL: ") + SDL_GetError() + ")");
         SDL_DestroyRenderer(g_renderer);
         SDL_DestroyWindow(g_window);
         g_renderer = nullptr;
@@ -439,24 +505,40 @@ bool DrawSprite(Texture* texture, const Rect* src, float scaleX, float scaleY, f
 // ---- text ----
 
 namespace {
-std::string FindFontFile(std::string_view face) {
+// The font file for a face, or empty with the reason. The game's texts are
+// Japanese: a font without Japanese characters is no font for it.
+std::string FindFontFile(std::string_view face, std::string& why) {
     static bool fcReady = FcInit() != 0;
-    if (!fcReady) return {};
+    if (!fcReady) {
+        why = "fontconfig could not start";
+        return {};
+    }
     // The requested face first; for Japanese faces the installed Japanese
     // fonts stand in (IPA fonts on Debian), proportional mincho first.
     std::string pattern(face);
     pattern += ",IPAPMincho,IPAMincho,Noto Serif CJK JP,IPAPGothic,IPAGothic,Noto Sans CJK JP,serif:lang=ja";
     FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
-    if (!pat) return {};
+    if (!pat) {
+        why = "fontconfig cannot read the font's name";
+        return {};
+    }
     FcConfigSubstitute(nullptr, pat, FcMatchPattern);
     FcDefaultSubstitute(pat);
     FcResult result;
     FcPattern* match = FcFontMatch(nullptr, pat, &result);
     std::string file;
+    why = "fontconfig finds no font at all";
     if (match) {
         FcChar8* path = nullptr;
-        if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path)
-            file = reinterpret_cast<const char*>(path);
+        FcCharSet* chars = nullptr;
+        if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path) {
+            // a kana and a kanji of the game's name
+            const bool japanese = FcPatternGetCharSet(match, FC_CHARSET, 0, &chars) == FcResultMatch && chars &&
+                                  FcCharSetHasChar(chars, 0x3064) && FcCharSetHasChar(chars, 0x795E);
+            if (japanese) file = reinterpret_cast<const char*>(path);
+            else why = std::string("the nearest font, ") + reinterpret_cast<const char*>(path) +
+                       ", has no Japanese characters";
+        }
         FcPatternDestroy(match);
     }
     FcPatternDestroy(pat);
@@ -469,9 +551,10 @@ FontPtr CreateFont(std::string_view face, int pixelHeight, bool bold, bool itali
         SetErr(error, "no text device");
         return nullptr;
     }
-    std::string file = FindFontFile(face);
+    std::string why;
+    std::string file = FindFontFile(face, why);
     if (file.empty()) {
-        SetErr(error, "no installed font for " + std::string(face));
+        SetErr(error, why);
         return nullptr;
     }
     TTF_Font* f = TTF_OpenFont(file.c_str(), pixelHeight);
@@ -582,7 +665,11 @@ bool SavePng(const std::filesystem::path& file, const std::vector<uint32_t>& arg
         std::filesystem::rename(tmp, file, ec);
         ok = !ec;
     }
-    if (!ok) SetErr(error, "cannot write " + file.string());
+    if (!ok) {
+        std::error_code ec;
+        std::filesystem::remove(tmp, ec);  // no half-made picture stays beside it
+        SetErr(error, "cannot write " + file.string());
+    }
     return ok;
 }
 

@@ -83,7 +83,8 @@ bool DrawSprite(Texture* texture, const Rect* src, float scaleX, float scaleY, f
 // ---- text ----
 // A font of a face name (resolved through fontconfig to an installed font;
 // Japanese faces fall back to an installed Japanese font) with a character
-// height in pixels.
+// height in pixels. Null with the reason when the font found has no
+// Japanese characters, or there is none.
 FontPtr CreateFont(std::string_view face, int pixelHeight, bool bold, bool italic, std::string* error = nullptr);
 enum TextFormat : int { kTextLeft = 0, kTextCenter = 1, kTextRight = 2 };
 // Draws text in the rectangle: top aligned, left / centred / right aligned,

@@ -23,6 +23,11 @@ std::array<int32_t, 2> g_deadZone{};
 std::array<int32_t, 2> g_saturation{10000, 10000};
 int32_t g_low = 0, g_high = 65535;
 std::map<SDL_JoystickID, SDL_Joystick*> g_virtualPads;  // the tests' own references
+// Buttons pressed since the last round of events: they read as held for that
+// round even when let go again within it, so a short tap is never lost.
+std::array<bool, 32> g_tapped{};
+// Taps of the last round are let go with a fresh reading in the next one.
+bool g_releaseTaps = false;
 
 void Notify(Event e) {
     if (g_listener) g_listener(e);
@@ -40,6 +45,11 @@ void OnSdlEvent(const SDL_Event& ev) {
             if (g_pad && ev.jball.which == g_padId) Notify(Event::Changed);
             break;
         case SDL_JOYBUTTONDOWN:
+            if (g_pad && ev.jbutton.which == g_padId) {
+                if (ev.jbutton.button < g_tapped.size()) g_tapped[ev.jbutton.button] = true;
+                Notify(Event::Changed);
+            }
+            break;
         case SDL_JOYBUTTONUP:
             if (g_pad && ev.jbutton.which == g_padId) Notify(Event::Changed);
             break;
@@ -71,6 +81,16 @@ int32_t PovOfHat(Uint8 hat) {
     }
 }
 
+void OnEventsDone() {
+    const bool release = g_releaseTaps;
+    g_releaseTaps = false;
+    for (bool& t : g_tapped) {
+        g_releaseTaps = g_releaseTaps || t;
+        t = false;
+    }
+    if (release && g_pad) Notify(Event::Changed);
+}
+
 SDL_Joystick* VirtualPad(int pad) {
     auto it = g_virtualPads.find(pad);
     return it == g_virtualPads.end() ? nullptr : it->second;
@@ -87,6 +107,7 @@ bool Init() {
     }
     if (!g_listening) {
         sys::AddSdlEventListener(OnSdlEvent);
+        sys::AddEventsDoneListener(OnEventsDone);
         g_listening = true;
     }
     return true;
@@ -113,6 +134,8 @@ void Close() {
     if (g_pad) SDL_JoystickClose(g_pad);
     g_pad = nullptr;
     g_padId = -1;
+    g_tapped.fill(false);
+    g_releaseTaps = false;
 }
 
 bool IsOpen() { return g_pad != nullptr; }
@@ -160,7 +183,7 @@ bool Read(State& s) {
     const int hats = SDL_JoystickNumHats(g_pad);
     for (int i = 0; i < 4; ++i) out.pov[i] = i < hats ? PovOfHat(SDL_JoystickGetHat(g_pad, i)) : -1;
     const int buttons = std::min(SDL_JoystickNumButtons(g_pad), 32);
-    for (int i = 0; i < buttons; ++i) out.buttons[i] = SDL_JoystickGetButton(g_pad, i) ? 128 : 0;
+    for (int i = 0; i < buttons; ++i) out.buttons[i] = (SDL_JoystickGetButton(g_pad, i) || g_tapped[i]) ? 128 : 0;
     s = out;
     return true;
 }
@@ -196,19 +219,30 @@ void DetachVirtualPad(int pad) {
     SDL_QuitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_EVENTS);
 }
 
+namespace {
+// A virtual pad's change is taken in by SDL at once, queueing its event, as
+// a real pad's driver reports every change: two changes before the next
+// DoEvents are two events, as with a real pad.
+bool Taken(int result) {
+    if (result != 0) return false;
+    SDL_JoystickUpdate();
+    return true;
+}
+}  // namespace
+
 bool SetVirtualAxis(int pad, int axis, int16_t value) {
     SDL_Joystick* j = VirtualPad(pad);
-    return j && SDL_JoystickSetVirtualAxis(j, axis, value) == 0;
+    return j && Taken(SDL_JoystickSetVirtualAxis(j, axis, value));
 }
 
 bool SetVirtualButton(int pad, int button, bool down) {
     SDL_Joystick* j = VirtualPad(pad);
-    return j && SDL_JoystickSetVirtualButton(j, button, down ? 1 : 0) == 0;
+    return j && Taken(SDL_JoystickSetVirtualButton(j, button, down ? 1 : 0));
 }
 
 bool SetVirtualHat(int pad, int hat, uint8_t sdlHatValue) {
     SDL_Joystick* j = VirtualPad(pad);
-    return j && SDL_JoystickSetVirtualHat(j, hat, sdlHatValue) == 0;
+    return j && Taken(SDL_JoystickSetVirtualHat(j, hat, sdlHatValue));
 }
 
 }  // namespace joystick

@@ -55,7 +55,8 @@ void SetListener(std::function<void(Event)> listener);
 int32_t MapAxis(int32_t raw, int32_t deadZone, int32_t saturation, int32_t low, int32_t high);
 
 // ---- virtual pads (tests and replays) ----
-// Attaches a pad that exists only in software; -1 when it cannot.
+// Attaches a pad that exists only in software; -1 when it cannot. Every
+// change set on it is reported at once, as a real pad reports each change.
 int AttachVirtualPad(int axes, int buttons, int hats);
 void DetachVirtualPad(int pad);
 bool SetVirtualAxis(int pad, int axis, int16_t value);

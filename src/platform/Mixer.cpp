@@ -12,6 +12,7 @@
 #include <mutex>
 
 #include "platform/Basic.h"
+#include "platform/sdl/QuietStderr.h"
 
 namespace mixer {
 
@@ -68,20 +69,34 @@ int64_t NowMs() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+std::string g_deviceError;
+
 class SdlBackend final : public Backend {
 public:
     bool OpenDevice() override {
         if (open_) return true;
+        g_deviceError.clear();
         if (const char* driver = std::getenv(kAudioDriverVariable); driver && *driver)
             SDL_setenv("SDL_AUDIODRIVER", driver, 1);
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO | SDL_INIT_TIMER) != 0) {
-            std::fprintf(stderr, "sound device: %s\n", SDL_GetError());
+        bool started;
+        {
+            // the sound library's own lines while SDL tries the devices
+            sys::QuietStderr quiet;
+            started = SDL_InitSubSystem(SDL_INIT_AUDIO | SDL_INIT_TIMER) == 0;
+        }
+        if (!started) {
+            g_deviceError = SDL_GetError();
             return false;
         }
         if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
             std::fprintf(stderr, "sound device: no Ogg Vorbis decoder (%s)\n", Mix_GetError());
-        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-            std::fprintf(stderr, "sound device: %s\n", Mix_GetError());
+        bool opened;
+        {
+            sys::QuietStderr quiet;
+            opened = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+        }
+        if (!opened) {
+            g_deviceError = Mix_GetError();
             Mix_Quit();
             SDL_QuitSubSystem(SDL_INIT_AUDIO | SDL_INIT_TIMER);
             return false;
@@ -292,6 +307,8 @@ SdlBackend& Sdl() {
 Backend* g_backend = nullptr;
 
 }  // namespace
+
+const std::string& DeviceError() { return g_deviceError; }
 
 Backend& Current() { return g_backend ? *g_backend : Sdl(); }
 void SetBackend(Backend* backend) { g_backend = backend; }

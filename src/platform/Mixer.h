@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 namespace mixer {
 
@@ -52,6 +53,10 @@ public:
     // Frees the handle itself.
     virtual void DeleteMusic(MusicHandle track) = 0;
 };
+
+// Why the SDL_mixer backend's last OpenDevice failed (SDL's own words);
+// empty after a success.
+const std::string& DeviceError();
 
 // The backend in use: the SDL_mixer one unless a test set another.
 Backend& Current();

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -22,8 +23,13 @@ std::function<void(const std::string&, const std::string&)> g_msgHook;
 int g_lockFd = -1;
 WindowEvents g_windowEvents;
 std::vector<std::function<void(const SDL_Event&)>> g_sdlListeners;
+std::vector<std::function<void()>> g_doneListeners;
 std::array<bool, 257> g_keyHeld{};
 std::array<bool, 257> g_injected{};
+// Pressed since the last refresh of the keyboard state (taps are held for
+// one refresh even when the key is up again by then).
+std::array<bool, 257> g_injectedTap{};
+std::array<bool, SDL_NUM_SCANCODES> g_pressedTap{};
 
 const auto g_start = std::chrono::steady_clock::now();
 
@@ -78,14 +84,16 @@ void RefreshKeyboard() {
     int count = 0;
     const Uint8* state = (SDL_WasInit(SDL_INIT_VIDEO) != 0) ? SDL_GetKeyboardState(&count) : nullptr;
     for (int vk = 0; vk < 256; ++vk) {
-        bool held = g_injected[vk];
-        if (!held && state) {
+        bool held = g_injected[vk] || g_injectedTap[vk];
+        if (!held) {
             for (SDL_Scancode sc : ScancodesOf(vk))
-                if (sc != SDL_SCANCODE_UNKNOWN && sc < count && state[sc]) held = true;
+                if (sc != SDL_SCANCODE_UNKNOWN && ((state && sc < count && state[sc]) || g_pressedTap[sc])) held = true;
         }
         g_keyHeld[vk] = held;
     }
     g_keyHeld[256] = false;
+    g_injectedTap.fill(false);
+    g_pressedTap.fill(false);
 }
 }  // namespace
 
@@ -107,32 +115,50 @@ void SetClockHooks(ClockHooks hooks) { g_clock = std::move(hooks); }
 void SetHeadless(bool headless) { g_headless = headless; }
 bool Headless() { return g_headless; }
 
+namespace {
+std::string Caption(std::string_view title) { return title.empty() ? std::string("七つの神殿") : std::string(title); }
+
+bool ShowBox(const std::string& text, MsgIcon icon, const std::string& caption) {
+    if (g_headless) return false;
+    Uint32 flags = icon == MsgIcon::Critical      ? SDL_MESSAGEBOX_ERROR
+                   : icon == MsgIcon::Exclamation ? SDL_MESSAGEBOX_WARNING
+                                                  : SDL_MESSAGEBOX_INFORMATION;
+    // SDL shows a box before its video is started too, when there is a
+    // display to show it on.
+    return SDL_ShowSimpleMessageBox(flags, caption.c_str(), text.c_str(), nullptr) == 0;
+}
+}  // namespace
+
 void MsgBox(std::string_view text, MsgIcon icon, std::string_view title) {
-    std::string t(text), caption(title);
-    if (caption.empty()) caption = "七つの神殿";
+    std::string t(text), caption = Caption(title);
     if (g_msgHook) {
         g_msgHook(t, caption);
         return;
     }
-    if (!g_headless && SDL_WasInit(SDL_INIT_VIDEO)) {
-        Uint32 flags = icon == MsgIcon::Critical      ? SDL_MESSAGEBOX_ERROR
-                       : icon == MsgIcon::Exclamation ? SDL_MESSAGEBOX_WARNING
-                                                      : SDL_MESSAGEBOX_INFORMATION;
-        if (SDL_ShowSimpleMessageBox(flags, caption.c_str(), t.c_str(), nullptr) == 0) return;
-    }
+    if (SDL_WasInit(SDL_INIT_VIDEO) && ShowBox(t, icon, caption)) return;
     std::fprintf(stderr, "%s: %s\n", caption.c_str(), t.c_str());
     std::fflush(stderr);
 }
 
+bool ShowMessageBox(std::string_view text, MsgIcon icon, std::string_view title) {
+    std::string t(text), caption = Caption(title);
+    if (g_msgHook) {
+        g_msgHook(t, caption);
+        return true;
+    }
+    return ShowBox(t, icon, caption);
+}
+
 void SetMsgBoxHook(std::function<void(const std::string&, const std::string&)> hook) { g_msgHook = std::move(hook); }
 
-bool AcquireSingleInstance(const std::filesystem::path& lockFile) {
+bool AcquireSingleInstance(const std::filesystem::path& gameFolder) {
     if (g_lockFd >= 0) return true;
-    int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return true;  // no lock possible (read-only folder): run anyway
+    int fd = ::open(gameFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return true;  // nothing to lock: the start-up reports the folder
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool held = errno == EWOULDBLOCK;
         ::close(fd);
-        return false;
+        return !held;  // a file system without locks: run anyway
     }
     g_lockFd = fd;
     return true;
@@ -156,12 +182,17 @@ void AddSdlEventListener(std::function<void(const SDL_Event&)> listener) {
     g_sdlListeners.push_back(std::move(listener));
 }
 
+void AddEventsDoneListener(std::function<void()> listener) { g_doneListeners.push_back(std::move(listener)); }
+
 void DoEvents() {
     if (SDL_WasInit(SDL_INIT_VIDEO) || SDL_WasInit(SDL_INIT_JOYSTICK)) {
         SDL_Event ev;
         while (SDL_PollEvent(&ev)) {
             for (auto& l : g_sdlListeners) l(ev);
-            if (ev.type == SDL_QUIT) {
+            if (ev.type == SDL_KEYDOWN && !ev.key.repeat && ev.key.keysym.scancode > SDL_SCANCODE_UNKNOWN &&
+                ev.key.keysym.scancode < SDL_NUM_SCANCODES) {
+                g_pressedTap[ev.key.keysym.scancode] = true;
+            } else if (ev.type == SDL_QUIT) {
                 if (g_windowEvents.close) g_windowEvents.close();
             } else if (ev.type == SDL_WINDOWEVENT) {
                 if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
@@ -173,6 +204,7 @@ void DoEvents() {
                 }
             }
         }
+        for (auto& l : g_doneListeners) l();
     }
     RefreshKeyboard();
 }
@@ -183,11 +215,15 @@ bool IsKeyHeld(int vk) {
 }
 
 void InjectKey(int vk, bool down) {
-    if (vk >= 0 && vk < 256) g_injected[vk] = down;
+    if (vk < 0 || vk >= 256) return;
+    g_injected[vk] = down;
+    if (down) g_injectedTap[vk] = true;
 }
 
 void ClearInjectedKeys() {
     g_injected.fill(false);
+    g_injectedTap.fill(false);
+    g_pressedTap.fill(false);
     g_keyHeld.fill(false);
 }
 

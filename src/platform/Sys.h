@@ -39,12 +39,19 @@ enum class MsgIcon { None, Critical, Information, Exclamation };
 // Shows a message box (and waits for it); in headless runs, or when no box
 // can be shown, the text goes to stderr as "title: text".
 void MsgBox(std::string_view text, MsgIcon icon = MsgIcon::None, std::string_view title = {});
+// Shows a message box only: false in headless runs or when no box can be
+// shown (no display). The test hook receives it all the same.
+bool ShowMessageBox(std::string_view text, MsgIcon icon = MsgIcon::None, std::string_view title = {});
 // Receives every message box text (tests); empty restores the default.
 void SetMsgBoxHook(std::function<void(const std::string& text, const std::string& title)> hook);
 
 // ---- single instance ----
-// Takes the lock file of the game folder; false when another copy holds it.
-bool AcquireSingleInstance(const std::filesystem::path& lockFile);
+// Locks the game folder itself for this run (an advisory lock on the
+// folder, so no lock file is left behind and a read-only folder can be
+// locked too). False when another copy holds it; a folder that cannot be
+// locked at all (no such folder, a file system without locks) lets the game
+// run.
+bool AcquireSingleInstance(const std::filesystem::path& gameFolder);
 void ReleaseSingleInstance();
 
 // ---- mouse cursor ----
@@ -69,10 +76,12 @@ enum VirtualKey : int {
     VK_RIGHT = 0x27, VK_DOWN = 0x28, VK_F1 = 0x70, VK_LSHIFT = 0xA0, VK_RSHIFT = 0xA1,
 };
 // True while the key is held, as of the last DoEvents. Codes 0 to 256; 256
-// and keys without a mapping are always up.
+// and keys without a mapping are always up. A key pressed since the DoEvents
+// before counts as held for this one even when it was let go again, so a
+// tap shorter than a frame is never lost.
 bool IsKeyHeld(int vk);
 // Presses or releases a key as if from the keyboard (replayed input); takes
-// effect at the next DoEvents.
+// effect at the next DoEvents (a press and release before it is a tap).
 void InjectKey(int vk, bool down);
 // Releases every injected key (tests).
 void ClearInjectedKeys();

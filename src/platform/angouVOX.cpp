@@ -65,7 +65,7 @@ void DecryptOne(picturecrypt::Decryptor& decryptor, const std::filesystem::path&
         if (gamefs::WriteAtomic(target, picture, &error, gamefs::Flush::Transient)) return;
     }
     gamefs::RemoveFile(target);
-    std::fprintf(stderr, "picture not decrypted: %s (%s)\n", shownName.c_str(), error.c_str());
+    std::fprintf(stderr, "picture not decrypted: %s (%s)\n", gamefs::ShownPath(shownName).c_str(), error.c_str());
 }
 
 void LoadWaitPictureFile(const char* gamePath) {

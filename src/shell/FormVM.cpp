@@ -16,6 +16,8 @@
 #include "platform/ConfigFile.h"
 #include "platform/DX3DM.h"
 #include "platform/Files.h"
+#include "platform/Gfx.h"
+#include "platform/Mixer.h"
 #include "platform/Sys.h"
 #include "platform/angouVOX.h"
 #include "platform/modPatch.h"
@@ -38,16 +40,25 @@ int64_t PassCount = 0;
 namespace {
 bool g_shutDown = false;
 size_t g_nextKey = 0;  // next replayed key event
+// Per entry of Run.shots: written, or reported as failed.
+std::vector<bool> g_shotDone;
+bool g_shotFailed = false;
+// A run-time error ended the loop or the start-up.
+bool g_runFailed = false;
 
-void SaveShot(const std::filesystem::path& file) {
+void SaveShot(size_t index) {
+    if (index < g_shotDone.size()) g_shotDone[index] = true;
     std::string error;
-    if (!gfx::SavePng(file, gfx::ReadBackBuffer(), gfx::kScreenWidth, gfx::kScreenHeight, true, &error))
-        std::fprintf(stderr, "screenshot: %s\n", error.c_str());
+    if (!gfx::SavePng(Run.shots[index].file, gfx::ReadBackBuffer(), gfx::kScreenWidth, gfx::kScreenHeight, true,
+                      &error)) {
+        std::fprintf(stderr, "temples: screenshot not written: %s\n", error.c_str());
+        g_shotFailed = true;
+    }
 }
 
 void OnPresent() {
-    for (const Shot& s : Run.shots)
-        if (s.byPresent && s.frame == gfx::PresentCount()) SaveShot(s.file);
+    for (size_t i = 0; i < Run.shots.size(); ++i)
+        if (Run.shots[i].byPresent && Run.shots[i].frame == gfx::PresentCount()) SaveShot(i);
 }
 
 void ApplyReplayedKeys(int64_t pass) {
@@ -166,8 +177,8 @@ void RendPass() {
         DX3DM::EndScene();
         if (!ConfigFile::Fps30Mode || Fps30Phase == 1) DX3DM::Present();
     }
-    for (const Shot& s : Run.shots)
-        if (!s.byPresent && s.frame == PassCount) SaveShot(s.file);
+    for (size_t i = 0; i < Run.shots.size(); ++i)
+        if (!Run.shots[i].byPresent && Run.shots[i].frame == PassCount) SaveShot(i);
     timekeisan();
     ++CursorFrame;
     if (CursorFrame > 15) CursorFrame = 0;
@@ -180,9 +191,11 @@ void Rend() {
             RendPass();
         } catch (const vb::RuntimeError& e) {
             std::fprintf(stderr, "run-time error %d: %s\n", e.Number(), e.what());
+            g_runFailed = true;
             break;
         } catch (const std::exception& e) {
             std::fprintf(stderr, "run-time error: %s\n", e.what());
+            g_runFailed = true;
             break;
         }
     }
@@ -212,11 +225,89 @@ void EndShori() {
     sys::DoEvents();
 }
 
+namespace {
+
+constexpr int kFailed = 1;
+
+// A start-up failure the player can act on: one line on stderr, and in a
+// run with a window the same words in a message box.
+void ReportFailure(const std::string& text) {
+    std::fprintf(stderr, "temples: %s\n", text.c_str());
+    std::fflush(stderr);
+    if (!Run.headless) sys::ShowMessageBox(text, sys::MsgIcon::Critical);
+}
+
+// The folders of the game's own data; a game folder holds at least one.
+constexpr const char* kDataFolders[] = {"\\angcg", "\\bcag", "\\def", "\\mus", "\\stk"};
+
+// How to make the folder of placeholder pictures: the tool beside this
+// program (installed) or in the build's tools folder.
+std::string PlaceholderCommand() {
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        for (const char* tool : {"temples-make-fixture", "tools/make_fixture"}) {
+            std::filesystem::path p = self.parent_path() / tool;
+            if (gamefs::IsRegularFile(p)) return p.string() + " DIR";
+        }
+    }
+    return "make_fixture DIR (built in build/tools)";
+}
+
+// Checks the game folder before anything is written to it: it must hold
+// the game's data, and the game must be able to keep its settings, saves
+// and decrypted pictures there. Empty when it will do, else the reason.
+std::string CheckGameFolder() {
+    const std::filesystem::path& root = gamefs::Root();
+    bool anyData = false;
+    for (const char* folder : kDataFolders) anyData = anyData || gamefs::IsDirectory(gamefs::Resolve(folder));
+    if (!anyData)
+        return root.string() + " holds none of the game's data (no angcg, bcag, def, mus or stk folder); " +
+               "give the game's folder with --root DIR, or make a folder of placeholder pictures with " +
+               PlaceholderCommand();
+    for (const char* folder : {"", "\\SAVE", "\\templ"}) {
+        const std::filesystem::path dir = *folder ? gamefs::Resolve(folder) : root;
+        std::string why;
+        if (gamefs::IsDirectory(dir) && !gamefs::CanWriteIn(dir, &why))
+            return "cannot write in " + dir.string() + " (" + why + "): settings and saves could not be kept; " +
+                   "give the game a folder it may write in";
+    }
+    return {};
+}
+
+// Shots that were asked for but never came (the run ended first).
+bool ReportMissingShots() {
+    bool missing = false;
+    for (size_t i = 0; i < Run.shots.size(); ++i) {
+        if (i < g_shotDone.size() && g_shotDone[i]) continue;
+        const Shot& s = Run.shots[i];
+        std::fprintf(stderr, "temples: --shot %s%lld:%s never came: the run ended after %lld %s\n",
+                     s.byPresent ? "p" : "", static_cast<long long>(s.frame), s.file.string().c_str(),
+                     static_cast<long long>(s.byPresent ? gfx::PresentCount() : PassCount),
+                     s.byPresent ? "pictures" : "frames");
+        missing = true;
+    }
+    return missing;
+}
+
+}  // namespace
+
 int Form_Load() {
     gamefs::SetRoot(Run.root.empty() ? std::filesystem::current_path() : Run.root);
     sys::SetHeadless(Run.headless);
+    g_shotDone.assign(Run.shots.size(), false);
+    g_shotFailed = false;
+    g_runFailed = false;
     // A second copy ends at once, before anything is shown.
-    if (!sys::AcquireSingleInstance(gamefs::Resolve("temples.lock"))) return 0;
+    if (!sys::AcquireSingleInstance(gamefs::Root())) {
+        ReportFailure("another copy of the game is running for the game folder " + gamefs::Root().string());
+        return kFailed;
+    }
+    if (std::string why = CheckGameFolder(); !why.empty()) {
+        ReportFailure(why);
+        sys::ReleaseSingleInstance();
+        return kFailed;
+    }
 
     ConfigFile::SimpleLightTemple = false;
     modPatch::ApplyPatches();
@@ -230,28 +321,38 @@ int Form_Load() {
     sys::SetWindowEvents({Form_GotFocus, Form_LostFocus, Form_Unload});
     gfx::SetPresentHook(OnPresent);
     int status = 0;
+    // The device failing ends the game through the shutdown, as before; the
+    // words now say what failed and what to do.
     if (DX3DM::InitGraphics() != 0) {
-        sys::MsgBox("Couldn't initialize DirectX", sys::MsgIcon::Critical);
+        ReportFailure(DX3DM::DeviceError.empty() ? "cannot open the game's window" : DX3DM::DeviceError);
         Form_Unload();
         EndShori();
-        status = 1;
+        status = kFailed;
     } else {
         InitDirectInput();
-        DX3DM::CreateFonts();
-        if (DX3DM::SetDeviceStates() != 0) {
-            sys::MsgBox("Unable to initialize the device");
+        if (!DX3DM::CreateFonts()) {
+            ReportFailure(DX3DM::DeviceError);
             Form_Unload();
             EndShori();
-            status = 1;
+            status = kFailed;
+        } else if (DX3DM::SetDeviceStates() != 0) {
+            ReportFailure("cannot set up drawing in the game's window; try --software");
+            Form_Unload();
+            EndShori();
+            status = kFailed;
         }
     }
     if (status == 0) {
         if (ConfigFile::WindowedMode == 0) sys::ShowCursor(false);
         angouVOX::PrepareWorkFolders();
         if (DX3DM::InitDirectSound() == 0) {
-            sys::MsgBox("Could not initialize DirectSound.  This sample is exiting.", sys::MsgIcon::Information,
-                        "Failed.");
+            // The rest of the start-up still runs; the loop then runs no frame.
+            const std::string& why = mixer::DeviceError();
+            ReportFailure("no sound device could be opened (SDL: " + (why.empty() ? std::string("no reason given") : why) +
+                          "); to play without sound, start the game with " + mixer::kAudioDriverVariable +
+                          "=dummy");
             QuitFlag = 1;
+            status = kFailed;
         }
         angouVOX::MusicHandle = -1;
         try {
@@ -262,9 +363,14 @@ int Form_Load() {
         } catch (const std::exception& e) {
             std::fprintf(stderr, "run-time error during start-up: %s\n", e.what());
             QuitFlag = 1;
+            g_runFailed = true;
         }
         Rend();
         DX3DM::ReleaseDirectX();
+        if (g_runFailed) status = kFailed;
+        // Shots are checked only when the run itself went well: a failure
+        // has said its one line already.
+        if (status == 0 && (ReportMissingShots() || g_shotFailed)) status = kFailed;
     }
     gfx::SetPresentHook(nullptr);
     sys::ReleaseSingleInstance();
@@ -283,6 +389,9 @@ void ResetForTests() {
     PassCount = 0;
     g_shutDown = false;
     g_nextKey = 0;
+    g_shotDone.clear();
+    g_shotFailed = false;
+    g_runFailed = false;
     Run = RunOptions{};
 }
 

@@ -94,6 +94,12 @@ int main(int argc, char** argv) {
             }
             shot.frame = n;
             shot.file = shotArg.substr(colon + 1);
+            const std::filesystem::path folder = shot.file.parent_path();
+            if (!folder.empty() && !gamefs::IsDirectory(folder)) {
+                std::fprintf(stderr, "temples: --shot: there is no folder %s to write %s in\n", folder.c_str(),
+                             shot.file.filename().c_str());
+                return 2;
+            }
             run.shots.push_back(shot);
         } else if (arg == "--help" || arg == "-h") {
             Usage(stdout);

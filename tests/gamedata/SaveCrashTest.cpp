@@ -63,7 +63,9 @@ void ExpectWholeSlots(long lastSave) {
         const std::string dir = "SAVE/MAP/dat" + std::to_string(slot);
         EXPECT_EQ(FilesIn(dir), files);
         for (const std::string& f : files) {
-            if (f != "data.vrm") EXPECT_EQ(MapLevelOf(gamefs::Root() / dir / f), save) << f;
+            if (f != "data.vrm") {
+                EXPECT_EQ(MapLevelOf(gamefs::Root() / dir / f), save) << f;
+            }
         }
     }
     FILELOAD::CurrentSaveSlot = 0;

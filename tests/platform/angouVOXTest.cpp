@@ -207,7 +207,7 @@ TEST_F(Decryption, ABadFileLeavesNoPictureAndIsNamed) {
     EXPECT_EQ(gamefs::ReadAll(dir.Path() / "templ/ef/a-good.vnn"), "good picture");
     for (const char* name : {"b-cut", "c-plain", "d-damaged"}) {
         EXPECT_FALSE(Has(std::string("\\templ\\ef\\") + name + ".vnn")) << name;
-        EXPECT_NE(err.find(std::string("\\angcg\\ef\\") + name + ".rnn"), std::string::npos) << err;
+        EXPECT_NE(err.find(std::string("angcg/ef/") + name + ".rnn"), std::string::npos) << err;
     }
     EXPECT_EQ(err.find("notes"), std::string::npos);  // not a stored picture: left alone
     EXPECT_EQ(gamefs::ListFiles(dir.Path() / "templ/ef"), (std::vector<std::string>{"a-good.vnn"}));

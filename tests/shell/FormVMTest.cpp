@@ -145,6 +145,21 @@ TEST_F(MainLoop, ReplayedKeysArriveAtTheirFrame) {
     sys::ClearInjectedKeys();
 }
 
+TEST_F(MainLoop, EveryTapOfAKeyScriptIsSeenOnItsFrame) {
+    std::string error;
+    ASSERT_TRUE(FormVM::ParseKeyScript("3 Escape down\n3 Escape up\n5 Escape down\n5 Escape up\n"
+                                       "6 Escape down\n6 Escape up\n7 Escape down\n9 Escape up\n",
+                                       FormVM::Run.keys, error))
+        << error;
+    std::vector<int16_t> esc;
+    for (int i = 0; i < 10; ++i) {
+        FormVM::RendPass();
+        esc.push_back(DX3DM::KeyDown(sys::VK_ESCAPE));
+    }
+    EXPECT_EQ(esc, (std::vector<int16_t>{0, 0, -1, 0, -1, -1, -1, -1, 0, 0}));
+    sys::ClearInjectedKeys();
+}
+
 TEST(KeyScript, BadLinesAreRefusedWithTheirNumber) {
     struct {
         const char* text;

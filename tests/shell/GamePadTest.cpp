@@ -76,6 +76,24 @@ TEST_F(GamePad, ButtonsReadOneHundredTwentyEightWhileHeld) {
     EXPECT_EQ(JoyState.buttons[31], 128);
 }
 
+TEST_F(GamePad, AButtonTappedBetweenTwoReadsIsHeldForOneRead) {
+    int pad = Attach();
+    ASSERT_GE(pad, 0);
+    FormVM::InitDirectInput();
+    joystick::SetVirtualButton(pad, 3, true);
+    joystick::SetVirtualButton(pad, 3, false);
+    joystick::SetVirtualButton(pad, 5, true);  // held over the reads
+    sys::DoEvents();
+    EXPECT_EQ(JoyState.buttons[3], 128);
+    EXPECT_EQ(JoyState.buttons[5], 128);
+    sys::DoEvents();
+    EXPECT_EQ(JoyState.buttons[3], 0);
+    EXPECT_EQ(JoyState.buttons[5], 128);
+    sys::DoEvents();
+    EXPECT_EQ(JoyState.buttons[3], 0);
+    EXPECT_EQ(JoyState.buttons[5], 128);
+}
+
 TEST_F(GamePad, APadPluggedInLaterIsPickedUpAndUnpluggingItReleasesItsButtons) {
     FormVM::InitDirectInput();
     ASSERT_EQ(FormVM::NoJoystick, 1);

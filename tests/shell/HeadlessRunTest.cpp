@@ -1,8 +1,8 @@
 // The game as a whole, run headless from the command line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
-#include <thread>
 
 #include "platform/Files.h"
 #include "support/Headless.h"
@@ -53,22 +53,6 @@ TEST_F(HeadlessRun, EscapeOnTheTitleQuits) {
     EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(20));
 }
 
-TEST_F(HeadlessRun, ASecondCopyEndsAtOnceAndSilently) {
-    // the first copy runs paced for about 6 seconds
-    std::string first = Game("--headless --frames 400") + " >/dev/null 2>&1 &";
-    ASSERT_EQ(testsupport::RunCommand(first).status, 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
-    auto shot = dir.Path() / "second.png";
-    auto t0 = std::chrono::steady_clock::now();
-    auto r = testsupport::RunCommand(Game("--headless --frames 50 --shot 1:" + Quote(shot.string())));
-    auto elapsed = std::chrono::steady_clock::now() - t0;
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.output, "");
-    EXPECT_FALSE(gamefs::Exists(shot));  // it drew nothing
-    EXPECT_LT(elapsed, std::chrono::milliseconds(700));  // 50 paced frames would take 750 ms
-    testsupport::RunCommand("pkill -f -- " + Quote("--root " + dir.Path().string()) + " ; sleep 0.2");
-}
-
 TEST_F(HeadlessRun, BadCommandLinesAreRefused) {
     for (const char* args : {"--frames", "--frames x", "--shot 5", "--shot 0:a.png", "--bogus", "--keys /nonexistent"}) {
         auto r = testsupport::RunCommand(Game(args));
@@ -81,12 +65,30 @@ TEST_F(HeadlessRun, BadCommandLinesAreRefused) {
     EXPECT_NE(r.output.find("line 1"), std::string::npos) << r.output;
 }
 
-TEST_F(HeadlessRun, WithoutAnyGameDataItStillRunsAndEnds) {
-    testsupport::ScratchFolder empty;
-    auto r = testsupport::RunCommand(Quote(testsupport::GameBinary()) + " --root " + Quote(empty.Path().string()) +
-                                     " --headless --frames 30 --no-pace");
+TEST_F(HeadlessRun, APictureMissingAmongPresentOnesIsNamedAsThisPlatformWritesIt) {
+    ASSERT_TRUE(gamefs::RemoveFile(dir.Path() / "angcg/ic/cur.rnn"));
+    auto r = testsupport::RunCommand(Game("--headless --frames 5 --no-pace"));
     EXPECT_EQ(r.status, 0) << r.output;
-    EXPECT_NE(r.output.find("picture not loaded"), std::string::npos);
+    EXPECT_NE(r.output.find("picture not loaded: templ/ic/cur.vnn ("), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find('\\'), std::string::npos) << r.output;
+    EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+}
+
+TEST_F(HeadlessRun, ATapWithinOneFrameActs) {
+    // Esc pressed and let go before frame 30 reads the keyboard: the title
+    // ends the game on that frame, so a later shot never comes
+    dir.Write("keys.txt", "30 Escape down\n30 Escape up\n");
+    auto r = testsupport::RunCommand(Game("--headless --frames 1000 --no-pace --keys " +
+                                          Quote((dir.Path() / "keys.txt").string()) + " --shot 31:" +
+                                          Quote((dir.Path() / "late.png").string())));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.output.find("the run ended after 30 frames"), std::string::npos) << r.output;
+}
+
+TEST_F(HeadlessRun, TheLockLeavesNoFileBehind) {
+    auto before = gamefs::ListFiles(dir.Path());
+    ASSERT_EQ(testsupport::RunCommand(Game("--headless --frames 3 --no-pace")).status, 0);
+    EXPECT_EQ(gamefs::ListFiles(dir.Path()), before);
 }
 
 }  // namespace

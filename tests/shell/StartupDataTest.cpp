@@ -60,7 +60,7 @@ TEST_F(Startup, PicturesAreDecryptedWithAProgressLineAndDeletedAtTheEnd) {
 TEST_F(Startup, AWrongPasswordGivesNoPicturesAndAMessageButNoCrash) {
     auto r = Game("--frames 20", std::string(picturecrypt::kPasswordVariable) + "=not-the-one");
     EXPECT_EQ(r.status, 0) << r.output;
-    EXPECT_NE(r.output.find("picture not decrypted: \\angcg\\ic\\kaiwa3.rnn (wrong password"), std::string::npos)
+    EXPECT_NE(r.output.find("picture not decrypted: angcg/ic/kaiwa3.rnn (wrong password"), std::string::npos)
         << r.output;
     EXPECT_EQ(r.output.find("not-the-one"), std::string::npos);
     EXPECT_EQ(DecryptedFiles(), 0u);
@@ -69,8 +69,8 @@ TEST_F(Startup, AWrongPasswordGivesNoPicturesAndAMessageButNoCrash) {
 TEST_F(Startup, WithoutASoundDeviceThePicturesAreStillDecryptedAndNoFrameRuns) {
     auto r = Game("--frames 50 --shot p1:" + Quote(Shot("progress.png")) + " --shot 1:" + Quote(Shot("frame.png")),
                   "TEMPLES_AUDIO_DRIVER=no-such-driver");
-    EXPECT_EQ(r.status, 0) << r.output;
-    const std::string message = "Failed.: Could not initialize DirectSound.  This sample is exiting.";
+    EXPECT_EQ(r.status, 1) << r.output;
+    const std::string message = "temples: no sound device could be opened";
     size_t at = r.output.find(message);
     ASSERT_NE(at, std::string::npos) << r.output;
     EXPECT_EQ(r.output.find(message, at + 1), std::string::npos);  // once

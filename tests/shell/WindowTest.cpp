@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 
@@ -43,27 +45,91 @@ bool ReadXwd(const std::filesystem::path& file, int& w, int& h, std::vector<uint
     return true;
 }
 
-TEST(Window, TheTitleShowsInARealWindow) {
+// Where the 640 x 480 picture lies on a screen in full screen: scaled by the
+// larger factor that fits, the aspect kept, centred.
+struct Placement {
+    double scale, left, top;
+};
+Placement FullScreenPlacement(int w, int h) {
+    double scale = std::min(w / 640.0, h / 480.0);
+    return {scale, (w - 640 * scale) / 2, (h - 480 * scale) / 2};
+}
+
+// Pixels of the picture that the screen shows (within a small tolerance per
+// channel) when the screen is scaled back: the centre of every picture pixel
+// is looked up on the screen.
+int MatchingPixels(const std::vector<uint32_t>& screen, int w, int h, const std::vector<uint32_t>& picture) {
+    Placement at = FullScreenPlacement(w, h);
+    int same = 0;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) {
+            int sx = static_cast<int>(at.left + (x + 0.5) * at.scale);
+            int sy = static_cast<int>(at.top + (y + 0.5) * at.scale);
+            if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
+            uint32_t a = screen[static_cast<size_t>(sy) * w + sx], b = picture[static_cast<size_t>(y) * 640 + x];
+            bool close = true;
+            for (int shift : {0, 8, 16})
+                close = close && std::abs(int((a >> shift) & 255) - int((b >> shift) & 255)) <= 12;
+            same += close;
+        }
+    return same;
+}
+
+// The screen outside the picture: every pixel black.
+int LitPixelsAround(const std::vector<uint32_t>& screen, int w, int h) {
+    Placement at = FullScreenPlacement(w, h);
+    int lit = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            bool inside = x >= at.left - 1 && x < at.left + 640 * at.scale + 1 && y >= at.top - 1 &&
+                          y < at.top + 480 * at.scale + 1;
+            if (!inside && (screen[static_cast<size_t>(y) * w + x] & 0xFFFFFF) != 0) ++lit;
+        }
+    return lit;
+}
+
+// Full screen (the start without a settings file) on X servers of several
+// sizes, with no window manager: the window's picture scaled back is the
+// headless picture of the same frame, so a crop, an offset or a stretch
+// fails.
+class Window : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(Window, TheTitleFillsTheScreenWithItsAspectKept) {
     if (testsupport::RunCommand("command -v Xvfb && command -v xwd && command -v xwininfo").status != 0) {
         if (std::getenv("CI")) FAIL() << "Xvfb, xwd and xwininfo are needed (scripts/install-deps installs them)";
         GTEST_SKIP() << "no Xvfb here";
     }
+    const auto [screenW, screenH] = GetParam();
     testsupport::ScratchFolder dir;
     ASSERT_TRUE(testsupport::MakeFixture(dir.Path()));
-    const int display = 90 + static_cast<int>(::getpid() % 500);
-    const std::string d = ":" + std::to_string(display);
+    // the headless picture of frame 60
+    auto headless = dir.Path() / "headless.png";
+    auto h = testsupport::RunCommand(Quote(testsupport::GameBinary()) + " --root " + Quote(dir.Path().string()) +
+                                     " --headless --no-pace --frames 60 --shot 60:" + Quote(headless.string()));
+    ASSERT_EQ(h.status, 0) << h.output;
+
+    // Xvfb picks a free display and writes its number
     auto xvfbLog = dir.Path() / "xvfb.log";
-    testsupport::RunCommand("Xvfb " + d + " -screen 0 800x600x24 -nolisten tcp >" + Quote(xvfbLog.string()) +
+    auto displayFile = dir.Path() / "display";
+    testsupport::RunCommand("Xvfb -displayfd 3 -screen 0 " + std::to_string(screenW) + "x" + std::to_string(screenH) +
+                            "x24 -nolisten tcp 3>" + Quote(displayFile.string()) + " >" + Quote(xvfbLog.string()) +
                             " 2>&1 & echo $! >" + Quote((dir.Path() / "xvfb.pid").string()));
-    std::string socket = "/tmp/.X11-unix/X" + std::to_string(display);
-    for (int i = 0; i < 100 && !gamefs::Exists(socket); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    ASSERT_TRUE(gamefs::Exists(socket)) << *gamefs::ReadAll(xvfbLog);
+    std::string number;
+    for (int i = 0; i < 200; ++i) {
+        number = gamefs::ReadAll(displayFile).value_or("");
+        if (!number.empty() && number.back() == '\n') break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    while (!number.empty() && (number.back() == '\n' || number.back() == ' ')) number.pop_back();
+    ASSERT_FALSE(number.empty()) << gamefs::ReadAll(xvfbLog).value_or("");
+    const std::string d = ":" + number;
 
     auto shot = dir.Path() / "shot.png";
     auto dump = dir.Path() / "screen.xwd";
     auto log = dir.Path() / "game.log";
     // about 6 seconds of paced frames in a window (no --headless); the screen
-    // is read once the game has written its own picture of frame 60
+    // is read once the game has written its own picture of frame 60 (the
+    // title stands still, so later frames show the same)
     testsupport::RunCommand("( env -u SDL_VIDEODRIVER DISPLAY=" + d + " " + Quote(testsupport::GameBinary()) +
                             " --root " + Quote(dir.Path().string()) + " --frames 400 --shot 60:" +
                             Quote(shot.string()) + " >" + Quote(log.string()) + " 2>&1; echo $? >" +
@@ -80,19 +146,31 @@ TEST(Window, TheTitleShowsInARealWindow) {
     EXPECT_EQ(gamefs::ReadAll(dir.Path() / "status").value_or(""), "0\n") << *gamefs::ReadAll(log);
     EXPECT_NE(tree.output.find("七つの神殿"), std::string::npos) << tree.output;
     ASSERT_EQ(grab.status, 0) << grab.output;
-    int w = 0, h = 0;
+    int w = 0, hgt = 0;
     std::vector<uint32_t> screen;
-    ASSERT_TRUE(ReadXwd(dump, w, h, screen));
-    ASSERT_EQ(w, 800);
+    ASSERT_TRUE(ReadXwd(dump, w, hgt, screen));
+    ASSERT_EQ(w, screenW);
+    ASSERT_EQ(hgt, screenH);
     // somewhere on the screen is the title's sky: many bluish pixels
     int blue = 0;
     for (uint32_t p : screen)
         if ((p & 0xFF) >= 45 && (p & 0xFF) > ((p >> 16) & 0xFF) + 30) ++blue;
     EXPECT_GT(blue, 640 * 480 / 4);
     int sw = 0, sh = 0;
-    std::vector<uint32_t> px;
-    ASSERT_TRUE(testsupport::ReadPng(shot, sw, sh, px));
+    std::vector<uint32_t> own, picture;
+    ASSERT_TRUE(testsupport::ReadPng(shot, sw, sh, own));
     EXPECT_EQ(sw, 640);
+    ASSERT_TRUE(testsupport::ReadPng(headless, sw, sh, picture));
+    ASSERT_EQ(sw, 640);
+    ASSERT_EQ(sh, 480);
+    EXPECT_GE(MatchingPixels(screen, w, hgt, picture), 640 * 480 * 99 / 100);
+    EXPECT_EQ(LitPixelsAround(screen, w, hgt), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, Window,
+                         ::testing::Values(std::pair{800, 600}, std::pair{1280, 1024}, std::pair{1920, 1080}),
+                         [](const auto& row) {
+                             return std::to_string(row.param.first) + "x" + std::to_string(row.param.second);
+                         });
 
 }  // namespace
