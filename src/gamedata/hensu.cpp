@@ -11,6 +11,7 @@
 #include "combat/modITEMDISPLAY.h"
 #include "enemies/tekiACT.h"
 #include "events/KAIWA.h"
+#include "events/dataKAISOU.h"
 #include "field/modBackHyoziH.h"
 #include "field/modMAP.h"
 #include "gamedata/DATAWEPITEM.h"
@@ -53,6 +54,7 @@ void ResetGameState() {
     modBackHyoziH::ResetBackground();
     FieldHud::HpFlashTimer = 0;
     KAIWA::ResetKaiwa();
+    dataKAISOU::ResetKaisou();
     modITEMDISPLAY::ItemPopupTimer = 0;
     SenM::EnemyDrawPhase = 0;
     tekiACT::RoomClearTalk.clear();
