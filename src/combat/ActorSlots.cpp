@@ -60,6 +60,7 @@ PerFighter<float> KindWorkB{};
 PerFighter<float> DropVelocityX{};
 PerFighter<float> DropVelocityY{};
 PerFighter<float> DropSpin{};
+PerFighter<int16_t> RoomItemActor{};
 PerFighter<int16_t> StuckFrames{};
 PerFighter<int16_t> DetourFrames{};
 
@@ -124,6 +125,7 @@ void ResetActorSlots() {
     DropVelocityX.fill(0);
     DropVelocityY.fill(0);
     DropSpin.fill(0);
+    RoomItemActor.fill(0);
     StuckFrames.fill(0);
     DetourFrames.fill(0);
 

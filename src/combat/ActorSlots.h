@@ -166,6 +166,10 @@ extern PerFighter<float> KindWorkB;
 extern PerFighter<float> DropVelocityX;
 extern PerFighter<float> DropVelocityY;
 extern PerFighter<float> DropSpin;       // an angle
+// 1: the slot's item actor was placed from the current room's record; only
+// such an item takes the room's item when it is picked up. Whatever else
+// puts an item actor into a slot sets it to 0.
+extern PerFighter<int16_t> RoomItemActor;
 extern PerFighter<int16_t> StuckFrames;
 extern PerFighter<int16_t> DetourFrames;
 

@@ -46,6 +46,7 @@ void PlaceRoomItem() {
         ActorY[s] = room.ItemY;
         DropVelocityX[s] = 0;
         DropVelocityY[s] = -5;
+        RoomItemActor[s] = 1;
         SetItemIconCell(s);
         return;
     }

@@ -25,6 +25,7 @@ namespace KAIWA {
 
 int16_t EventPictureFade = 0;
 int16_t EventPicture2Shown = 0;
+int16_t EventFadeTimer = 0;
 std::array<TalkWindow, 3> TalkWindows{};
 
 int16_t CurrentTalkWindow = 0;
@@ -62,6 +63,7 @@ const char* const kNoCompanionName = "イヌッピー";
 // ---- the command kinds ----
 
 void EndScene(const EventCommand&) {
+    dataMAP1::SceneQueued = 0;
     hensu::TalkMode = 0;
     hensu::FieldState = 0;
     ConfirmLatch = 1;
@@ -489,6 +491,7 @@ void DrawEventPictures() {}
 void ResetKaiwa() {
     EventPictureFade = 0;
     EventPicture2Shown = 0;
+    EventFadeTimer = 0;
     for (TalkWindow& w : TalkWindows) w = TalkWindow{};
     CurrentTalkWindow = 0;
     TypedChars = 0;

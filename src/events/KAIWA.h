@@ -17,6 +17,9 @@ namespace KAIWA {
 extern int16_t EventPictureFade;
 // 1 while the second event picture is drawn; every scene starts with 0.
 extern int16_t EventPicture2Shown;
+// Frame count of the scene and screen fades; every fade to or from black
+// starts it at 0.
+extern int16_t EventFadeTimer;
 
 // One message window, 512 x 128 pixels.
 struct TalkWindow {

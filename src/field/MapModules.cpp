@@ -11,9 +11,10 @@ namespace modMAP {
 
 namespace {
 
-// One row per map number that a module builds:
-//     {1, {dataMAP1::SetMapMonsters, dataMAP1::BuildMap}},
-//     {24, {dataMAP_TI::SetMapMonsters, dataMAP_TI::BuildMap24}},
+// One row per map number that a module builds: monsters, builder, event
+// dispatcher, room-entry hook (nullptr where the module has none).
+//     {1, {dataMAP1::SetMapMonsters, dataMAP1::BuildMap, dataMAP1::MapEvent, dataMAP1::RoomEnterHook}},
+//     {24, {dataMAP_TI::SetMapMonsters, dataMAP_TI::BuildMap24, dataMAP_TI::MapEvent, dataMAP_TI::RoomEnterHook}},
 const std::vector<MapModuleRow> kMapModules = {
 };
 
@@ -26,7 +27,7 @@ std::span<const MapModuleRow> MapModuleRows() { return kMapModules; }
 MapModule FindMapModule(int16_t n) {
     if (n >= 0 && n < kMapNumberCount) {
         const MapModule& r = replacements[n];
-        if (r.SetMapMonsters || r.BuildMap) return r;
+        if (r.SetMapMonsters || r.BuildMap || r.MapEvent || r.RoomEnterHook) return r;
     }
     for (const MapModuleRow& row : kMapModules)
         if (row.number == n) return row.module;

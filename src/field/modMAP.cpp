@@ -194,9 +194,8 @@ void ResetMapState() {
     SurfaceName.clear();
     CautionBannerX = 0;
     CautionBannerTimer = 0;
+    RoomEnemiesStored = 0;
     EventResult = 0;
-    MapEventCount = 0;
-    LastMapEventTrigger = 0;
 }
 
 }  // namespace modMAP

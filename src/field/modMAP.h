@@ -336,8 +336,11 @@ extern int16_t CautionBannerTimer;
 // room that is current then.
 void ExitRoomToward(int16_t& direction);
 // Adds the room's live monsters back to its EnemiesLeft and drops the tint
-// to black, before the current room changes.
+// to black, before the current room changes. The monsters are counted once
+// per room entry: a second call before the next EnterRoom only darkens.
 void StoreRoomEnemies();
+// 1 from StoreRoomEnemies until the next EnterRoom.
+extern int16_t RoomEnemiesStored;
 // Enters the new current room.
 void EnterRoomAfterMove();
 // One frame of the sliding CAUTION banner of an arena room.
@@ -346,7 +349,11 @@ void DrawCautionBanner();
 // ---- leaving a map ----
 
 // Leaves the map through the current room (direction 1 up, 2 left, 3 down,
-// 4 right, 0 falling or other). Saves the map state first.
+// 4 right, 0 falling or other). Saves the map state first, then takes the
+// first row of the destination table that matches the map and room: the
+// room and the leader's position it gives, the destination map built (unless
+// the row stays in the map), the enemies stored and the room entered where
+// the row says so. A room without a row only saves.
 void LeaveRoom(int16_t& direction);
 // Writes the current map's map-state file. A file that cannot be written is
 // named on stderr and play goes on with the state in memory; false then.
@@ -358,19 +365,40 @@ bool SaveMapState();
 // to play.
 extern int16_t EventResult;
 // Hands an event trigger (0 entry or pickup, -2 room cleared, 5 to 10 the
-// touched actor) to the current map's event dispatcher.
+// touched actor) to every dispatcher whose row matches MapName (by the whole
+// name, or by the first three characters for four temples), in row order;
+// then starts the queued scene unless one of them declined.
 void RunMapEvents(int16_t& trigger);
-// The map modules' dispatchers are not there yet: until they are, the
-// triggers handed over are only counted, and no scene starts.
-extern int32_t MapEventCount;
-extern int16_t LastMapEventTrigger;
-// Calls the current map's room-entry hook.
+// Calls every room-entry hook whose row matches MapName (and the room, where
+// the row names one), in row order; in room (0, 0) of any map last the
+// recollection scene.
 void RunRoomEnterHooks();
 // Starts the scene written into the event queue: talk mode on, both message
 // windows closed, the leader's input and every actor's script move dropped,
 // monsters idle, the companion back in its stance; then the runner plays the
-// queue from its first command.
+// queue from its first command. Only a scene written since the last one
+// ended is played (dataMAP1::SceneQueued); without one nothing happens.
 void StartMapEvent();
+
+// ---- room items ----
+
+// Room (x, y) gets item n (1 to 8) of class 15 at (540, 270); item 6 lies
+// there from the entry, the others appear once the room is cleared.
+void SetRoomItem1(int16_t& x, int16_t& y);
+void SetRoomItem2(int16_t& x, int16_t& y);
+void SetRoomItem3(int16_t& x, int16_t& y);
+void SetRoomItem4(int16_t& x, int16_t& y);
+void SetRoomItem5(int16_t& x, int16_t& y);
+void SetRoomItem6(int16_t& x, int16_t& y);
+void SetRoomItem7(int16_t& x, int16_t& y);
+void SetRoomItem8(int16_t& x, int16_t& y);
+// Room (x, y) becomes a quiet room with the record book: no monsters come.
+void SetRoomHealingSpot(int16_t& x, int16_t& y);
+// The room's side of picking up the item actor in slot: an item placed from
+// the room record (ActorSlots::RoomItemActor) whose class and number are the
+// room's takes the room's item and sets StoryFlags(ItemFlag) to 1; the
+// record book, and a skill book of another character, stay in the room.
+void TakeRoomItem(int16_t slot);
 
 // Puts the map model back to its start (tests and a fresh run).
 void ResetMapState();

@@ -207,6 +207,7 @@ void PlaceEntryItem(RoomRecord& room) {
     DropSpin[s] = 0;
     DropVelocityX[s] = 0;
     DropVelocityY[s] = 100.0f;
+    RoomItemActor[s] = 1;
     modITEMDISPLAY::SetItemIconCell(s);
 }
 
@@ -302,11 +303,13 @@ void PlayAmbientLoop() {
 
 void EnterRoom() {
     RoomEntryFrame = 1;
+    RoomEnemiesStored = 0;
     for (int s = 5; s <= 15; ++s) {
         ActorTable[s].State = StateFree;
         ScriptMoveMode[s] = 0;
         for (int e = 1; e <= 10; ++e) EffectInstanceTable[s][e].Mode = 0;
     }
+    for (int s = 5; s <= 10; ++s) RoomItemActor[s] = 0;
     Particle::ClearForRoomEntry(ConfigFile::EffectLevel == 0 ? 500 : 60);
 
     {

@@ -1,9 +1,11 @@
 // Room records at the build cursor: props, tiles, height boxes and their
-// presets; the height grid of the current room.
+// presets; the height grid of the current room; the room items.
 #include <algorithm>
 #include <cstdio>
 
+#include "combat/ActorSlots.h"
 #include "field/modMAP.h"
+#include "gamedata/hensu.h"
 #include "platform/Basic.h"
 
 namespace modMAP {
@@ -167,6 +169,24 @@ void AddTilePreset(const TilePreset* p, int16_t list, int16_t x, int16_t y) {
     else AddRoomTile(list, 0, 0, 0, 0, 0, x, y);
 }
 
+// ---- room items ----
+
+void PutRoomItem(int16_t x, int16_t y, int16_t itemClass, int16_t number, int16_t pending) {
+    RoomRecord& room = RoomAt(x, y);
+    room.ItemClass = itemClass;
+    room.ItemNumber = number;
+    room.ItemX = 540;
+    room.ItemY = 270;
+    room.ItemPending = pending;
+    room.ItemFlag = 0;
+}
+
+constexpr int16_t kUsableItems = 15;
+constexpr int16_t kActingItems = 18;  // take effect when picked up
+constexpr int16_t kRecordBook = 6;    // class 18
+constexpr int16_t kKeyItems = 17;
+constexpr int16_t kFirstSkillBook = 13;  // class 17: the book of character number - 12
+
 }  // namespace
 
 RoomRecord& CurrentRoom() { return RoomAt(RoomX, RoomY); }
@@ -264,6 +284,48 @@ void AddHeightBox(int16_t x0, int16_t x1, int16_t y0, int16_t y1, int16_t height
     room.HeightBox[n] = {x0, y0, x1, y1, height};
     room.HeightBoxes = n;
     NextBoxIndex = vb::I16(NextBoxIndex + 1);
+}
+
+// ---- room items ----
+
+// class 15 item, pending (1: once the room is cleared)
+void SetRoomItem1(int16_t& x, int16_t& y) { PutRoomItem(x, y, kUsableItems, 1, 1); }
+void SetRoomItem2(int16_t& x, int16_t& y) { PutRoomItem(x, y, kUsableItems, 2, 1); }
+void SetRoomItem3(int16_t& x, int16_t& y) { PutRoomItem(x, y, kUsableItems, 3, 1); }
+void SetRoomItem4(int16_t& x, int16_t& y) { PutRoomItem(x, y, kUsableItems, 4, 1); }
+void SetRoomItem5(int16_t& x, int16_t& y) { PutRoomItem(x, y, kUsableItems, 5, 1); }
+void SetRoomItem6(int16_t& x, int16_t& y) { PutRoomItem(x, y, kUsableItems, 6, 0); }
+void SetRoomItem7(int16_t& x, int16_t& y) { PutRoomItem(x, y, kUsableItems, 7, 1); }
+void SetRoomItem8(int16_t& x, int16_t& y) { PutRoomItem(x, y, kUsableItems, 8, 1); }
+
+void SetRoomHealingSpot(int16_t& x, int16_t& y) {
+    PutRoomItem(x, y, kActingItems, kRecordBook, 0);
+    RoomRecord& room = RoomAt(x, y);
+    room.MaxEnemies = 0;
+    room.EnemyRefill = 0;
+}
+
+void TakeRoomItem(int16_t slot) {
+    // Only the item placed from the room record takes it: a dropped item of
+    // the same class and number leaves the room's item where it is.
+    if (slot < 5 || slot > 10 || ActorSlots::RoomItemActor[slot] == 0) return;
+    const ActorSlots::ActorRecord& a = ActorSlots::ActorTable[slot];
+    RoomRecord& room = CurrentRoom();
+    if (a.ItemClass != room.ItemClass || a.ItemNumber != room.ItemNumber) return;
+    if (a.ItemClass == kActingItems && a.ItemNumber == kRecordBook) return;
+    if (a.ItemClass == kKeyItems && a.ItemNumber >= kFirstSkillBook &&
+        a.ItemNumber - (kFirstSkillBook - 1) != hensu::LeaderIndex)
+        return;
+    ActorSlots::RoomItemActor[slot] = 0;
+    room.ItemClass = 0;
+    room.ItemPending = 0;
+    // The flag index comes with the map state: one outside the story flags
+    // sets none.
+    if (room.ItemFlag >= 0 && room.ItemFlag < static_cast<int>(hensu::StoryFlags.size())) {
+        hensu::StoryFlags[static_cast<size_t>(room.ItemFlag)] = 1;
+    } else {
+        std::fprintf(stderr, "room item: story flag %d does not exist; none set\n", room.ItemFlag);
+    }
 }
 
 }  // namespace modMAP

@@ -13,6 +13,7 @@
 #include "enemies/tekiACT.h"
 #include "events/KAIWA.h"
 #include "field/NewSystem.h"
+#include "events/dataKAISOU.h"
 #include "field/modBackHyoziH.h"
 #include "field/modMAP.h"
 #include "gamedata/DATAWEPITEM.h"
@@ -59,6 +60,7 @@ void ResetGameState() {
     NewSystem::ResetLevelUps();
     FieldHud::ResetHud();
     KAIWA::ResetKaiwa();
+    dataKAISOU::ResetKaisou();
     modITEMDISPLAY::ItemPopupTimer = 0;
     SenM::EnemyDrawPhase = 0;
     tekiACT::RoomClearTalk.clear();

@@ -7,6 +7,7 @@
 #include "actors/acKYOTU.h"
 #include "actors/gameMain.h"
 #include "combat/ActorSlots.h"
+#include "field/ProbeModules.h"
 #include "field/modMAP.h"
 #include "gamedata/hensu.h"
 #include "platform/FrameGlobals.h"
@@ -66,6 +67,9 @@ TEST_F(FieldFrameTest, DepthOrder) {
 }
 
 TEST_F(FieldFrameTest, TheRoomIsNotClearedOnTheFrameItWasEntered) {
+    probe::Install();
+    probe::Answers[7] = probe::Answer::Decline;
+    modMAP::MapName = "海岸";
     modMAP::RoomRecord& room = modMAP::CurrentRoom();
     room.ClearEvent = 1;
     room.EnemiesLeft = 0;
@@ -74,13 +78,13 @@ TEST_F(FieldFrameTest, TheRoomIsNotClearedOnTheFrameItWasEntered) {
     gameMain::FieldFrame();
     EXPECT_EQ(modMAP::RoomEntryFrame, 0);
     EXPECT_EQ(room.ClearEvent, 1);
-    EXPECT_EQ(modMAP::MapEventCount, 0);
+    EXPECT_TRUE(probe::Calls("event").empty());
     gameMain::FieldFrame();
     EXPECT_EQ(room.ClearEvent, 0);
-    EXPECT_EQ(modMAP::MapEventCount, 1);
-    EXPECT_EQ(modMAP::LastMapEventTrigger, -2);
+    EXPECT_EQ(probe::Calls("event"), std::vector<std::string>{"event 7 trigger -2"});
     gameMain::FieldFrame();
-    EXPECT_EQ(modMAP::MapEventCount, 1);  // once
+    EXPECT_EQ(probe::Calls("event").size(), 1u);  // once
+    probe::Clear();
 }
 
 // A dying monster no longer counts as present, so the clear event runs, but

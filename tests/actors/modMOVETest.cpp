@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "actors/acKYOTU.h"
 #include "actors/gameMain.h"
 #include "actors/modMOVE.h"
 #include "combat/ActorSlots.h"
+#include "field/ProbeModules.h"
 #include "field/modMAP.h"
 #include "gamedata/hensu.h"
 #include "platform/Basic.h"
@@ -143,18 +145,20 @@ TEST_F(Movement, WallsAndTheDestinationProbe) {
 }
 
 TEST_F(Movement, TouchingAPersonRaisesItsEvent) {
+    probe::Install();
+    probe::Answers[7] = probe::Answer::Decline;
+    modMAP::MapName = "海岸";
     ActorTable[1].State = 1;
     Person(7, 485, 305);
     int16_t dx = -4, dy = 0;
     MoveActor(1, dx, dy);
     EXPECT_EQ(dx, 0);
-    EXPECT_EQ(modMAP::MapEventCount, 1);
-    EXPECT_EQ(modMAP::LastMapEventTrigger, 7);
+    EXPECT_EQ(probe::Calls("event"), std::vector<std::string>{"event 7 trigger 7"});
 
     dx = 4;
     MoveActor(1, dx, dy);
     EXPECT_EQ(dx, 4);
-    EXPECT_EQ(modMAP::MapEventCount, 1);
+    EXPECT_EQ(probe::Calls("event").size(), 1u);
 
     // A monster blocks as well but raises nothing.
     ActorTable[7].MaxHp = 100;
@@ -162,7 +166,8 @@ TEST_F(Movement, TouchingAPersonRaisesItsEvent) {
     dx = -4;
     MoveActor(1, dx, dy);
     EXPECT_EQ(dx, 0);
-    EXPECT_EQ(modMAP::MapEventCount, 1);
+    EXPECT_EQ(probe::Calls("event").size(), 1u);
+    probe::Clear();
 }
 
 // Who blocks whom, with the leader (slot 1) walking left into slot 5 or

@@ -9,6 +9,7 @@ namespace dataMAP1 {
 
 std::array<EventCommand, 146> EventQueue{};
 int16_t EventCursor = 0;
+int16_t SceneQueued = 0;
 int32_t AnswerHealYesCalls = 0;
 int32_t AnswerHealNoCalls = 0;
 int32_t AnswerChangeLeaderCalls = 0;
@@ -30,6 +31,7 @@ void SetEventCommand(int16_t index, int16_t kind, int16_t param, const std::stri
     c.A = a;
     c.B = b;
     c.Text = text;
+    SceneQueued = 1;
 }
 
 void StartTalk(const std::string&) {}
@@ -76,6 +78,7 @@ void UseRecordBook() {
 void ResetDataMap1() {
     EventQueue.fill(EventCommand{});
     EventCursor = 0;
+    SceneQueued = 0;
 }
 
 std::array<int16_t, 5> TradeWantClass{};

@@ -27,10 +27,17 @@ extern std::array<EventCommand, 146> EventQueue;
 // into the records after it.
 extern int16_t EventCursor;
 
-// Writes EventQueue(index). An index outside 0 to 145 writes nothing and is
-// named on stderr.
+// Writes EventQueue(index) and marks the queue as holding a scene to play
+// (SceneQueued). An index outside 0 to 145 writes nothing and is named on
+// stderr.
 void SetEventCommand(int16_t index, int16_t kind, int16_t param, const std::string& name, int16_t a, int16_t b,
                      const std::string& text);
+
+// 1 once a scene has been written since the last one started or ended, or
+// was declined: StartMapEvent plays the queue only then, so an old scene is
+// never played again. A scene that writes its records field by field sets
+// it itself.
+extern int16_t SceneQueued;
 
 // The talk hook of the room spawner and the leader's recovery. No talk is
 // ever given a name, and no talk is read from a file: it does nothing.
