@@ -54,7 +54,7 @@ void ResetGameState() {
     FieldHud::HpFlashTimer = 0;
     KAIWA::EventPictureFade = 0;
     modITEMDISPLAY::ItemPopupTimer = 0;
-    SenM::EnemyDrawPhase = 0;
+    SenM::ResetEnemyStep();
     tekiACT::RoomClearTalk.clear();
     ActorSlots::ResetActorSlots();
     FILELOAD::ResetSkillTables();
