@@ -165,7 +165,7 @@ void DrawEnemySprite(int16_t slot, int16_t cellX, int16_t cellY, int16_t weaponL
     if (weapon && weaponLayer == 0) DrawWeapon(slot, WeaponX(slot, ActorX[slot], st), weaponY, false, colour);
     // An actor deeper in the water than its cell is tall shows only its
     // translucent copy.
-    if (cut > 0)
+    if (!inWater || cut > 0)
         DX3DM::DrawTextureEx(a.TextureSlot, cellX, cellY, cellX + st.P1, cellY + cut, Across(a), 1, 0, 0, 0,
                              Pos(vb::Fix(ActorX[slot] + Ahead(a, st.P5) - cam)),
                              Pos(vb::Fix(ActorY[slot] + st.P6 + drawY)), colour);
