@@ -46,13 +46,7 @@ std::string Stance() {
 const stdfs::path& Folder() {
     static const stdfs::path r = [] {
         const stdfs::path root = stdfs::temp_directory_path() / "temples-bench-enemies";
-        stdfs::create_directories(root / "stk" / "ef");
-        stdfs::create_directories(root / "templ" / "ef");
-        std::string rows = "\"spark.png\"\r\n";
-        for (int i = 0; i < 20; ++i) rows += "t," + std::to_string(16 * i) + ",0,16,16,-8,-8,1,1,FFFFFFFF,30\r\n";
-        gamefs::WriteAtomic(root / "stk" / "ef" / "hit1.vrf", rows);
-        std::vector<uint32_t> spark(320 * 16, 0xFFFFCC88u);
-        gfx::SavePng(root / "templ" / "ef" / "spark.vnn", spark, 320, 16, false);
+        benchsupport::MakeEffectFolder(root, 30);
         gamefs::WriteAtomic(root / "stk" / "zbenkam1.vrn", Stance());
         gamefs::WriteAtomic(root / "stk" / "zbendam1.vrn", Hy(0, 10) + "END\r\n");
         return root;
