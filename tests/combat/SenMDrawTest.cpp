@@ -115,7 +115,9 @@ TEST_F(EnemyDraw, InTheWaterATranslucentCopyAndTheBodyCutAtTheSurface) {
             EXPECT_EQ(body->src.Bottom - body->src.Top, c.cut) << c.what;
             EXPECT_EQ(body->y, y) << c.what;
         }
-        if (copy && body) EXPECT_LT(copy - drawn.data(), body - drawn.data()) << c.what;
+        if (copy && body) {
+            EXPECT_LT(copy - drawn.data(), body - drawn.data()) << c.what;
+        }
     }
 }
 

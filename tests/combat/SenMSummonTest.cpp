@@ -118,7 +118,9 @@ TEST_F(Summons, Table) {
         Prepare(c);
         c.summon();
         const std::set<int16_t> written(c.written.begin(), c.written.end());
-        if (written.empty()) EXPECT_EQ(rnd.Drawn(), 0u) << c.what << ": nothing qualifies, nothing is drawn";
+        if (written.empty()) {
+            EXPECT_EQ(rnd.Drawn(), 0u) << c.what << ": nothing qualifies, nothing is drawn";
+        }
         for (int16_t s = 5; s <= 11; ++s) {
             const ActorRecord& a = ActorTable[s];
             const bool filled = written.count(s) && c.spawned;
