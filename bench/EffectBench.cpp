@@ -27,13 +27,7 @@ using namespace ActorSlots;
 bool MakeFolder() {
     static const stdfs::path root = [] {
         stdfs::path r = stdfs::temp_directory_path() / "temples-bench-effects";
-        stdfs::create_directories(r / "stk" / "ef");
-        stdfs::create_directories(r / "templ" / "ef");
-        std::string rows = "\"spark.png\"\r\n";
-        for (int i = 0; i < 20; ++i) rows += "t," + std::to_string(16 * i) + ",0,16,16,-8,-8,1,1,FFFFFFFF,200\r\n";
-        gamefs::WriteAtomic(r / "stk" / "ef" / "hit1.vrf", rows);
-        std::vector<uint32_t> px(320 * 16, 0xFFFFCC88u);
-        gfx::SavePng(r / "templ" / "ef" / "spark.vnn", px, 320, 16, false);
+        benchsupport::MakeEffectFolder(r, 200);
         gamefs::WriteAtomic(r / "stk" / "zslikam1.vrn", "HY,0,0,64,64,-32,-64,8,0,0\r\nEND\r\n");
         gamefs::WriteAtomic(r / "stk" / "zslidam1.vrn", "HY,0,0,64,64,-32,-64,4,0,0\r\nEND\r\n");
         return r;

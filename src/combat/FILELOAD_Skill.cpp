@@ -1,6 +1,5 @@
 #include "combat/FILELOAD_Skill.h"
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <initializer_list>
@@ -34,6 +33,7 @@ std::array<std::array<SkillStep, 81>, 3> PreloadStepTable4;
 std::array<std::array<WeaponPose, 81>, 3> PreloadPoseTable4;
 std::array<std::array<AttackDef, kMaxAttackRow + 1>, 6> PreloadAttackTable;
 std::array<int16_t, 11> PreloadAttackRow{};
+std::array<std::array<std::optional<int16_t>, 6>, 5> PreloadTrailLength{};
 
 int16_t CurrentRoomWaterLevel() { return modMAP::CurrentRoom().WaterLevel; }
 
@@ -262,46 +262,28 @@ Program Parse(const std::string& content, const std::string& file, bool preload,
     return p;
 }
 
-// A file's text and parses, kept while the file is unchanged. The preload's
-// parse is made at the first preload of the file.
+// The parses of one file, kept while the name resolves to the same file with
+// the same bytes. The file is read at every use (a script is small); only
+// the parse is saved. The preload's parse is made at the first preload.
 struct ParsedScript {
-    stdfs::path path;
-    stdfs::file_time_type stamp{};
+    stdfs::path path;  // the file the name resolved to
     uintmax_t size = 0;
-    std::string content;
-    // A time stamp this close to the parse may not tell a rewrite within the
-    // file system's time resolution: such an entry compares the text at every
-    // use until the stamp is old enough.
-    bool young = false;
+    uint64_t hash = 0;  // of the bytes parsed
     Program load;
     std::optional<Program> preload;
 };
 
-constexpr auto kTrustAfter = std::chrono::seconds(3);
-
 std::unordered_map<std::string, std::unique_ptr<ParsedScript>> g_cache;
 SkillCacheCounts g_counts;
 
-bool OldEnough(stdfs::file_time_type stamp) { return stdfs::file_time_type::clock::now() - stamp > kTrustAfter; }
-
-bool StampOf(const stdfs::path& path, stdfs::file_time_type& stamp, uintmax_t& size) {
-    std::error_code ec;
-    stamp = stdfs::last_write_time(path, ec);
-    if (ec) return false;
-    size = stdfs::file_size(path, ec);
-    return !ec;
-}
-
-bool StillCurrent(ParsedScript& e) {
-    stdfs::file_time_type stamp;
-    uintmax_t size;
-    if (!StampOf(e.path, stamp, size) || stamp != e.stamp || size != e.size) return false;
-    if (e.young) {
-        auto now = gamefs::ReadAll(e.path);
-        if (!now || *now != e.content) return false;
-        e.young = !OldEnough(stamp);
+// FNV-1a, 64 bits.
+uint64_t HashOf(std::string_view bytes) {
+    uint64_t h = 0xCBF29CE484222325ull;
+    for (unsigned char c : bytes) {
+        h ^= c;
+        h *= 0x100000001B3ull;
     }
-    return true;
+    return h;
 }
 
 void Report(const std::vector<std::string>& notes) {
@@ -313,40 +295,40 @@ void Report(const std::vector<std::string>& notes) {
 }
 
 // The parsed script of "\stk\<name>.vrn", or nullptr when there is no such
-// file (or the name is no plain file name).
-ParsedScript* FindScript(std::string_view name) {
+// file (or the name is no plain file name). `bytes` receives what was read.
+// A kept parse is used only for the file the name resolves to now, with the
+// bytes it was parsed from: time stamps are not trusted, since copying tools
+// put old stamps back, and a file of a closer spelling may have appeared.
+ParsedScript* FindScript(std::string_view name, std::string& bytes) {
     if (!gamefs::IsPlainName(name)) return nullptr;
+    const stdfs::path path = gamefs::Resolve("\\stk\\" + std::string(name) + ".vrn");
+    auto data = gamefs::ReadAll(path);
+    if (!data) return nullptr;
+    bytes = std::move(*data);
+    const uint64_t hash = HashOf(bytes);
     std::string key = gamefs::Root().string();
     key += '\n';
     key += name;
-    auto it = g_cache.find(key);
-    if (it != g_cache.end()) {
-        if (StillCurrent(*it->second)) {
-            ++g_counts.reused;
-            return it->second.get();
-        }
-        g_cache.erase(it);
+    std::unique_ptr<ParsedScript>& kept = g_cache[key];
+    if (kept && kept->path == path && kept->size == bytes.size() && kept->hash == hash) {
+        ++g_counts.reused;
+        return kept.get();
     }
-    auto e = std::make_unique<ParsedScript>();
-    e->path = gamefs::Resolve("\\stk\\" + std::string(name) + ".vrn");
-    // The stamp is taken before the read, so a write in between shows as a
-    // change at the next use.
-    if (!StampOf(e->path, e->stamp, e->size)) return nullptr;
-    auto data = gamefs::ReadAll(e->path);
-    if (!data) return nullptr;
-    e->content = std::move(*data);
-    e->young = !OldEnough(e->stamp);
+    kept = std::make_unique<ParsedScript>();
+    kept->path = path;
+    kept->size = bytes.size();
+    kept->hash = hash;
     std::vector<std::string> notes;
-    e->load = Parse(e->content, e->path.string(), false, notes);
+    kept->load = Parse(bytes, path.string(), false, notes);
     Report(notes);
     ++g_counts.parsed;
-    return g_cache.emplace(std::move(key), std::move(e)).first->second.get();
+    return kept.get();
 }
 
-const Program& PreloadProgram(ParsedScript& e) {
+const Program& PreloadProgram(ParsedScript& e, const std::string& bytes) {
     if (!e.preload) {
         std::vector<std::string> notes;  // the load's parse has named the faults
-        e.preload = Parse(e.content, e.path.string(), true, notes);
+        e.preload = Parse(bytes, e.path.string(), true, notes);
     }
     return *e.preload;
 }
@@ -605,7 +587,7 @@ bool PreloadCommand(const Command& c, int table, int slot, const PreloadView& v,
     SkillStep tmp;
     for (int i = 0; i < c.read; ++i) {
         const F f = row.fields[i];
-        if (f == F::Trail) TrailLength[slot] = I16(c.num[i]);
+        if (f == F::Trail) PreloadTrailLength[table][slot] = I16(c.num[i]);
         else if (f != F::Voice) WriteStepField(tmp, f, c, i);
     }
     if (!c.Complete()) return false;
@@ -656,10 +638,17 @@ void CopyPreloaded(const PreloadView& v, int actor, int last) {
     }
 }
 
+// A preloaded script's ZAN line sets the afterimage length of the actor it
+// is installed into, as a load of the file would.
+void GiveTrailLength(int table, int slot, int actor) {
+    if (const std::optional<int16_t>& n = PreloadTrailLength[table][slot]) TrailLength[actor] = *n;
+}
+
 // The three installers of tables 2 to 4.
 void InstallPreloaded(int table, int slot, int actor, int last) {
     auto v = PreloadTable(table, slot);
     if (!v) return;
+    GiveTrailLength(table, slot, actor);
     ScriptMoveMode[actor] = 0;
     ClearRunningScript(actor, 80, 80);
     RestartCursor(actor);
@@ -675,7 +664,8 @@ void LoadSkillScript(int16_t actor, std::string_view name) {
     ScriptMoveMode[actor] = 0;
     if (actor == 1) TestLeaderInWater();
     RaiseLoadCounter();
-    const ParsedScript* script = FindScript(name);
+    std::string bytes;
+    const ParsedScript* script = FindScript(name, bytes);
     if (!script) {
         AttackRow[actor] = 0;
         return;
@@ -697,15 +687,17 @@ void PreloadSkillScript(int16_t slot, std::string_view name, int16_t table) {
     if (slot >= 0 && slot < static_cast<int>(PreloadAttackRow.size())) PreloadAttackRow[slot] = 1;
     auto v = PreloadTable(table, slot);
     if (!v) return;
-    ParsedScript* script = FindScript(name);
+    std::string bytes;
+    ParsedScript* script = FindScript(name, bytes);
     if (!script) return;
     for (int s = 1; s <= v->clearedSteps; ++s) {
         v->steps[s].Op = 0;
         v->steps[s].Duration = 0;
     }
     for (int l = 1; l <= v->clearedSteps; ++l) v->poses[l].Duration = 0;
+    PreloadTrailLength[table][slot].reset();
     int s = 1, w = 1;
-    for (const Command& c : PreloadProgram(*script).commands)
+    for (const Command& c : PreloadProgram(*script, bytes).commands)
         if (!PreloadCommand(c, table, slot, *v, s, w)) break;
 }
 
@@ -736,6 +728,7 @@ void InstallPlayerSkill(int16_t n) {
         AttackTable[1][r].Id += suffix;
     }
     CopyPreloaded(*v, 1, 80);
+    GiveTrailLength(1, n, 1);
 }
 
 void InstallEnemyHurtScript(int16_t actor) {
@@ -766,6 +759,7 @@ void ResetSkillTables() {
     for (auto& row : PreloadPoseTable4) row.fill(WeaponPose{});
     for (auto& row : PreloadAttackTable) row.fill(AttackDef{});
     PreloadAttackRow.fill(0);
+    for (auto& row : PreloadTrailLength) row.fill(std::nullopt);
     ClearSkillScriptCache();
 }
 

@@ -9,8 +9,9 @@
 // (PreloadSkillScript) and copied into a slot by the installers.
 //
 // Steps, pose lines and attack rows are numbered from 1; entry 0 is never
-// used. A file is read and parsed once: the parsed form is kept per file and
-// used again as long as the file is unchanged on disk. What depends on the
+// used. A file is parsed once: the parsed form is kept per name and used
+// again while the name resolves to the same file with the same bytes (the
+// file itself is read at every load). What depends on the
 // moment of loading (random choices, the leader's water depth, the slot and
 // load counter in attack ids, the old contents of the tables) is applied at
 // every load, as if the file were read anew.
@@ -18,6 +19,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -176,6 +178,10 @@ extern std::array<std::array<WeaponPose, 81>, 3> PreloadPoseTable4;
 extern std::array<std::array<AttackDef, kMaxAttackRow + 1>, 6> PreloadAttackTable;
 // The next row a DAM line fills, per preload slot 0..10.
 extern std::array<int16_t, 11> PreloadAttackRow;
+// The number of the last ZAN line of a preloaded script [table 1..4][slot
+// 0..5], given to the actor's TrailLength when the script is installed;
+// empty when the script has no ZAN line.
+extern std::array<std::array<std::optional<int16_t>, 6>, 5> PreloadTrailLength;
 
 // Compiles a script into preload table 1..4, slot `slot`, with the shorter
 // keyword list of the preload. Random choices are made here, once.

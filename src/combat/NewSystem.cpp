@@ -42,4 +42,7 @@ void ResetLevelUps() {
     CompanionLevelUpBannerY = 0;
 }
 
+// STAND-IN (NewSystem experience): no reward is given.
+void AwardExperience(int16_t) {}
+
 }  // namespace NewSystem

@@ -25,4 +25,8 @@ void LevelUpCompanion();
 // Puts the marks back to their start (tests and a fresh run).
 void ResetLevelUps();
 
+// Gives the rewards of the defeated enemy in slot 5 to 10 (experience,
+// money, bonus points, kills) once its dying script has ended.
+void AwardExperience(int16_t slot);
+
 }  // namespace NewSystem

@@ -9,6 +9,9 @@ using namespace ActorSlots;
 
 int16_t ItemPopupTimer = 0;
 
+// STAND-IN (floor items): the item actor lies still, undrawn.
+void UpdateItemActor(int16_t) {}
+
 void SetItemIconCell(int16_t slot) {
     ActorRecord& a = ActorTable[slot];
     const int16_t c = a.ItemClass;

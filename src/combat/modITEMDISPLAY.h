@@ -14,6 +14,9 @@ extern int16_t ItemPopupTimer;
 // Puts the current room's item into the first free slot of 5 to 10 (none
 // free: nothing), dropping in from above.
 void PlaceRoomItem();
+// One frame of the item actor in slot 5 to 10 (State -176): its flight,
+// drawing and pickup.
+void UpdateItemActor(int16_t slot);
 // Sets the icon cell of an item actor (its hit-box words) by its item class;
 // classes 13 and 14 leave it as it was.
 void SetItemIconCell(int16_t slot);

@@ -62,7 +62,7 @@ void ResetGameState() {
     KAIWA::ResetKaiwa();
     dataKAISOU::ResetKaisou();
     modITEMDISPLAY::ItemPopupTimer = 0;
-    SenM::EnemyDrawPhase = 0;
+    SenM::ResetEnemyStep();
     tekiACT::RoomClearTalk.clear();
     tekiACT::RoomClearTalkDelay = 0;
     ActorSlots::ResetActorSlots();

@@ -432,6 +432,57 @@ TEST_F(SkillScripts, ParsedScriptsAreKept) {
     EXPECT_EQ(SkillScriptCacheCounts().parsed, 0);
 }
 
+// A kept parse goes stale neither by an old time stamp put back over new
+// bytes (as copying tools do) nor by a file of a closer spelling appearing.
+TEST_F(SkillScripts, KeptParseFollowsTheFileAndItsBytes) {
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(2);
+    auto path = Script("Zq", "ERASE,1\r\n");
+    std::filesystem::last_write_time(path, old);
+    LoadSkillScript(5, "Zq");
+    LoadSkillScript(5, "Zq");
+    EXPECT_EQ(SkillScriptCacheCounts().parsed, 1);
+    EXPECT_EQ(SkillScriptCacheCounts().reused, 1);
+
+    Script("Zq", "ERASE,7\r\n");  // same size, the old stamp back
+    std::filesystem::last_write_time(path, old);
+    LoadSkillScript(5, "Zq");
+    EXPECT_EQ(SkillStepTable[5][1].Duration, 7);
+
+    // "zq" resolved to "Zq"; the exact spelling wins once it exists.
+    LoadSkillScript(6, "zq");
+    EXPECT_EQ(SkillStepTable[6][1].Duration, 7);
+    auto exact = Script("zq", "ERASE,8\r\n");
+    std::filesystem::last_write_time(exact, old);
+    LoadSkillScript(6, "zq");
+    EXPECT_EQ(SkillStepTable[6][1].Duration, 8);
+}
+
+// A ZAN line of a preloaded script sets the afterimage length of the actor
+// the script is installed into, not of the slot numbered like the preload.
+TEST_F(SkillScripts, PreloadedTrailLengthGoesToTheInstalledActor) {
+    Script("zgobkam1", "ZAN,4\r\nHY,0,0,2,2,0,0,5,0,0\r\nEND\r\n");
+    Script("zgobdam1", "HY,0,0,1,1,0,0,3,0,0\r\nEND\r\n");
+    Script("tiawaz2", "ZAN,6\r\nEND\r\n");
+    ActorSlots::TrailLength.fill(9);
+    PreloadSkillScript(1, "zgobkam1", 3);
+    PreloadSkillScript(1, "zgobdam1", 2);
+    PreloadSkillScript(2, "tiawaz2", 1);
+    for (int s = 0; s < kScriptSlots; ++s) EXPECT_EQ(ActorSlots::TrailLength[s], 9) << s;
+
+    InstallEnemyStanceScript(6);
+    EXPECT_EQ(ActorSlots::TrailLength[6], 4);
+    InstallEnemyHurtScript(6);  // a script without ZAN leaves the length
+    EXPECT_EQ(ActorSlots::TrailLength[6], 4);
+    InstallPlayerSkill(2);
+    EXPECT_EQ(ActorSlots::TrailLength[1], 6);
+
+    Script("zgobkam1", "HY,0,0,2,2,0,0,5,0,0\r\nEND\r\n");  // preloaded anew without ZAN
+    PreloadSkillScript(1, "zgobkam1", 3);
+    ActorSlots::TrailLength[6] = 2;
+    InstallEnemyStanceScript(6);
+    EXPECT_EQ(ActorSlots::TrailLength[6], 2);
+}
+
 // ---- preload tables and installers ----
 
 TEST_F(SkillScripts, PlayerSkillIsPreloadedAndInstalled) {
