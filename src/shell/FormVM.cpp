@@ -36,6 +36,11 @@ int64_t FrameWaitMs = 0;
 int64_t PassCount = 0;
 
 namespace {
+// The frame's wait: one sleep until this many microseconds before its end,
+// then steps of at most kFineStep.
+constexpr int64_t kCoarseSleepUntil = 1000;
+constexpr int64_t kFineStep = 100;
+
 bool g_shutDown = false;
 size_t g_nextKey = 0;  // next replayed key event
 
@@ -192,7 +197,12 @@ void Rend() {
 void timekeisan() {
     WorkEndTime = sys::timeGetTime();
     if (!Run.noPace) {
-        while (sys::timeGetTime() < FrameStartTime + FrameWaitMs) sys::Sleep(1);
+        // Until the frame's end: one sleep to about a millisecond before it,
+        // then short steps, so that it ends close to the deadline.
+        const int64_t deadline = (FrameStartTime + FrameWaitMs) * 1000;
+        for (int64_t left = deadline - sys::Microseconds(); left > 0; left = deadline - sys::Microseconds())
+            sys::SleepMicroseconds(left > kCoarseSleepUntil + kFineStep ? left - kCoarseSleepUntil
+                                                                        : std::min(left, kFineStep));
     }
     if (WorkEndTime <= FrameStartTime + 15) FrameWaitMs = 15;
     else FrameWaitMs = 15 - (WorkEndTime - FrameStartTime);
