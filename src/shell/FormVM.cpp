@@ -44,6 +44,28 @@ constexpr int64_t kFineStep = 100;
 bool g_shutDown = false;
 size_t g_nextKey = 0;  // next replayed key event
 
+// The frame log, written beside its file and renamed over it at the end.
+std::FILE* g_frameLog = nullptr;
+std::filesystem::path g_frameLogTemp;
+int64_t g_startMicros = 0;
+
+void OpenFrameLog() {
+    if (Run.frameLog.empty()) return;
+    g_frameLogTemp = Run.frameLog;
+    g_frameLogTemp += ".tmp";
+    g_frameLog = std::fopen(g_frameLogTemp.c_str(), "w");
+    if (!g_frameLog) std::fprintf(stderr, "frame log: cannot write %s\n", Run.frameLog.c_str());
+}
+
+void CloseFrameLog() {
+    if (!g_frameLog) return;
+    const bool written = std::fclose(g_frameLog) == 0;
+    g_frameLog = nullptr;
+    std::error_code ec;
+    if (written) std::filesystem::rename(g_frameLogTemp, Run.frameLog, ec);
+    if (!written || ec) std::fprintf(stderr, "frame log: cannot write %s\n", Run.frameLog.c_str());
+}
+
 void SaveShot(const std::filesystem::path& file) {
     std::string error;
     if (!gfx::SavePng(file, gfx::ReadBackBuffer(), gfx::kScreenWidth, gfx::kScreenHeight, true, &error))
@@ -51,6 +73,11 @@ void SaveShot(const std::filesystem::path& file) {
 }
 
 void OnPresent() {
+    // The main loop's frames (the start-up's progress frames come before
+    // the first pass).
+    if (g_frameLog && PassCount > 0)
+        std::fprintf(g_frameLog, "%lld %lld\n", static_cast<long long>(PassCount),
+                     static_cast<long long>(sys::Microseconds() - g_startMicros));
     for (const Shot& s : Run.shots)
         if (s.byPresent && s.frame == gfx::PresentCount()) SaveShot(s.file);
 }
@@ -223,6 +250,7 @@ void EndShori() {
 }
 
 int Form_Load() {
+    g_startMicros = sys::Microseconds();
     gamefs::SetRoot(Run.root.empty() ? std::filesystem::current_path() : Run.root);
     sys::SetHeadless(Run.headless);
     // A second copy ends at once, before anything is shown.
@@ -239,6 +267,7 @@ int Form_Load() {
     DX3DM::Options.softwareRenderer = Run.softwareRenderer;
     sys::SetWindowEvents({Form_GotFocus, Form_LostFocus, Form_Unload});
     gfx::SetPresentHook(OnPresent);
+    OpenFrameLog();
     int status = 0;
     if (DX3DM::InitGraphics() != 0) {
         sys::MsgBox("Couldn't initialize DirectX", sys::MsgIcon::Critical);
@@ -277,6 +306,7 @@ int Form_Load() {
         DX3DM::ReleaseDirectX();
     }
     gfx::SetPresentHook(nullptr);
+    CloseFrameLog();
     sys::ReleaseSingleInstance();
     return status;
 }
