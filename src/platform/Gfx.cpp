@@ -350,6 +350,27 @@ namespace {
 
 blit::Box Whole(const Texture& t) { return {0, 0, t.w, t.h}; }
 
+// The pixels an axis-aligned drawing of size (w, h) at (x, y) covers (a
+// negative size reaches left or up from there): its corner and size in whole
+// pixels, the fractions dropped. Far outside any picture the edges are held
+// to a range that cannot overflow.
+constexpr double kFar = 1e8;
+blit::Box DrawnSpan(float x, float w, float y, float h) {
+    auto span = [](double start, double size, int& from, int& to) {
+        if (std::fabs(start) < kFar && size < kFar) {
+            from = static_cast<int>(start);
+            to = from + static_cast<int>(size);
+        } else {
+            from = static_cast<int>(std::clamp(start, -kFar, kFar));
+            to = static_cast<int>(std::clamp(start + size, -kFar, kFar));
+        }
+    };
+    blit::Box box;
+    span(static_cast<double>(x) + std::min(0.0f, w), std::fabs(static_cast<double>(w)), box.x0, box.x1);
+    span(static_cast<double>(y) + std::min(0.0f, h), std::fabs(static_cast<double>(h)), box.y0, box.y1);
+    return box;
+}
+
 // The drawing of a sprite as SDL's renderer does it (the general path of
 // DrawSprite): the picture's source rectangle scaled to (w, h) at (x, y)
 // (negative sizes mirror it), turned about the centre when rotation is not 0.
@@ -446,11 +467,10 @@ bool DrawSprite(Texture* texture, const Rect* src, float scaleX, float scaleY, f
     Texture& dst = Current();
     if (rotation == 0.0f) {
         // Axis-aligned: copied, scaled or mirrored, over whole pixels.
-        const int left = static_cast<int>(x + std::min(0.0f, w)), top = static_cast<int>(y + std::min(0.0f, h));
-        const int dw = static_cast<int>(std::fabs(w)), dh = static_cast<int>(std::fabs(h));
-        if (dw > 0 && dh > 0)
-            blit::DrawRect(dst.Canvas(), Whole(dst), texture->Pixels(), from, {left, top, left + dw, top + dh},
-                           w < 0, h < 0, texture->linear, paint, g_scratch);
+        const blit::Box to = DrawnSpan(x, w, y, h);
+        if (to.x1 > to.x0 && to.y1 > to.y0)
+            blit::DrawRect(dst.Canvas(), Whole(dst), texture->Pixels(), from, to, w < 0, h < 0, texture->linear, paint,
+                           g_scratch);
         return true;
     }
     // Turned: the scaled picture turned clockwise by `rotation` about

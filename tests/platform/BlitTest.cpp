@@ -213,4 +213,37 @@ TEST_F(FastAndGeneralPaths, SmoothScalingFollowsTheGeneralPathWithinAFewSteps) {
     }
 }
 
+// Scales and positions far beyond any picture draw what they reach, and
+// nothing overflows.
+TEST_F(FastAndGeneralPaths, WildScalesAndPositionsStayInsideThePicture) {
+    const uint32_t red = 0xFFFF0000u;
+    std::vector<uint32_t> px(4, red);
+    auto tex = gfx::CreateTexture(2, 2, px.data(), "red");
+    auto target = gfx::CreateRenderTarget(kW, kH, "target");
+    struct Case {
+        float scaleX, scaleY, rotation, x, y;
+        int covered;  // pixels of the target drawn
+    } cases[] = {
+        {1e9f, 1e9f, 0, 0, 0, kW * kH},  // one pixel of the picture covers everything
+        {-1e9f, 1e9f, 0, 0, 0, 0},       // mirrored away to the left
+        {1e-9f, 1e-9f, 0, 5, 5, 0},
+        {1, 1, 0, 1e9f, -1e9f, 0},
+        {1, 1, 0, -1e9f, 1e9f, 0},
+        {1e9f, 1e9f, 0.5f, -1e9f, -1e9f, kW * kH},  // turned about its middle, which lies at the corner
+        {1e-9f, 1, 0.5f, 5, 5, 0},
+        {3e38f, 3e38f, 0, -3e38f, -3e38f, kW * kH},
+    };
+    for (const Case& c : cases) {
+        gfx::SetRenderTarget(target.get());
+        gfx::Clear(0);
+        const float centre = c.rotation != 0 ? c.scaleX : 0;  // the middle of the scaled picture
+        gfx::DrawSprite(tex.get(), nullptr, c.scaleX, c.scaleY, centre, centre, c.rotation, c.x, c.y, 0xFFFFFFFFu);
+        gfx::SetRenderTarget(nullptr);
+        int covered = 0;
+        for (uint32_t p : gfx::ReadTarget(target.get())) covered += p == red;
+        EXPECT_EQ(covered, c.covered) << c.scaleX << " x " << c.scaleY << " turned " << c.rotation << " at " << c.x
+                                      << ", " << c.y;
+    }
+}
+
 }  // namespace
