@@ -34,22 +34,9 @@ BLIT_KERNEL void TintOpaqueRow(uint32_t* __restrict d, const uint32_t* __restric
     }
 }
 
-// Normal blending, the picture's own colours.
-BLIT_KERNEL void BlendRow(uint32_t* __restrict d, const uint32_t* __restrict s, int n, uint32_t ma) {
-    for (int i = 0; i < n; ++i) {
-        const uint32_t p = s[i], q = d[i];
-        const uint32_t a = Div255((p >> 24) * ma), ia = 255 - a;
-        const uint32_t r = Div255(((p >> 16) & 255) * a) + Div255(((q >> 16) & 255) * ia);
-        const uint32_t g = Div255(((p >> 8) & 255) * a) + Div255(((q >> 8) & 255) * ia);
-        const uint32_t b = Div255((p & 255) * a) + Div255((q & 255) * ia);
-        const uint32_t da = a + Div255((q >> 24) * ia);
-        d[i] = (da << 24) | (r << 16) | (g << 8) | b;
-    }
-}
-
-// Normal blending of a tinted picture.
-BLIT_KERNEL void BlendTintRow(uint32_t* __restrict d, const uint32_t* __restrict s, int n, uint32_t mr, uint32_t mg,
-                              uint32_t mb, uint32_t ma) {
+// Normal blending (a white tint leaves the colours as they are).
+BLIT_KERNEL void BlendRow(uint32_t* __restrict d, const uint32_t* __restrict s, int n, uint32_t mr, uint32_t mg,
+                         uint32_t mb, uint32_t ma) {
     for (int i = 0; i < n; ++i) {
         const uint32_t p = s[i], q = d[i];
         const uint32_t a = Div255((p >> 24) * ma), ia = 255 - a;
@@ -114,10 +101,8 @@ void PaintRow(uint32_t* dst, const uint32_t* src, int n, const Paint& paint) {
     } else if (paint.opaqueSource && m.a == 255) {
         if (white) std::memcpy(dst, src, static_cast<size_t>(n) * sizeof(uint32_t));
         else TintOpaqueRow(dst, src, n, m.r, m.g, m.b);
-    } else if (white) {
-        BlendRow(dst, src, n, m.a);
     } else {
-        BlendTintRow(dst, src, n, m.r, m.g, m.b, m.a);
+        BlendRow(dst, src, n, m.r, m.g, m.b, m.a);
     }
 }
 

@@ -24,7 +24,7 @@ void Usage(FILE* out) {
                  "  --shot N:FILE  write frame N to a PNG file; pN counts every picture\n"
                  "                 presented, the start-up's progress pictures included\n"
                  "  --seed N       seed the random numbers (reproducible runs)\n"
-                 "  --software     draw with the software renderer in a window too\n"
+                 "  --software     show the frames through SDL's software renderer in a window too\n"
                  "  --frame-log FILE  write a line per frame shown by the main loop: its\n"
                  "                 number and the microseconds since the start\n");
 }
