@@ -34,31 +34,53 @@ BLIT_KERNEL void TintOpaqueRow(uint32_t* __restrict d, const uint32_t* __restric
     }
 }
 
-// Normal blending (a white tint leaves the colours as they are).
-BLIT_KERNEL void BlendRow(uint32_t* __restrict d, const uint32_t* __restrict s, int n, uint32_t mr, uint32_t mg,
-                         uint32_t mb, uint32_t ma) {
-    for (int i = 0; i < n; ++i) {
-        const uint32_t p = s[i], q = d[i];
-        const uint32_t a = Div255((p >> 24) * ma), ia = 255 - a;
-        const uint32_t r = Div255(Div255(((p >> 16) & 255) * mr) * a) + Div255(((q >> 16) & 255) * ia);
-        const uint32_t g = Div255(Div255(((p >> 8) & 255) * mg) * a) + Div255(((q >> 8) & 255) * ia);
-        const uint32_t b = Div255(Div255((p & 255) * mb) * a) + Div255((q & 255) * ia);
-        const uint32_t da = a + Div255((q >> 24) * ia);
-        d[i] = (da << 24) | (r << 16) | (g << 8) | b;
-    }
+// One pixel of normal blending (a white tint leaves the colours as they are).
+inline uint32_t Blend(uint32_t q, uint32_t p, uint32_t mr, uint32_t mg, uint32_t mb, uint32_t ma) {
+    const uint32_t a = Div255((p >> 24) * ma), ia = 255 - a;
+    const uint32_t r = Div255(Div255(((p >> 16) & 255) * mr) * a) + Div255(((q >> 16) & 255) * ia);
+    const uint32_t g = Div255(Div255(((p >> 8) & 255) * mg) * a) + Div255(((q >> 8) & 255) * ia);
+    const uint32_t b = Div255(Div255((p & 255) * mb) * a) + Div255((q & 255) * ia);
+    const uint32_t da = a + Div255((q >> 24) * ia);
+    return (da << 24) | (r << 16) | (g << 8) | b;
 }
 
-// Additive drawing: the tinted, faded colour is added, the alpha stays.
+// One pixel of additive drawing: the tinted, faded colour is added, the
+// alpha stays.
+inline uint32_t Add(uint32_t q, uint32_t p, uint32_t mr, uint32_t mg, uint32_t mb, uint32_t ma) {
+    const uint32_t a = Div255((p >> 24) * ma);
+    const uint32_t r = std::min(255u, Div255(Div255(((p >> 16) & 255) * mr) * a) + ((q >> 16) & 255));
+    const uint32_t g = std::min(255u, Div255(Div255(((p >> 8) & 255) * mg) * a) + ((q >> 8) & 255));
+    const uint32_t b = std::min(255u, Div255(Div255((p & 255) * mb) * a) + (q & 255));
+    return (q & 0xFF000000u) | (r << 16) | (g << 8) | b;
+}
+
+// Pictures are mostly clear around their figures: a block of pixels of
+// alpha 0 changes nothing (in either blend) and is passed over.
+constexpr int kBlock = 16;
+inline bool ClearBlock(const uint32_t* __restrict s) {
+    uint32_t cover = 0;
+    for (int k = 0; k < kBlock; ++k) cover |= s[k];
+    return (cover >> 24) == 0;
+}
+
+BLIT_KERNEL void BlendRow(uint32_t* __restrict d, const uint32_t* __restrict s, int n, uint32_t mr, uint32_t mg,
+                         uint32_t mb, uint32_t ma) {
+    int i = 0;
+    for (; i + kBlock <= n; i += kBlock) {
+        if (ClearBlock(s + i)) continue;
+        for (int k = 0; k < kBlock; ++k) d[i + k] = Blend(d[i + k], s[i + k], mr, mg, mb, ma);
+    }
+    for (; i < n; ++i) d[i] = Blend(d[i], s[i], mr, mg, mb, ma);
+}
+
 BLIT_KERNEL void AddRow(uint32_t* __restrict d, const uint32_t* __restrict s, int n, uint32_t mr, uint32_t mg,
                         uint32_t mb, uint32_t ma) {
-    for (int i = 0; i < n; ++i) {
-        const uint32_t p = s[i], q = d[i];
-        const uint32_t a = Div255((p >> 24) * ma);
-        const uint32_t r = std::min(255u, Div255(Div255(((p >> 16) & 255) * mr) * a) + ((q >> 16) & 255));
-        const uint32_t g = std::min(255u, Div255(Div255(((p >> 8) & 255) * mg) * a) + ((q >> 8) & 255));
-        const uint32_t b = std::min(255u, Div255(Div255((p & 255) * mb) * a) + (q & 255));
-        d[i] = (q & 0xFF000000u) | (r << 16) | (g << 8) | b;
+    int i = 0;
+    for (; i + kBlock <= n; i += kBlock) {
+        if (ClearBlock(s + i)) continue;
+        for (int k = 0; k < kBlock; ++k) d[i + k] = Add(d[i + k], s[i + k], mr, mg, mb, ma);
     }
+    for (; i < n; ++i) d[i] = Add(d[i], s[i], mr, mg, mb, ma);
 }
 
 // Fixed-point sampling of a scaled rectangle: destination pixel i of n reads
@@ -166,8 +188,25 @@ void DrawMapped(Image dst, Box clip, Picture src, Box from, const Affine& m, Box
     for (int y = ya; y < yb; ++y) {
         const double cy = y + 0.5;
         uint32_t* out = dst.px + static_cast<size_t>(y) * dst.w;
+        // The centres x + 0.5 of this row that fall inside the rectangle lie
+        // between lo and hi; the pixels around those ends are tested one by one.
+        double lo = xa, hi = xb;
+        auto within = [&](double base, double slope, double low, double high) {
+            if (slope == 0) {
+                if (base < low || base >= high) hi = lo - 1;
+                return;
+            }
+            const double t0 = (low - base) / slope, t1 = (high - base) / slope;
+            lo = std::max(lo, std::min(t0, t1));
+            hi = std::min(hi, std::max(t0, t1));
+        };
+        within(m.b * cy + m.c, m.a, u0, u1);
+        within(m.e * cy + m.f, m.d, v0, v1);
+        if (!(hi >= lo)) continue;
+        const int first = std::max(xa, static_cast<int>(std::floor(lo)) - 2);
+        const int last = std::min(xb, static_cast<int>(std::ceil(hi)) + 2);
         int runStart = -1, count = 0;
-        for (int x = xa; x < xb; ++x) {
+        for (int x = first; x < last; ++x) {
             const double cx = x + 0.5;
             const double u = m.a * cx + m.b * cy + m.c, v = m.d * cx + m.e * cy + m.f;
             if (u >= u0 && u < u1 && v >= v0 && v < v1) {
