@@ -18,14 +18,19 @@ namespace {
 constexpr int kW = 48, kH = 40;  // the target drawn into
 
 // A 16 x 8 picture of many colours: opaque, half and barely covered pixels,
-// and fully transparent ones with colour left in them.
-std::vector<uint32_t> Picture(bool opaque) {
-    std::vector<uint32_t> px(16 * 8);
+// and fully transparent ones with colour left in them. The wide one is 40
+// across, clear from column 16 to 31 (pictures are mostly clear around their
+// figures).
+constexpr int kWideWidth = 40;
+std::vector<uint32_t> Picture(bool opaque, bool wide = false) {
+    const int w = wide ? kWideWidth : 16;
+    std::vector<uint32_t> px(static_cast<size_t>(w) * 8);
     for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 16; ++x) {
-            const uint32_t a = opaque ? 255u : (x + y) % 4 == 0 ? 0u : (x * 37 + y * 11) % 4 == 1 ? 255u : (x * 29 + y * 71) & 255u;
+        for (int x = 0; x < w; ++x) {
+            uint32_t a = opaque ? 255u : (x + y) % 4 == 0 ? 0u : (x * 37 + y * 11) % 4 == 1 ? 255u : (x * 29 + y * 71) & 255u;
+            if (wide && x >= 16 && x < 32) a = 0;
             const uint32_t r = (x * 16 + 7) & 255, g = (y * 32 + 3) & 255, b = (x * y * 13 + 100) & 255;
-            px[static_cast<size_t>(y) * 16 + x] = (a << 24) | (r << 16) | (g << 8) | b;
+            px[static_cast<size_t>(y) * w + x] = (a << 24) | (r << 16) | (g << 8) | b;
         }
     return px;
 }
@@ -51,6 +56,7 @@ struct Case {
     float x, y;
     uint32_t color;
     bool additive;
+    bool wide = false;
 };
 
 class FastAndGeneralPaths : public ::testing::Test {
@@ -64,8 +70,8 @@ protected:
 
     // The target after drawing the case on top of the ground.
     static std::vector<uint32_t> Draw(const Case& c, bool general, float rotation = 0, float cx = 0, float cy = 0) {
-        auto picture = Picture(c.opaquePicture);
-        auto tex = gfx::CreateTexture(16, 8, picture.data(), "picture");
+        auto picture = Picture(c.opaquePicture, c.wide);
+        auto tex = gfx::CreateTexture(c.wide ? kWideWidth : 16, 8, picture.data(), "picture");
         auto ground = Ground(c.opaqueGround);
         auto groundTex = gfx::CreateTexture(kW, kH, ground.data(), "ground");
         auto target = gfx::CreateRenderTarget(kW, kH, "target");
@@ -150,6 +156,10 @@ TEST_F(FastAndGeneralPaths, TintsAlphasMirrorsAndBlendsGiveTheSamePicture) {
         {"half the size", false, true, {}, 0.5f, 0.5f, 5, 6, 0xFFFFFFFFu, false},
         {"twice the size, mirrored", false, true, {}, -2, 2, 40, 6, 0xFFFFFFFFu, false},
         {"a size and a half", false, true, {}, 1.5f, 1.5f, 5, 6, 0xFFFFFFFFu, false},
+        {"a clear band", false, false, {}, 1, 1, 4, 6, 0xFFFFFFFFu, false, true},
+        {"a clear band, tinted and faded", false, true, {}, 1, 1, 4, 6, 0xBB4444AAu, false, true},
+        {"a clear band, additive", false, false, {}, 1, 1, 4, 6, 0xC0FFFFFFu, true, true},
+        {"a clear band mirrored", false, true, {}, -1, 1, 44, 6, 0xFFFFFFFFu, false, true},
     };
     for (const Case& c : cases) {
         const auto fast = Draw(c, false), general = General(c);
