@@ -1,9 +1,10 @@
 // Start-up to the first title frame, the whole program as a player starts
 // it: a game folder whose pictures include 1,000 sealed ones of 256 x 256,
-// run headless and, when there is an X display (say Xvfb's), in a window.
-// The time is the first line of the game's frame log (microseconds since
-// its start). It should be at most 0.3 s headless and well under a second in
-// a window.
+// run headless and in a window on the X display that TEMPLES_BENCH_DISPLAY
+// names (an Xvfb's, say: Xvfb :N -screen 0 800x600x24 &, then
+// TEMPLES_BENCH_DISPLAY=:N); without it the window run is skipped. The time
+// is the first line of the game's frame log (microseconds since its start).
+// It should be at most 0.3 s headless and well under a second in a window.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -135,13 +136,14 @@ void BM_StartupToFirstTitleFrame(benchmark::State& state, bool window) {
     }
     std::vector<std::string> env;
     if (window) {
-        const char* display = std::getenv("DISPLAY");
+        const char* display = std::getenv("TEMPLES_BENCH_DISPLAY");
         if (!display || !*display) {
-            state.SkipWithError("no X display (run with DISPLAY set, for instance under Xvfb)");
+            state.SkipWithError("no display named (TEMPLES_BENCH_DISPLAY=:N, an Xvfb's)");
             return;
         }
-        env = EnvironmentWithout({"SDL_VIDEODRIVER", "SDL_AUDIODRIVER"});
+        env = EnvironmentWithout({"SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "DISPLAY"});
         env.push_back("SDL_AUDIODRIVER=dummy");
+        env.push_back(std::string("DISPLAY=") + display);
     } else {
         env = EnvironmentWithout({});
     }
