@@ -63,24 +63,28 @@ inline bool ClearBlock(const uint32_t* __restrict s) {
     return (cover >> 24) == 0;
 }
 
-BLIT_KERNEL void BlendRow(uint32_t* __restrict d, const uint32_t* __restrict s, int n, uint32_t mr, uint32_t mg,
-                         uint32_t mb, uint32_t ma) {
+// A row of pixels through one of the two blends, passing over clear blocks.
+// Inlined into each kernel, so that it is built for each kernel's vectors.
+using PixelBlend = uint32_t (*)(uint32_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t);
+template <PixelBlend blend>
+[[gnu::always_inline]] inline void BlendBlocks(uint32_t* __restrict d, const uint32_t* __restrict s, int n,
+                                               uint32_t mr, uint32_t mg, uint32_t mb, uint32_t ma) {
     int i = 0;
     for (; i + kBlock <= n; i += kBlock) {
         if (ClearBlock(s + i)) continue;
-        for (int k = 0; k < kBlock; ++k) d[i + k] = Blend(d[i + k], s[i + k], mr, mg, mb, ma);
+        for (int k = 0; k < kBlock; ++k) d[i + k] = blend(d[i + k], s[i + k], mr, mg, mb, ma);
     }
-    for (; i < n; ++i) d[i] = Blend(d[i], s[i], mr, mg, mb, ma);
+    for (; i < n; ++i) d[i] = blend(d[i], s[i], mr, mg, mb, ma);
+}
+
+BLIT_KERNEL void BlendRow(uint32_t* __restrict d, const uint32_t* __restrict s, int n, uint32_t mr, uint32_t mg,
+                         uint32_t mb, uint32_t ma) {
+    BlendBlocks<Blend>(d, s, n, mr, mg, mb, ma);
 }
 
 BLIT_KERNEL void AddRow(uint32_t* __restrict d, const uint32_t* __restrict s, int n, uint32_t mr, uint32_t mg,
                         uint32_t mb, uint32_t ma) {
-    int i = 0;
-    for (; i + kBlock <= n; i += kBlock) {
-        if (ClearBlock(s + i)) continue;
-        for (int k = 0; k < kBlock; ++k) d[i + k] = Add(d[i + k], s[i + k], mr, mg, mb, ma);
-    }
-    for (; i < n; ++i) d[i] = Add(d[i], s[i], mr, mg, mb, ma);
+    BlendBlocks<Add>(d, s, n, mr, mg, mb, ma);
 }
 
 // Fixed-point sampling of a scaled rectangle: destination pixel i of n reads
