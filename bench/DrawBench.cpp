@@ -1,8 +1,10 @@
-// The cost of drawing a frame of many sprites with the headless renderer.
+// The cost of drawing a frame of many sprites with the headless renderer,
+// and the heap allocations a frame makes (there should be none).
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include "AllocationCount.h"
 #include "BenchSupport.h"
 #include "platform/DX3DM.h"
 #include "platform/Gfx.h"
@@ -25,14 +27,16 @@ bool OpenDevice() {
 
 // One frame: clear, `count` 64 x 64 sprites (every fourth mirrored, every
 // eighth rotated, every sixteenth additive), a few numbers and a text line,
-// then present.
+// then present. Counts the heap allocations per frame.
 void BM_DrawFrame(benchmark::State& state) {
     if (!OpenDevice()) {
         state.SkipWithError("no device");
         return;
     }
     const int count = static_cast<int>(state.range(0));
+    uint64_t allocations = 0;
     for (auto _ : state) {
+        const uint64_t before = benchsupport::Allocations();
         DX3DM::Clear(0);
         for (int i = 0; i < count; ++i) {
             bool additive = i % 16 == 0;
@@ -47,8 +51,11 @@ void BM_DrawFrame(benchmark::State& state) {
         DX3DM::TextRect = {10, 448, 620, 480};
         DX3DM::DrawText(DX3DM::TextFont.get(), 0xFFFFFFFFu, "処理中(001):ベンチマーク", DX3DM::TextRect, 0);
         DX3DM::Present();
+        allocations += benchsupport::Allocations() - before;
     }
     state.SetItemsProcessed(state.iterations() * count);
+    state.counters["allocations_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_DrawFrame)->Arg(50)->Arg(200)->Arg(500)->Unit(benchmark::kMillisecond);
 

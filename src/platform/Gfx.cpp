@@ -5,89 +5,100 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
-#include <array>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <list>
 #include <unordered_map>
 
 #include "platform/sdl/QuietStderr.h"
+#include "platform/Blit.h"
 
 namespace gfx {
 
 namespace {
 SDL_Window* g_window = nullptr;
 SDL_Renderer* g_renderer = nullptr;
-SDL_Texture* g_backBuffer = nullptr;
+// The window's picture: the back buffer is copied into it at every present.
+SDL_Texture* g_screen = nullptr;
 Texture* g_target = nullptr;  // null: the back buffer
 Blend g_blend = Blend::Normal;
-// Bumped by Shutdown: textures and fonts of an earlier device must not be
-// freed again (the renderer already freed them).
+// Bumped by Shutdown: textures and fonts of an earlier device are not drawn
+// any more (and fonts are not closed again).
 unsigned g_generation = 1;
 std::function<void()> g_presentHook;
 int64_t g_presentCount = 0;
 bool g_ttfReady = false;
-// Tinted copies pay off only where the renderer multiplies colours in software.
-bool g_softwareRenderer = false;
-uint64_t g_tintUse = 0;
+// Sprites go through SDL's software renderer instead of the pixel loops.
+bool g_generalPath = false;
+// One sampled row of a scaled, mirrored or turned picture; grows once.
+std::vector<uint32_t> g_scratch;
 
 void SetErr(std::string* error, const std::string& what) {
     if (error) *error = what;
 }
 }  // namespace
 
+// A picture in memory: ARGB pixels, row after row. Every drawing is done on
+// these pixels by the loops of Blit.h; only the back buffer goes to SDL, at
+// the present.
 struct Texture {
-    SDL_Texture* tex = nullptr;
+    std::vector<uint32_t> px;
     int w = 0, h = 0;
     bool target = false;
+    bool linear = false;
     unsigned generation = 0;
     std::string name;
     // Raised whenever the texture becomes the render target (its pixels may
     // change then).
     unsigned contentVersion = 0;
-    // Copies with the colour already multiplied in, for large pictures drawn
-    // with the same tints frame after frame (the room's backdrop and
-    // foreground, a sprite sheet drawn in two tints): multiplying while
-    // blending is slow in the software renderer.
-    struct TintCopy {
-        SDL_Texture* tex = nullptr;
-        uint32_t rgb = 0;
-        unsigned version = 0;
-        uint64_t lastUse = 0;
-    };
-    std::array<TintCopy, 2> tints{};
-    ~Texture() {
-        if (tex && generation == g_generation && g_renderer) {
-            if (g_target == this) {
-                g_target = nullptr;
-                SDL_SetRenderTarget(g_renderer, g_backBuffer);
-            }
-            SDL_DestroyTexture(tex);
-            for (TintCopy& c : tints)
-                if (c.tex) SDL_DestroyTexture(c.tex);
+    // Whether every pixel is opaque, as found at opaqueVersion: opaque
+    // pictures are copied rather than blended.
+    unsigned opaqueVersion = ~0u;
+    bool opaque = false;
+
+    blit::Picture Pixels() const { return {px.data(), w, h}; }
+    blit::Image Canvas() { return {px.data(), w, h}; }
+    bool Opaque() {
+        if (opaqueVersion != contentVersion) {
+            opaque = blit::AllOpaque(Pixels());
+            opaqueVersion = contentVersion;
         }
+        return opaque;
+    }
+    ~Texture() {
+        if (g_target == this) g_target = nullptr;
     }
 };
+
+namespace {
+Texture g_back;  // the back buffer, 640 x 480
+
+Texture& Current() { return g_target ? *g_target : g_back; }
+}  // namespace
 
 struct Font {
     TTF_Font* font = nullptr;
     unsigned generation = 0;
     std::string file;
     int lineSkip = 0;
+    // Rendered lines of text, white with their coverage as alpha.
     struct Cached {
-        SDL_Texture* tex;
+        std::vector<uint32_t> px;
         int w, h;
         std::list<std::string>::iterator lru;
     };
-    std::unordered_map<std::string, Cached> cache;
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, Cached, Hash, std::equal_to<>> cache;
     std::list<std::string> lru;  // most recent first
     static constexpr size_t kMaxCached = 384;
 
     void DropCache() {
-        bool alive = generation == g_generation && g_renderer;
-        for (auto& [k, c] : cache)
-            if (alive) SDL_DestroyTexture(c.tex);
         cache.clear();
         lru.clear();
     }
@@ -95,29 +106,34 @@ struct Font {
         DropCache();
         if (font && generation == g_generation && g_ttfReady) TTF_CloseFont(font);
     }
-    const Cached* Line(const std::string& text) {
+    const Cached* Line(std::string_view text) {
         auto it = cache.find(text);
         if (it != cache.end()) {
             lru.splice(lru.begin(), lru, it->second.lru);
             return &it->second;
         }
-        SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+        std::string key(text);
+        SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, key.c_str(), SDL_Color{255, 255, 255, 255});
+        if (!rendered) return nullptr;
+        SDL_Surface* s = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(rendered);
         if (!s) return nullptr;
-        SDL_Texture* t = SDL_CreateTextureFromSurface(g_renderer, s);
-        int w = s->w, h = s->h;
+        Cached line{std::vector<uint32_t>(static_cast<size_t>(s->w) * s->h), s->w, s->h, {}};
+        SDL_LockSurface(s);
+        for (int y = 0; y < s->h; ++y)
+            std::memcpy(line.px.data() + static_cast<size_t>(y) * s->w,
+                        static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch,
+                        static_cast<size_t>(s->w) * 4);
+        SDL_UnlockSurface(s);
         SDL_FreeSurface(s);
-        if (!t) return nullptr;
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         if (cache.size() >= kMaxCached) {
             auto old = cache.find(lru.back());
-            if (old != cache.end()) {
-                SDL_DestroyTexture(old->second.tex);
-                cache.erase(old);
-            }
+            if (old != cache.end()) cache.erase(old);
             lru.pop_back();
         }
-        lru.push_front(text);
-        auto res = cache.emplace(text, Cached{t, w, h, lru.begin()});
+        lru.push_front(key);
+        line.lru = lru.begin();
+        auto res = cache.emplace(std::move(key), std::move(line));
         return &res.first->second;
     }
 };
@@ -219,12 +235,10 @@ bool Init(const InitOptions& options, std::string* error) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
-    SDL_RendererInfo info;
-    g_softwareRenderer = SDL_GetRendererInfo(g_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_RenderSetLogicalSize(g_renderer, kScreenWidth, kScreenHeight);
-    g_backBuffer = SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kScreenWidth,
-                                     kScreenHeight);
-    if (!g_backBuffer) {
+    g_screen = SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
+                                 kScreenHeight);
+    if (!g_screen) {
         SetErr(error, std::string("cannot make the game's picture (SDL: ") + SDL_GetError() + ")");
         SDL_DestroyRenderer(g_renderer);
         SDL_DestroyWindow(g_window);
@@ -233,10 +247,12 @@ bool Init(const InitOptions& options, std::string* error) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
-    SDL_SetTextureBlendMode(g_backBuffer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderTarget(g_renderer, g_backBuffer);
-    SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(g_renderer);
+    SDL_SetTextureBlendMode(g_screen, SDL_BLENDMODE_NONE);
+    g_back.px.assign(static_cast<size_t>(kScreenWidth) * kScreenHeight, 0xFF000000u);
+    g_back.w = kScreenWidth;
+    g_back.h = kScreenHeight;
+    g_back.target = true;
+    g_back.generation = g_generation;
     g_target = nullptr;
     g_blend = Blend::Normal;
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
@@ -248,8 +264,8 @@ void Shutdown() {
     if (!g_renderer) return;
     ++g_generation;
     g_target = nullptr;
-    SDL_DestroyTexture(g_backBuffer);
-    g_backBuffer = nullptr;
+    SDL_DestroyTexture(g_screen);
+    g_screen = nullptr;
     SDL_DestroyRenderer(g_renderer);
     g_renderer = nullptr;
     SDL_DestroyWindow(g_window);
@@ -266,19 +282,20 @@ bool Ready() { return g_renderer != nullptr; }
 
 namespace {
 TexturePtr WrapSurface(SDL_Surface* argbSurface, bool linear, std::string name, std::string* error) {
-    SDL_Texture* t = SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                       argbSurface->w, argbSurface->h);
-    if (!t) {
+    auto tex = std::make_shared<Texture>();
+    tex->w = argbSurface->w;
+    tex->h = argbSurface->h;
+    tex->px.resize(static_cast<size_t>(tex->w) * tex->h);
+    if (SDL_LockSurface(argbSurface) != 0) {
         SetErr(error, std::string("texture: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_UpdateTexture(t, nullptr, argbSurface->pixels, argbSurface->pitch);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    auto tex = std::make_shared<Texture>();
-    tex->tex = t;
-    tex->w = argbSurface->w;
-    tex->h = argbSurface->h;
+    for (int y = 0; y < tex->h; ++y)
+        std::memcpy(tex->px.data() + static_cast<size_t>(y) * tex->w,
+                    static_cast<const uint8_t*>(argbSurface->pixels) + static_cast<size_t>(y) * argbSurface->pitch,
+                    static_cast<size_t>(tex->w) * 4);
+    SDL_UnlockSurface(argbSurface);
+    tex->linear = linear;
     tex->generation = g_generation;
     tex->name = std::move(name);
     return tex;
@@ -340,16 +357,8 @@ TexturePtr CreateTexture(int width, int height, const uint32_t* argb, std::strin
 
 TexturePtr CreateRenderTarget(int width, int height, std::string name) {
     if (!g_renderer || width <= 0 || height <= 0) return nullptr;
-    SDL_Texture* t = SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-    if (!t) return nullptr;
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_Texture* prev = SDL_GetRenderTarget(g_renderer);
-    SDL_SetRenderTarget(g_renderer, t);
-    SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 0);
-    SDL_RenderClear(g_renderer);
-    SDL_SetRenderTarget(g_renderer, prev);
     auto tex = std::make_shared<Texture>();
-    tex->tex = t;
+    tex->px.assign(static_cast<size_t>(width) * height, 0);  // transparent black
     tex->w = width;
     tex->h = height;
     tex->target = true;
@@ -372,18 +381,17 @@ void EndScene() {}
 
 void Clear(uint32_t argb) {
     if (!g_renderer) return;
-    SDL_SetRenderDrawColor(g_renderer, (argb >> 16) & 255, (argb >> 8) & 255, argb & 255, argb >> 24);
-    SDL_RenderClear(g_renderer);
+    Texture& t = Current();
+    std::fill(t.px.begin(), t.px.end(), argb);
 }
 
 void Present() {
     if (!g_renderer) return;
-    SDL_SetRenderTarget(g_renderer, nullptr);
+    SDL_UpdateTexture(g_screen, nullptr, g_back.px.data(), kScreenWidth * 4);
     SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
     SDL_RenderClear(g_renderer);
-    SDL_RenderCopy(g_renderer, g_backBuffer, nullptr, nullptr);
+    SDL_RenderCopy(g_renderer, g_screen, nullptr, nullptr);
     SDL_RenderPresent(g_renderer);
-    SDL_SetRenderTarget(g_renderer, g_target ? g_target->tex : g_backBuffer);
     ++g_presentCount;
     if (g_presentHook) g_presentHook();
 }
@@ -391,57 +399,114 @@ void Present() {
 bool SetRenderTarget(Texture* target) {
     if (!g_renderer) return false;
     if (target && (!target->target || target->generation != g_generation)) return false;
-    if (SDL_SetRenderTarget(g_renderer, target ? target->tex : g_backBuffer) != 0) return false;
     g_target = target;
     if (target) ++target->contentVersion;
     return true;
 }
-
-namespace {
-
-constexpr int kTintCacheArea = 256 * 256;  // smaller pictures are tinted as they are drawn
-
-// The texture to draw for a tint: the texture itself with the colour as its
-// colour mod, or its tinted copy (made again when the tint or the pixels
-// changed). Null when no copy could be made: draw the texture itself.
-SDL_Texture* TintedCopy(Texture* t, uint32_t rgb) {
-    if (!g_softwareRenderer || rgb == 0xFFFFFFu || t->w * t->h < kTintCacheArea) return nullptr;
-    ++g_tintUse;
-    Texture::TintCopy* slot = &t->tints[0];
-    for (Texture::TintCopy& c : t->tints) {
-        if (c.tex && c.rgb == rgb && c.version == t->contentVersion) {
-            c.lastUse = g_tintUse;
-            return c.tex;
-        }
-        if (c.lastUse < slot->lastUse) slot = &c;
-    }
-    if (!slot->tex) {
-        slot->tex = SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, t->w, t->h);
-        if (!slot->tex) return nullptr;
-    }
-    SDL_SetRenderTarget(g_renderer, slot->tex);
-    SDL_SetTextureBlendMode(t->tex, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(t->tex, (rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 255);
-    SDL_SetTextureAlphaMod(t->tex, 255);
-    const bool ok = SDL_RenderCopy(g_renderer, t->tex, nullptr, nullptr) == 0;
-    SDL_SetRenderTarget(g_renderer, g_target ? g_target->tex : g_backBuffer);
-    if (!ok) return nullptr;
-    slot->rgb = rgb;
-    slot->version = t->contentVersion;
-    slot->lastUse = g_tintUse;
-    return slot->tex;
-}
-
-}  // namespace
 
 Texture* CurrentRenderTarget() { return g_target; }
 
 void SetBlend(Blend blend) { g_blend = blend; }
 Blend CurrentBlend() { return g_blend; }
 
+void SetGeneralPath(bool on) { g_generalPath = on; }
+
+namespace {
+
+blit::Box Whole(const Texture& t) { return {0, 0, t.w, t.h}; }
+
+// The pixels an axis-aligned drawing of size (w, h) at (x, y) covers (a
+// negative size reaches left or up from there): its corner and size in whole
+// pixels, the fractions dropped. Far outside any picture the edges are held
+// to a range that cannot overflow.
+constexpr double kFar = 1e8;
+blit::Box DrawnSpan(float x, float w, float y, float h) {
+    auto span = [](double start, double size, int& from, int& to) {
+        if (std::fabs(start) < kFar && size < kFar) {
+            from = static_cast<int>(start);
+            to = from + static_cast<int>(size);
+        } else {
+            from = static_cast<int>(std::clamp(start, -kFar, kFar));
+            to = static_cast<int>(std::clamp(start + size, -kFar, kFar));
+        }
+    };
+    blit::Box box;
+    span(static_cast<double>(x) + std::min(0.0f, w), std::fabs(static_cast<double>(w)), box.x0, box.x1);
+    span(static_cast<double>(y) + std::min(0.0f, h), std::fabs(static_cast<double>(h)), box.y0, box.y1);
+    return box;
+}
+
+// The drawing of a sprite as SDL's renderer does it (the general path of
+// DrawSprite): the picture's source rectangle scaled to (w, h) at (x, y)
+// (negative sizes mirror it), turned about the centre when rotation is not 0.
+bool RendererDraw(SDL_Renderer* r, SDL_Texture* tex, int texW, int texH, const SDL_Rect& srcRect, float w, float h,
+                  float centreX, float centreY, float rotation, float x, float y, uint32_t color, SDL_BlendMode blend) {
+    const uint8_t a = color >> 24;
+    SDL_SetTextureBlendMode(tex, blend);
+    if (rotation == 0.0f) {
+        SDL_SetTextureColorMod(tex, (color >> 16) & 255, (color >> 8) & 255, color & 255);
+        SDL_SetTextureAlphaMod(tex, a);
+        float qx0 = std::min(0.0f, w), qy0 = std::min(0.0f, h);
+        SDL_FRect dst{x + qx0, y + qy0, std::fabs(w), std::fabs(h)};
+        int flip = (w < 0 ? SDL_FLIP_HORIZONTAL : 0) | (h < 0 ? SDL_FLIP_VERTICAL : 0);
+        if (flip == 0) return SDL_RenderCopyF(r, tex, &srcRect, &dst) == 0;
+        return SDL_RenderCopyExF(r, tex, &srcRect, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip)) == 0;
+    }
+    // The four corners of the scaled picture turned about the centre and
+    // moved to (x, y), drawn as two textured triangles; the vertex colours
+    // carry the modulation.
+    const float c = std::cos(rotation), s = std::sin(rotation);
+    const float cornersX[4] = {0, w, w, 0};
+    const float cornersY[4] = {0, 0, h, h};
+    const float tw = static_cast<float>(texW), th = static_cast<float>(texH);
+    const float u0 = srcRect.x / tw, v0 = srcRect.y / th;
+    const float u1 = (srcRect.x + srcRect.w) / tw, v1 = (srcRect.y + srcRect.h) / th;
+    const float us[4] = {u0, u1, u1, u0};
+    const float vs[4] = {v0, v0, v1, v1};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        float dx = cornersX[i] - centreX, dy = cornersY[i] - centreY;
+        v[i].position.x = c * dx - s * dy + centreX + x;
+        v[i].position.y = s * dx + c * dy + centreY + y;
+        v[i].color = SDL_Color{static_cast<Uint8>((color >> 16) & 255), static_cast<Uint8>((color >> 8) & 255),
+                               static_cast<Uint8>(color & 255), a};
+        v[i].tex_coord = SDL_FPoint{us[i], vs[i]};
+    }
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    return SDL_RenderGeometry(r, tex, v, 4, kIndices, 6) == 0;
+}
+
+// The general path: a software renderer on the current target's pixels and
+// a copy of the picture, made for this one drawing.
+bool DrawThroughRenderer(Texture* texture, const SDL_Rect& srcRect, float w, float h, float centreX, float centreY,
+                         float rotation, float x, float y, uint32_t color) {
+    Texture& dst = Current();
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(dst.px.data(), dst.w, dst.h, 32, dst.w * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    SDL_Texture* tex =
+        r ? SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, texture->w, texture->h) : nullptr;
+    bool ok = tex != nullptr;
+    if (ok) {
+        SDL_UpdateTexture(tex, nullptr, texture->px.data(), texture->w * 4);
+        SDL_SetTextureScaleMode(tex, texture->linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        ok = RendererDraw(r, tex, texture->w, texture->h, srcRect, w, h, centreX, centreY, rotation, x, y, color,
+                          g_blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        SDL_RenderFlush(r);
+    }
+    if (tex) SDL_DestroyTexture(tex);
+    if (r) SDL_DestroyRenderer(r);
+    if (surface) SDL_FreeSurface(surface);
+    return ok;
+}
+
+}  // namespace
+
 bool DrawSprite(Texture* texture, const Rect* src, float scaleX, float scaleY, float centreX, float centreY,
                 float rotation, float x, float y, uint32_t color) {
-    if (!g_renderer || !texture || !texture->tex || texture->generation != g_generation) return false;
+    if (!g_renderer || !texture || texture->generation != g_generation) return false;
     if (texture == g_target) return false;
     SDL_Rect srcRect{0, 0, texture->w, texture->h};
     if (src) {
@@ -456,50 +521,51 @@ bool DrawSprite(Texture* texture, const Rect* src, float scaleX, float scaleY, f
     float w = static_cast<float>(srcRect.w) * scaleX;
     float h = static_cast<float>(srcRect.h) * scaleY;
     if (w == 0 || h == 0) return true;
-    const SDL_BlendMode blend = g_blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    if (g_generalPath) return DrawThroughRenderer(texture, srcRect, w, h, centreX, centreY, rotation, x, y, color);
+    // A source rectangle reaching past the picture is cut to it; what is left
+    // still covers the whole drawn size.
+    blit::Box from{std::max(srcRect.x, 0), std::max(srcRect.y, 0), std::min(srcRect.x + srcRect.w, texture->w),
+                   std::min(srcRect.y + srcRect.h, texture->h)};
+    if (from.x0 >= from.x1 || from.y0 >= from.y1) return true;
+    const blit::Paint paint{color, g_blend == Blend::Additive ? blit::Mode::Additive : blit::Mode::Normal,
+                            texture->Opaque()};
+    Texture& dst = Current();
     if (rotation == 0.0f) {
-        // Axis-aligned: a plain (possibly mirrored) copy.
-        SDL_Texture* drawn = TintedCopy(texture, color & 0xFFFFFFu);
-        if (drawn) {
-            SDL_SetTextureColorMod(drawn, 255, 255, 255);
-        } else {
-            drawn = texture->tex;
-            SDL_SetTextureColorMod(drawn, (color >> 16) & 255, (color >> 8) & 255, color & 255);
-        }
-        SDL_SetTextureBlendMode(drawn, blend);
-        SDL_SetTextureAlphaMod(drawn, a);
-        float qx0 = std::min(0.0f, w), qy0 = std::min(0.0f, h);
-        SDL_FRect dst{x + qx0, y + qy0, std::fabs(w), std::fabs(h)};
-        int flip = (scaleX < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scaleY < 0 ? SDL_FLIP_VERTICAL : 0);
-        if (flip == 0) return SDL_RenderCopyF(g_renderer, drawn, &srcRect, &dst) == 0;
-        return SDL_RenderCopyExF(g_renderer, drawn, &srcRect, &dst, 0.0, nullptr,
-                                 static_cast<SDL_RendererFlip>(flip)) == 0;
+        // Axis-aligned: copied, scaled or mirrored, over whole pixels.
+        const blit::Box to = DrawnSpan(x, w, y, h);
+        if (to.x1 > to.x0 && to.y1 > to.y0)
+            blit::DrawRect(dst.Canvas(), Whole(dst), texture->Pixels(), from, to, w < 0, h < 0, texture->linear, paint,
+                           g_scratch);
+        return true;
     }
-    SDL_SetTextureBlendMode(texture->tex, blend);
-    // Rotated: the four corners of the scaled picture turned about the centre
-    // and moved to (x, y), drawn as two textured triangles.
-    const float c = std::cos(rotation), s = std::sin(rotation);
-    const float cornersX[4] = {0, w, w, 0};
-    const float cornersY[4] = {0, 0, h, h};
-    const float tw = static_cast<float>(texture->w), th = static_cast<float>(texture->h);
-    const float u0 = srcRect.x / tw, v0 = srcRect.y / th;
-    const float u1 = (srcRect.x + srcRect.w) / tw, v1 = (srcRect.y + srcRect.h) / th;
-    const float us[4] = {u0, u1, u1, u0};
-    const float vs[4] = {v0, v0, v1, v1};
-    SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i) {
-        float dx = cornersX[i] - centreX, dy = cornersY[i] - centreY;
-        v[i].position.x = c * dx - s * dy + centreX + x;
-        v[i].position.y = s * dx + c * dy + centreY + y;
-        v[i].color = SDL_Color{static_cast<Uint8>((color >> 16) & 255), static_cast<Uint8>((color >> 8) & 255),
-                               static_cast<Uint8>(color & 255), a};
-        v[i].tex_coord = SDL_FPoint{us[i], vs[i]};
+    // Turned: the scaled picture turned clockwise by `rotation` about
+    // (centreX, centreY) of itself, its top-left corner moved to (x, y).
+    // Every destination pixel is taken back to the picture.
+    const double c = std::cos(static_cast<double>(rotation)), s = std::sin(static_cast<double>(rotation));
+    const double ox = static_cast<double>(centreX) + x, oy = static_cast<double>(centreY) + y;
+    double minX = 1e30, minY = 1e30, maxX = -1e30, maxY = -1e30;
+    for (const auto& [cx, cy] : {std::pair<double, double>{0, 0}, {w, 0}, {w, h}, {0, h}}) {
+        const double px = c * (cx - centreX) - s * (cy - centreY) + ox, py = s * (cx - centreX) + c * (cy - centreY) + oy;
+        minX = std::min(minX, px);
+        maxX = std::max(maxX, px);
+        minY = std::min(minY, py);
+        maxY = std::max(maxY, py);
     }
-    // The vertex colours carry the modulation.
-    SDL_SetTextureColorMod(texture->tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture->tex, 255);
-    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    return SDL_RenderGeometry(g_renderer, texture->tex, v, 4, kIndices, 6) == 0;
+    // Far outside any picture: nothing to draw.
+    if (maxX < 0 || maxY < 0 || minX > dst.w || minY > dst.h) return true;
+    const blit::Box bounds{static_cast<int>(std::floor(std::max(minX, -1.0))),
+                           static_cast<int>(std::floor(std::max(minY, -1.0))),
+                           static_cast<int>(std::ceil(std::min(maxX, dst.w + 1.0))) + 1,
+                           static_cast<int>(std::ceil(std::min(maxY, dst.h + 1.0))) + 1};
+    const double ku = srcRect.w / static_cast<double>(w), kv = srcRect.h / static_cast<double>(h);
+    const blit::Affine inverse{ku * c,
+                               ku * s,
+                               srcRect.x + ku * (centreX - c * ox - s * oy),
+                               -kv * s,
+                               kv * c,
+                               srcRect.y + kv * (centreY + s * ox - c * oy)};
+    blit::DrawMapped(dst.Canvas(), Whole(dst), texture->Pixels(), from, inverse, bounds, paint, g_scratch);
+    return true;
 }
 
 // ---- text ----
@@ -587,9 +653,10 @@ int TextWidth(Font* font, std::string_view text) {
 bool DrawText(Font* font, uint32_t color, std::string_view text, const Rect& rect, int format) {
     if (!g_renderer || !font || !font->font || font->generation != g_generation) return false;
     if (rect.Right <= rect.Left || rect.Bottom <= rect.Top) return true;
-    uint8_t a = color >> 24;
-    SDL_Rect clip{rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top};
-    SDL_RenderSetClipRect(g_renderer, &clip);
+    const uint8_t a = color >> 24;
+    const blit::Box clip{rect.Left, rect.Top, rect.Right, rect.Bottom};
+    const blit::Paint paint{color, g_blend == Blend::Additive ? blit::Mode::Additive : blit::Mode::Normal, false};
+    Texture& dst = Current();
     int lineY = rect.Top;
     size_t start = 0;
     bool ok = true;
@@ -598,20 +665,17 @@ bool DrawText(Font* font, uint32_t color, std::string_view text, const Rect& rec
     while (start <= text.size()) {
         size_t end = text.find_first_of("\r\n", start);
         if (end == std::string_view::npos) end = text.size();
-        std::string line(text.substr(start, end - start));
+        std::string_view line = text.substr(start, end - start);
         if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') ++end;
         if (!line.empty() && a != 0) {
             const Font::Cached* c = font->Line(line);
             if (c) {
                 int x = rect.Left;
-                if (format == kTextCenter) x = rect.Left + (clip.w - c->w) / 2;
+                if (format == kTextCenter) x = rect.Left + (rect.Right - rect.Left - c->w) / 2;
                 else if (format == kTextRight) x = rect.Right - c->w;
-                SDL_Rect dst{x, lineY, c->w, c->h};
-                SDL_SetTextureColorMod(c->tex, (color >> 16) & 255, (color >> 8) & 255, color & 255);
-                SDL_SetTextureAlphaMod(c->tex, a);
-                SDL_SetTextureBlendMode(c->tex,
-                                        g_blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-                ok = SDL_RenderCopy(g_renderer, c->tex, nullptr, &dst) == 0 && ok;
+                if (c->w > 0 && c->h > 0)
+                    blit::DrawRect(dst.Canvas(), clip, {c->px.data(), c->w, c->h}, {0, 0, c->w, c->h},
+                                   {x, lineY, x + c->w, lineY + c->h}, false, false, false, paint, g_scratch);
             } else {
                 ok = false;
             }
@@ -620,23 +684,14 @@ bool DrawText(Font* font, uint32_t color, std::string_view text, const Rect& rec
         if (end >= text.size() || lineY >= rect.Bottom) break;
         start = end + 1;
     }
-    SDL_RenderSetClipRect(g_renderer, nullptr);
     return ok;
 }
 
 // ---- reading back ----
 
 std::vector<uint32_t> ReadTarget(Texture* target) {
-    std::vector<uint32_t> pixels;
-    if (!g_renderer) return pixels;
-    SDL_Texture* t = target ? target->tex : g_backBuffer;
-    int w = target ? target->w : kScreenWidth;
-    int h = target ? target->h : kScreenHeight;
-    pixels.assign(static_cast<size_t>(w) * h, 0);
-    SDL_SetRenderTarget(g_renderer, t);
-    SDL_RenderReadPixels(g_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4);
-    SDL_SetRenderTarget(g_renderer, g_target ? g_target->tex : g_backBuffer);
-    return pixels;
+    if (!g_renderer) return {};
+    return target ? target->px : g_back.px;
 }
 
 std::vector<uint32_t> ReadBackBuffer() { return ReadTarget(nullptr); }

@@ -1,8 +1,9 @@
 // The drawing device: a 640 x 480 back buffer in a window (or full screen,
 // scaled with the aspect kept), textures, render targets, sprites and text.
 //
-// All drawing goes into the back buffer or the current render target;
-// Present shows the back buffer. Headless runs use SDL's dummy video driver
+// All drawing goes into the back buffer or the current render target, all of
+// them pictures in memory drawn by the pixel loops of Blit.h; Present copies
+// the back buffer to the window. Headless runs use SDL's dummy video driver
 // with the software renderer: the same drawing code as a window.
 #pragma once
 
@@ -79,6 +80,9 @@ Blend CurrentBlend();
 // opacity. False when nothing could be drawn.
 bool DrawSprite(Texture* texture, const Rect* src, float scaleX, float scaleY, float centreX, float centreY,
                 float rotation, float x, float y, uint32_t color);
+// Draws every sprite through SDL's own software renderer instead (the
+// general path the pixel loops are checked against; slow, for checks).
+void SetGeneralPath(bool on);
 
 // ---- text ----
 // A font of a face name (resolved through fontconfig to an installed font;

@@ -98,16 +98,29 @@ void RefreshKeyboard() {
 }  // namespace
 
 int64_t timeGetTime() {
+    if (g_clock.nowMicros) return g_clock.nowMicros() / 1000;
     if (g_clock.now) return g_clock.now();
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - g_start).count();
 }
 
-void Sleep(int64_t ms) {
-    if (g_clock.sleep) {
-        g_clock.sleep(ms);
+int64_t Microseconds() {
+    if (g_clock.nowMicros) return g_clock.nowMicros();
+    if (g_clock.now) return g_clock.now() * 1000;
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - g_start).count();
+}
+
+void Sleep(int64_t ms) { SleepMicroseconds(ms * 1000); }
+
+void SleepMicroseconds(int64_t us) {
+    if (g_clock.sleepMicros) {
+        g_clock.sleepMicros(us);
         return;
     }
-    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    if (g_clock.sleep) {
+        g_clock.sleep((us + 999) / 1000);  // a clock of whole milliseconds
+        return;
+    }
+    if (us > 0) std::this_thread::sleep_for(std::chrono::microseconds(us));
 }
 
 void SetClockHooks(ClockHooks hooks) { g_clock = std::move(hooks); }

@@ -17,14 +17,21 @@ namespace sys {
 // ---- time ----
 // Milliseconds since an arbitrary start, monotonic, 64-bit.
 int64_t timeGetTime();
+// The same clock in microseconds.
+int64_t Microseconds();
 void Sleep(int64_t ms);
+void SleepMicroseconds(int64_t us);
 // Timer resolution requests of the original; nothing to do here.
 inline void timeBeginPeriod(int) {}
 inline void timeEndPeriod(int) {}
 
 struct ClockHooks {
+    // in milliseconds
     std::function<int64_t()> now;
     std::function<void(int64_t)> sleep;
+    // in microseconds: when set, these serve every reading and sleep
+    std::function<int64_t()> nowMicros;
+    std::function<void(int64_t)> sleepMicros;
 };
 // Replaces the clock and sleep (tests); empty hooks restore the real ones.
 void SetClockHooks(ClockHooks hooks);

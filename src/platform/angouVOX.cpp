@@ -37,6 +37,13 @@ std::string SwapEnding(std::string_view name, bool toPicture) {
     return {};
 }
 
+// Progress frames are drawn at most once per frame time (the last file of a
+// folder always gets one): drawing one for every file would cost a start-up
+// many times what its decryption costs.
+constexpr int64_t kProgressFrameMs = 15;
+bool g_progressShown = false;
+int64_t g_progressShownAt = 0;
+
 // The decryptor of this run keeps the keys it derived, so a start derives
 // the key once however many files there are; a changed password setting
 // starts afresh.
@@ -79,6 +86,7 @@ std::string EncryptedName(std::string_view picture) { return SwapEnding(picture,
 
 void PrepareWorkFolders() {
     ImageRoot = "\\templ\\";
+    g_progressShown = false;
     for (const char* dir : {"\\templ\\", "\\templ\\ic\\", "\\templ\\ch\\", "\\templ\\ef\\", "\\SAVE\\",
                             "\\SAVE\\MAP\\", "\\SAVE\\MAP\\dat-1\\", "\\SAVE\\MAP\\dat0\\"})
         gamefs::MakeDirs(gamefs::Resolve(dir));
@@ -112,7 +120,13 @@ void DecryptFolder(std::string_view source, std::string_view target) {
     for (size_t i = 0; i < names.size(); ++i) {
         DecryptOne(decryptor, from / names[i], to / DecryptedName(names[i]), src + names[i]);
         ++count;
-        ShowDecryptProgress(count, i + 1 < names.size() ? std::string_view(names[i + 1]) : std::string_view());
+        const bool last = i + 1 == names.size();
+        const int64_t now = sys::timeGetTime();
+        if (last || !g_progressShown || now - g_progressShownAt >= kProgressFrameMs) {
+            ShowDecryptProgress(count, last ? std::string_view() : std::string_view(names[i + 1]));
+            g_progressShown = true;
+            g_progressShownAt = now;
+        }
         sys::DoEvents();
     }
 }

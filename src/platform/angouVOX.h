@@ -16,11 +16,13 @@ extern std::string ImageRoot;
 // Sets ImageRoot, creates the working folders, loads the first wait picture.
 void PrepareWorkFolders();
 void LoadWaitPicture();
-// Decrypts the three picture folders, drawing a progress frame per file.
+// Decrypts the three picture folders, with progress frames.
 void DecryptDataFolders();
 // Decrypts every file of one folder into another (game paths ending in a
 // separator). A file that cannot be decrypted is named on stderr and leaves
-// no picture behind; the rest go on.
+// no picture behind; the rest go on. After a file, the progress frame (its
+// count and the next file's name) is drawn when the last one is at least a
+// frame time (15 ms) old, and always after the folder's last file.
 void DecryptFolder(std::string_view source, std::string_view target);
 // Draws and presents one progress frame: the wait picture and the line
 // "処理中(" + count as "000" + "):" + name.

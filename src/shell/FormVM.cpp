@@ -38,6 +38,11 @@ int64_t FrameWaitMs = 0;
 int64_t PassCount = 0;
 
 namespace {
+// The frame's wait: one sleep until this many microseconds before its end,
+// then steps of at most kFineStep.
+constexpr int64_t kCoarseSleepUntil = 1000;
+constexpr int64_t kFineStep = 100;
+
 bool g_shutDown = false;
 size_t g_nextKey = 0;  // next replayed key event
 // Per entry of Run.shots: written, or reported as failed.
@@ -45,6 +50,28 @@ std::vector<bool> g_shotDone;
 bool g_shotFailed = false;
 // A run-time error ended the loop or the start-up.
 bool g_runFailed = false;
+
+// The frame log, written beside its file and renamed over it at the end.
+std::FILE* g_frameLog = nullptr;
+std::filesystem::path g_frameLogTemp;
+int64_t g_startMicros = 0;
+
+void OpenFrameLog() {
+    if (Run.frameLog.empty()) return;
+    g_frameLogTemp = Run.frameLog;
+    g_frameLogTemp += ".tmp";
+    g_frameLog = std::fopen(g_frameLogTemp.c_str(), "w");
+    if (!g_frameLog) std::fprintf(stderr, "frame log: cannot write %s\n", Run.frameLog.c_str());
+}
+
+void CloseFrameLog() {
+    if (!g_frameLog) return;
+    const bool written = std::fclose(g_frameLog) == 0;
+    g_frameLog = nullptr;
+    std::error_code ec;
+    if (written) std::filesystem::rename(g_frameLogTemp, Run.frameLog, ec);
+    if (!written || ec) std::fprintf(stderr, "frame log: cannot write %s\n", Run.frameLog.c_str());
+}
 
 void SaveShot(size_t index) {
     if (index < g_shotDone.size()) g_shotDone[index] = true;
@@ -57,6 +84,11 @@ void SaveShot(size_t index) {
 }
 
 void OnPresent() {
+    // The main loop's frames (the start-up's progress frames come before
+    // the first pass).
+    if (g_frameLog && PassCount > 0)
+        std::fprintf(g_frameLog, "%lld %lld\n", static_cast<long long>(PassCount),
+                     static_cast<long long>(sys::Microseconds() - g_startMicros));
     for (size_t i = 0; i < Run.shots.size(); ++i)
         if (Run.shots[i].byPresent && Run.shots[i].frame == gfx::PresentCount()) SaveShot(i);
 }
@@ -205,7 +237,12 @@ void Rend() {
 void timekeisan() {
     WorkEndTime = sys::timeGetTime();
     if (!Run.noPace) {
-        while (sys::timeGetTime() < FrameStartTime + FrameWaitMs) sys::Sleep(1);
+        // Until the frame's end: one sleep to about a millisecond before it,
+        // then short steps, so that it ends close to the deadline.
+        const int64_t deadline = (FrameStartTime + FrameWaitMs) * 1000;
+        for (int64_t left = deadline - sys::Microseconds(); left > 0; left = deadline - sys::Microseconds())
+            sys::SleepMicroseconds(left > kCoarseSleepUntil + kFineStep ? left - kCoarseSleepUntil
+                                                                        : std::min(left, kFineStep));
     }
     if (WorkEndTime <= FrameStartTime + 15) FrameWaitMs = 15;
     else FrameWaitMs = 15 - (WorkEndTime - FrameStartTime);
@@ -293,6 +330,7 @@ bool ReportMissingShots() {
 }  // namespace
 
 int Form_Load() {
+    g_startMicros = sys::Microseconds();
     gamefs::SetRoot(Run.root.empty() ? std::filesystem::current_path() : Run.root);
     sys::SetHeadless(Run.headless);
     g_shotDone.assign(Run.shots.size(), false);
@@ -320,6 +358,7 @@ int Form_Load() {
     DX3DM::Options.softwareRenderer = Run.softwareRenderer;
     sys::SetWindowEvents({Form_GotFocus, Form_LostFocus, Form_Unload});
     gfx::SetPresentHook(OnPresent);
+    OpenFrameLog();
     int status = 0;
     // The device failing ends the game through the shutdown, as before; the
     // words now say what failed and what to do.
@@ -373,6 +412,7 @@ int Form_Load() {
         if (status == 0 && (ReportMissingShots() || g_shotFailed)) status = kFailed;
     }
     gfx::SetPresentHook(nullptr);
+    CloseFrameLog();
     sys::ReleaseSingleInstance();
     return status;
 }

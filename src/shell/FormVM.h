@@ -33,6 +33,9 @@ struct RunOptions {
     std::vector<Shot> shots;
     bool seeded = false;
     uint64_t seed = 0;
+    // One line per frame the main loop presents: the frame (pass) number and
+    // the microseconds since the start of the program.
+    std::filesystem::path frameLog;
 };
 extern RunOptions Run;
 

@@ -116,6 +116,9 @@ protected:
         ConfigFile::Fps30Mode = false;
         angouVOX::PrepareWorkFolders();
         DX3DM::SetDrawRecorder(&calls);
+        // A slow start-up: every file takes a frame time, so each one gets
+        // its progress frame.
+        clock.StepEveryReading(15);
     }
     void TearDown() override {
         DX3DM::SetDrawRecorder(nullptr);
@@ -131,6 +134,7 @@ protected:
     }
     bool Has(const std::string& gamePath) const { return gamefs::IsRegularFile(gamefs::Resolve(gamePath)); }
     testsupport::ScratchFolder dir;
+    testsupport::FakeClock clock;
     std::vector<DX3DM::DrawCall> calls;
 };
 
@@ -165,6 +169,34 @@ TEST_F(Decryption, EveryFileDrawsAProgressFrameNamingTheNext) {
     EXPECT_EQ(gamefs::ReadAll(dir.Path() / "templ/ic/p07.vnn"), "picture 7");
     EXPECT_EQ(angouVOX::PictureKeyDerivations(), 1);  // one key for the whole start
     EXPECT_EQ(FormVM::QuitFlag, 0);
+}
+
+TEST_F(Decryption, ProgressFramesComeAtMostOncePerFrameTimeAndAfterTheLastFile) {
+    for (int i = 1; i <= 12; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "p%02d.rnn", i);
+        dir.Write(std::string("angcg/ic/") + name, Sealed("picture " + std::to_string(i)));
+    }
+    struct Case {
+        int msPerFile;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {0, {"処理中(001):p02.rnn", "処理中(012):"}},  // a fast machine: the first and the last
+        {5, {"処理中(001):p02.rnn", "処理中(004):p05.rnn", "処理中(007):p08.rnn", "処理中(010):p11.rnn",
+             "処理中(012):"}},
+        {14, {"処理中(001):p02.rnn", "処理中(003):p04.rnn", "処理中(005):p06.rnn", "処理中(007):p08.rnn",
+              "処理中(009):p10.rnn", "処理中(011):p12.rnn", "処理中(012):"}},
+    };
+    for (const Case& c : cases) {
+        angouVOX::PrepareWorkFolders();
+        clock.StepEveryReading(c.msPerFile);
+        calls.clear();
+        const int64_t presents = gfx::PresentCount();
+        angouVOX::DecryptFolder("\\angcg\\ic\\", "\\templ\\ic\\");
+        EXPECT_EQ(Texts(), c.texts) << c.msPerFile << " ms per file";
+        EXPECT_EQ(gfx::PresentCount() - presents, static_cast<int64_t>(c.texts.size()));
+        EXPECT_EQ(gamefs::ListFiles(dir.Path() / "templ/ic").size(), 12u);  // every file all the same
+    }
 }
 
 TEST_F(Decryption, TheThreeFoldersCountFromOneEachAndThirtyFramesSkipTheWaitPicture) {

@@ -53,6 +53,34 @@ TEST(Pacing, SleepsInOneMillisecondStepsAndNotWithNoPace) {
     FormVM::ResetForTests();
 }
 
+// The wait sleeps once to a millisecond before the frame's end, then in
+// short steps: a frame ends within one late wake-up after its deadline.
+TEST(Pacing, TheWaitEndsCloseToTheDeadline) {
+    struct Case {
+        int64_t workUs;
+        int64_t lateUs;  // every sleep lasts this much longer than asked
+    } cases[] = {{3000, 0}, {3000, 60}, {3000, 400}, {14500, 60}, {14950, 0}};
+    for (const Case& c : cases) {
+        FormVM::ResetForTests();
+        testsupport::FakeClock clock;
+        clock.SleepsLonger(c.lateUs);
+        FormVM::FrameWaitMs = 15;
+        FormVM::FrameStartTime = clock.Now();
+        const int64_t deadline = clock.NowMicros() + 15000;
+        clock.AdvanceMicros(c.workUs);
+        FormVM::timekeisan();
+        const auto& sleeps = clock.Sleeps();
+        ASSERT_FALSE(sleeps.empty());
+        if (c.workUs < 14000) {
+            EXPECT_EQ(sleeps.front(), 15000 - c.workUs - 1000) << c.workUs;
+        }
+        for (size_t i = 1; i < sleeps.size(); ++i) EXPECT_LE(sleeps[i], 100) << c.workUs << " sleep " << i;
+        EXPECT_GE(clock.NowMicros(), deadline);
+        EXPECT_LE(clock.NowMicros(), deadline + c.lateUs) << c.workUs << " late " << c.lateUs;
+    }
+    FormVM::ResetForTests();
+}
+
 TEST(Pacing, TheClockIsSixtyFourBit) {
     FormVM::ResetForTests();
     testsupport::FakeClock clock;

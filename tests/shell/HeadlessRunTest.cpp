@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <sstream>
+#include <thread>
 
 #include "platform/Files.h"
 #include "support/Headless.h"
@@ -44,6 +46,40 @@ TEST_F(HeadlessRun, RunsItsFramesAndEndsCleanly) {
     EXPECT_EQ(testsupport::RunCommand(Game("--headless --frames 1 --no-pace")).status, 0);
 }
 
+// About 15 seconds of paced frames; the pacing figures themselves belong to
+// the benchmarks, the log's shape to this test.
+TEST_F(HeadlessRun, APacedRunLogsEveryFrameWithRisingTimes) {
+    auto log = dir.Path() / "frames.log";
+    auto r = testsupport::RunCommand(Game("--headless --frames 1000 --frame-log " + Quote(log.string())));
+    ASSERT_EQ(r.status, 0) << r.output;
+    auto text = gamefs::ReadAll(log);
+    ASSERT_TRUE(text);
+    std::istringstream in(*text);
+    std::string line;
+    long long expected = 1, last = -1;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        long long frame = 0, micros = 0;
+        std::string extra;
+        ASSERT_TRUE(fields >> frame >> micros) << "line " << expected << ": " << line;
+        EXPECT_FALSE(fields >> extra) << line;
+        ASSERT_EQ(frame, expected) << line;
+        ASSERT_GT(micros, last) << line;
+        last = micros;
+        ++expected;
+    }
+    EXPECT_EQ(expected - 1, 1000);
+    EXPECT_FALSE(gamefs::Exists(dir.Path() / "frames.log.tmp"));
+}
+
+TEST_F(HeadlessRun, AFrameLogThatCannotBeWrittenIsNamedAndTheRunGoesOn) {
+    auto log = dir.Path() / "no-such-folder" / "frames.log";
+    auto r = testsupport::RunCommand(Game("--headless --frames 3 --no-pace --frame-log " + Quote(log.string())));
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("frame log: cannot write"), std::string::npos) << r.output;
+    EXPECT_FALSE(gamefs::Exists(log));
+}
+
 TEST_F(HeadlessRun, EscapeOnTheTitleQuits) {
     dir.Write("keys.txt", "10 Escape down\n12 Escape up\n");
     auto t0 = std::chrono::steady_clock::now();
@@ -54,7 +90,8 @@ TEST_F(HeadlessRun, EscapeOnTheTitleQuits) {
 }
 
 TEST_F(HeadlessRun, BadCommandLinesAreRefused) {
-    for (const char* args : {"--frames", "--frames x", "--shot 5", "--shot 0:a.png", "--bogus", "--keys /nonexistent"}) {
+    for (const char* args : {"--frames", "--frames x", "--shot 5", "--shot 0:a.png", "--bogus", "--keys /nonexistent",
+                             "--frame-log"}) {
         auto r = testsupport::RunCommand(Game(args));
         EXPECT_EQ(r.status, 2) << args << ": " << r.output;
         EXPECT_NE(r.output, "") << args;

@@ -53,11 +53,15 @@ std::filesystem::path ScratchFolder::Write(const std::string& relative, const st
 }
 
 FakeClock::FakeClock() {
-    sys::SetClockHooks({[this] { return now_; },
-                        [this](int64_t ms) {
-                            now_ += ms;
-                            slept_ += ms;
-                        }});
+    sys::ClockHooks hooks;
+    hooks.nowMicros = [this] { return nowUs_ += stepUs_; };
+    hooks.sleepMicros = [this](int64_t us) {
+        if (us <= 0) return;
+        nowUs_ += us + lateUs_;
+        sleptUs_ += us + lateUs_;
+        sleeps_.push_back(us);
+    };
+    sys::SetClockHooks(hooks);
 }
 
 FakeClock::~FakeClock() { sys::SetClockHooks({}); }

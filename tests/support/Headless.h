@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -29,18 +30,34 @@ private:
     std::filesystem::path previousRoot_;
 };
 
-// A clock that only moves when told to, or when the game sleeps.
+// A clock that only moves when told to, or when the game sleeps (or, when
+// asked, a little at every reading, like a slow machine). Counts in
+// microseconds; the whole-millisecond calls read and move it in milliseconds.
 class FakeClock {
 public:
     FakeClock();
     ~FakeClock();
-    void Advance(int64_t ms) { now_ += ms; }
-    int64_t Now() const { return now_; }
-    int64_t Slept() const { return slept_; }
+    FakeClock(const FakeClock&) = delete;
+    FakeClock& operator=(const FakeClock&) = delete;
+    void Advance(int64_t ms) { nowUs_ += ms * 1000; }
+    void AdvanceMicros(int64_t us) { nowUs_ += us; }
+    // Every reading of the clock moves it on by this much first.
+    void StepEveryReading(int64_t ms) { stepUs_ = ms * 1000; }
+    // Every sleep lasts this much longer than asked (a late wake-up).
+    void SleepsLonger(int64_t us) { lateUs_ = us; }
+    int64_t Now() const { return nowUs_ / 1000; }
+    int64_t NowMicros() const { return nowUs_; }
+    int64_t Slept() const { return sleptUs_ / 1000; }
+    int64_t SleptMicros() const { return sleptUs_; }
+    // The lengths of the sleeps, in microseconds, in order.
+    const std::vector<int64_t>& Sleeps() const { return sleeps_; }
 
 private:
-    int64_t now_ = 1000;
-    int64_t slept_ = 0;
+    int64_t nowUs_ = 1000 * 1000;
+    int64_t stepUs_ = 0;
+    int64_t lateUs_ = 0;
+    int64_t sleptUs_ = 0;
+    std::vector<int64_t> sleeps_;
 };
 
 // Writes a PNG picture of one colour (ARGB) for fixtures.

@@ -1,0 +1,237 @@
+#include "platform/Blit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+// The row kernels are built for the processor's wider vectors too, picked
+// when the program starts.
+#if defined(__GNUC__) && defined(__x86_64__)
+#define BLIT_KERNEL __attribute__((target_clones("avx2", "default")))
+#else
+#define BLIT_KERNEL
+#endif
+
+namespace blit {
+
+namespace {
+
+// x / 255, truncated, for 0 <= x <= 255 * 255.
+inline uint32_t Div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
+
+struct Mod {
+    uint32_t r, g, b, a;
+};
+Mod Channels(uint32_t color) { return {(color >> 16) & 255, (color >> 8) & 255, color & 255, color >> 24}; }
+
+// An opaque picture, multiplied by a colour: the result is opaque.
+BLIT_KERNEL void TintOpaqueRow(uint32_t* __restrict d, const uint32_t* __restrict s, int n, uint32_t mr,
+                               uint32_t mg, uint32_t mb) {
+    for (int i = 0; i < n; ++i) {
+        const uint32_t p = s[i];
+        d[i] = 0xFF000000u | (Div255(((p >> 16) & 255) * mr) << 16) | (Div255(((p >> 8) & 255) * mg) << 8) |
+               Div255((p & 255) * mb);
+    }
+}
+
+// One pixel of normal blending (a white tint leaves the colours as they are).
+inline uint32_t Blend(uint32_t q, uint32_t p, uint32_t mr, uint32_t mg, uint32_t mb, uint32_t ma) {
+    const uint32_t a = Div255((p >> 24) * ma), ia = 255 - a;
+    const uint32_t r = Div255(Div255(((p >> 16) & 255) * mr) * a) + Div255(((q >> 16) & 255) * ia);
+    const uint32_t g = Div255(Div255(((p >> 8) & 255) * mg) * a) + Div255(((q >> 8) & 255) * ia);
+    const uint32_t b = Div255(Div255((p & 255) * mb) * a) + Div255((q & 255) * ia);
+    const uint32_t da = a + Div255((q >> 24) * ia);
+    return (da << 24) | (r << 16) | (g << 8) | b;
+}
+
+// One pixel of additive drawing: the tinted, faded colour is added, the
+// alpha stays.
+inline uint32_t Add(uint32_t q, uint32_t p, uint32_t mr, uint32_t mg, uint32_t mb, uint32_t ma) {
+    const uint32_t a = Div255((p >> 24) * ma);
+    const uint32_t r = std::min(255u, Div255(Div255(((p >> 16) & 255) * mr) * a) + ((q >> 16) & 255));
+    const uint32_t g = std::min(255u, Div255(Div255(((p >> 8) & 255) * mg) * a) + ((q >> 8) & 255));
+    const uint32_t b = std::min(255u, Div255(Div255((p & 255) * mb) * a) + (q & 255));
+    return (q & 0xFF000000u) | (r << 16) | (g << 8) | b;
+}
+
+// Pictures are mostly clear around their figures: a block of pixels of
+// alpha 0 changes nothing (in either blend) and is passed over.
+constexpr int kBlock = 16;
+inline bool ClearBlock(const uint32_t* __restrict s) {
+    uint32_t cover = 0;
+    for (int k = 0; k < kBlock; ++k) cover |= s[k];
+    return (cover >> 24) == 0;
+}
+
+// A row of pixels through one of the two blends, passing over clear blocks.
+// Inlined into each kernel, so that it is built for each kernel's vectors.
+using PixelBlend = uint32_t (*)(uint32_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t);
+template <PixelBlend blend>
+[[gnu::always_inline]] inline void BlendBlocks(uint32_t* __restrict d, const uint32_t* __restrict s, int n,
+                                               uint32_t mr, uint32_t mg, uint32_t mb, uint32_t ma) {
+    int i = 0;
+    for (; i + kBlock <= n; i += kBlock) {
+        if (ClearBlock(s + i)) continue;
+        for (int k = 0; k < kBlock; ++k) d[i + k] = blend(d[i + k], s[i + k], mr, mg, mb, ma);
+    }
+    for (; i < n; ++i) d[i] = blend(d[i], s[i], mr, mg, mb, ma);
+}
+
+BLIT_KERNEL void BlendRow(uint32_t* __restrict d, const uint32_t* __restrict s, int n, uint32_t mr, uint32_t mg,
+                         uint32_t mb, uint32_t ma) {
+    BlendBlocks<Blend>(d, s, n, mr, mg, mb, ma);
+}
+
+BLIT_KERNEL void AddRow(uint32_t* __restrict d, const uint32_t* __restrict s, int n, uint32_t mr, uint32_t mg,
+                        uint32_t mb, uint32_t ma) {
+    BlendBlocks<Add>(d, s, n, mr, mg, mb, ma);
+}
+
+// Fixed-point sampling of a scaled rectangle: destination pixel i of n reads
+// source pixel (step / 2 + i * step) >> 16 of m, step = m * 65536 / n.
+struct Steps {
+    int64_t step;
+    int Sample(int64_t i) const { return static_cast<int>((step / 2 + i * step) >> 16); }
+};
+Steps StepsFor(int sourceSize, int drawnSize) {
+    return {(static_cast<int64_t>(sourceSize) << 16) / drawnSize};
+}
+
+// Bilinear sample at (x, y) in pixels of the source (pixel centres at +0.5),
+// clamped to the rectangle.
+uint32_t SampleLinear(Picture src, Box from, double x, double y) {
+    x = std::clamp(x - 0.5, static_cast<double>(from.x0), static_cast<double>(from.x1 - 1));
+    y = std::clamp(y - 0.5, static_cast<double>(from.y0), static_cast<double>(from.y1 - 1));
+    const int x0 = static_cast<int>(x), y0 = static_cast<int>(y);
+    const int x1 = std::min(x0 + 1, from.x1 - 1), y1 = std::min(y0 + 1, from.y1 - 1);
+    const uint32_t fx = static_cast<uint32_t>((x - x0) * 256.0), fy = static_cast<uint32_t>((y - y0) * 256.0);
+    const uint32_t p00 = src.px[static_cast<size_t>(y0) * src.w + x0], p01 = src.px[static_cast<size_t>(y0) * src.w + x1];
+    const uint32_t p10 = src.px[static_cast<size_t>(y1) * src.w + x0], p11 = src.px[static_cast<size_t>(y1) * src.w + x1];
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const uint32_t top = ((p00 >> shift) & 255) * (256 - fx) + ((p01 >> shift) & 255) * fx;
+        const uint32_t bottom = ((p10 >> shift) & 255) * (256 - fx) + ((p11 >> shift) & 255) * fx;
+        out |= (((top * (256 - fy) + bottom * fy) + 32768) >> 16) << shift;
+    }
+    return out;
+}
+
+}  // namespace
+
+void PaintRow(uint32_t* dst, const uint32_t* src, int n, const Paint& paint) {
+    if (n <= 0) return;
+    const Mod m = Channels(paint.color);
+    const bool white = (paint.color & 0xFFFFFFu) == 0xFFFFFFu;
+    if (paint.mode == Mode::Additive) {
+        AddRow(dst, src, n, m.r, m.g, m.b, m.a);
+    } else if (paint.opaqueSource && m.a == 255) {
+        if (white) std::memcpy(dst, src, static_cast<size_t>(n) * sizeof(uint32_t));
+        else TintOpaqueRow(dst, src, n, m.r, m.g, m.b);
+    } else {
+        BlendRow(dst, src, n, m.r, m.g, m.b, m.a);
+    }
+}
+
+uint32_t PaintPixel(uint32_t dst, uint32_t src, const Paint& paint) {
+    PaintRow(&dst, &src, 1, paint);
+    return dst;
+}
+
+void DrawRect(Image dst, Box clip, Picture src, Box from, Box to, bool flipX, bool flipY, bool linear,
+              const Paint& paint, std::vector<uint32_t>& scratch) {
+    const int sw = from.x1 - from.x0, sh = from.y1 - from.y0;
+    const int dw = to.x1 - to.x0, dh = to.y1 - to.y0;
+    if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;
+    const int xa = std::max({clip.x0, 0, to.x0}), xb = std::min({clip.x1, dst.w, to.x1});
+    const int ya = std::max({clip.y0, 0, to.y0}), yb = std::min({clip.y1, dst.h, to.y1});
+    if (xa >= xb || ya >= yb) return;
+    const bool oneToOne = sw == dw && sh == dh;
+    const Steps across = StepsFor(sw, dw), down = StepsFor(sh, dh);
+    if ((flipX || !oneToOne) && static_cast<int>(scratch.size()) < xb - xa) scratch.resize(static_cast<size_t>(xb - xa));
+    const int n = xb - xa;
+    for (int y = ya; y < yb; ++y) {
+        // Row and first column of the picture as drawn, before any flip.
+        const int row = flipY ? dh - 1 - (y - to.y0) : y - to.y0;
+        const int col = xa - to.x0;
+        uint32_t* out = dst.px + static_cast<size_t>(y) * dst.w + xa;
+        const uint32_t* in;
+        if (oneToOne) {
+            const uint32_t* srcRow = src.px + static_cast<size_t>(from.y0 + row) * src.w + from.x0;
+            if (!flipX) {
+                PaintRow(out, srcRow + col, n, paint);
+                continue;
+            }
+            // mirrored: drawn column i shows picture column sw - 1 - i
+            std::reverse_copy(srcRow + (sw - col - n), srcRow + (sw - col), scratch.data());
+            in = scratch.data();
+        } else if (linear) {
+            const double sy = from.y0 + (row + 0.5) * sh / dh;
+            for (int i = 0; i < n; ++i) {
+                const int c = flipX ? dw - 1 - (col + i) : col + i;
+                scratch[static_cast<size_t>(i)] = SampleLinear(src, from, from.x0 + (c + 0.5) * sw / dw, sy);
+            }
+            in = scratch.data();
+        } else {
+            const uint32_t* srcRow = src.px + static_cast<size_t>(from.y0 + down.Sample(row)) * src.w + from.x0;
+            for (int i = 0; i < n; ++i)
+                scratch[static_cast<size_t>(i)] = srcRow[across.Sample(flipX ? dw - 1 - (col + i) : col + i)];
+            in = scratch.data();
+        }
+        PaintRow(out, in, n, paint);
+    }
+}
+
+void DrawMapped(Image dst, Box clip, Picture src, Box from, const Affine& m, Box bounds, const Paint& paint,
+                std::vector<uint32_t>& scratch) {
+    if (from.x1 <= from.x0 || from.y1 <= from.y0) return;
+    const int xa = std::max({clip.x0, 0, bounds.x0}), xb = std::min({clip.x1, dst.w, bounds.x1});
+    const int ya = std::max({clip.y0, 0, bounds.y0}), yb = std::min({clip.y1, dst.h, bounds.y1});
+    if (xa >= xb || ya >= yb) return;
+    if (static_cast<int>(scratch.size()) < xb - xa) scratch.resize(static_cast<size_t>(xb - xa));
+    const double u0 = from.x0, u1 = from.x1, v0 = from.y0, v1 = from.y1;
+    for (int y = ya; y < yb; ++y) {
+        const double cy = y + 0.5;
+        uint32_t* out = dst.px + static_cast<size_t>(y) * dst.w;
+        // The centres x + 0.5 of this row that fall inside the rectangle lie
+        // between lo and hi; the pixels around those ends are tested one by one.
+        double lo = xa, hi = xb;
+        auto within = [&](double base, double slope, double low, double high) {
+            if (slope == 0) {
+                if (base < low || base >= high) hi = lo - 1;
+                return;
+            }
+            const double t0 = (low - base) / slope, t1 = (high - base) / slope;
+            lo = std::max(lo, std::min(t0, t1));
+            hi = std::min(hi, std::max(t0, t1));
+        };
+        within(m.b * cy + m.c, m.a, u0, u1);
+        within(m.e * cy + m.f, m.d, v0, v1);
+        if (!(hi >= lo)) continue;
+        const int first = std::max(xa, static_cast<int>(std::floor(lo)) - 2);
+        const int last = std::min(xb, static_cast<int>(std::ceil(hi)) + 2);
+        int runStart = -1, count = 0;
+        for (int x = first; x < last; ++x) {
+            const double cx = x + 0.5;
+            const double u = m.a * cx + m.b * cy + m.c, v = m.d * cx + m.e * cy + m.f;
+            if (u >= u0 && u < u1 && v >= v0 && v < v1) {
+                if (runStart < 0) runStart = x;
+                const int sx = std::min(static_cast<int>(u), from.x1 - 1), sy = std::min(static_cast<int>(v), from.y1 - 1);
+                scratch[static_cast<size_t>(count++)] = src.px[static_cast<size_t>(sy) * src.w + sx];
+            } else if (runStart >= 0) {
+                PaintRow(out + runStart, scratch.data(), count, paint);
+                runStart = -1;
+                count = 0;
+            }
+        }
+        if (runStart >= 0) PaintRow(out + runStart, scratch.data(), count, paint);
+    }
+}
+
+bool AllOpaque(Picture src) {
+    const size_t n = static_cast<size_t>(src.w) * src.h;
+    uint32_t all = 0xFFFFFFFFu;
+    for (size_t i = 0; i < n; ++i) all &= src.px[i];
+    return (all >> 24) == 255;
+}
+
+}  // namespace blit

@@ -1,0 +1,71 @@
+// Plain loops over 32-bit ARGB pixels (straight alpha, alpha in the top
+// byte) that put one picture onto another: copied, tinted, blended by their
+// alpha and an opacity, or added; one to one, scaled, flipped or turned. The
+// drawing device (Gfx) draws every sprite and every line of text with them.
+//
+// The arithmetic is the drawing device's blend, in whole numbers with
+// truncating divisions by 255:
+//   the colour multiplies the picture:  c' = c * m / 255,  a' = a * m_a / 255
+//   normal:    d = c' * a' / 255 + d * (255 - a') / 255, the alpha likewise
+//              (a' + d_a * (255 - a') / 255)
+//   additive:  d = min(255, d + c' * a' / 255); the alpha of d stays
+// An opaque picture drawn in the normal way with a colour of full opacity is
+// therefore copied (and multiplied when tinted).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace blit {
+
+// Pixels drawn into, row after row (pitch = w).
+struct Image {
+    uint32_t* px = nullptr;
+    int w = 0, h = 0;
+};
+// Pixels read from.
+struct Picture {
+    const uint32_t* px = nullptr;
+    int w = 0, h = 0;
+};
+// A rectangle of pixels, right and bottom exclusive.
+struct Box {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+enum class Mode { Normal, Additive };
+struct Paint {
+    uint32_t color = 0xFFFFFFFFu;  // multiplies the picture; the top byte is the opacity
+    Mode mode = Mode::Normal;
+    bool opaqueSource = false;  // every pixel read has alpha 255
+};
+
+// n pixels of src onto dst: the one kernel every path below ends in.
+void PaintRow(uint32_t* dst, const uint32_t* src, int n, const Paint& paint);
+// One pixel by the same arithmetic (for checks).
+uint32_t PaintPixel(uint32_t dst, uint32_t src, const Paint& paint);
+
+// The source rectangle `from` drawn over the destination rectangle `to`
+// (both non-empty), clipped to `clip` and the image. When the sizes differ
+// the picture is sampled at the centres of the drawn pixels: nearest, or
+// between the four nearest pixels when linear. flipX mirrors it left to
+// right, flipY upside down. `scratch` holds one sampled row; the caller keeps
+// it, so it grows to the widest row once.
+void DrawRect(Image dst, Box clip, Picture src, Box from, Box to, bool flipX, bool flipY, bool linear,
+              const Paint& paint, std::vector<uint32_t>& scratch);
+
+// A source rectangle drawn through an affine map: `inverse` takes a point of
+// the destination to the source (u = a x + b y + c, v = d x + e y + f, in
+// pixels of the source); `bounds` holds every destination pixel the picture
+// can reach. A pixel is drawn when its centre falls inside `from`; the picture
+// is sampled at the nearest pixel.
+struct Affine {
+    double a = 1, b = 0, c = 0, d = 0, e = 1, f = 0;
+};
+void DrawMapped(Image dst, Box clip, Picture src, Box from, const Affine& inverse, Box bounds, const Paint& paint,
+                std::vector<uint32_t>& scratch);
+
+// True when every pixel has alpha 255.
+bool AllOpaque(Picture src);
+
+}  // namespace blit

@@ -1,0 +1,259 @@
+// The drawing layer's pixel loops against SDL's own renderer (the general
+// path): the same sprite drawn both ways onto the same pixels must give the
+// same picture within one step per channel.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/Blit.h"
+#include "platform/DX3DM.h"
+#include "platform/Gfx.h"
+#include "support/Headless.h"
+
+namespace {
+
+constexpr int kW = 48, kH = 40;  // the target drawn into
+
+// A 16 x 8 picture of many colours: opaque, half and barely covered pixels,
+// and fully transparent ones with colour left in them. The wide one is 40
+// across, clear from column 16 to 31 (pictures are mostly clear around their
+// figures).
+constexpr int kWideWidth = 40;
+std::vector<uint32_t> Picture(bool opaque, bool wide = false) {
+    const int w = wide ? kWideWidth : 16;
+    std::vector<uint32_t> px(static_cast<size_t>(w) * 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint32_t a = opaque ? 255u : (x + y) % 4 == 0 ? 0u : (x * 37 + y * 11) % 4 == 1 ? 255u : (x * 29 + y * 71) & 255u;
+            if (wide && x >= 16 && x < 32) a = 0;
+            const uint32_t r = (x * 16 + 7) & 255, g = (y * 32 + 3) & 255, b = (x * y * 13 + 100) & 255;
+            px[static_cast<size_t>(y) * w + x] = (a << 24) | (r << 16) | (g << 8) | b;
+        }
+    return px;
+}
+
+// What lies under the drawing: colours and alphas of every kind.
+std::vector<uint32_t> Ground(bool opaqueGround) {
+    std::vector<uint32_t> px(static_cast<size_t>(kW) * kH);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const uint32_t a = opaqueGround ? 255u : (x * 7 + y * 5) & 255u;
+            px[static_cast<size_t>(y) * kW + x] =
+                (a << 24) | (((x * 5) & 255u) << 16) | (((y * 6 + 40) & 255u) << 8) | ((x * y) & 255u);
+        }
+    return px;
+}
+
+struct Case {
+    const char* what;
+    bool opaquePicture;
+    bool opaqueGround;
+    gfx::Rect src;  // Right 0: the whole picture
+    float scaleX, scaleY;
+    float x, y;
+    uint32_t color;
+    bool additive;
+    bool wide = false;
+};
+
+class FastAndGeneralPaths : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(testsupport::EnsureHeadlessDevice()); }
+    void TearDown() override {
+        gfx::SetGeneralPath(false);
+        gfx::SetBlend(gfx::Blend::Normal);
+        gfx::SetRenderTarget(nullptr);
+    }
+
+    // The target after drawing the case on top of the ground.
+    static std::vector<uint32_t> Draw(const Case& c, bool general, float rotation = 0, float cx = 0, float cy = 0) {
+        auto picture = Picture(c.opaquePicture, c.wide);
+        auto tex = gfx::CreateTexture(c.wide ? kWideWidth : 16, 8, picture.data(), "picture");
+        auto ground = Ground(c.opaqueGround);
+        auto groundTex = gfx::CreateTexture(kW, kH, ground.data(), "ground");
+        auto target = gfx::CreateRenderTarget(kW, kH, "target");
+        gfx::SetRenderTarget(target.get());
+        gfx::Clear(0);
+        gfx::DrawSprite(groundTex.get(), nullptr, 1, 1, 0, 0, 0, 0, 0, 0xFFFFFFFFu);
+        gfx::SetGeneralPath(general);
+        gfx::SetBlend(c.additive ? gfx::Blend::Additive : gfx::Blend::Normal);
+        gfx::DrawSprite(tex.get(), c.src.Right ? &c.src : nullptr, c.scaleX, c.scaleY, cx, cy, rotation, c.x, c.y,
+                        c.color);
+        gfx::SetGeneralPath(false);
+        gfx::SetBlend(gfx::Blend::Normal);
+        gfx::SetRenderTarget(nullptr);
+        return gfx::ReadTarget(target.get());
+    }
+
+    // The general path's picture. An untinted normal blend is one SDL takes
+    // a shortcut for (it divides by 256, up to two steps darker); a tint one
+    // step below white in one channel sends it through its general blend,
+    // which leaves the other channels as they are: two such drawings give
+    // every channel of the general blend.
+    static std::vector<uint32_t> General(const Case& c) {
+        if ((c.color & 0xFFFFFFu) != 0xFFFFFFu || c.additive) return Draw(c, true);
+        Case noBlue = c, noRed = c;
+        noBlue.color = c.color & 0xFFFFFFFEu;
+        noRed.color = c.color & 0xFFFEFFFFu;
+        auto out = Draw(noBlue, true);
+        const auto red = Draw(noRed, true);
+        for (size_t i = 0; i < out.size(); ++i) out[i] = (out[i] & 0xFFFFFF00u) | (red[i] & 0xFFu);
+        return out;
+    }
+};
+
+std::string Hex(uint32_t v) {
+    char b[16];
+    std::snprintf(b, sizeof b, "%08X", v);
+    return b;
+}
+
+// The largest difference of one channel between the two pictures; where
+// tells the first pixel that differs by more than one step.
+int LargestStep(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, std::string& where) {
+    int worst = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        for (int shift = 0; shift < 32; shift += 8) {
+            const int d = std::abs(static_cast<int>((a[i] >> shift) & 255) - static_cast<int>((b[i] >> shift) & 255));
+            if (d > 1 && where.empty())
+                where = "(" + std::to_string(i % kW) + ", " + std::to_string(i / kW) + "): " + Hex(a[i]) + " against " +
+                        Hex(b[i]);
+            worst = std::max(worst, d);
+        }
+    return worst;
+}
+
+TEST_F(FastAndGeneralPaths, TintsAlphasMirrorsAndBlendsGiveTheSamePicture) {
+    const Case cases[] = {
+        {"plain", false, true, {}, 1, 1, 5, 6, 0xFFFFFFFFu, false},
+        {"plain on a see-through target", false, false, {}, 1, 1, 5, 6, 0xFFFFFFFFu, false},
+        {"opaque picture copied", true, false, {}, 1, 1, 5, 6, 0xFFFFFFFFu, false},
+        {"opaque picture tinted", true, true, {}, 1, 1, 5, 6, 0xFF4080C0u, false},
+        {"tinted", false, false, {}, 1, 1, 5, 6, 0xFF4080C0u, false},
+        {"half opaque", false, false, {}, 1, 1, 5, 6, 0x80FFFFFFu, false},
+        {"barely opaque", false, true, {}, 1, 1, 5, 6, 0x01FFFFFFu, false},
+        {"nearly opaque, opaque picture", true, false, {}, 1, 1, 5, 6, 0xFEFFFFFFu, false},
+        {"trail colour", false, true, {}, 1, 1, 5, 6, 0xBB4444AAu, false},
+        {"black tint", false, false, {}, 1, 1, 5, 6, 0xFF000000u, false},
+        {"additive", false, false, {}, 1, 1, 5, 6, 0xFFFFFFFFu, true},
+        {"additive tinted and faded", false, true, {}, 1, 1, 5, 6, 0x9933CCFFu, true},
+        {"additive opaque picture", true, true, {}, 1, 1, 5, 6, 0xFFFFFFFFu, true},
+        {"mirrored across", false, false, {}, -1, 1, 30, 6, 0xFFFFFFFFu, false},
+        {"mirrored across, tinted and faded", false, true, {}, -1, 1, 30, 6, 0xBB4444AAu, false},
+        {"mirrored down", false, false, {}, 1, -1, 5, 20, 0xFFFFFFFFu, false},
+        {"mirrored both ways, additive", false, true, {}, -1, -1, 30, 20, 0xC0FFFFFFu, true},
+        {"source rectangle", false, false, {3, 2, 11, 7}, 1, 1, 5, 6, 0xFFFFFFFFu, false},
+        {"source rectangle mirrored", false, true, {3, 2, 11, 7}, -1, 1, 20, 6, 0xFF80FF80u, false},
+        {"cut by the left and top edges", false, true, {}, 1, 1, -5, -3, 0xFFFFFFFFu, false},
+        {"cut by the right and bottom edges", false, true, {}, 1, 1, 40, 36, 0xFFFFFFFFu, false},
+        {"mirrored and cut by the left edge", false, true, {}, -1, 1, 6, 6, 0xFFFFFFFFu, false},
+        {"mirrored and cut by the right edge", false, true, {}, -1, 1, 52, 6, 0xFFFFFFFFu, false},
+        {"twice the size", false, false, {}, 2, 2, 5, 6, 0xFFFFFFFFu, false},
+        {"three times across, tinted", false, true, {}, 3, 1, 0, 6, 0xC0FF8040u, false},
+        {"half the size", false, true, {}, 0.5f, 0.5f, 5, 6, 0xFFFFFFFFu, false},
+        {"twice the size, mirrored", false, true, {}, -2, 2, 40, 6, 0xFFFFFFFFu, false},
+        {"a size and a half", false, true, {}, 1.5f, 1.5f, 5, 6, 0xFFFFFFFFu, false},
+        {"a clear band", false, false, {}, 1, 1, 4, 6, 0xFFFFFFFFu, false, true},
+        {"a clear band, tinted and faded", false, true, {}, 1, 1, 4, 6, 0xBB4444AAu, false, true},
+        {"a clear band, additive", false, false, {}, 1, 1, 4, 6, 0xC0FFFFFFu, true, true},
+        {"a clear band mirrored", false, true, {}, -1, 1, 44, 6, 0xFFFFFFFFu, false, true},
+    };
+    for (const Case& c : cases) {
+        const auto fast = Draw(c, false), general = General(c);
+        std::string where;
+        EXPECT_LE(LargestStep(fast, general, where), 1) << c.what << " at " << where;
+        Case none = c;
+        none.color = 0;
+        EXPECT_NE(fast, Draw(none, false)) << c.what << ": nothing was drawn";
+    }
+}
+
+// SDL's triangles lose up to a pixel of the picture along a turned edge, so
+// turns are checked against their exact shape: a half turn is the picture
+// mirrored both ways, a quarter turn its rows laid down as columns.
+TEST_F(FastAndGeneralPaths, HalfAndQuarterTurnsMapEveryPixelExactly) {
+    const Case plain{"turned", false, false, {}, 1, 1, 20, 18, 0xC0FF80FFu, false};
+    Case mirrored = plain;
+    mirrored.scaleX = mirrored.scaleY = -1;
+    mirrored.x += 16;
+    mirrored.y += 8;
+    EXPECT_EQ(Draw(plain, false, static_cast<float>(M_PI), 8, 4), Draw(mirrored, false)) << "half turn";
+
+    // A quarter turn clockwise about the top-left corner: picture pixel (i, j)
+    // lands at (x - 1 - j, y + i).
+    Case none = plain;
+    none.color = 0;
+    auto want = Draw(none, false);
+    const auto picture = Picture(false);
+    const blit::Paint paint{plain.color, blit::Mode::Normal, false};
+    for (int j = 0; j < 8; ++j)
+        for (int i = 0; i < 16; ++i) {
+            uint32_t& p = want[static_cast<size_t>(18 + i) * kW + (20 - 1 - j)];
+            p = blit::PaintPixel(p, picture[static_cast<size_t>(j) * 16 + i], paint);
+        }
+    EXPECT_EQ(Draw(plain, false, static_cast<float>(M_PI / 2), 0, 0), want) << "quarter turn";
+}
+
+// Smooth scaling weighs the four nearest pixels; SDL's fixed-point weights
+// differ from these by a few steps at most.
+TEST_F(FastAndGeneralPaths, SmoothScalingFollowsTheGeneralPathWithinAFewSteps) {
+    testsupport::ScratchFolder dir;
+    ASSERT_TRUE(gfx::SavePng(dir.Path() / "p.png", Picture(false), 16, 8, false));
+    auto tex = gfx::LoadTexture(dir.Path() / "p.png", 0x12345678u, true);
+    ASSERT_TRUE(tex);
+    auto ground = Ground(true);
+    auto groundTex = gfx::CreateTexture(kW, kH, ground.data(), "ground");
+    for (float scale : {2.0f, 1.5f, 0.5f, 2.5f}) {
+        std::vector<uint32_t> drawn[2];
+        for (bool general : {false, true}) {
+            auto target = gfx::CreateRenderTarget(kW, kH, "target");
+            gfx::SetRenderTarget(target.get());
+            gfx::DrawSprite(groundTex.get(), nullptr, 1, 1, 0, 0, 0, 0, 0, 0xFFFFFFFFu);
+            gfx::SetGeneralPath(general);
+            gfx::DrawSprite(tex.get(), nullptr, scale, scale, 0, 0, 0, 3, 4, 0xFFFFFFFEu);  // the general blend
+            gfx::SetGeneralPath(false);
+            gfx::SetRenderTarget(nullptr);
+            drawn[general] = gfx::ReadTarget(target.get());
+        }
+        std::string where;
+        EXPECT_LE(LargestStep(drawn[0], drawn[1], where), 4) << "scale " << scale;
+    }
+}
+
+// Scales and positions far beyond any picture draw what they reach, and
+// nothing overflows.
+TEST_F(FastAndGeneralPaths, WildScalesAndPositionsStayInsideThePicture) {
+    const uint32_t red = 0xFFFF0000u;
+    std::vector<uint32_t> px(4, red);
+    auto tex = gfx::CreateTexture(2, 2, px.data(), "red");
+    auto target = gfx::CreateRenderTarget(kW, kH, "target");
+    struct Case {
+        float scaleX, scaleY, rotation, x, y;
+        int covered;  // pixels of the target drawn
+    } cases[] = {
+        {1e9f, 1e9f, 0, 0, 0, kW * kH},  // one pixel of the picture covers everything
+        {-1e9f, 1e9f, 0, 0, 0, 0},       // mirrored away to the left
+        {1e-9f, 1e-9f, 0, 5, 5, 0},
+        {1, 1, 0, 1e9f, -1e9f, 0},
+        {1, 1, 0, -1e9f, 1e9f, 0},
+        {1e9f, 1e9f, 0.5f, -1e9f, -1e9f, kW * kH},  // turned about its middle, which lies at the corner
+        {1e-9f, 1, 0.5f, 5, 5, 0},
+        {3e38f, 3e38f, 0, -3e38f, -3e38f, kW * kH},
+    };
+    for (const Case& c : cases) {
+        gfx::SetRenderTarget(target.get());
+        gfx::Clear(0);
+        const float centre = c.rotation != 0 ? c.scaleX : 0;  // the middle of the scaled picture
+        gfx::DrawSprite(tex.get(), nullptr, c.scaleX, c.scaleY, centre, centre, c.rotation, c.x, c.y, 0xFFFFFFFFu);
+        gfx::SetRenderTarget(nullptr);
+        int covered = 0;
+        for (uint32_t p : gfx::ReadTarget(target.get())) covered += p == red;
+        EXPECT_EQ(covered, c.covered) << c.scaleX << " x " << c.scaleY << " turned " << c.rotation << " at " << c.x
+                                      << ", " << c.y;
+    }
+}
+
+}  // namespace
