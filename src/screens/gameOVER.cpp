@@ -25,6 +25,7 @@ int32_t GameOverCountdown = 0;
 int16_t GameOverChoice = 0;
 int16_t GameOverRepeatUp = 0;
 int16_t GameOverRepeatDown = 0;
+int16_t GameOverFadeStarted = 0;
 
 namespace {
 
@@ -40,6 +41,7 @@ void OpenMode10() {
     FormVM::GameMode = 10;
     GameOverCountdown = kCountdownFrames;
     GameOverChoice = kToTitle;
+    GameOverFadeStarted = 0;
 }
 
 void PlayChoiceSounds() {
@@ -48,6 +50,7 @@ void PlayChoiceSounds() {
 }
 
 void FadeToTitle() {
+    GameOverFadeStarted = 1;
     modBackHyoziH::StartColorFade(modBackHyoziH::BackdropTint, 0);
     angouVOX::FadeOutMusic(0);
 }
@@ -60,7 +63,9 @@ void MoveChoice() {
 
 void GameOverSteps() {
     if (modBackHyoziH::TintFadeCounter > 0) modBackHyoziH::StepColorFade();
-    if (modBackHyoziH::TintFadeCounter == 1) Title::InitTitle();
+    // Only the screen's own fade leads to the title: a room's fade still
+    // running when the screen opened must not end the game.
+    if (modBackHyoziH::TintFadeCounter == 1 && GameOverFadeStarted == 1) Title::InitTitle();
     gameMain::AdvancePatternScroll();
     modBackHyoziH::DrawBackground();
     GameOverInput();
@@ -145,6 +150,7 @@ void ResetGameOver() {
     GameOverChoice = 0;
     GameOverRepeatUp = 0;
     GameOverRepeatDown = 0;
+    GameOverFadeStarted = 0;
 }
 
 }  // namespace gameOVER

@@ -16,6 +16,8 @@ extern int16_t GameOverChoice;
 // Frames until a held Up or Down moves the choice again.
 extern int16_t GameOverRepeatUp;
 extern int16_t GameOverRepeatDown;
+// 1 once the screen has started its fade to the title.
+extern int16_t GameOverFadeStarted;
 
 // The leader is down with no lives left: game mode 10, the countdown, the
 // leader's "sin2" motion and the state "SIN".
