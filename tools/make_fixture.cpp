@@ -124,6 +124,7 @@ void SaveTitle() {
     sky.Fill(195, 258, 445, 270, shade);
     for (int y = 0; y < 50; ++y) sky.Fill(320 - y * 5 / 2, 208 + y, 320 + y * 5 / 2, 209 + y, stone);
     sky.Fill(0, 412, 640, 480, Rgb(30, 50, 30));
+    sky.Fill(266, 308, 376, 410, Rgb(20, 20, 40));  // behind the rows
 
     auto background = gfx::CreateTexture(640, 480, sky.px.data(), "sky");
     auto target = gfx::CreateRenderTarget(640, 480, "title");
@@ -139,6 +140,13 @@ void SaveTitle() {
         gfx::DrawText(DX3DM::HudFont.get(), 0xFFFFF0C0u, "七つの神殿", r, gfx::kTextCenter);
     }
     if (DX3DM::TextFont) {
+        // The four rows beside the title's cursor: continue, new game,
+        // settings, exit.
+        const char* rows[] = {"つづきから", "はじめから", "設定", "終了"};
+        for (int row = 0; row < 4; ++row) {
+            gfx::Rect r{262, 312 + 25 * row, 380, 337 + 25 * row};
+            gfx::DrawText(DX3DM::TextFont.get(), 0xFFFFF0C0u, rows[row], r, gfx::kTextCenter);
+        }
         gfx::Rect r{0, 440, 640, 470};
         gfx::DrawText(DX3DM::TextFont.get(), 0xFFE0E0E0u, "（仮の画像です。ゲームのデータが入っていません）", r,
                       gfx::kTextCenter);

@@ -1,7 +1,6 @@
 #include "actors/gameMain.h"
 
 #include <cstdio>
-#include <exception>
 #include <string>
 #include <string_view>
 
@@ -111,10 +110,7 @@ void CheckRoomCleared() {
 }
 
 void FieldFrameSteps() {
-    PatternScroll += 1.0f;
-    if (PatternScroll >= 256.0f) PatternScroll = 0;
-    PatternScrollSlow += 0.5f;
-    if (PatternScrollSlow >= 256.0f) PatternScrollSlow = 0;
+    AdvancePatternScroll();
 
     if (KAIWA::EventPictureFade != 0) {
         KAIWA::DrawEventPictures();
@@ -210,13 +206,13 @@ void DispatchLeaderInput() {
     if (const acKYOTU::CharacterModule* m = acKYOTU::ModuleByKey(ActorTable[1].Key)) m->ActInput();
 }
 
-void FieldFrame() {
-    try {
-        FieldFrameSteps();
-    } catch (const std::exception& e) {
-        sys::MsgBox(vb::ErrorText(e), sys::MsgIcon::Critical);
-        FormVM::QuitFlag = 1;
-    }
+void FieldFrame() { FormVM::RunFrameSteps(FieldFrameSteps); }
+
+void AdvancePatternScroll() {
+    PatternScroll += 1.0f;
+    if (PatternScroll >= 256.0f) PatternScroll = 0;
+    PatternScrollSlow += 0.5f;
+    if (PatternScrollSlow >= 256.0f) PatternScrollSlow = 0;
 }
 
 void ResetFieldFrame() {

@@ -23,6 +23,9 @@ extern int16_t BannerPulseFalling;
 // Offsets of the scrolling window pattern (0 to 256).
 extern float PatternScroll;
 extern float PatternScrollSlow;
+// Moves the pattern on by one frame (1 and 0.5, each back to 0 at 256); the
+// field and every screen that shows windows call it once a frame.
+void AdvancePatternScroll();
 
 // One field frame (game mode 1, while the field is not frozen). An
 // unexpected fault is shown in a message box and ends the game through the

@@ -13,6 +13,13 @@
 
 namespace modMOVE {
 
+// The bounds of the field that warps keep an actor within (x 0 to 1024,
+// depth 0 to 480); the title and the settings screen set them when they open.
+extern int32_t FieldMinX;
+extern int32_t FieldMaxX;
+extern int32_t FieldMinY;
+extern int32_t FieldMaxY;
+
 // Moves slot 1 or 4 by at most (dx, dy); on return dx and dy hold the step
 // actually taken (0 on a blocked axis, halved in deep water). Bumping into
 // an actor without hit points calls the map's events with its slot.

@@ -2,6 +2,7 @@
 
 #include "actors/FieldHud.h"
 #include "actors/acKYOTU.h"
+#include "actors/modMOVE.h"
 #include "actors/gameMain.h"
 #include "combat/ActorSlots.h"
 #include "combat/FILELOAD_Effect.h"
@@ -12,6 +13,8 @@
 #include "combat/modITEMDISPLAY.h"
 #include "enemies/tekiACT.h"
 #include "events/KAIWA.h"
+#include "events/dataKAISOU_Party.h"
+#include "events/stageNameWindow.h"
 #include "field/NewSystem.h"
 #include "events/dataKAISOU.h"
 #include "field/modBackHyoziH.h"
@@ -23,6 +26,9 @@
 #include "platform/DX3DM_Sprites.h"
 #include "platform/angouVOX.h"
 #include "scenario/home/dataMAP1.h"
+#include "screens/Title.h"
+#include "screens/config.h"
+#include "screens/gameOVER.h"
 #include "screens/modCASTSET.h"
 #include "screens/modmenuMAIN.h"
 
@@ -39,6 +45,7 @@ int16_t CompanionIndex = 0;
 int16_t Lives = 0;
 int16_t ConfirmLatch = 0;
 int16_t CancelLatch = 0;
+int16_t ItemPopupEnabled = 0;
 int16_t PlayerHolder = 0;
 int16_t HoldOffsetX = 0;
 int16_t HoldOffsetY = 0;
@@ -80,6 +87,7 @@ void ResetGameState() {
     Lives = 0;
     ConfirmLatch = 0;
     CancelLatch = 0;
+    ItemPopupEnabled = 0;
     PlayerHolder = 0;
     HoldOffsetX = 0;
     HoldOffsetY = 0;
@@ -98,6 +106,13 @@ void ResetGameState() {
     modmenuMAIN::ResetReturnPoint();
     FILELOAD::CurrentSaveSlot = 0;
     modFILE::ResetFileScreen();
+    dataKAISOU::SavedLeader = 0;
+    dataKAISOU::SavedCompanion = 0;
+    modMOVE::FieldMinX = modMOVE::FieldMaxX = modMOVE::FieldMinY = modMOVE::FieldMaxY = 0;
+    Title::ResetTitle();
+    gameOVER::ResetGameOver();
+    config::ResetConfig();
+    stageNameWindow::ResetStageWindow();
 }
 
 }  // namespace hensu

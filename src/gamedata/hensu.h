@@ -39,6 +39,9 @@ extern int16_t ConfirmLatch;
 // The shared latch of the cancel keys.
 extern int16_t CancelLatch;
 
+// 1: the field shows the item-get pop-up (the title sets it).
+extern int16_t ItemPopupEnabled;
+
 // The enemy slot that holds the leader (below 5: nobody), and where the held
 // leader is placed relative to its holder (x mirrored by the holder's facing).
 extern int16_t PlayerHolder;

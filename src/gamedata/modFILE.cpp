@@ -1,7 +1,6 @@
 #include "gamedata/modFILE.h"
 
 #include <cstdio>
-#include <exception>
 
 #include "actors/gameMain.h"
 #include "events/KAIWA.h"
@@ -20,6 +19,7 @@
 #include "platform/Sys.h"
 #include "platform/Window.h"
 #include "platform/angouVOX.h"
+#include "screens/ScreenKeys.h"
 #include "screens/Title.h"
 #include "shell/FormVM.h"
 
@@ -53,7 +53,6 @@ namespace {
 
 constexpr int16_t kLoadMode = 1;
 constexpr int16_t kBackRow = 4;
-constexpr int16_t kRepeatFrames = 20;
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
 constexpr uint32_t kBlack = 0xFF000000u;
 constexpr uint32_t kLoadPanelTint = 0xFFFFFFCCu;
@@ -148,11 +147,8 @@ constexpr VoiceRow kLoadVoices[] = {
 
 int16_t CursorSlot() { return static_cast<int16_t>((FileCursorColumn - 1) * 3 + FileCursorRow); }
 
-bool Key(int vk) { return DX3DM::KeyDown(vk) != 0; }
-bool PadButton(int16_t b) {
-    if (b < 0 || b >= static_cast<int>(FormVM::JoyState.buttons.size())) return false;
-    return (FormVM::JoyState.buttons[static_cast<size_t>(b)] & 0x80) != 0;
-}
+using ScreenKeys::Held;
+using ScreenKeys::PadHeld;
 
 void PlayCursorSound(const char* name) { DX3DM::PlaySE(2, name, 500, 1); }
 void PlayRefusal() { DX3DM::PlaySE(1, "\\def\\beep1", 500, 1); }
@@ -160,20 +156,6 @@ void PlayRefusal() { DX3DM::PlaySE(1, "\\def\\beep1", 500, 1); }
 void FadeToDark() { modBackHyoziH::StartColorFade(modBackHyoziH::BackdropTint, 0); }
 
 uint32_t OpaqueBackdrop() { return kBlack | static_cast<uint32_t>(modBackHyoziH::BackdropTint); }
-
-// A held direction moves at once and then every 21 frames.
-bool Repeats(bool held, int16_t& counter) {
-    if (!held) {
-        counter = 0;
-        return false;
-    }
-    if (counter == 0) {
-        counter = kRepeatFrames;
-        return true;
-    }
-    --counter;
-    return false;
-}
 
 void TellSlotUnreadable(int16_t slot, const std::string& fault) {
     sys::MsgBox("スロット" + std::to_string(slot) + "のセーブデータは壊れているため、読み込めません。\n(slot " +
@@ -219,10 +201,7 @@ void DrawPanel(int16_t slot) {
 }
 
 void FileSelectSteps() {
-    gameMain::PatternScroll += 1;
-    if (gameMain::PatternScroll >= 256) gameMain::PatternScroll = 0;
-    gameMain::PatternScrollSlow += 0.5f;
-    if (gameMain::PatternScrollSlow >= 256) gameMain::PatternScrollSlow = 0;
+    gameMain::AdvancePatternScroll();
 
     if (modBackHyoziH::TintFadeCounter > 0) modBackHyoziH::StepColorFade();
     if (modBackHyoziH::TintFadeCounter == 1 && modBackHyoziH::BackdropTint < 0x888888) {
@@ -326,7 +305,7 @@ void FileSelectInput() {
     if (modBackHyoziH::TintFadeCounter > 0) return;
     bool confirmed = false;
     const bool confirm =
-        Key(sys::VK_RETURN) || Key('Z') || Key(sys::VK_SPACE) || PadButton(ConfigFile::PadButtonAttackZ);
+        Held(sys::VK_RETURN) || Held('Z') || Held(sys::VK_SPACE) || PadHeld(ConfigFile::PadButtonAttackZ);
     if (!confirm) {
         hensu::ConfirmLatch = 0;
     } else if (hensu::ConfirmLatch == 0) {
@@ -339,29 +318,29 @@ void FileSelectInput() {
         }
         confirmed = true;
     }
-    if (Key(sys::VK_SHIFT) || Key('X') || Key(sys::VK_ESCAPE) || PadButton(ConfigFile::PadButtonMenu) ||
-        PadButton(ConfigFile::PadButtonAttackX) || PadButton(ConfigFile::PadButtonJump))
+    if (Held(sys::VK_SHIFT) || Held('X') || Held(sys::VK_ESCAPE) || PadHeld(ConfigFile::PadButtonMenu) ||
+        PadHeld(ConfigFile::PadButtonAttackX) || PadHeld(ConfigFile::PadButtonJump))
         CancelFileSelect();
     else
         hensu::CancelLatch = 0;
     if (confirmed) return;
 
-    const FormVM::DIJOYSTATE& pad = FormVM::JoyState;
-    if (Repeats(Key(sys::VK_LEFT) || pad.x <= 2500, FileRepeatLeft)) {
+    using ScreenKeys::Repeats;
+    if (Repeats(Held(sys::VK_LEFT) || ScreenKeys::PadLeft(), FileRepeatLeft)) {
         FileCursorColumn = 1;
         PlayCursorSound("\\def\\comm1");
         PlayCursorSound("\\def\\kira2");
     }
-    if (Repeats(Key(sys::VK_RIGHT) || pad.x >= 7500, FileRepeatRight)) {
+    if (Repeats(Held(sys::VK_RIGHT) || ScreenKeys::PadRight(), FileRepeatRight)) {
         FileCursorColumn = 2;
         PlayCursorSound("\\def\\comm1");
         PlayCursorSound("\\def\\kira2");
     }
-    if (Repeats(Key(sys::VK_DOWN) || pad.y >= 7500, FileRepeatDown)) {
+    if (Repeats(Held(sys::VK_DOWN) || ScreenKeys::PadDown(), FileRepeatDown)) {
         FileCursorRow = FileCursorRow >= kBackRow ? 1 : static_cast<int16_t>(FileCursorRow + 1);
         PlayCursorSound("\\def\\comm1");
     }
-    if (Repeats(Key(sys::VK_UP) || pad.y <= 2500, FileRepeatUp)) {
+    if (Repeats(Held(sys::VK_UP) || ScreenKeys::PadUp(), FileRepeatUp)) {
         FileCursorRow = FileCursorRow <= 1 ? kBackRow : static_cast<int16_t>(FileCursorRow - 1);
         PlayCursorSound("\\def\\comm1");
     }
@@ -432,14 +411,7 @@ void ExecuteFileSelectChoice() {
     modMAP::EnterRoom();
 }
 
-void FileSelectFrame() {
-    try {
-        FileSelectSteps();
-    } catch (const std::exception& e) {
-        sys::MsgBox(vb::ErrorText(e), sys::MsgIcon::Critical);
-        FormVM::QuitFlag = 1;
-    }
-}
+void FileSelectFrame() { FormVM::RunFrameSteps(FileSelectSteps); }
 
 void LoadFileScreenPicture() {
     const std::string base = angouVOX::ImageRoot + "\\ch\\pam1";

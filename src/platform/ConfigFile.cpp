@@ -18,6 +18,7 @@ int16_t PadButtonAttackX = 0;
 int16_t PadButtonGuard = 0;
 int16_t PadButtonJump = 0;
 int16_t PadButtonMenu = 0;
+int16_t PadButtonHeal = 0;
 int16_t WindowedMode = 0;
 int16_t Difficulty = 0;
 bool SimpleLightTemple = false;

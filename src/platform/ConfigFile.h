@@ -16,6 +16,9 @@ extern int16_t PadButtonAttackX;
 extern int16_t PadButtonGuard;
 extern int16_t PadButtonJump;
 extern int16_t PadButtonMenu;
+// The heal action's button: not kept in the file, the title picks the highest
+// of buttons 0 to 7 that none of the five above holds.
+extern int16_t PadButtonHeal;
 extern int16_t WindowedMode;  // 0 full screen, 1 window
 extern int16_t Difficulty;    // 0 to 3
 extern bool SimpleLightTemple;

@@ -20,3 +20,11 @@ extern int16_t Fps30Phase;
 extern int16_t CursorFrame;
 
 }  // namespace FormVM
+
+namespace FormVM {
+
+// Runs the steps of one frame procedure. A fault inside them is shown in a
+// message box and ends the game through the normal shutdown (QuitFlag 1).
+void RunFrameSteps(void (*steps)());
+
+}  // namespace FormVM

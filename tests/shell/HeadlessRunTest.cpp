@@ -113,13 +113,14 @@ TEST_F(HeadlessRun, APictureMissingAmongPresentOnesIsNamedAsThisPlatformWritesIt
 
 TEST_F(HeadlessRun, ATapWithinOneFrameActs) {
     // Esc pressed and let go before frame 30 reads the keyboard: the title
-    // ends the game on that frame, so a later shot never comes
+    // starts its exit fade on that frame and ends the game 29 frames later,
+    // so a later shot never comes
     dir.Write("keys.txt", "30 Escape down\n30 Escape up\n");
     auto r = testsupport::RunCommand(Game("--headless --frames 1000 --no-pace --keys " +
-                                          Quote((dir.Path() / "keys.txt").string()) + " --shot 31:" +
+                                          Quote((dir.Path() / "keys.txt").string()) + " --shot 60:" +
                                           Quote((dir.Path() / "late.png").string())));
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.output.find("the run ended after 30 frames"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("the run ended after 59 frames"), std::string::npos) << r.output;
 }
 
 TEST_F(HeadlessRun, TheLockLeavesNoFileBehind) {
