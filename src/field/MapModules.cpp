@@ -6,6 +6,7 @@
 #include "field/modMAP.h"
 
 // Include each map module's header here.
+#include "scenario/home/dataMAP1.h"
 
 namespace modMAP {
 
@@ -15,6 +16,7 @@ namespace {
 //     {1, {dataMAP1::SetMapMonsters, dataMAP1::BuildMap}},
 //     {24, {dataMAP_TI::SetMapMonsters, dataMAP_TI::BuildMap24}},
 const std::vector<MapModuleRow> kMapModules = {
+    {1, {dataMAP1::SetMapMonsters, dataMAP1::BuildMap}},
 };
 
 std::array<MapModule, kMapNumberCount> replacements{};

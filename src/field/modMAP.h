@@ -190,6 +190,15 @@ void AddTilePresetB(int16_t list, int16_t type, int16_t x, int16_t y);
 // when MapName has changed. A box beyond the 25th is left out (stderr).
 void AddHeightBox(int16_t x0, int16_t x1, int16_t y0, int16_t y1, int16_t height);
 
+// ---- room items that the builders place ----
+
+// Room (x, y) (not the build cursor's) gets the wound salve, class 15
+// number 1, at (540, 270), placed once the room is cleared; no story flag.
+void SetRoomItem1(int16_t x, int16_t y);
+// Room (x, y) gets the record book, class 18 number 6, at (540, 270), lying
+// there on entry, and no monsters (MaxEnemies and EnemyRefill 0).
+void SetRoomHealingSpot(int16_t x, int16_t y);
+
 // ---- monster types ----
 
 inline constexpr int kMonsterTypeCount = 28;  // types 0 to 27
