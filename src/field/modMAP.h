@@ -241,6 +241,7 @@ struct MonsterType {
     int16_t Evade = 0;    // percent
     int16_t Counter = 0;  // percent
     int16_t Floating = 0;
+    bool operator==(const MonsterType&) const = default;
 };
 
 // The monster types of the current map; 1 to 4 are the pets, the map's own
