@@ -35,97 +35,47 @@ constexpr PetTypeRow kPetTypes[] = {
 
 // ---- the fighting types ----
 
-struct Stats {
-    int16_t magicAttack, power, critRate, magicDefence, hp;  // the setters' order
-};
-struct Drop {
-    int16_t itemClass = 0, number = 0, chance = 0;  // class 0: the entry is not written
-};
-
 struct FighterRow {
     int16_t type;
-    std::string_view name, key, key2;
-    Sizes sizes;
-    float knockbackResist;
-    int16_t levelOffset;
-    int16_t thinkRange;
-    int16_t expBase;
-    int32_t moneyBase, bonusBase;
-    int16_t evade, floating;
-    bool writesDefaultElement;
-    Stats base, growth;
-    std::array<Drop, 4> drops;  // entries 1 to 4
+    modMAP::MonsterRow row;  // besides its defaults: all element rates 1, no resistances, no weapon
+                             // picture, spawned away from the leader, stat bonus 20, element 0
 };
 
-// Written for every fighting type: all element rates 1, no resistances,
-// no weapon picture, spawned away from the leader, the stat bonus, no flinch
-// armour and no counter.
-constexpr float kElementRate = 1.0f;
-constexpr std::string_view kNoWeapon = "W000";
-constexpr int16_t kSpawnAway = 1001;
-constexpr int16_t kStatBonus = 20;
-
-constexpr bool kDefaultElement = true, kNoDefaultElement = false;
-constexpr Stats kForestGrowth = {25, 25, 25, 25, 50};
+constexpr std::array<int16_t, 5> kForestGrowth = {25, 25, 25, 25, 50};
 
 constexpr FighterRow kFighters[] = {
-    // type, name, key, sprite key, sizes, knock-back, level offset, think range, exp, money, bonus points,
-    // evade, hover height, whether the default element is written; base stats (magic attack, power,
-    // critical rate, magic defence, HP), their growths; drops 1 to 4 (class, number, chance per mille)
-    {5, "ブラッドジェリー", "zjfh", "zjfi", {44, 28, 64, 12, 14, 64}, 1.0f, -3, 100, 2, 20, 2, 0, 0, kDefaultElement,
-     {15, 10, 10, 18, 100}, kForestGrowth, {{{16, 1, 100}, {16, 2, 5}, {15, 1, 5}, {2, 2, 40}}}},
-    {6, "アント", "zant", "zant", {44, 28, 44, 32, 24, 44}, 1.0f, -3, 100, 2, 20, 2, 0, 0, kDefaultElement,
-     {15, 15, 10, 16, 150}, kForestGrowth, {{{7, 1, 30}, {7, 2, 10}, {16, 3, 30}}}},
-    {7, "アント", "zant", "zanb", {44, 28, 44, 32, 24, 44}, 1.0f, -3, 100, 3, 30, 3, 0, 0, kDefaultElement,
-     {18, 16, 15, 18, 100}, kForestGrowth, {{{7, 1, 50}, {7, 2, 15}, {16, 3, 40}}}},
-    {8, "モスキート", "zmos", "zmos", {32, 28, 64, 12, 14, 64}, 1.0f, -3, 100, 3, 20, 2, 0, 0, kDefaultElement,
-     {12, 10, 10, 12, 150}, kForestGrowth, {{{15, 1, 30}}}},
-    {9, "ホッパー", "zhop", "zhop", {44, 28, 44, 32, 24, 44}, 1.0f, -3, 100, 3, 30, 3, 15, 0, kDefaultElement,
-     {15, 14, 15, 13, 150}, kForestGrowth, {{{15, 1, 40}, {1, 2, 50}}}},
-    {11, "サボテン玉", "zsac", "zsab", {44, 28, 64, 12, 14, 64}, 0.5f, 3, 100, 1, 1, 0, 0, 5, kDefaultElement,
-     {10, 10, 10, 18, 100}, kForestGrowth, {}},
-    {24, "練習場イヌッポイー", "zinu", "zinu", {64, 48, 64, 32, 24, 64}, 1.0f, -3, 500, 3, 30, 3, 0, 0,
-     kNoDefaultElement, {1, 1, 1, 15, 25000}, {1, 1, 1, 50, 50}, {}},
+    {5,
+     {.name = "ブラッドジェリー", .key = "zjfh", .key2 = "zjfi", .sizes = {44, 28, 64, 12, 14, 64}, .levelOffset = -3,
+      .thinkRange = 100, .expBase = 2, .moneyBase = 20, .bonusBase = 2, .base = {15, 10, 10, 18, 100},
+      .growth = kForestGrowth, .drops = {{{16, 1, 100}, {16, 2, 5}, {15, 1, 5}, {2, 2, 40}}}}},
+    {6,
+     {.name = "アント", .key = "zant", .key2 = "zant", .sizes = {44, 28, 44, 32, 24, 44}, .levelOffset = -3,
+      .thinkRange = 100, .expBase = 2, .moneyBase = 20, .bonusBase = 2, .base = {15, 15, 10, 16, 150},
+      .growth = kForestGrowth, .drops = {{{7, 1, 30}, {7, 2, 10}, {16, 3, 30}}}}},
+    {7,
+     {.name = "アント", .key = "zant", .key2 = "zanb", .sizes = {44, 28, 44, 32, 24, 44}, .levelOffset = -3,
+      .thinkRange = 100, .expBase = 3, .moneyBase = 30, .bonusBase = 3, .base = {18, 16, 15, 18, 100},
+      .growth = kForestGrowth, .drops = {{{7, 1, 50}, {7, 2, 15}, {16, 3, 40}}}}},
+    {8,
+     {.name = "モスキート", .key = "zmos", .key2 = "zmos", .sizes = {32, 28, 64, 12, 14, 64}, .levelOffset = -3,
+      .thinkRange = 100, .expBase = 3, .moneyBase = 20, .bonusBase = 2, .base = {12, 10, 10, 12, 150},
+      .growth = kForestGrowth, .drops = {{{15, 1, 30}}}}},
+    {9,
+     {.name = "ホッパー", .key = "zhop", .key2 = "zhop", .sizes = {44, 28, 44, 32, 24, 44}, .levelOffset = -3,
+      .thinkRange = 100, .expBase = 3, .moneyBase = 30, .bonusBase = 3, .base = {15, 14, 15, 13, 150},
+      .growth = kForestGrowth, .drops = {{{15, 1, 40}, {1, 2, 50}}}, .evade = 15}},
+    {11,
+     {.name = "サボテン玉", .key = "zsac", .key2 = "zsab", .sizes = {44, 28, 64, 12, 14, 64}, .knockbackResist = 0.5f,
+      .levelOffset = 3, .thinkRange = 100, .expBase = 1, .moneyBase = 1, .bonusBase = 0,
+      .base = {10, 10, 10, 18, 100}, .growth = kForestGrowth, .floating = 5}},
+    {24,
+     {.name = "練習場イヌッポイー", .key = "zinu", .key2 = "zinu", .sizes = {64, 48, 64, 32, 24, 64},
+      .levelOffset = -3, .thinkRange = 500, .expBase = 3, .moneyBase = 30, .bonusBase = 3,
+      .base = {1, 1, 1, 15, 25000}, .growth = {1, 1, 1, 50, 50}, .writesDefaultElement = false}},
 };
 
 void SetSizes(modMAP::MonsterType& m, const Sizes& sizes) {
     for (int i = 1; i <= 6; ++i) m.Sizes[static_cast<size_t>(i)] = sizes[static_cast<size_t>(i - 1)];
-}
-
-void SetFighter(const FighterRow& r) {
-    const int16_t t = r.type;
-    modMAP::MonsterType& m = modMAP::MonsterTypes[static_cast<size_t>(t)];
-    m.Name = r.name;
-    m.Key = r.key;
-    m.Key2 = r.key2;
-    m.WeaponKey = kNoWeapon;
-    m.DrawStyle = 0;
-    SetSizes(m, r.sizes);
-    m.SpawnX = kSpawnAway;
-    m.SpawnY = 0;
-    m.ThinkRange = r.thinkRange;
-    m.KnockbackResist = r.knockbackResist;
-    m.LevelOffset = r.levelOffset;
-    m.StatBonus = kStatBonus;
-    m.ExpBase = r.expBase;
-    m.MoneyBase = r.moneyBase;
-    m.BonusBase = r.bonusBase;
-    if (r.writesDefaultElement) m.DefaultElement = 0;
-    m.Blink = 0;
-    m.Evade = r.evade;
-    m.Counter = 0;
-    m.Floating = r.floating;
-    modMAP::SetMonsterElementRates(t, kElementRate, kElementRate, kElementRate, kElementRate, kElementRate,
-                                   kElementRate, kElementRate);
-    modMAP::SetMonsterResists(t, 0, 0, 0, 0, 0);
-    modMAP::SetMonsterBaseStats(t, r.base.magicAttack, r.base.power, r.base.critRate, r.base.magicDefence,
-                                r.base.hp);
-    modMAP::SetMonsterGrowth(t, r.growth.magicAttack, r.growth.power, r.growth.critRate, r.growth.magicDefence,
-                             r.growth.hp);
-    for (int16_t n = 1; n <= 4; ++n) {
-        const Drop& d = r.drops[static_cast<size_t>(n - 1)];
-        if (d.itemClass != 0) modMAP::SetMonsterDrop(t, n, d.itemClass, d.number, d.chance);
-    }
 }
 
 // ---- the people and objects ----
@@ -229,7 +179,7 @@ void SetMapMonsters() {
     // Types 5 to 26 in rising order, each from its table; 10 is in neither.
     for (int16_t t = 5; t <= 26; ++t) {
         for (const FighterRow& r : kFighters)
-            if (r.type == t) SetFighter(r);
+            if (r.type == t) modMAP::SetMonsterRow(t, r.row);
         for (const PersonRow& r : kPeople)
             if (r.type == t) SetPerson(r);
     }
