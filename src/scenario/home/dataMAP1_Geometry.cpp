@@ -21,8 +21,7 @@ struct PropRow {
     enum class How : int8_t {
         None,     // no prop
         Kind,     // a preset kind at x with its offset
-        Written,  // picture, rectangle, x, depth and draw y through the setter
-        Fields,   // the same, written field by field
+        Written,  // picture, rectangle, x, depth and draw y
     };
     How how = How::None;
     int16_t i = 0;
@@ -43,9 +42,6 @@ constexpr PropRow PropKindLowered(int16_t i, int16_t kind, int16_t x, int16_t of
 }
 constexpr PropRow PropOut(int16_t i, int16_t picture, Rect src, int16_t x, int16_t depth, int16_t drawY) {
     return {PropRow::How::Written, i, 0, picture, src, x, depth, drawY, 0};
-}
-constexpr PropRow PropByFields(int16_t i, int16_t picture, Rect src, int16_t x, int16_t depth, int16_t drawY) {
-    return {PropRow::How::Fields, i, 0, picture, src, x, depth, drawY, 0};
 }
 
 struct TileRow {
@@ -155,7 +151,7 @@ constexpr RoomGeometry kGeometry[] = {
      {B(0, 104, 0, 48, 0), B(0, 104, 46, 48, 500), B(0, 104, 0, 15, 500), B(33, 80, 0, 15, 0),
       B(37, 69, 46, 48, 0), B(81, 94, 15, 16, 100)}},
     {4, 3,
-     {PropByFields(1, 2, {912, 148, 938, 256}, 375, 450, 180)},
+     {PropOut(1, 2, {912, 148, 938, 256}, 375, 450, 180)},
      {T(1, -150, -50)},
      {T(2, -100, 360), T(2, 400, 350)},
      {B(0, 104, 0, 48, 0), B(12, 48, 0, 48, 500), B(37, 104, 0, 45, 110), B(0, 104, 0, 15, 500),
@@ -267,19 +263,6 @@ void PlaceProp(const PropRow& p) {
             modMAP::SetRoomProp(p.i, p.picture, p.src.left, p.src.top, p.src.right, p.src.bottom, p.x, p.depth,
                                 p.drawY);
             return;
-        case PropRow::How::Fields: {
-            modMAP::RoomRecord& room = modMAP::BuildRoom();
-            const auto i = static_cast<size_t>(p.i);
-            room.PropLayer[i] = p.picture;
-            room.PropLeft[i] = p.src.left;
-            room.PropTop[i] = p.src.top;
-            room.PropRight[i] = p.src.right;
-            room.PropBottom[i] = p.src.bottom;
-            room.PropX[i] = p.x;
-            room.PropDepth[i] = p.depth;
-            room.PropDrawY[i] = p.drawY;
-            return;
-        }
     }
 }
 
