@@ -1,6 +1,6 @@
 // make_fixture: writes a small game folder of placeholder pictures, drawn by
-// this program, for the pictures the game keeps loaded for the whole run and
-// for the title and wait pictures. The icon, character and effect pictures
+// this program, for the pictures the game keeps loaded for the whole run, for
+// the title and wait pictures and for the home forest's rooms. The icon, character and effect pictures
 // are stored sealed in "\angcg\" with the default password, so that the game
 // decrypts them at every start. Tests and the README's run command use it;
 // the game's own data is not part of this repository.
@@ -158,6 +158,68 @@ void SaveTitle() {
     Save("\\templ\\ch\\title.vpg", out);
 }
 
+// The home forest's room pictures, under the names its rooms give: three
+// backdrops (the forest, the rest house's two rooms) and three layer
+// pictures whose parts the rooms cut out as props and tiles (trees, bushes,
+// foliage, banks, ledges, the rest house's furniture). Plain shapes only.
+void SaveHomeForestPictures() {
+    const std::string folder = "\\bcag\\cgc\\";
+    {
+        Canvas c(1024, 512);
+        for (int y = 0; y < 512; ++y) {
+            const uint32_t colour = y < 200 ? Rgb(120 + y / 4, 170 + y / 5, 230) : Rgb(50, 110 - (y - 200) / 8, 40);
+            c.Fill(0, y, 1024, y + 1, colour);
+        }
+        for (int x = 40; x < 1024; x += 150) c.Fill(x, 60, x + 24, 220, Rgb(70, 50, 30));
+        Save(folder + "ZI-for1.vbg", c);
+    }
+    {
+        Canvas c(1024, 512, Rgb(150, 105, 60));  // wooden walls
+        for (int x = 0; x < 1024; x += 64) c.Fill(x, 0, x + 3, 300, Rgb(110, 75, 40));
+        c.Fill(0, 300, 1024, 512, Rgb(120, 90, 60));  // the floor
+        c.Fill(380, 60, 640, 220, Rgb(170, 210, 240));  // a window
+        Save(folder + "ZI-for2.vbg", c);
+    }
+    {
+        Canvas c(1024, 512, Rgb(120, 85, 70));
+        c.Fill(0, 310, 1024, 512, Rgb(95, 70, 55));
+        Save(folder + "ZI-for9.vbg", c);
+    }
+    const uint32_t trunk = Rgb(90, 60, 30), leaves = Rgb(40, 120, 50, 230), bush = Rgb(60, 140, 60, 240);
+    {
+        Canvas c(1024, 512);
+        // trees in [0, 64, 384, 512] and [700, 64, 1024, 512]
+        for (int x0 : {0, 700}) {
+            const int w = x0 == 0 ? 384 : 324;
+            c.Fill(x0 + w / 2 - 25, 250, x0 + w / 2 + 25, 512, trunk);
+            c.Ellipse(x0 + w / 2, 190, w / 2 - 4, 120, leaves);
+        }
+        c.Ellipse(242, 32, 60, 30, bush);                    // [180, 0, 305, 64]
+        c.Ellipse(517, 60, 64, 44, Rgb(130, 130, 120, 250));  // a stone in [450, 0, 585, 105]
+        Save(folder + "SH-for1.vbn", c);
+    }
+    {
+        Canvas c(1024, 512);
+        for (int i = 0; i < 6; ++i) c.Ellipse(32 + 64 * i, 90, 60, 90, leaves);  // foliage [0, 0, 384, 200]
+        c.Fill(435, 100, 450, 200, trunk);                                        // [373, 0, 512, 200]
+        c.Ellipse(442, 70, 60, 60, leaves);
+        c.Fill(0, 202, 512, 342, Rgb(120, 95, 60, 250));    // banks
+        c.Fill(512, 38, 1024, 70, Rgb(100, 90, 70, 250));   // ledges
+        c.Fill(512, 150, 906, 332, Rgb(110, 105, 95, 250));  // a rock face
+        c.Fill(912, 148, 938, 256, trunk);                  // a post
+        c.Ellipse(960, 385, 60, 120, leaves);                // [910, 258, 1024, 512]
+        for (int x = 0; x < 906; x += 90) c.Ellipse(x + 45, 440, 55, 70, bush);  // bushes [0, 334, 906, 512]
+        Save(folder + "SH-for2.vbn", c);
+    }
+    {
+        Canvas c(1024, 512);
+        c.Fill(50, 0, 256, 310, Rgb(130, 80, 40, 250));  // a cupboard
+        c.Frame(60, 10, 246, 300, Rgb(90, 50, 20));
+        c.Fill(10, 0, 25, 150, Rgb(200, 180, 90, 250));  // a lamp
+        Save(folder + "SH-for4.vbn", c);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -296,6 +358,7 @@ int main(int argc, char** argv) {
         Save("\\mus\\Wait2.jpg", w2);
     }
     SaveTitle();
+    SaveHomeForestPictures();
 
     DX3DM::ReleaseDirectX();
     if (g_failures) {

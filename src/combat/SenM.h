@@ -110,5 +110,17 @@ void FireMinionShot(int16_t caster);
 
 // Puts the module's frame state back to its start (tests).
 void ResetEnemyStep();
+// ---- the pet monster types that several maps share ----
+
+// Each fills MonsterTypes(type) with one of the four pets: names, keys,
+// sizes, spawn rules, think range, knock-back, stats and growths (through
+// the monster-type setters), level offset, rewards, elements, resistances,
+// armour, evasion, counter, hover height and drops 1 to 3 (zinu, znek) or 1
+// to 4 (ztyo, zhit); every other field keeps what it held. A type outside
+// 0 to 27 raises run-time error 9.
+void SetZinuType(int16_t type);
+void SetZnekType(int16_t type);
+void SetZtyoType(int16_t type);
+void SetZhitType(int16_t type);
 
 }  // namespace SenM

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace modMAP {
 
@@ -232,11 +233,50 @@ struct MonsterType {
     int16_t Evade = 0;    // percent
     int16_t Counter = 0;  // percent
     int16_t Floating = 0;
+    bool operator==(const MonsterType&) const = default;
 };
 
 // The monster types of the current map; 1 to 4 are the pets, the map's own
 // from 5 on, 0 unused.
 extern std::array<MonsterType, kMonsterTypeCount> MonsterTypes;
+
+// One drop entry of a monster table's row; class 0 writes nothing.
+struct MonsterDropRow {
+    int16_t itemClass = 0, number = 0, chance = 0;  // the chance per mille
+};
+
+// A fighting monster type as the maps' tables give it, with the values that
+// most rows share as defaults.
+struct MonsterRow {
+    std::string_view name, key, key2;
+    std::array<int16_t, 6> sizes{};  // size words 1 to 6
+    float knockbackResist = 1.0f;
+    int16_t levelOffset = 0;
+    int16_t thinkRange = 0;
+    int16_t expBase = 0;
+    int32_t moneyBase = 0, bonusBase = 0;
+    // magic attack, power, critical rate, magic defence, HP: the stat
+    // setters' order (into Strength, Magic, Dexterity, Defence, BaseHp)
+    std::array<int16_t, 5> base{};
+    std::array<int16_t, 5> growth{};        // of the same, in the same order
+    std::array<MonsterDropRow, 5> drops{};  // entries 1 to 5
+    std::string_view weaponKey = "W000";    // no weapon picture
+    int16_t drawStyle = 0;
+    int16_t spawnX = 1001, spawnY = 0;  // away from the leader
+    int16_t statBonus = 20;
+    bool writesDefaultElement = true;
+    int16_t defaultElement = 0;
+    int16_t blink = 0, evade = 0, counter = 0, floating = 0;
+    std::array<float, 7> elementRates{1, 1, 1, 1, 1, 1, 1};
+    std::array<int16_t, 5> resists{};  // 1 to 5
+};
+
+// Writes type t from a row: the names, sizes and scalar fields, then the
+// element rates, resistances, base stats and growths through their setters,
+// then each drop whose class is not 0, in entry order. Every other field
+// (FacingRule, the drops not listed, the default element when the row does
+// not write it) keeps what it held.
+void SetMonsterRow(int16_t t, const MonsterRow& row);
 
 // A type index outside 0 to 27 or a drop entry outside 0 to 5 raises run-time
 // error 9, as an array index out of range does.

@@ -58,4 +58,40 @@ void SetMonsterDrop(int16_t t, int16_t n, int16_t itemClass, int16_t number, int
     m.DropChance[n] = chance;
 }
 
+void SetMonsterRow(int16_t t, const MonsterRow& row) {
+    MonsterType& m = TypeAt(t);
+    m.Name = row.name;
+    m.Key = row.key;
+    m.Key2 = row.key2;
+    m.WeaponKey = row.weaponKey;
+    m.DrawStyle = row.drawStyle;
+    for (int i = 1; i <= 6; ++i) m.Sizes[i] = row.sizes[i - 1];
+    m.SpawnX = row.spawnX;
+    m.SpawnY = row.spawnY;
+    m.ThinkRange = row.thinkRange;
+    m.KnockbackResist = row.knockbackResist;
+    m.LevelOffset = row.levelOffset;
+    m.StatBonus = row.statBonus;
+    m.ExpBase = row.expBase;
+    m.MoneyBase = row.moneyBase;
+    m.BonusBase = row.bonusBase;
+    if (row.writesDefaultElement) m.DefaultElement = row.defaultElement;
+    m.Blink = row.blink;
+    m.Evade = row.evade;
+    m.Counter = row.counter;
+    m.Floating = row.floating;
+    const auto& e = row.elementRates;
+    SetMonsterElementRates(t, e[0], e[1], e[2], e[3], e[4], e[5], e[6]);
+    const auto& r = row.resists;
+    SetMonsterResists(t, r[0], r[1], r[2], r[3], r[4]);
+    const auto& b = row.base;
+    SetMonsterBaseStats(t, b[0], b[1], b[2], b[3], b[4]);
+    const auto& g = row.growth;
+    SetMonsterGrowth(t, g[0], g[1], g[2], g[3], g[4]);
+    for (int16_t n = 1; n <= 5; ++n) {
+        const MonsterDropRow& d = row.drops[static_cast<size_t>(n - 1)];
+        if (d.itemClass != 0) SetMonsterDrop(t, n, d.itemClass, d.number, d.chance);
+    }
+}
+
 }  // namespace modMAP

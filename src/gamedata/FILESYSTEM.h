@@ -15,9 +15,19 @@ namespace FILESYSTEM {
 // Display names of the persons: 1 to 5 the playable characters in CastTable
 // order, 6 the healer. They name the characters, their roster entries, some
 // of liv's techniques and the six technique books (items 17/13 to 17/18).
-inline constexpr std::array<std::string_view, 7> PersonName = {
+// 7 to 10 are people of the home forest's rest house, who name only the
+// actors that stand for them.
+inline constexpr std::array<std::string_view, 11> PersonName = {
     "", "ティア", "モリ", "クロウ", "リヴ", "リル", "ラス",
+    "パム",      // 7: pam, who keeps the rest house
+    "ミット",    // 8: mit, who reports the kills and trades
+    "エルス",    // 9: els
+    "店番リル",  // 10: ril as the rest house's seller
 };
+inline constexpr int kPersonPam = 7;
+inline constexpr int kPersonMit = 8;
+inline constexpr int kPersonEls = 9;
+inline constexpr int kPersonRilSeller = 10;
 // The healer's name: the bonus-point screen recognises her roster entry by it.
 inline constexpr std::string_view HealerName = PersonName[6];
 

@@ -1,5 +1,6 @@
-// The home forest (map 1), and the event queue every scene of the game is
-// written into.
+// The home forest (map 1): its monster table, its rooms and their geometry,
+// the answers of its questions; and the event queue every scene of the game
+// is written into.
 #pragma once
 
 #include <array>
@@ -42,6 +43,26 @@ extern int16_t SceneQueued;
 // The talk hook of the room spawner and the leader's recovery. No talk is
 // ever given a name, and no talk is read from a file: it does nothing.
 void StartTalk(const std::string& name);
+
+// ---- the home forest's map ----
+
+// Fills MonsterTypes 1 to 26 for the home forest: the four pets, the
+// forest's monsters, the cactus ball and the training dummy in full; the
+// people, the sign and the navigation marker only in the fields that place
+// them; type 10 not at all. Then scales the hit points and think ranges of
+// types 1 to 26 by the difficulty (those it does not write again on every
+// build, held within their fields).
+void SetMapMonsters();
+// Builds map 1 into RoomGrid from its map-state file "MP1": the extent and
+// name, every room's defaults and encounter list (x, y 0 to 15), the start
+// room (6, 6) on level ground, the 25 rooms with their props, tiles and
+// height boxes, the rest house's automatic event by the story, the
+// technique books by their flags, the first build's wound salves and the
+// record book of the clearing (3, 3). Enters no room.
+void BuildMap();
+// Adds the props, tiles and height boxes of room (x, y) at the build
+// cursor, which the caller has put on the room; rooms without any add none.
+void BuildRoomGeometry(int16_t x, int16_t y);
 
 // ---- the answers of the home forest's questions, and its scene helpers ----
 // Question 2 ("回復して" / "不要"): the healer heals and the talk ends, or
