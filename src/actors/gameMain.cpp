@@ -145,7 +145,7 @@ void FieldFrameSteps() {
     if (modMAP::RoomEntryFrame == 1) modMAP::RoomEntryFrame = 0;
     if (modITEMDISPLAY::ItemPopupTimer > 0) {
         --modITEMDISPLAY::ItemPopupTimer;
-        modmenuTX::DrawItemGetPopup();
+        if (hensu::ItemPopupEnabled == 1) modmenuTX::DrawItemGetPopup();
     }
 }
 

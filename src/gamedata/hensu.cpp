@@ -20,6 +20,8 @@
 #include "platform/angouVOX.h"
 #include "scenario/home/dataMAP1.h"
 #include "screens/modCASTSET.h"
+#include "screens/modmenuMAIN.h"
+#include "screens/modmenuSTS.h"
 
 namespace hensu {
 
@@ -34,6 +36,7 @@ int16_t CompanionIndex = 0;
 int16_t Lives = 0;
 int16_t ConfirmLatch = 0;
 int16_t CancelLatch = 0;
+int16_t ItemPopupEnabled = 0;
 int16_t PlayerHolder = 0;
 int16_t HoldOffsetX = 0;
 int16_t HoldOffsetY = 0;
@@ -74,6 +77,7 @@ void ResetGameState() {
     Lives = 0;
     ConfirmLatch = 0;
     CancelLatch = 0;
+    ItemPopupEnabled = 0;
     PlayerHolder = 0;
     HoldOffsetX = 0;
     HoldOffsetY = 0;
@@ -87,6 +91,8 @@ void ResetGameState() {
     angouVOX::ResetMusicState();
     DX3DM::ResetSpriteCache();
     dataMAP1::ResetDataMap1();
+    modmenuMAIN::ResetMainMenu();
+    modmenuSTS::ResetStatusScreen();
 }
 
 }  // namespace hensu

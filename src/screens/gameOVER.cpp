@@ -26,4 +26,9 @@ void StartGameOver() {
     hensu::CancelLatch = 1;
 }
 
+int32_t OpenEndChoiceCalls = 0;
+
+// STAND-IN (end choice): counts the opening; the main menu stays open.
+void OpenEndChoice() { ++OpenEndChoiceCalls; }
+
 }  // namespace gameOVER
