@@ -92,7 +92,7 @@ std::vector<std::string> Lines(const Parts&... parts) {
 
 class MenuTest : public ::testing::Test {
 protected:
-    static constexpr int kSlots[] = {18, 60, 61, 62, 63, 64, 98};
+    static constexpr int kSlots[] = {16, 18, 60, 61, 62, 63, 64, 98};
 
     void SetUp() override {
         ASSERT_TRUE(testsupport::EnsureHeadlessDevice());
@@ -130,11 +130,15 @@ protected:
     }
 
     // The draws made into a target ("" the back buffer) since the last
-    // Take, as lines; the recording is cleared.
+    // Take of it, as lines; they are taken out of the recording.
     std::vector<std::string> Take(const std::string& target) {
         std::vector<std::string> v;
-        for (const DX3DM::DrawCall& c : calls) {
-            if (c.target != target) continue;
+        std::vector<DX3DM::DrawCall> others;
+        for (DX3DM::DrawCall& c : calls) {
+            if (c.target != target) {
+                others.push_back(std::move(c));
+                continue;
+            }
             if (c.kind == DX3DM::DrawCall::Text) {
                 v.push_back(Text(c.text, c.rect.Left, c.rect.Top, c.rect.Right, c.rect.Bottom, c.color, c.format));
                 continue;
@@ -150,7 +154,7 @@ protected:
             }
             v.push_back(line);
         }
-        calls.clear();
+        calls = std::move(others);
         return v;
     }
     std::vector<std::string> PageA() { return Take("PageTextureA"); }
