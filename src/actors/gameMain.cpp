@@ -1,7 +1,6 @@
 #include "actors/gameMain.h"
 
 #include <cstdio>
-#include <exception>
 #include <string>
 #include <string_view>
 
@@ -22,8 +21,8 @@
 #include "platform/DX3DM.h"
 #include "platform/FrameGlobals.h"
 #include "platform/Particle.h"
-#include "platform/Sys.h"
 #include "screens/modmenuTX.h"
+#include "shell/FormVM.h"
 
 namespace gameMain {
 
@@ -210,17 +209,7 @@ void DispatchLeaderInput() {
     if (const acKYOTU::CharacterModule* m = acKYOTU::ModuleByKey(ActorTable[1].Key)) m->ActInput();
 }
 
-void FieldFrame() {
-    try {
-        FieldFrameSteps();
-    } catch (const vb::RuntimeError& e) {
-        sys::MsgBox("Run-time error " + std::to_string(e.Number()) + ": " + e.what(), sys::MsgIcon::Critical);
-        FormVM::QuitFlag = 1;
-    } catch (const std::exception& e) {
-        sys::MsgBox(std::string("Run-time error: ") + e.what(), sys::MsgIcon::Critical);
-        FormVM::QuitFlag = 1;
-    }
-}
+void FieldFrame() { FormVM::RunFrameTrapped(FieldFrameSteps); }
 
 void ResetFieldFrame() {
     EnemiesPresent = 0;

@@ -2,7 +2,6 @@
 // pages, the rows and the cursor), the rows' input and the item list's.
 #include "screens/modmenuMAIN.h"
 
-#include <exception>
 #include <string>
 
 #include "actors/FieldHud.h"
@@ -14,12 +13,10 @@
 #include "field/modBackHyoziH.h"
 #include "gamedata/FILESYSTEM.h"
 #include "gamedata/hensu.h"
-#include "platform/Basic.h"
 #include "platform/ConfigFile.h"
 #include "platform/DX3DM.h"
 #include "platform/FrameGlobals.h"
 #include "platform/Particle.h"
-#include "platform/Sys.h"
 #include "platform/Window.h"
 #include "screens/gameOVER.h"
 #include "screens/modmenuSTS.h"
@@ -38,7 +35,7 @@ int32_t UseMenuItemCalls = 0;
 
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFFFFu;
+using modmenuTX::kWhite;
 constexpr int16_t kRows = 4;
 constexpr int16_t kRepeatFrames = 20;
 constexpr int16_t kOpeningWait = 100;
@@ -194,17 +191,7 @@ void OpenMainMenu() {
     }
 }
 
-void MainMenuFrame() {
-    try {
-        MainMenuFrameSteps();
-    } catch (const vb::RuntimeError& e) {
-        sys::MsgBox("Run-time error " + std::to_string(e.Number()) + ": " + e.what(), sys::MsgIcon::Critical);
-        FormVM::QuitFlag = 1;
-    } catch (const std::exception& e) {
-        sys::MsgBox(std::string("Run-time error: ") + e.what(), sys::MsgIcon::Critical);
-        FormVM::QuitFlag = 1;
-    }
-}
+void MainMenuFrame() { FormVM::RunFrameTrapped(MainMenuFrameSteps); }
 
 // ---- the rows ----
 

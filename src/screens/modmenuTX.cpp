@@ -14,12 +14,6 @@ namespace modmenuTX {
 
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFFFFu;
-constexpr uint32_t kBlack = 0xFF000000u;
-constexpr int kBackground = 62;  // "ic\stsback"
-constexpr int kIcons = 64;       // "ic\icon"
-constexpr int kItemPicture = 110;
-
 // Puts the back buffer back as the render target when a page is done, also
 // when its drawing raised an error.
 struct BackBufferOnExit {
@@ -67,20 +61,20 @@ void DrawShadowedCell(int slot, int32_t left, int32_t top, int32_t right, int32_
 }
 
 void DrawItemIcon(const Records::WeaponRecord& item, int32_t x, int32_t y) {
-    DrawShadowedCell(kIcons, item.IconX, item.IconY, item.IconX + 16, item.IconY + 16, x, y);
+    DrawShadowedCell(kIconSlot, item.IconX, item.IconY, item.IconX + 16, item.IconY + 16, x, y);
 }
 
 void DrawElementBadge(int16_t kind, int32_t x, int32_t y) {
     if (kind <= 0) return;
-    DrawCell(kIcons, (kind - 1) * 16, 16, kind * 16, 32, x, y, kWhite);
+    DrawCell(kIconSlot, (kind - 1) * 16, 16, kind * 16, 32, x, y, kWhite);
 }
 
 void DrawWeaponPicture(const std::string& code, int32_t x, int32_t y) {
     // A picture that does not load no longer ends the game: the slot stays
     // empty (named once on stderr) and the page shows the rest.
-    modCASTSET::LoadWeaponPictureInto(kItemPicture, code, 0);
+    modCASTSET::LoadWeaponPictureInto(kItemPictureSlot, code, 0);
     for (const auto& [dx, dy, colour] : {std::tuple{1, 1, kBlack}, std::tuple{0, 0, kWhite}})
-        DX3DM::DrawTextureEx(kItemPicture, 0, 0, 128, 128, 1, 1, 64, 128, 4.71f, x + dx, y + dy, colour);
+        DX3DM::DrawTextureEx(kItemPictureSlot, 0, 0, 128, 128, 1, 1, 64, 128, 4.71f, x + dx, y + dy, colour);
 }
 
 // ---- page draws ----
@@ -126,7 +120,7 @@ uint32_t ItemPopupColour(int16_t framesLeft) {
 void ShowItemGetPopup(int16_t itemClass, int16_t itemNumber, int16_t popupKind) {
     const Records::WeaponRecord* item = DATAWEPITEM::FindCell(itemClass, itemNumber);
     ComposePage(DX3DM::PageTextureC.get(), [&] {
-        DX3DM::DrawTexture(kBackground, -10, -10, kWhite);
+        DX3DM::DrawTexture(kBackgroundSlot, -10, -10, kWhite);
         if (item && itemClass < 13) DrawWeaponPicture(item->Code, -24, -90);
         DrawShadowedText(DX3DM::SmallFont.get(), popupKind == 2 ? "Steal!" : "GetItem!", 8, 50, 256, 128, 0);
         // A cell outside the item table shows the caption alone.

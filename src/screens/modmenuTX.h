@@ -16,6 +16,17 @@
 
 namespace modmenuTX {
 
+// The pictures the pages draw from (texture slots) and their colours.
+inline constexpr int kWordSlot = 60;        // "ic\moziicon": words, labels, map cells, badges
+inline constexpr int kLabelSlot = 61;       // "ic\stsicon": the status labels
+inline constexpr int kBackgroundSlot = 62;  // "ic\stsback": the page background
+inline constexpr int kFaceIconSlot = 63;    // "ch\face": the companions' face icons
+inline constexpr int kIconSlot = 64;        // "ic\icon": digits, signs, arrows, item icons, badges
+inline constexpr int kItemPictureSlot = 110;
+inline constexpr uint32_t kWhite = 0xFFFFFFFFu;
+inline constexpr uint32_t kBlack = 0xFF000000u;
+inline constexpr uint32_t kPaleYellow = 0xFFFFFF66u;
+
 // ---- the compose frame ----
 // Composes a page: the 30-frames phase is set to 1 (and left so: the rest
 // of the frame draws too), the page texture becomes the render target and is

@@ -23,13 +23,6 @@ namespace {
 using namespace modmenuMAIN;
 using Records::WeaponRecord;
 
-constexpr uint32_t kWhite = 0xFFFFFFFFu;
-constexpr uint32_t kPale = 0xFFFFFF66u;
-constexpr int kWords = 60;
-constexpr int kLabels = 61;
-constexpr int kBackground = 62;
-constexpr int kIcons = 64;
-
 // The item classes by what their detail shows.
 constexpr int16_t kLastWeaponClass = 12;
 constexpr int16_t kUsableClass = 15;
@@ -45,8 +38,8 @@ const WeaponRecord* EntryItem(int index) {
 
 // The background, the item heading and the class name.
 void DrawClassHeading() {
-    DX3DM::DrawTexture(kBackground, 0, 0, kWhite);
-    DrawCell(kWords, 0, 32, 32, 48, 112, 8, kWhite);
+    DX3DM::DrawTexture(kBackgroundSlot, 0, 0, kWhite);
+    DrawCell(kWordSlot, 0, 32, 32, 48, 112, 8, kWhite);
     if (const WeaponRecord* header = DATAWEPITEM::FindCell(ListClass, 0))
         DrawShadowedText(DX3DM::TextFont.get(), header->Name, 64, 25, 192, 256, 1);
 }
@@ -61,12 +54,12 @@ void DrawItemRow(const WeaponRecord& item, int32_t y) {
 
 // The arrows to the neighbouring class or slot, and the scroll arrows.
 void DrawSideArrows() {
-    DrawCell(kIcons, 208, 0, 216, 16, 56, 25, kPale);
-    DrawCell(kIcons, 216, 0, 224, 16, 192, 25, kPale);
+    DrawCell(kIconSlot, 208, 0, 216, 16, 56, 25, kPaleYellow);
+    DrawCell(kIconSlot, 216, 0, 224, 16, 192, 25, kPaleYellow);
 }
 void DrawScrollArrows(int32_t bottomY) {
-    DrawCell(kIcons, 224, 0, 240, 16, 8, 26, kPale);
-    DrawCell(kIcons, 240, 0, 256, 16, 8, bottomY, kPale);
+    DrawCell(kIconSlot, 224, 0, 240, 16, 8, 26, kPaleYellow);
+    DrawCell(kIconSlot, 240, 0, 256, 16, 8, bottomY, kPaleYellow);
 }
 
 // ---- the availability notes of the usable items ----
@@ -121,17 +114,17 @@ constexpr BonusPlace kArmourSigns[] = {
 
 void DrawDetail(const WeaponRecord& item) {
     const int16_t cls = ListClass;
-    if (cls < kUsableClass) DrawCell(kLabels, 50, 0, 100, 45, 136, 155, kWhite);
+    if (cls < kUsableClass) DrawCell(kLabelSlot, 50, 0, 100, 45, 136, 155, kWhite);
     if (cls <= kLastWeaponClass) {
         for (const BonusPlace& b : kWeaponValues) Window::DrawNumber(item.*b.bonus, b.x, b.y, 3, 1);
         DrawWeaponPicture(item.Code, -54, 48);
     }
     if (cls == 13 || cls == 14) {
-        DrawCell(kLabels, 50, 45, 100, 60, 36, 185, kWhite);
+        DrawCell(kLabelSlot, 50, 45, 100, 60, 36, 185, kWhite);
         for (const BonusPlace& b : kArmourSigns) {
             const int16_t v = item.*b.bonus;
-            if (v > 0) DrawCell(kIcons, 224, 0, 240, 16, b.x, b.y, kWhite);
-            if (v < 0) DrawCell(kIcons, 240, 0, 256, 16, b.x, b.y, kWhite);
+            if (v > 0) DrawCell(kIconSlot, 224, 0, 240, 16, b.x, b.y, kWhite);
+            if (v < 0) DrawCell(kIconSlot, 240, 0, 256, 16, b.x, b.y, kWhite);
         }
     }
     DrawShadowedText(DX3DM::TextFont.get(), item.Name, 42, 204, 256, 256, 0);
@@ -182,9 +175,9 @@ void ComposeSkillPage() {
     const Records::CastRecord* c = acKYOTU::LeaderRecord();
     const int32_t slot = ListClass;
     ComposePage(DX3DM::PageTextureB.get(), [&] {
-        DX3DM::DrawTexture(kBackground, 0, 0, kWhite);
+        DX3DM::DrawTexture(kBackgroundSlot, 0, 0, kWhite);
         DrawShadowedText(DX3DM::TextFont.get(), "SKILL", 64, 8, 192, 256, 1);
-        DrawCell(kLabels, 0, 32 + 15 * slot, 50, 47 + 15 * slot, 103, 25, kWhite);
+        DrawCell(kLabelSlot, 0, 32 + 15 * slot, 50, 47 + 15 * slot, 103, 25, kWhite);
         for (int k = 1; c && k <= std::min<int>(ListCount, 12); ++k) {
             const int index = ListTop + k - 1;
             if (index < 0 || index >= static_cast<int>(ListItems.size())) continue;

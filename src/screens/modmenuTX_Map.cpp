@@ -11,10 +11,6 @@ namespace modmenuTX {
 
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFFFFu;
-constexpr int kWords = 60;  // "ic\moziicon": titles, labels, badges, map cells
-constexpr int kBackground = 62;
-
 // Room colours on the map.
 constexpr uint32_t kSeenRoom = 0xFF666666u;
 constexpr uint32_t kBrightRoom = 0xFFFFEECCu;
@@ -71,13 +67,13 @@ void ComposeAreaMapPage() {
     const bool seeAll = Wears(kSageEye);
     const bool findItems = Wears(kThiefEye);
     ComposePage(DX3DM::PageTextureB.get(), [&] {
-        DX3DM::DrawTexture(kBackground, 0, 0, kWhite);
-        DrawCell(kWords, 0, 48, 32, 64, 112, 8, kWhite);
+        DX3DM::DrawTexture(kBackgroundSlot, 0, 0, kWhite);
+        DrawCell(kWordSlot, 0, 48, 32, 64, 112, 8, kWhite);
         const int32_t lx = modMAP::RoomLabelX, ly = modMAP::RoomLabelY;
-        DrawCell(kWords, lx, ly, lx + 79, ly + 16, 88, 32, kWhite);
+        DrawCell(kWordSlot, lx, ly, lx + 79, ly + 16, 88, 32, kWhite);
         for (const Badge& b : kBadges)
             if (modMAP::RoomBadgeRow == b.row)
-                DrawCell(kWords, modMAP::RoomBadgeX, b.row, modMAP::RoomBadgeX + b.width, b.row + 16, b.x, 50, kWhite);
+                DrawCell(kWordSlot, modMAP::RoomBadgeX, b.row, modMAP::RoomBadgeX + b.width, b.row + 16, b.x, 50, kWhite);
 
         const int32_t originX = 118 - modMAP::MapMaxX * 10 / 2;
         const int32_t originY = 118 - modMAP::MapMaxY * 10 / 2;
@@ -95,9 +91,9 @@ void ComposeAreaMapPage() {
                 if (findItems && HoldsItem(r)) colour = kItemRoom;
                 const Joins j = JoinsOf(r, x, y, seeAll);
                 const int32_t px = originX + 10 * x, py = originY + 10 * y;
-                DrawCell(kWords, 161 + j.left, 18 + j.up, 169 + j.right, 26 + j.down, px + j.left, py + j.up, colour);
+                DrawCell(kWordSlot, 161 + j.left, 18 + j.up, 169 + j.right, 26 + j.down, px + j.left, py + j.up, colour);
                 if (x == modMAP::RoomX && y == modMAP::RoomY)
-                    DrawCell(kWords, 101, 18, 110, 30, px, py, findItems && HoldsItem(r) ? kItemHere : kWhite);
+                    DrawCell(kWordSlot, 101, 18, 110, 30, px, py, findItems && HoldsItem(r) ? kItemHere : kWhite);
             }
     });
 }

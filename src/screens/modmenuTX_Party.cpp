@@ -21,11 +21,7 @@ namespace {
 using ActorSlots::ActorTable;
 using Records::WeaponRecord;
 
-constexpr uint32_t kWhite = 0xFFFFFFFFu;
 constexpr uint32_t kSignColour = 0xFFFFFF44u;
-constexpr int kLabels = 61;          // "ic\stsicon"
-constexpr int kCompanionFaces = 63;  // "ch\face"
-constexpr int kIcons = 64;
 
 // The labels of the page (texture 61): source, place, whether they belong to
 // the companion's block.
@@ -72,7 +68,7 @@ void DrawDifferences(std::initializer_list<Difference> rows) {
         const int32_t d = r.live + r.weaponBonus - r.base;
         if (d == 0) continue;
         const int32_t sign = d > 0 ? 100 : 110;
-        DrawCell(kIcons, sign, 0, sign + 10, 16, 202, r.y, kSignColour);
+        DrawCell(kIconSlot, sign, 0, sign + 10, 16, 202, r.y, kSignColour);
         Window::DrawNumber(std::abs(d), 204, r.y, 3, 2);
     }
 }
@@ -102,9 +98,9 @@ void ComposePartyPage() {
         gfx::Font* font = DX3DM::TextFont.get();
         DX3DM::DrawTexture(62, 0, 0, kWhite);
         DrawCell(KAIWA::GetFaceTexture(leader.Key + "F1"), 0, 0, 128, 128, 7, 3, kWhite);
-        if (withCompanion) DrawCell(kCompanionFaces, m.IconX, m.IconY, m.IconX + 32, m.IconY + 32, 7, 169, kWhite);
+        if (withCompanion) DrawCell(kFaceIconSlot, m.IconX, m.IconY, m.IconX + 32, m.IconY + 32, 7, 169, kWhite);
         for (const Label& l : kLabelCells)
-            if (withCompanion || !l.companion) DrawCell(kLabels, l.left, l.top, l.right, l.bottom, l.x, l.y, kWhite);
+            if (withCompanion || !l.companion) DrawCell(kLabelSlot, l.left, l.top, l.right, l.bottom, l.x, l.y, kWhite);
 
         DrawShadowedText(font, armour.Name, 42, 134, 256, 256, 0);
         DrawShadowedText(font, weapon.Name, 42, 150, 256, 256, 0);
@@ -121,7 +117,7 @@ void ComposePartyPage() {
             {leader.Hp, 165, 39, 4},
             {leader.MaxHp, 204, 39, 4},
         });
-        DrawCell(kIcons, 190, 0, 200, 16, 205, 38, kWhite);  // between the hit points
+        DrawCell(kIconSlot, 190, 0, 200, 16, 205, 38, kWhite);  // between the hit points
         DrawDifferences({
             {58, leader.MagicAttack, weapon.StrengthBonus, c.Strength},
             {73, leader.Power, weapon.MagicBonus, c.Magic},

@@ -147,6 +147,18 @@ void RunGameModeFrame() {
         }
 }
 
+void RunFrameTrapped(void (*steps)()) {
+    try {
+        steps();
+    } catch (const vb::RuntimeError& e) {
+        sys::MsgBox("Run-time error " + std::to_string(e.Number()) + ": " + e.what(), sys::MsgIcon::Critical);
+        QuitFlag = 1;
+    } catch (const std::exception& e) {
+        sys::MsgBox(std::string("Run-time error: ") + e.what(), sys::MsgIcon::Critical);
+        QuitFlag = 1;
+    }
+}
+
 void RendPass() {
     ++PassCount;
     FrameStartTime = sys::timeGetTime();

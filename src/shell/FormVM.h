@@ -64,6 +64,10 @@ void timekeisan();
 void EndShori();
 // Runs the frame procedure selected by GameMode.
 void RunGameModeFrame();
+// Runs the steps of a screen's frame procedure: a run-time error inside
+// them is shown in a message box and ends the game through the normal
+// shutdown (QuitFlag), after the rest of the pass.
+void RunFrameTrapped(void (*steps)());
 
 // ---- game pad ----
 struct DIJOYSTATE {

@@ -235,8 +235,11 @@ TEST_F(ListPages, TheAvailabilityNotes) {
         modmenuTX::ComposeItemListPage();
         const std::string expected = c.item == 4 ? "kept" : c.unusable ? kUnusable : "";
         EXPECT_EQ(DATAWEPITEM::WeaponTable[15][c.item].Desc2, expected);
-        for (int n = 1; n <= 20; ++n)
-            if (n != c.item) EXPECT_EQ(DATAWEPITEM::WeaponTable[15][n].Desc2, "kept") << n;
+        for (int n = 1; n <= 20; ++n) {
+            if (n != c.item) {
+                EXPECT_EQ(DATAWEPITEM::WeaponTable[15][n].Desc2, "kept") << n;
+            }
+        }
         const std::vector<std::string> page = PageB();
         EXPECT_EQ(page[page.size() - 1], Text(expected, 12, 236, 256, 256, kWhite)) << "shown at once";
     }

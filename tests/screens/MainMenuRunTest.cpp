@@ -2,25 +2,13 @@
 // game folder: a key script opens it, moves to the item row, enters the
 // item list, changes the class, leaves the list and closes the menu; the
 // shots show the pages at their places, the cursor and the frozen field.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <ostream>
 
-#include "actors/acKYOTU.h"
-#include "combat/ActorSlots.h"
+#include "actors/LeaderFixture.h"
 #include "field/modMAP.h"
 #include "gamedata/DATAWEPITEM.h"
-#include "gamedata/FILESYSTEM.h"
-#include "gamedata/hensu.h"
-#include "platform/ConfigFile.h"
-#include "platform/DX3DM.h"
-#include "platform/Gfx.h"
-#include "platform/Sys.h"
-#include "platform/angouVOX.h"
 #include "screens/modmenuMAIN.h"
-#include "shell/FormVM.h"
-#include "support/Headless.h"
 #include "support/Process.h"
 
 namespace {
@@ -29,40 +17,21 @@ using namespace ActorSlots;
 
 constexpr uint32_t kLeaderRed = 0xD02020u;  // the sheet, before the room's light
 
-class MainMenuRun : public ::testing::Test {
+class MainMenuRun : public leadertest::LeaderTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(testsupport::EnsureHeadlessDevice());
-        ASSERT_TRUE(testsupport::MakeFixture(dir.Path()));
-        hensu::ResetGameState();
+        LeaderTest::SetUp();
+        DX3DM::SetDrawRecorder(nullptr);
+        ASSERT_TRUE(testsupport::MakeFixture(folder.Path()));
         FormVM::ResetForTests();
-        ConfigFile::Fps30Mode = false;
-        FormVM::JoyState = FormVM::DIJOYSTATE{};
-        FormVM::JoyState.x = FormVM::JoyState.y = 5000;
-        angouVOX::PrepareWorkFolders();
-        angouVOX::DecryptDataFolders();
-        DX3DM::LoadCommonTextures();
-
-        FILESYSTEM::InitCharacters();
+        testsupport::LoadFixturePictures();
         DATAWEPITEM::InitWeaponTable();
         DATAWEPITEM::WeaponTable[15][1].Owned = 3;
         DATAWEPITEM::WeaponTable[15][2].Owned = 1;
         DATAWEPITEM::WeaponTable[5][3].Owned = 1;
-        hensu::LeaderIndex = 1;
-        hensu::Lives = 1;
-        ActorRecord& a = ActorTable[1];
-        a.Key = "tia";
-        a.Key2 = "tial";
-        a.State = 1;
-        a.KnockbackResist = 1;
-        a.GaugeCap = 200;
-        a.Hp = a.MaxHp = 80;
         ActorX[1] = 200;
         ActorY[1] = 440;
-        modMAP::RoomX = modMAP::RoomY = 2;
         modMAP::MapMaxX = modMAP::MapMaxY = 3;
-        modMAP::CurrentRoom().WaterLevel = -400;
-        modMAP::CurrentRoom().HazardDepth = -600;
         modMAP::EnterRoom();
         std::vector<uint32_t> sheet(1024 * 1024, 0xFF000000u | kLeaderRed);
         DX3DM::TextureSlots[10] = gfx::CreateTexture(1024, 1024, sheet.data(), "sheet");
@@ -70,19 +39,14 @@ protected:
         FormVM::Run.noPace = true;
     }
     void TearDown() override {
-        for (auto& t : DX3DM::TextureSlots) t.reset();
-        for (auto* t : {&DX3DM::BackdropTarget, &DX3DM::ForegroundTarget, &DX3DM::PageTextureA,
-                        &DX3DM::PageTextureB, &DX3DM::PageTextureC})
-            t->reset();
-        sys::ClearInjectedKeys();
-        sys::DoEvents();
+        testsupport::ReleaseFixturePictures();
         FormVM::ResetForTests();
-        hensu::ResetGameState();
+        LeaderTest::TearDown();
     }
     std::vector<uint32_t> Shot(int pass) {
         int w = 0, h = 0;
         std::vector<uint32_t> px;
-        EXPECT_TRUE(testsupport::ReadPng(dir.Path() / (std::to_string(pass) + ".png"), w, h, px)) << pass;
+        EXPECT_TRUE(testsupport::ReadPng(folder.Path() / (std::to_string(pass) + ".png"), w, h, px)) << pass;
         EXPECT_EQ(w * h, 640 * 480);
         for (uint32_t& p : px) p &= 0xFFFFFFu;
         return px;
@@ -115,7 +79,6 @@ protected:
         return box;
     }
 
-    testsupport::ScratchFolder dir;
 };
 
 TEST_F(MainMenuRun, OpenBrowseTheItemsAndClose) {
@@ -130,7 +93,7 @@ TEST_F(MainMenuRun, OpenBrowseTheItemsAndClose) {
                                        "160 Escape down\n161 Escape up\n",  // back to the field
                                        FormVM::Run.keys, error))
         << error;
-    for (int pass : {69, 100, 105, 120, 125, 140, 170}) FormVM::Run.shots.push_back({pass, false, dir.Path() / (std::to_string(pass) + ".png")});
+    for (int pass : {69, 100, 105, 120, 125, 140, 170}) FormVM::Run.shots.push_back({pass, false, folder.Path() / (std::to_string(pass) + ".png")});
 
     struct Expect {
         int pass;

@@ -161,15 +161,8 @@ protected:
     std::vector<std::string> PageB() { return Take("PageTextureB"); }
     std::vector<std::string> PageC() { return Take("PageTextureC"); }
 
-    // Keys held for the menus.
-    static void Hold(int vk) {
-        sys::InjectKey(vk, true);
-        sys::DoEvents();
-    }
-    static void Release(int vk) {
-        sys::InjectKey(vk, false);
-        sys::DoEvents();
-    }
+    static void Hold(int vk) { testsupport::HoldKey(vk); }
+    static void Release(int vk) { testsupport::ReleaseKey(vk); }
 
     testsupport::ScratchFolder folder;
     std::vector<DX3DM::DrawCall> calls;
