@@ -334,6 +334,7 @@ int main(int argc, char** argv) {
             c.Fill(x0 + 52, y0 + 92, x0 + 76, y0 + (cell == 1 ? 100 : 95), Rgb(160, 60, 60));
         }
         Save("\\templ\\ch\\damF1.vnn", c);
+        Save("\\templ\\ch\\tiaF1.vnn", c);  // the first character's face on the party page
     }
     {
         Canvas c(256, 256);

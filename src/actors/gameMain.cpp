@@ -21,8 +21,8 @@
 #include "platform/DX3DM.h"
 #include "platform/FrameGlobals.h"
 #include "platform/Particle.h"
-#include "platform/Sys.h"
 #include "screens/modmenuTX.h"
+#include "shell/FormVM.h"
 
 namespace gameMain {
 
@@ -141,7 +141,7 @@ void FieldFrameSteps() {
     if (modMAP::RoomEntryFrame == 1) modMAP::RoomEntryFrame = 0;
     if (modITEMDISPLAY::ItemPopupTimer > 0) {
         --modITEMDISPLAY::ItemPopupTimer;
-        modmenuTX::DrawItemGetPopup();
+        if (hensu::ItemPopupEnabled == 1) modmenuTX::DrawItemGetPopup();
     }
 }
 

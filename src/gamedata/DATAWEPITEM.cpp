@@ -521,4 +521,9 @@ void ResetWeaponTable() {
     for (auto& row : WeaponTable) row.fill(Records::WeaponRecord{});
 }
 
+Records::WeaponRecord* FindCell(int cls, int number) {
+    if (cls < 0 || cls >= Records::kWeaponClasses || number < 0 || number >= Records::kWeaponNumbers) return nullptr;
+    return &WeaponTable[static_cast<size_t>(cls)][static_cast<size_t>(number)];
+}
+
 }  // namespace DATAWEPITEM

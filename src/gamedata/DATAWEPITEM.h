@@ -32,4 +32,7 @@ void SetWeaponRecord(int16_t cls, int16_t number, int16_t kind, std::string_view
 // Empties every cell, counts included (program start; tests).
 void ResetWeaponTable();
 
+// The cell (class, number) of the table; null outside 0 to 20 by 0 to 20.
+Records::WeaponRecord* FindCell(int cls, int number);
+
 }  // namespace DATAWEPITEM

@@ -31,6 +31,7 @@
 #include "screens/gameOVER.h"
 #include "screens/modCASTSET.h"
 #include "screens/modmenuMAIN.h"
+#include "screens/modmenuSTS.h"
 
 namespace hensu {
 
@@ -113,6 +114,8 @@ void ResetGameState() {
     gameOVER::ResetGameOver();
     config::ResetConfig();
     stageNameWindow::ResetStageWindow();
+    modmenuMAIN::ResetMainMenu();
+    modmenuSTS::ResetStatusScreen();
 }
 
 }  // namespace hensu

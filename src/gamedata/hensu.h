@@ -39,7 +39,8 @@ extern int16_t ConfirmLatch;
 // The shared latch of the cancel keys.
 extern int16_t CancelLatch;
 
-// 1: the field shows the item-get pop-up (the title sets it).
+// 1 once the title has been shown: the field draws the item-get pop-up only
+// while it is 1 (its timer runs down all the same).
 extern int16_t ItemPopupEnabled;
 
 // The enemy slot that holds the leader (below 5: nobody), and where the held

@@ -14,6 +14,7 @@
 #include "combat/FILELOAD_Skill.h"
 #include "combat/modDAMAGE.h"
 #include "combat/modITEMDISPLAY.h"
+#include "gamedata/DATAWEPITEM.h"
 #include "gamedata/FILESYSTEM.h"
 #include "gamedata/hensu.h"
 #include "platform/Basic.h"
@@ -93,10 +94,7 @@ CompanionRecord* CompanionModel() {
     return &FILESYSTEM::CompanionTable[static_cast<size_t>(i)];
 }
 
-const WeaponRecord* PieceOrNull(int16_t cls, int16_t number) {
-    if (cls < 0 || cls >= Records::kWeaponClasses || number < 0 || number >= Records::kWeaponNumbers) return nullptr;
-    return &DATAWEPITEM::WeaponTable[static_cast<size_t>(cls)][static_cast<size_t>(number)];
-}
+const WeaponRecord* PieceOrNull(int16_t cls, int16_t number) { return DATAWEPITEM::FindCell(cls, number); }
 
 const WeaponRecord& Piece(int16_t cls, int16_t number) {
     static const WeaponRecord neutral = [] {
@@ -166,11 +164,13 @@ void LoadSheetAndPortrait(int sheetSlot, const std::string& sheetFile, int portr
     LoadPartyPicture(portraitSlot, folder, "sts" + key + ".vnn", portraitKey, DX3DM::TextureFilter::None);
 }
 
-void LoadWeaponInto(int slot, const std::string& code) {
-    LoadPartyPicture(slot, "\\bcag\\cgc\\", code + ".vwn", kWeaponKey, DX3DM::TextureFilter::Linear);
-}
+void LoadWeaponInto(int slot, const std::string& code) { LoadWeaponPictureInto(slot, code, kWeaponKey); }
 
 }  // namespace
+
+void LoadWeaponPictureInto(int slot, const std::string& code, uint32_t colourKey) {
+    LoadPartyPicture(slot, "\\bcag\\cgc\\", code + ".vwn", colourKey, DX3DM::TextureFilter::Linear);
+}
 
 void ApplyEquipmentStats() {
     CastRecord* c = LeaderRecord();

@@ -32,4 +32,10 @@ void LoadCompanionWeaponPicture();
 void StoreLeaderState();
 void ResetLeaderState();
 
+// Loads the weapon or item picture of a code ("\\bcag\\cgc\\<code>.vwn")
+// into a texture slot, smoothed, with the colour key (0 for none). A code
+// that makes no plain file name loads nothing; a picture that cannot be
+// loaded leaves the slot empty and is named once on stderr.
+void LoadWeaponPictureInto(int slot, const std::string& code, uint32_t colourKey);
+
 }  // namespace modCASTSET

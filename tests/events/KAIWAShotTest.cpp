@@ -11,7 +11,6 @@
 #include "platform/ConfigFile.h"
 #include "platform/DX3DM.h"
 #include "platform/Gfx.h"
-#include "platform/angouVOX.h"
 #include "scenario/home/dataMAP1.h"
 #include "shell/FormVM.h"
 #include "support/Headless.h"
@@ -29,15 +28,10 @@ protected:
         ConfigFile::Fps30Mode = false;
         FormVM::JoyState = FormVM::DIJOYSTATE{};
         FormVM::JoyState.x = FormVM::JoyState.y = 5000;
-        angouVOX::PrepareWorkFolders();
-        angouVOX::DecryptDataFolders();
-        DX3DM::LoadCommonTextures();
+        testsupport::LoadFixturePictures();
     }
     void TearDown() override {
-        for (auto& t : DX3DM::TextureSlots) t.reset();
-        for (auto* t : {&DX3DM::BackdropTarget, &DX3DM::ForegroundTarget, &DX3DM::PageTextureA,
-                        &DX3DM::PageTextureB, &DX3DM::PageTextureC})
-            t->reset();
+        testsupport::ReleaseFixturePictures();
         FormVM::ResetForTests();
         hensu::ResetGameState();
     }

@@ -66,6 +66,16 @@ FakeClock::FakeClock() {
 
 FakeClock::~FakeClock() { sys::SetClockHooks({}); }
 
+void HoldKey(int vk) {
+    sys::InjectKey(vk, true);
+    sys::DoEvents();
+}
+
+void ReleaseKey(int vk) {
+    sys::InjectKey(vk, false);
+    sys::DoEvents();
+}
+
 bool WriteSolidPng(const std::filesystem::path& file, int width, int height, uint32_t argb) {
     std::filesystem::create_directories(file.parent_path());
     std::vector<uint32_t> px(static_cast<size_t>(width) * height, argb);

@@ -60,6 +60,10 @@ private:
     std::vector<int64_t> sleeps_;
 };
 
+// A key (virtual-key code) pressed or let go, as the window would report it.
+void HoldKey(int vk);
+void ReleaseKey(int vk);
+
 // Writes a PNG picture of one colour (ARGB) for fixtures.
 bool WriteSolidPng(const std::filesystem::path& file, int width, int height, uint32_t argb);
 

@@ -4,7 +4,9 @@
 
 #include <cstdio>
 
+#include "platform/DX3DM.h"
 #include "platform/Gfx.h"
+#include "platform/angouVOX.h"
 #include "support/Headless.h"
 
 namespace testsupport {
@@ -35,6 +37,19 @@ std::string Tool(const std::string& name) { return std::string(TEMPLES_TOOLS_DIR
 
 bool MakeFixture(const std::filesystem::path& dir) {
     return RunCommand(Quote(Tool("make_fixture")) + " " + Quote(dir.string())).status == 0;
+}
+
+void LoadFixturePictures() {
+    angouVOX::PrepareWorkFolders();
+    angouVOX::DecryptDataFolders();
+    DX3DM::LoadCommonTextures();
+}
+
+void ReleaseFixturePictures() {
+    for (auto& t : DX3DM::TextureSlots) t.reset();
+    for (auto* t : {&DX3DM::BackdropTarget, &DX3DM::ForegroundTarget, &DX3DM::PageTextureA, &DX3DM::PageTextureB,
+                    &DX3DM::PageTextureC})
+        t->reset();
 }
 
 bool ReadPng(const std::filesystem::path& file, int& width, int& height, std::vector<uint32_t>& argb) {

@@ -25,6 +25,12 @@ std::string Tool(const std::string& name);
 
 // Writes the placeholder game folder into dir (make_fixture).
 bool MakeFixture(const std::filesystem::path& dir);
+// Readies the placeholder folder (the game folder) for passes of the main
+// loop as the start-up does: the pictures decrypted, the common textures,
+// render targets and page textures loaded.
+void LoadFixturePictures();
+// Lets go of every texture slot, render target and page texture again.
+void ReleaseFixturePictures();
 
 // Reads a PNG into ARGB pixels; false when it is not a picture.
 bool ReadPng(const std::filesystem::path& file, int& width, int& height, std::vector<uint32_t>& argb);

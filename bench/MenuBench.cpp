@@ -1,0 +1,142 @@
+// The main menu's pages and one menu frame over the field, headless. A page
+// is composed only when its content changes, but that happens inside a
+// frame (a cursor step, a class change), so each composition and the frame
+// itself should take a small part of the 15 ms a frame has.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "BenchSupport.h"
+#include "combat/ActorSlots.h"
+#include "field/modMAP.h"
+#include "gamedata/DATAWEPITEM.h"
+#include "gamedata/FILESYSTEM.h"
+#include "gamedata/hensu.h"
+#include "platform/DX3DM.h"
+#include "platform/Files.h"
+#include "platform/Gfx.h"
+#include "screens/modmenuMAIN.h"
+#include "screens/modmenuTX.h"
+#include "shell/FormVM.h"
+
+namespace {
+
+using namespace ActorSlots;
+
+// Pictures in the slots the pages and the field draw from, the page
+// textures, and a game folder holding a 128 x 128 weapon picture and the
+// leader's face.
+bool OpenMenu() {
+    static bool ready = [] {
+        if (!benchsupport::OpenBenchDevice()) return false;
+        std::vector<uint32_t> px(256 * 256, 0xC0A08060u);
+        for (int slot : {16, 18, 60, 61, 62, 63, 64, 98})
+            DX3DM::TextureSlots[slot] = gfx::CreateTexture(256, 256, px.data(), "menu");
+        DX3DM::PageTextureA = gfx::CreateRenderTarget(256, 256, "PageTextureA");
+        DX3DM::PageTextureB = gfx::CreateRenderTarget(256, 256, "PageTextureB");
+        DX3DM::PageTextureC = gfx::CreateRenderTarget(256, 128, "PageTextureC");
+        DX3DM::BackdropTarget = gfx::CreateRenderTarget(1024, 512, "BackdropTarget");
+        DX3DM::ForegroundTarget = gfx::CreateRenderTarget(1024, 512, "ForegroundTarget");
+        const std::filesystem::path root = std::filesystem::temp_directory_path() / "temples-menu-bench";
+        std::filesystem::create_directories(root / "bcag" / "cgc");
+        std::vector<uint32_t> weapon(128 * 128, 0xFF8090A0u);
+        if (!gfx::SavePng(root / "bcag" / "cgc" / "benchw.vwn", weapon, 128, 128, false)) return false;
+        std::filesystem::create_directories(root / "templ" / "ch");
+        if (!gfx::SavePng(root / "templ" / "ch" / "tiaF1.vnn", px, 256, 256, false)) return false;
+        gamefs::SetRoot(root);
+        return true;
+    }();
+    return ready;
+}
+
+// The party with a companion, eight weapons of class 5 (the first
+// selected), and the largest map with every room visited and joined.
+void FillParty() {
+    hensu::ResetGameState();
+    FILESYSTEM::InitCharacters();
+    DATAWEPITEM::InitWeaponTable();
+    hensu::LeaderIndex = 1;
+    hensu::CompanionIndex = 1;
+    ActorTable[1].Key = "tia";
+    ActorTable[1].State = 1;
+    ActorTable[1].KnockbackResist = 1;
+    ActorTable[1].Hp = ActorTable[1].MaxHp = 120;
+    ActorX[1] = 500;
+    ActorY[1] = 300;
+    for (int n = 1; n <= 8; ++n) {
+        DATAWEPITEM::WeaponTable[5][n].Owned = static_cast<int16_t>(n);
+        DATAWEPITEM::WeaponTable[5][n].Code = "benchw";
+    }
+    int16_t maxX = 1, maxY = 1;
+    for (const modMAP::MapTableRow& row : modMAP::MapTable())
+        if (row.maxX * row.maxY > maxX * maxY) {
+            maxX = row.maxX;
+            maxY = row.maxY;
+        }
+    modMAP::MapMaxX = maxX;
+    modMAP::MapMaxY = maxY;
+    for (int x = 1; x <= maxX; ++x)
+        for (int y = 1; y <= maxY; ++y) {
+            modMAP::RoomRecord& r = modMAP::RoomGrid[x][y];
+            r.Visited = 1;
+            r.ExitLeft = r.ExitRight = r.ExitUp = r.ExitDown = 1;
+        }
+    modMAP::RoomX = modMAP::RoomY = 1;
+    modMAP::RoomBadgeRow = 240;
+    modMAP::EnterRoom();
+}
+
+void BM_ComposePartyPage(benchmark::State& state) {
+    if (!OpenMenu()) return state.SkipWithError("no device");
+    FillParty();
+    for (auto _ : state) modmenuTX::ComposePartyPage();
+    hensu::ResetGameState();
+}
+BENCHMARK(BM_ComposePartyPage)->Unit(benchmark::kMicrosecond);
+
+void BM_ComposeAreaMapLargestMap(benchmark::State& state) {
+    if (!OpenMenu()) return state.SkipWithError("no device");
+    FillParty();
+    state.SetLabel(std::to_string(modMAP::MapMaxX) + " x " + std::to_string(modMAP::MapMaxY) + " rooms");
+    for (auto _ : state) modmenuTX::ComposeAreaMapPage();
+    hensu::ResetGameState();
+}
+BENCHMARK(BM_ComposeAreaMapLargestMap)->Unit(benchmark::kMicrosecond);
+
+// The weapon list reads the selected weapon's picture from its file at every
+// composition.
+void BM_ComposeWeaponListPage(benchmark::State& state) {
+    if (!OpenMenu()) return state.SkipWithError("no device");
+    FillParty();
+    modmenuMAIN::MenuLevel = 3;
+    modmenuMAIN::ListClass = 5;
+    modmenuMAIN::ListOwnedItems();
+    modmenuMAIN::ListTop = 1;
+    modmenuMAIN::ListCursor = 1;
+    for (auto _ : state) modmenuTX::ComposeItemListPage();
+    hensu::ResetGameState();
+}
+BENCHMARK(BM_ComposeWeaponListPage)->Unit(benchmark::kMicrosecond);
+
+// One pass of the main loop in the menu: the frozen field with every actor
+// drawn, the head-up display, both pages, the rows and the cursor.
+void BM_MenuFrameOverTheField(benchmark::State& state) {
+    if (!OpenMenu()) return state.SkipWithError("no device");
+    FillParty();
+    for (int s = 5; s <= 10; ++s) {
+        ActorTable[s].State = 2;
+        ActorTable[s].MaxHp = ActorTable[s].Hp = 100;
+        ActorX[s] = static_cast<float>(100 + s * 80);
+        ActorY[s] = static_cast<float>(120 + (s * 37) % 300);
+    }
+    FormVM::GameMode = 1;
+    FormVM::Run.noPace = true;
+    modmenuMAIN::OpenMainMenu();
+    for (auto _ : state) FormVM::RendPass();
+    FormVM::ResetForTests();
+    hensu::ResetGameState();
+}
+BENCHMARK(BM_MenuFrameOverTheField)->Unit(benchmark::kMillisecond);
+
+}  // namespace
