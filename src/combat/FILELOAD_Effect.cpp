@@ -38,29 +38,10 @@ std::string DecryptedPictureName(const std::string& name) {
     return name;
 }
 
-// One row of the file into row r; false when the file ends inside it or a
-// value is no number or does not fit.
+// One row of the file into row r: a tag, then the row's values.
 bool ReadRow(seqfile::Reader& in, EffectDef& d, int r) {
-    std::string tag, colour;
-    int16_t srcX = 0, srcY = 0, width = 0, height = 0, offsetX = 0, offsetY = 0, duration = 0;
-    float scaleX = 0, scaleY = 0;
-    if (!in.ReadValues(tag, srcX, srcY, width, height, offsetX, offsetY, scaleX, scaleY, colour, duration))
-        return false;
-    // The colour is a signed hexadecimal number: up to four digits a 16-bit
-    // value widened with its sign, up to eight a 32-bit one.
-    const double c = vb::Val("&H" + colour);
-    if (!(c >= INT32_MIN && c <= INT32_MAX)) return false;
-    d.SrcX[r] = srcX;
-    d.SrcY[r] = srcY;
-    d.Width[r] = width;
-    d.Height[r] = height;
-    d.OffsetX[r] = offsetX;
-    d.OffsetY[r] = offsetY;
-    d.ScaleX[r] = scaleX;
-    d.ScaleY[r] = scaleY;
-    d.Colour[r] = static_cast<uint32_t>(static_cast<int32_t>(c));
-    d.Duration[r] = duration;
-    return true;
+    std::string tag;
+    return in.Read(tag) && DX3DM::ReadEffectRow(in, d, r);
 }
 
 }  // namespace

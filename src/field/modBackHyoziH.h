@@ -14,13 +14,12 @@
 
 #include <cstdint>
 
+#include "platform/FrameGlobals.h"
+
 namespace modBackHyoziH {
 
 // ---- camera and shake ----
-// World x of the view's left edge, 0 to 384, and the view's vertical offset
-// (0 in every field frame).
-extern double CameraX;
-extern double CameraY;
+// CameraX and CameraY, the view, are declared with the frame globals.
 // How far the backdrop and foreground pictures are moved left: |CLng(CameraX)
 // Mod 1024|.
 extern float BackdropScroll;

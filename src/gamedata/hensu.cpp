@@ -17,6 +17,7 @@
 #include "gamedata/DATAWEPITEM.h"
 #include "gamedata/FILESYSTEM.h"
 #include "platform/DX3DM_Sprites.h"
+#include "platform/Particle.h"
 #include "platform/angouVOX.h"
 #include "scenario/home/dataMAP1.h"
 #include "screens/modCASTSET.h"
@@ -62,6 +63,7 @@ void ResetGameState() {
     ActorSlots::ResetActorSlots();
     FILELOAD::ResetSkillTables();
     FILELOAD::ResetEffectTables();
+    Particle::ResetParticles();
     acKYOTU::ResetActionLayer();
     modCASTSET::TechniqueUsed.fill(0);
     modCASTSET::WeaponReachScale.fill(1.0f);
