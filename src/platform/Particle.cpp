@@ -150,10 +150,7 @@ bool ReadDefinition(int16_t e, const std::string& file, double x, double y, std:
     // A name that is no plain file name, or a picture that cannot be
     // loaded, is named by the picture cache.
     const int slot = DX3DM::UseEffectPicture(DecryptedPictureName(picture), DX3DM::PictureAge::Keep);
-    if (slot == 0) {
-        why = "its picture cannot be used";
-        return false;
-    }
+    if (slot == 0) return false;
     k.TextureSlot = static_cast<int16_t>(slot);
 
     int rows = 0;
@@ -244,7 +241,7 @@ void StartEffect(std::string_view key, double x, double y) {
     if (!ReadDefinition(e, file, x, y, why)) {
         // A file that cannot be read or run starts nothing; the emitter
         // would otherwise replay its previous effect at its old point.
-        ReportOnce(file, why);
+        if (!why.empty()) ReportOnce(file, why);
         r.State = 0;
     }
 }
