@@ -3,6 +3,7 @@
 #include "actors/FieldHud.h"
 #include "actors/acKYOTU.h"
 #include "actors/gameMain.h"
+#include "actors/modMOVE.h"
 #include "combat/ActorSlots.h"
 #include "combat/FILELOAD_Effect.h"
 #include "combat/FILELOAD_Skill.h"
@@ -16,6 +17,7 @@
 #include "field/modMAP.h"
 #include "gamedata/DATAWEPITEM.h"
 #include "gamedata/FILESYSTEM.h"
+#include "party/actOTOMO.h"
 #include "platform/DX3DM_Sprites.h"
 #include "platform/Particle.h"
 #include "platform/angouVOX.h"
@@ -69,6 +71,8 @@ void ResetGameState() {
     modCASTSET::WeaponReachScale.fill(1.0f);
     modCASTSET::LeaderSpriteKey.clear();
     modDAMAGE::PlayerBlownDown = 0;
+    modMOVE::ResetWarps();
+    actOTOMO::CompanionTarget = 0;
     modMAP::ResetMapState();
     LeaderIndex = 0;
     CompanionIndex = 0;
