@@ -124,6 +124,7 @@ bool ShowsForegroundPicture() {
 }  // namespace
 
 void DrawRoomBackdrop(int16_t x, int16_t y, uint32_t colour) {
+    LastDrawScale = 1;
     DX3DM::SpriteDraw(DX3DM::BackdropTarget.get(), nullptr, 1, 1, 0, 0, 0, x, y, colour);
 }
 
@@ -164,6 +165,7 @@ void DrawForeground() {
     const uint32_t colour = Colour(kOpaque, RoomPictureTint());
     if (ShowsForegroundPicture()) {
         gfx::Texture* picture = DX3DM::ForegroundTarget.get();
+        LastDrawScale = room.NearForeground == -1 ? 1.2f : 1.0f;
         if (room.NearForeground == -1)
             DX3DM::SpriteDraw(picture, nullptr, 1.2f, 1.2f, 0, 0, 0,
                               static_cast<float>(vb::Fix(-1.1 * BackdropScroll + ShakeX) - 50), ShakeY - 120.0f,
@@ -196,6 +198,7 @@ void DrawSceneObject(int16_t slot) {
     const DX3DM::RECT src{vb::CLng(words[0]), vb::CLng(words[1]), vb::CLng(words[2]), vb::CLng(words[3])};
     const double x = vb::Fix(static_cast<double>(ActorX[slot]) - CameraX + ShakeX);
     const double y = room.PropDrawY[slot - 10] + ShakeY;
+    LastDrawScale = 1;
     DX3DM::SpriteDraw(DX3DM::LayerTextures[layer].get(), &src, 1, 1, 0, 0, 0,
                       static_cast<float>(vb::CInt(std::clamp(x, -32768.0, 32767.0))), static_cast<float>(y),
                       Colour(kOpaque, RoomPictureTint()));
@@ -259,6 +262,7 @@ void ResetBackground() {
     SurfaceTickA = 0;
     SurfaceTickB = 0;
     ResetTimeOfDay();
+    ResetLooks();
 }
 
 }  // namespace modBackHyoziH

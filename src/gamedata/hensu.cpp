@@ -13,6 +13,7 @@
 #include "combat/modITEMDISPLAY.h"
 #include "enemies/tekiACT.h"
 #include "events/KAIWA.h"
+#include "field/NewSystem.h"
 #include "field/modBackHyoziH.h"
 #include "field/modMAP.h"
 #include "gamedata/DATAWEPITEM.h"
@@ -56,6 +57,7 @@ void ResetGameState() {
     gameMain::ResetFieldFrame();
     modBackHyoziH::ResetBackground();
     NewSystem::ResetLevelUps();
+    NewSystem::ResetWeather();
     FieldHud::ResetHud();
     KAIWA::ResetKaiwa();
     modITEMDISPLAY::ItemPopupTimer = 0;
