@@ -29,15 +29,6 @@ void ReportOnce(const std::string& what) {
     if (g_reported.insert(what).second) std::fprintf(stderr, "sprite effect: %s\n", what.c_str());
 }
 
-// The decrypted pictures carry their own extensions.
-std::string DecryptedPictureName(const std::string& name) {
-    const std::string last = vb::Right(name, 3);
-    const std::string stem = vb::Left(name, vb::Len(name) - std::min<size_t>(3, vb::Len(name)));
-    if (last == "jpg") return stem + "vpg";
-    if (last == "tga" || last == "png") return stem + "vnn";
-    return name;
-}
-
 // One row of the file into row r: a tag, then the row's values.
 bool ReadRow(seqfile::Reader& in, EffectDef& d, int r) {
     std::string tag;
@@ -65,7 +56,7 @@ bool LoadEffectDef(int16_t index, std::string_view name) {
         ReportOnce(in.Error());
         return false;
     }
-    d.Picture = DecryptedPictureName(picture);
+    d.Picture = DX3DM::DecryptedPictureName(picture, DX3DM::TgaEnding::Replaced);
     for (int r = 1; !in.Eof(); ++r) {
         if (r > kEffectRows) {
             ReportOnce(file + " has more than 100 rows");

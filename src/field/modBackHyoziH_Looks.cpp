@@ -36,6 +36,15 @@ uint32_t Tinted(uint32_t alpha, int32_t rgb) { return alpha + static_cast<uint32
 bool InDarkness() { return ActorSlots::DarknessFlag[1] == 1; }
 int16_t Counted(int16_t v) { return vb::CIntHeld(v + 1.0); }
 
+// Counts a frame on a timer: true, with the timer back at 0, once it passes
+// `limit`.
+bool Elapsed(int16_t& timer, int limit) {
+    timer = Counted(timer);
+    if (timer <= limit) return false;
+    timer = 0;
+    return true;
+}
+
 // A piece of a room layer picture through the sprite object, at the scale
 // the module's drawing last used.
 bool DrawLayerPiece(int layer, const DX3DM::RECT& src, double x, double y, uint32_t colour, float scale) {
@@ -51,11 +60,7 @@ double& PulseFalling() { return LookValueB[1]; }
 // One frame of the pulse: a level step every `limit` + 1 frames, sweeping
 // -4 to 19 and back. Its colour: invisible up to level 1, opaque from 14.
 uint32_t AdvancePulse(int limit) {
-    LookTimer[1] = Counted(LookTimer[1]);
-    if (LookTimer[1] > limit) {
-        PulseLevel() += PulseFalling() == 0 ? 1 : PulseFalling() == 1 ? -1 : 0;
-        LookTimer[1] = 0;
-    }
+    if (Elapsed(LookTimer[1], limit)) PulseLevel() += PulseFalling() == 0 ? 1 : PulseFalling() == 1 ? -1 : 0;
     if (PulseFalling() == 0 && PulseLevel() >= 19) PulseFalling() = 1;
     else if (PulseFalling() == 1 && PulseLevel() <= -4) PulseFalling() = 0;
     return GetFadeAlpha(vb::CIntHeld(PulseLevel())) + static_cast<uint32_t>(BackdropTint);
@@ -76,6 +81,13 @@ bool EruptionDue() {
     if (LookTimer[2] <= 100) return false;
     LookTimer[2] = static_cast<int16_t>(vb::Int(vb::Rnd() * 40.0));
     return true;
+}
+
+// An eruption up to 150 pixels beside the leader, at depth 10 x (first + 0
+// to range - 1).
+void Erupt(const char* effect, int range, int first) {
+    const double x = ActorX[1] + vb::Int(vb::Rnd() * 300.0) - 150;
+    Particle::StartEffect(effect, x, 10 * (vb::Int(vb::Rnd() * range) + first));
 }
 
 // The lava's grey by its colour step: it brightens and fades again.
@@ -235,14 +247,9 @@ void DrawLampGlows() {
 }
 
 void DrawLavaRoom() {
-    LookTimer[1] = Counted(LookTimer[1]);
-    if (LookTimer[1] > 30) {
-        LookTimer[1] = 0;
-        TryFlame("PRL7honoo1");
-    }
+    if (Elapsed(LookTimer[1], 30)) TryFlame("PRL7honoo1");
     if (EruptionDue()) {
-        const double x = ActorX[1] + vb::Int(vb::Rnd() * 300.0) - 150;
-        Particle::StartEffect("PRRhhunka", x, 10 * (vb::Int(vb::Rnd() * 10.0) + 45));
+        Erupt("PRRhhunka", 10, 45);
         ShakeFrames = 5;
     }
     if (!InDarkness()) {
@@ -253,12 +260,7 @@ void DrawLavaRoom() {
         }
         if (SurfaceOffsetA < -256) SurfaceOffsetA = 256;  // the bands repeat every 512 pixels
         DX3DM::BeginAdditive();
-        LookTimer[3] = Counted(LookTimer[3]);
-        if (LookTimer[3] > 10) {
-            LookTimer[3] = 0;
-            LookTimer[4] = Counted(LookTimer[4]);
-            if (LookTimer[4] > 14) LookTimer[4] = 0;
-        }
+        if (Elapsed(LookTimer[3], 10)) Elapsed(LookTimer[4], 14);
         const int step = std::clamp<int>(LookTimer[4], 0, 14);
         const uint32_t colour = kOpaque + kLavaGrey[step];
         DrawLavaBand(ShakeY + 40, 970, colour);
@@ -268,16 +270,11 @@ void DrawLavaRoom() {
 }
 
 void UpdateFireRoom() {
-    LookTimer[1] = Counted(LookTimer[1]);
-    if (LookTimer[1] > 6) {
-        LookTimer[1] = 0;
+    if (Elapsed(LookTimer[1], 6)) {
         TryFlame("PRL7honoo1");
         TryFlame("PRRhhunka3");
     }
-    if (EruptionDue()) {
-        const double x = ActorX[1] + vb::Int(vb::Rnd() * 300.0) - 150;
-        Particle::StartEffect("PRRhhunka2", x, 10 * (vb::Int(vb::Rnd() * 30.0) + 25));
-    }
+    if (EruptionDue()) Erupt("PRRhhunka2", 30, 25);
 }
 
 void DrawFogBanks() { DriftBanks(kFog, Tinted(0x88000000u, BackdropTint)); }

@@ -45,6 +45,14 @@ bool ReadEffectRow(seqfile::Reader& in, EffectDef& d, int r) {
     return true;
 }
 
+std::string DecryptedPictureName(const std::string& name, TgaEnding tga) {
+    const std::string last = vb::Right(name, 3);
+    const std::string stem = vb::Left(name, vb::Len(name) - std::min<size_t>(3, vb::Len(name)));
+    if (last == "jpg") return stem + "vpg";
+    if (last == "png" || (last == "tga" && tga == TgaEnding::Replaced)) return stem + "vnn";
+    return name;
+}
+
 int UseEffectPicture(std::string_view picture, PictureAge age) {
     if (!gamefs::IsPlainName(picture)) {
         if (g_badNames.emplace(picture).second)

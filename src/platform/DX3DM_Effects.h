@@ -45,4 +45,10 @@ struct EffectDef {
 // sound).
 bool ReadEffectRow(seqfile::Reader& in, EffectDef& d, int r);
 
+// A picture name of an effect file with the extension of the decrypted
+// pictures: a last "jpg" becomes "vpg", "png" becomes "vnn" (exactly, with
+// case); the sprite effects' files also turn "tga" into "vnn".
+enum class TgaEnding { Replaced, Kept };
+std::string DecryptedPictureName(const std::string& name, TgaEnding tga);
+
 }  // namespace DX3DM

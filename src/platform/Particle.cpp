@@ -44,15 +44,6 @@ bool Valid(int16_t e) { return e >= 0 && e <= kEmitters; }
 
 double& P(EmitterRecord& r, int i) { return r.Param[static_cast<size_t>(i)]; }
 
-// The decrypted pictures carry their own extensions.
-std::string DecryptedPictureName(const std::string& name) {
-    const std::string last = vb::Right(name, 3);
-    const std::string stem = vb::Left(name, vb::Len(name) - std::min<size_t>(3, vb::Len(name)));
-    if (last == "png") return stem + "vnn";
-    if (last == "jpg") return stem + "vpg";
-    return name;
-}
-
 // ---- the directions of a burst ----
 
 // A range whose both ends are whole turns (0, 360, -720, ...) or less allows
@@ -149,7 +140,7 @@ bool ReadDefinition(int16_t e, const std::string& file, double x, double y, std:
     }
     // A name that is no plain file name, or a picture that cannot be
     // loaded, is named by the picture cache.
-    const int slot = DX3DM::UseEffectPicture(DecryptedPictureName(picture), DX3DM::PictureAge::Keep);
+    const int slot = DX3DM::UseEffectPicture(DX3DM::DecryptedPictureName(picture, DX3DM::TgaEnding::Kept), DX3DM::PictureAge::Keep);
     if (slot == 0) return false;
     k.TextureSlot = static_cast<int16_t>(slot);
 

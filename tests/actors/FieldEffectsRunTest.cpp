@@ -1,11 +1,10 @@
 // Particles and a look's decoration drawn through the real main loop,
 // headless, on a fixture room: the back buffer shows the temple windows of
 // look 21 and a particle effect started from its definition file.
-#include "LeaderFixture.h"
+#include "FieldRunFixture.h"
 #include "field/modBackHyoziH.h"
 #include "field/modMAP.h"
 #include "platform/Particle.h"
-#include "shell/FormVM.h"
 
 namespace {
 
@@ -15,16 +14,10 @@ constexpr uint32_t kBackdrop = 0x2040C0u;
 constexpr uint32_t kWindows = 0xE0C020u;
 constexpr uint32_t kSpark = 0xFF40A0u;
 
-class FieldEffectsRun : public LeaderTest {
+class FieldEffectsRun : public FieldRunTest {
 protected:
     void SetUp() override {
-        LeaderTest::SetUp();
-        FormVM::ResetForTests();
-        FormVM::Run.noPace = true;
-        savedBackdrop = DX3DM::BackdropTarget;
-        savedForeground = DX3DM::ForegroundTarget;
-        DX3DM::BackdropTarget = gfx::CreateRenderTarget(1024, 512, "BackdropTarget");
-        DX3DM::ForegroundTarget = gfx::CreateRenderTarget(1024, 512, "ForegroundTarget");
+        FieldRunTest::SetUp();
         const auto pictures = folder.Path() / "bcag" / "cgc";
         ASSERT_TRUE(testsupport::WriteSolidPng(pictures / "fx-backdrop.png", 1024, 512, 0xFF000000u | kBackdrop));
         ASSERT_TRUE(testsupport::WriteSolidPng(pictures / "fx-windows.png", 1024, 512, 0xFF000000u | kWindows));
@@ -45,21 +38,6 @@ protected:
         modMAP::EnterRoom();
         FormVM::GameMode = 1;
     }
-    void TearDown() override {
-        FormVM::ResetForTests();
-        DX3DM::BackdropTarget = savedBackdrop;
-        DX3DM::ForegroundTarget = savedForeground;
-        LeaderTest::TearDown();
-    }
-    std::vector<uint32_t> Passes(int n) {
-        for (int i = 0; i < n; ++i) FormVM::RendPass();
-        return gfx::ReadBackBuffer();
-    }
-    static uint32_t At(const std::vector<uint32_t>& px, int x, int y) {
-        return px[static_cast<size_t>(y) * gfx::kScreenWidth + x] & 0xFFFFFFu;
-    }
-
-    DX3DM::TexturePtr savedBackdrop, savedForeground;
 };
 
 TEST_F(FieldEffectsRun, WindowsAndAParticle) {
