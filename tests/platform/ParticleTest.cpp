@@ -358,7 +358,8 @@ TEST_F(Particles, RoomEntryEndsParticlesAndFreesEmitters) {
 }
 
 TEST_F(Particles, PictureNamesAndTheSharedCache) {
-    ASSERT_TRUE(testsupport::WriteSolidPng(folder_.Path() / "templ" / "ef" / "q.vnn", 16, 16, 0xFF808080u));
+    for (const char* name : {"q.vnn", "s.tga"})
+        ASSERT_TRUE(testsupport::WriteSolidPng(folder_.Path() / "templ" / "ef" / name, 16, 16, 0xFF808080u));
     struct Case {
         const char* picture;
         int slot;
@@ -369,6 +370,7 @@ TEST_F(Particles, PictureNamesAndTheSharedCache) {
         {"q.vnn", 104, 2},
         {"p.vnn", 103, 2},       // found again
         {"normal1.vnn", 100, 2},
+        {"s.tga", 105, 3},       // a particle's "tga" keeps its name
     };
     for (const Case& c : cases) {
         Header h;
@@ -381,7 +383,7 @@ TEST_F(Particles, PictureNamesAndTheSharedCache) {
     }
     // A particle effect finding its picture does not make it young again, as
     // a sprite effect does.
-    EXPECT_EQ(DX3DM::EffectTextureUse[4], 1);
+    EXPECT_EQ(DX3DM::EffectTextureUse[4], 2);
     DX3DM::UseEffectPicture("p.vnn");
     EXPECT_EQ(DX3DM::EffectTextureUse[4], 0);
 }
