@@ -14,11 +14,6 @@
 
 namespace modMOVE {
 
-int32_t FieldMinX = 0;
-int32_t FieldMaxX = 0;
-int32_t FieldMinY = 0;
-int32_t FieldMaxY = 0;
-
 using namespace ActorSlots;
 
 namespace {

@@ -13,13 +13,6 @@
 
 namespace modMOVE {
 
-// The bounds of the field that warps keep an actor within (x 0 to 1024,
-// depth 0 to 480); the title and the settings screen set them when they open.
-extern int32_t FieldMinX;
-extern int32_t FieldMaxX;
-extern int32_t FieldMinY;
-extern int32_t FieldMaxY;
-
 // Moves slot 1 or 4 by at most (dx, dy); on return dx and dy hold the step
 // actually taken (0 on a blocked axis, halved in deep water). Bumping into
 // an actor without hit points calls the map's events with its slot.
@@ -48,5 +41,29 @@ void LandPlayer();
 // Takes the leader through a room edge that has an exit while the player
 // pushes toward it.
 void CheckRoomExit();
+
+// ---- warps (the MOVA step) ----
+// The field that warps land in: x 0 to 1024, depth 0 to 480 (the title
+// and the settings screen set them again when they open).
+extern int32_t FieldMinX;
+extern int32_t FieldMaxX;
+extern int32_t FieldMinY;
+extern int32_t FieldMaxY;
+// A monster (slots 5 to 10) vanishes and reappears at the place its current
+// step gives: across the room around the leader (step Duration 1) or itself,
+// P3 ahead in the way it faces, P4 in depth from the leader's depth; a P3 or
+// P4 of 998 or more is a random place around the leader, 997 one in the
+// middle of the room. A target is taken when the highest ground of the 5 x 3
+// cells around it lies above -220 and below 250, else another is tried (the
+// same one again with fixed offsets); after 16 rejected targets, or a target
+// whose cells reach past the grid's right or bottom edge, nothing moves. The
+// ground of the last target scanned stays in ActorGround. The actor lands
+// within the field bounds, standing on that ground.
+void WarpEnemy(int16_t slot);
+// The companion's warp: around CompanionTarget, random at exactly 998, the
+// scan held inside the grid, up to 6 targets, and the jump offset cleared.
+void WarpCompanion(int16_t slot);
+// Puts the field bounds back to their start (tests).
+void ResetWarps();
 
 }  // namespace modMOVE

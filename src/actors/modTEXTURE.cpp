@@ -91,9 +91,6 @@ void SetupStepMove(int16_t actor, int16_t step) {
     if (actor > 4 && std::abs(dy) + std::abs(dx) < 50) ScriptMoveMode[actor] = 0;
 }
 
-// STAND-IN (warps of enemies): the actor stays where it is.
-void WarpEnemy(int16_t) {}
-
 void DrawActorEffect(int16_t actor, int16_t n) {
     if (actor < 0 || actor >= kSlotCount || n < 1 || n >= kEffectInstances) return;
     EffectInstance& e = EffectInstanceTable[actor][n];

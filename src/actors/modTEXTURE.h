@@ -21,9 +21,6 @@ double VectorAngle(double dx, double dy);
 // 4) give up a move to a target less than 50 pixels away.
 void SetupStepMove(int16_t actor, int16_t step);
 
-// Puts the enemy in slot 5 to 10 at the place its current MOVA step gives,
-// on the ground there.
-void WarpEnemy(int16_t slot);
 
 // Advances and draws effect instance n (1 to 10) of the actor: in field play
 // the row's timer counts, and a row shown for its Duration gives way to the

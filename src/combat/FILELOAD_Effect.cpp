@@ -29,38 +29,10 @@ void ReportOnce(const std::string& what) {
     if (g_reported.insert(what).second) std::fprintf(stderr, "sprite effect: %s\n", what.c_str());
 }
 
-// The decrypted pictures carry their own extensions.
-std::string DecryptedPictureName(const std::string& name) {
-    const std::string last = vb::Right(name, 3);
-    const std::string stem = vb::Left(name, vb::Len(name) - std::min<size_t>(3, vb::Len(name)));
-    if (last == "jpg") return stem + "vpg";
-    if (last == "tga" || last == "png") return stem + "vnn";
-    return name;
-}
-
-// One row of the file into row r; false when the file ends inside it or a
-// value is no number or does not fit.
+// One row of the file into row r: a tag, then the row's values.
 bool ReadRow(seqfile::Reader& in, EffectDef& d, int r) {
-    std::string tag, colour;
-    int16_t srcX = 0, srcY = 0, width = 0, height = 0, offsetX = 0, offsetY = 0, duration = 0;
-    float scaleX = 0, scaleY = 0;
-    if (!in.ReadValues(tag, srcX, srcY, width, height, offsetX, offsetY, scaleX, scaleY, colour, duration))
-        return false;
-    // The colour is a signed hexadecimal number: up to four digits a 16-bit
-    // value widened with its sign, up to eight a 32-bit one.
-    const double c = vb::Val("&H" + colour);
-    if (!(c >= INT32_MIN && c <= INT32_MAX)) return false;
-    d.SrcX[r] = srcX;
-    d.SrcY[r] = srcY;
-    d.Width[r] = width;
-    d.Height[r] = height;
-    d.OffsetX[r] = offsetX;
-    d.OffsetY[r] = offsetY;
-    d.ScaleX[r] = scaleX;
-    d.ScaleY[r] = scaleY;
-    d.Colour[r] = static_cast<uint32_t>(static_cast<int32_t>(c));
-    d.Duration[r] = duration;
-    return true;
+    std::string tag;
+    return in.Read(tag) && DX3DM::ReadEffectRow(in, d, r);
 }
 
 }  // namespace
@@ -84,7 +56,7 @@ bool LoadEffectDef(int16_t index, std::string_view name) {
         ReportOnce(in.Error());
         return false;
     }
-    d.Picture = DecryptedPictureName(picture);
+    d.Picture = DX3DM::DecryptedPictureName(picture, DX3DM::TgaEnding::Replaced);
     for (int r = 1; !in.Eof(); ++r) {
         if (r > kEffectRows) {
             ReportOnce(file + " has more than 100 rows");

@@ -21,33 +21,17 @@
 #include <string>
 #include <string_view>
 
+#include "platform/DX3DM_Effects.h"
+
 namespace FILELOAD {
 
-inline constexpr int kEffectRows = 100;      // rows 1 to 100 (0 unused)
+inline constexpr int kEffectRows = DX3DM::kEffectRows;  // rows 1 to 100 (0 unused)
 inline constexpr int kEffectDefs = 50;       // cache entries 1 to 50 (0 unused)
 inline constexpr int kEffectKeptDefs = 19;   // entries a full cache keeps for good
 inline constexpr int kEffectReusedDef = 30;  // where the definition that finds the cache full goes
 
-// One effect definition.
-struct EffectDef {
-    template <typename T>
-    using Rows = std::array<T, kEffectRows + 1>;
-    Rows<int16_t> OffsetX{};  // from the instance's point; mirrored with the owner's facing
-    Rows<int16_t> OffsetY{};
-    int16_t VelX = 0;         // drift per frame (mirrored); 0 from a file
-    int16_t VelY = 0;
-    Rows<int16_t> SrcX{};     // the row's source rectangle in the picture
-    Rows<int16_t> SrcY{};
-    Rows<int16_t> Width{};
-    Rows<int16_t> Height{};
-    Rows<uint32_t> Colour{};  // ARGB the row is drawn with
-    Rows<float> ScaleX{};     // mirrored with the facing
-    Rows<float> ScaleY{};
-    Rows<int16_t> Duration{}; // frames the row is shown; 0 ends the effect
-    int16_t TextureSlot = 0;  // 100 to 109, the picture
-    std::string Name;         // empty: a free cache entry
-    std::string Picture;      // the picture's file name, extension adjusted
-};
+// One effect definition (the frame-row record the particle emitters share).
+using EffectDef = DX3DM::EffectDef;
 
 // Entries 1 to 50 are the cache; entry 0 is never filled.
 extern std::array<EffectDef, kEffectDefs + 1> EffectDefTable;

@@ -210,7 +210,7 @@ Flow TestStepKinds(int16_t s) {
         StartScriptMove(s, 2);
         return Flow::Restart;
     }
-    if (Take(s, OpMOVA)) modTEXTURE::WarpEnemy(s);
+    if (Take(s, OpMOVA)) modMOVE::WarpEnemy(s);
     if (Take(s, OpUMA1)) SummonMinionWave();
     if (Take(s, OpUMA2)) SummonMinion(s);
     if (Take(s, OpUMB)) SummonRoomMinion();

@@ -3,16 +3,20 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "actors/acKYOTU.h"
 #include "combat/ActorSlots.h"
+#include "combat/FILELOAD_Effect.h"
 #include "combat/NewSystem.h"
 #include "field/NewSystem.h"
 #include "field/modMAP.h"
+#include "gamedata/hensu.h"
 #include "platform/Basic.h"
 #include "platform/ConfigFile.h"
 #include "platform/DX3DM.h"
 #include "platform/FrameGlobals.h"
+#include "platform/Particle.h"
 
 namespace modBackHyoziH {
 
@@ -120,6 +124,7 @@ bool ShowsForegroundPicture() {
 }  // namespace
 
 void DrawRoomBackdrop(int16_t x, int16_t y, uint32_t colour) {
+    LastDrawScale = 1;
     DX3DM::SpriteDraw(DX3DM::BackdropTarget.get(), nullptr, 1, 1, 0, 0, 0, x, y, colour);
 }
 
@@ -160,6 +165,7 @@ void DrawForeground() {
     const uint32_t colour = Colour(kOpaque, RoomPictureTint());
     if (ShowsForegroundPicture()) {
         gfx::Texture* picture = DX3DM::ForegroundTarget.get();
+        LastDrawScale = room.NearForeground == -1 ? 1.2f : 1.0f;
         if (room.NearForeground == -1)
             DX3DM::SpriteDraw(picture, nullptr, 1.2f, 1.2f, 0, 0, 0,
                               static_cast<float>(vb::Fix(-1.1 * BackdropScroll + ShakeX) - 50), ShakeY - 120.0f,
@@ -192,15 +198,57 @@ void DrawSceneObject(int16_t slot) {
     const DX3DM::RECT src{vb::CLng(words[0]), vb::CLng(words[1]), vb::CLng(words[2]), vb::CLng(words[3])};
     const double x = vb::Fix(static_cast<double>(ActorX[slot]) - CameraX + ShakeX);
     const double y = room.PropDrawY[slot - 10] + ShakeY;
+    LastDrawScale = 1;
     DX3DM::SpriteDraw(DX3DM::LayerTextures[layer].get(), &src, 1, 1, 0, 0, 0,
                       static_cast<float>(vb::CInt(std::clamp(x, -32768.0, 32767.0))), static_cast<float>(y),
                       Colour(kOpaque, RoomPictureTint()));
 }
 
-// STAND-IN (terrain effects and footsteps): no effect starts.
-void SpawnTerrainEffect(int16_t, int16_t) {}
-// STAND-IN (terrain effects and footsteps): no sound plays.
-void PlayFootstepSound() {}
+void SpawnTerrainEffect(int16_t slot, int16_t size) {
+    if (slot < 0 || slot >= kSlotCount) return;
+    const modMAP::RoomRecord& room = modMAP::CurrentRoom();
+    const float h = ActorJumpOffset[slot] + ActorHeight[slot];
+    const double x = ActorX[slot];
+    std::string kind;
+    double lift = 0;
+    if (h > -room.WaterLevel) {  // the feet are under the water's surface
+        kind = "EFFKsib";
+        Particle::StartEffect("PRLsib", x, static_cast<double>(ActorY[slot]) + ActorHeight[slot]);
+        if (vb::Int(vb::Rnd() * 4.0) == 0) DX3DM::PlaySE(1, "\\def\\mizu", 500, 1);
+        if (ConfigFile::EffectLevel < 2) {
+            const double surface = static_cast<double>(ActorY[slot]) - room.WaterLevel;
+            FILELOAD::SpawnEffect(slot, "EFFmizu1", x, surface, 1, 1);
+            FILELOAD::SpawnEffect(slot, "EFFmizu2", x, surface, 1, 1);
+        }
+        lift = -room.WaterLevel;
+    } else {
+        // A thrown leader raises smoke at its own place, whoever lands.
+        if (acKYOTU::PlayerThrown == -1) Particle::StartEffect("PRRkem1", ActorX[1], ActorY[1]);
+        kind = "EFFtuti";
+        lift = h;
+    }
+    if (ConfigFile::EffectLevel > 0) return;
+    // a points behind the actor: the leader's Facing 0 looks toward smaller
+    // x, everybody else's toward larger x.
+    const int16_t facing = ActorTable[slot].Facing;
+    const double a = slot == 1 ? (facing == 0 ? 20 : -20) : (facing == 0 ? -20 : 20);
+    const double y = static_cast<double>(ActorY[slot]) - 12 + lift;
+    switch (size) {
+        case 3:
+            FILELOAD::SpawnEffect(slot, kind + "2", x + a, y, 1, 1);
+            FILELOAD::SpawnEffect(slot, kind + "1", x - a, y, 1, 1);
+            break;
+        case 2: FILELOAD::SpawnEffect(slot, kind + "1", x + a, y, 1, 1); break;
+        case 1: FILELOAD::SpawnEffect(slot, kind + "2", x + a, y, 1, 1); break;
+        default: break;
+    }
+}
+
+void PlayFootstepSound() {
+    if (modMAP::CurrentRoom().Look <= 20) return;
+    const int16_t leader = hensu::LeaderIndex;
+    DX3DM::PlaySE(0, leader == 1 || leader == 5 ? "\\def\\foot2" : "\\def\\foot3", 500, 1);
+}
 
 void ResetBackground() {
     CameraX = 0;
@@ -214,6 +262,7 @@ void ResetBackground() {
     SurfaceTickA = 0;
     SurfaceTickB = 0;
     ResetTimeOfDay();
+    ResetLooks();
 }
 
 }  // namespace modBackHyoziH

@@ -12,15 +12,15 @@
 // none of the three does anything, so no scroll, shake or look counter moves.
 #pragma once
 
+#include <array>
 #include <cstdint>
+
+#include "platform/FrameGlobals.h"
 
 namespace modBackHyoziH {
 
 // ---- camera and shake ----
-// World x of the view's left edge, 0 to 384, and the view's vertical offset
-// (0 in every field frame).
-extern double CameraX;
-extern double CameraY;
+// CameraX and CameraY, the view, are declared with the frame globals.
 // How far the backdrop and foreground pictures are moved left: |CLng(CameraX)
 // Mod 1024|.
 extern float BackdropScroll;
@@ -77,6 +77,27 @@ void DrawSceneObject(int16_t slot);
 void DrawRoomBackdrop(int16_t x, int16_t y, uint32_t colour);
 
 // ---- the looks' decorations ----
+// The looks share small counters (one room has one look); entering a room
+// does not reset them, so a new look starts from what the last one left.
+// LookTimer 1 to 4; LookValueA, LookValueB, DriftActive, DriftVariant 1 to 3.
+// The pulse of looks 6 and 9 is level LookValueA(1), falling LookValueB(1)
+// (0 rising, 1 falling) and timer LookTimer(1); drifting bank i of looks 2,
+// 7 and 27 up is at (LookValueA(i), LookValueB(i)) with speed LookTimer(i);
+// the lava looks count flames (1), eruptions (2), the colour (3) and its
+// step (4) in LookTimer.
+extern std::array<int16_t, 5> LookTimer;
+extern std::array<double, 4> LookValueA;
+extern std::array<double, 4> LookValueB;
+extern std::array<int16_t, 4> DriftActive;
+extern std::array<int16_t, 4> DriftVariant;
+// The sparks of look 24: lamp 1 to 5, spark 1 to 2.
+extern std::array<std::array<int16_t, 3>, 6> GlowX;
+extern std::array<std::array<int16_t, 3>, 6> GlowY;
+extern std::array<std::array<int16_t, 3>, 6> GlowAge;
+// The scale that the module's last picture was drawn with (1.2 by an
+// enlarged foreground, else 1); the far layers of look 3 are drawn with it.
+extern float LastDrawScale;
+
 void DrawFarLayers();       // look 3, behind the backdrop
 void DrawPulsingLight();    // look 6
 void DrawPulsingOverlay();  // look 9
@@ -94,8 +115,10 @@ void SpawnTerrainEffect(int16_t slot, int16_t size);
 void PlayFootstepSound();
 
 // Puts the module's state back to its start (tests); ResetTimeOfDay is the
-// part that puts back the clock, the tints and the fade.
+// part that puts back the clock, the tints and the fade, ResetLooks the
+// looks' counters.
 void ResetBackground();
 void ResetTimeOfDay();
+void ResetLooks();
 
 }  // namespace modBackHyoziH

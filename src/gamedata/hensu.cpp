@@ -4,6 +4,7 @@
 #include "actors/acKYOTU.h"
 #include "actors/modMOVE.h"
 #include "actors/gameMain.h"
+#include "actors/modMOVE.h"
 #include "combat/ActorSlots.h"
 #include "combat/FILELOAD_Effect.h"
 #include "combat/FILELOAD_Skill.h"
@@ -23,7 +24,9 @@
 #include "gamedata/FILELOAD_Save.h"
 #include "gamedata/FILESYSTEM.h"
 #include "gamedata/modFILE.h"
+#include "party/actOTOMO.h"
 #include "platform/DX3DM_Sprites.h"
+#include "platform/Particle.h"
 #include "platform/angouVOX.h"
 #include "scenario/home/dataMAP1.h"
 #include "screens/Title.h"
@@ -66,6 +69,7 @@ void ResetGameState() {
     gameMain::ResetFieldFrame();
     modBackHyoziH::ResetBackground();
     NewSystem::ResetLevelUps();
+    NewSystem::ResetWeather();
     FieldHud::ResetHud();
     KAIWA::ResetKaiwa();
     dataKAISOU::ResetKaisou();
@@ -76,12 +80,15 @@ void ResetGameState() {
     ActorSlots::ResetActorSlots();
     FILELOAD::ResetSkillTables();
     FILELOAD::ResetEffectTables();
+    Particle::ResetParticles();
     acKYOTU::ResetActionLayer();
     modCASTSET::TechniqueUsed.fill(0);
     modCASTSET::WeaponReachScale.fill(1.0f);
     modCASTSET::LeaderSpriteKey.clear();
     modDAMAGE::PlayerBlownDown = 0;
     modDAMAGE::DamagePopups.fill({});
+    modMOVE::ResetWarps();
+    actOTOMO::CompanionTarget = 0;
     modMAP::ResetMapState();
     LeaderIndex = 0;
     CompanionIndex = 0;
@@ -109,7 +116,6 @@ void ResetGameState() {
     modFILE::ResetFileScreen();
     dataKAISOU::SavedLeader = 0;
     dataKAISOU::SavedCompanion = 0;
-    modMOVE::FieldMinX = modMOVE::FieldMaxX = modMOVE::FieldMinY = modMOVE::FieldMaxY = 0;
     Title::ResetTitle();
     gameOVER::ResetGameOver();
     config::ResetConfig();

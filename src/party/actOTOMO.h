@@ -7,6 +7,9 @@
 
 namespace actOTOMO {
 
+// The slot the companion acts on: 1 the leader, 5 to 10 a monster, 0 none.
+extern int16_t CompanionTarget;
+
 // One frame of the companion: effects, movement, decisions and drawing.
 void UpdateCompanion(int16_t slot);
 

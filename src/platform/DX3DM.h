@@ -48,8 +48,10 @@ extern std::array<int16_t, 11> EffectTextureUse;
 // name in ImageRoot's "\ef\" folder), loading it over the oldest of entries
 // 4 to 10 when no entry holds it. 0 when it cannot be loaded or is no plain
 // file name: the entry keeps its picture and name, and the failure is named
-// once on stderr.
-int UseEffectPicture(std::string_view picture);
+// once on stderr. A sprite effect renews the age of the entry it finds; a
+// particle effect leaves it as it is.
+enum class PictureAge { Renew, Keep };
+int UseEffectPicture(std::string_view picture, PictureAge age = PictureAge::Renew);
 // Pictures the effect picture cache has read from files.
 int64_t EffectPictureLoads();
 // Empties entries 4 to 10, sets every age and the count of loads to 0.

@@ -1,9 +1,14 @@
-// The effect picture cache (texture slots 100 to 109).
+// The effect picture cache (texture slots 100 to 109) and the frame rows
+// of the effect files.
+#include "platform/DX3DM_Effects.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <set>
 
+#include "platform/Basic.h"
 #include "platform/DX3DM.h"
+#include "platform/SeqFile.h"
 #include "platform/Files.h"
 #include "platform/angouVOX.h"
 
@@ -17,7 +22,38 @@ int64_t g_loads = 0;
 std::set<std::string, std::less<>> g_badNames;
 }  // namespace
 
-int UseEffectPicture(std::string_view picture) {
+bool ReadEffectRow(seqfile::Reader& in, EffectDef& d, int r) {
+    if (r < 1 || r > kEffectRows) return false;
+    std::string colour;
+    int16_t srcX = 0, srcY = 0, width = 0, height = 0, offsetX = 0, offsetY = 0, duration = 0;
+    float scaleX = 0, scaleY = 0;
+    if (!in.ReadValues(srcX, srcY, width, height, offsetX, offsetY, scaleX, scaleY, colour, duration)) return false;
+    // The colour is a signed hexadecimal number: up to four digits a 16-bit
+    // value widened with its sign, up to eight a 32-bit one.
+    const double c = vb::Val("&H" + colour);
+    if (!(c >= INT32_MIN && c <= INT32_MAX)) return false;
+    d.SrcX[r] = srcX;
+    d.SrcY[r] = srcY;
+    d.Width[r] = width;
+    d.Height[r] = height;
+    d.OffsetX[r] = offsetX;
+    d.OffsetY[r] = offsetY;
+    d.ScaleX[r] = scaleX;
+    d.ScaleY[r] = scaleY;
+    d.Colour[r] = static_cast<uint32_t>(static_cast<int32_t>(c));
+    d.Duration[r] = duration;
+    return true;
+}
+
+std::string DecryptedPictureName(const std::string& name, TgaEnding tga) {
+    const std::string last = vb::Right(name, 3);
+    const std::string stem = vb::Left(name, vb::Len(name) - std::min<size_t>(3, vb::Len(name)));
+    if (last == "jpg") return stem + "vpg";
+    if (last == "png" || (last == "tga" && tga == TgaEnding::Replaced)) return stem + "vnn";
+    return name;
+}
+
+int UseEffectPicture(std::string_view picture, PictureAge age) {
     if (!gamefs::IsPlainName(picture)) {
         if (g_badNames.emplace(picture).second)
             std::fprintf(stderr, "effect picture is no plain file name: \"%.*s\"\n", static_cast<int>(picture.size()),
@@ -26,7 +62,7 @@ int UseEffectPicture(std::string_view picture) {
     }
     for (int i = 1; i <= kEntries; ++i)
         if (EffectTextureNames[i] == picture) {
-            EffectTextureUse[i] = 0;
+            if (age == PictureAge::Renew) EffectTextureUse[i] = 0;
             return kFirstEffectSlot + i;
         }
     int oldest = kFixedEntries + 1;

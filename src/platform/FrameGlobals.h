@@ -1,6 +1,7 @@
 // The main form's frame globals. They belong to the main form (FormVM) but
 // the drawing layer reads them too (the 30-frames skip, the cursor frame,
-// the quit request of the start-up decryption), so they are declared here.
+// the quit request of the start-up decryption), so they are declared here;
+// so is the view of the room drawing, which the particles are drawn in.
 #pragma once
 
 #include <cstdint>
@@ -28,3 +29,12 @@ namespace FormVM {
 void RunFrameSteps(void (*steps)());
 
 }  // namespace FormVM
+
+namespace modBackHyoziH {
+
+// World x of the view's left edge, 0 to 384, and the view's vertical offset
+// (0 in every field frame); set by the room drawing.
+extern double CameraX;
+extern double CameraY;
+
+}  // namespace modBackHyoziH

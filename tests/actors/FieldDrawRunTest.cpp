@@ -2,10 +2,9 @@
 // the back buffer shows the room's backdrop, the leader (mirrored when it
 // faces the other way) over its shadow, and the money in the head-up
 // display's digits.
-#include "LeaderFixture.h"
+#include "FieldRunFixture.h"
 #include "field/modBackHyoziH.h"
 #include "field/modMAP.h"
-#include "shell/FormVM.h"
 
 namespace {
 
@@ -17,16 +16,10 @@ constexpr uint32_t kRed = 0xFF0000u, kGreen = 0x00FF00u;
 // The colour of digit d in the fixture's digit picture.
 uint32_t DigitColour(int d) { return static_cast<uint32_t>(40 + 20 * d) << 16 | 0xFF00u; }
 
-class FieldDrawRun : public LeaderTest {
+class FieldDrawRun : public FieldRunTest {
 protected:
     void SetUp() override {
-        LeaderTest::SetUp();
-        FormVM::ResetForTests();
-        FormVM::Run.noPace = true;
-        savedBackdrop = DX3DM::BackdropTarget;
-        savedForeground = DX3DM::ForegroundTarget;
-        DX3DM::BackdropTarget = gfx::CreateRenderTarget(1024, 512, "BackdropTarget");
-        DX3DM::ForegroundTarget = gfx::CreateRenderTarget(1024, 512, "ForegroundTarget");
+        FieldRunTest::SetUp();
         ASSERT_TRUE(testsupport::WriteSolidPng(folder.Path() / "bcag" / "cgc" / "drawrun-backdrop.png", 1024, 512,
                                                0xFF000000u | kBackdrop));
 
@@ -51,22 +44,10 @@ protected:
         FormVM::GameMode = 1;
     }
     void TearDown() override {
-        FormVM::ResetForTests();
-        DX3DM::BackdropTarget = savedBackdrop;
-        DX3DM::ForegroundTarget = savedForeground;
         DX3DM::TextureSlots[15].reset();
         DX3DM::TextureSlots[60].reset();
-        LeaderTest::TearDown();
+        FieldRunTest::TearDown();
     }
-    std::vector<uint32_t> Passes(int n) {
-        for (int i = 0; i < n; ++i) FormVM::RendPass();
-        return gfx::ReadBackBuffer();
-    }
-    static uint32_t At(const std::vector<uint32_t>& px, int x, int y) {
-        return px[static_cast<size_t>(y) * gfx::kScreenWidth + x] & 0xFFFFFFu;
-    }
-
-    DX3DM::TexturePtr savedBackdrop, savedForeground;
 };
 
 TEST_F(FieldDrawRun, BackdropLeaderShadowAndMoney) {

@@ -18,7 +18,7 @@
 #include "platform/Gfx.h"
 #include "screens/modCASTSET.h"
 #include "support/Headless.h"
-#include "support/RecordingMixer.h"
+#include "support/EffectLog.h"
 
 namespace {
 
@@ -321,17 +321,8 @@ TEST_F(Hud, TheRoomsTitleFadesOutThenItsLabelAndBadgeShow) {
 TEST_F(Hud, EachChargeStageFlashesTheBarWithItsSound) {
     testsupport::ScratchFolder folder;
     for (const char* s : {"flash2", "flash3", "flash4"}) folder.Write(std::string("def/") + s + ".vrw", "RIFF");
-    testsupport::RecordingMixer mixer;
-    std::map<std::string, std::string> names;  // sound handle -> file
-    auto sounds = [&] {
-        std::vector<std::string> played;
-        for (const std::string& c : mixer.Take()) {
-            const size_t arrow = c.find(" -> ");
-            if (c.rfind("load ", 0) == 0) names[c.substr(arrow + 4)] = c.substr(5, arrow - 5);
-            if (c.rfind("play ", 0) == 0) played.push_back(names[c.substr(5)]);
-        }
-        return played;
-    };
+    testsupport::EffectLog log;
+    auto sounds = [&] { return log.Sounds(); };
     struct Case {
         int16_t stages;
         std::map<int, std::string> sounds;  // meter -> sound

@@ -2,6 +2,8 @@
 #include <cmath>
 
 #include "LeaderFixture.h"
+#include "field/modBackHyoziH.h"
+#include "support/EffectLog.h"
 
 namespace {
 
@@ -116,6 +118,59 @@ TEST_F(Knockback, Landings) {
         EXPECT_EQ(SkillStepTable[1][1].P3, c.motion);
         if (c.stun > 0 && c.thrown == -1) {
             EXPECT_EQ(ActionFrame, 0);
+        }
+        TearDown();
+    }
+}
+
+// What a hit shows and sounds: the hard bump's sound and burst at the middle
+// of the body, the dust of a walking slide, the dust and steps of landings.
+TEST_F(Knockback, BumpsSlidesAndLandingsShowAndSound) {
+    using Strings = std::vector<std::string>;
+    struct Case {
+        const char* what;
+        const char* state;
+        double speed, launch;
+        int16_t facing, stun;
+        float rnd;
+        Strings sounds, effects;
+    };
+    const Case cases[] = {
+        {"a hard bump", "DAM", 18, 0, 0, 0, 0.5f, {"def/dam-sw1.vrw"}, {"EFFdam1 300,260"}},
+        {"a soft bump", "DAM", 9, 0, 0, 0, 0.5f, {}, {}},
+        {"a walking slide raises dust ahead", "ID", -3, 0, 0, 0, 0.1f, {}, {"EFFKem2 347,268"}},
+        {"facing larger positions", "ID", -3, 0, 1, 0, 0.1f, {}, {"EFFKem2 247,268"}},
+        {"in four frames of five it does not", "ID", -3, 0, 0, 0, 0.2f, {}, {}},
+        {"landing after the stun", "J-DAM", 0, 3, 0, 0, 0.5f, {"def/foot2.vrw"},
+         {"EFFtuti2 320,288", "EFFtuti1 280,288"}},
+        {"landing while stunned", "J-DAM", 0, 3, 1, 5, 0.5f, {}, {"EFFtuti2 280,288", "EFFtuti1 320,288"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        for (const char* e : {"EFFdam1", "EFFKem2", "EFFtuti1", "EFFtuti2"}) testsupport::WriteSpriteEffect(folder, e);
+        for (const char* s : {"dam-sw1", "foot2"}) testsupport::WriteSound(folder, s);
+        testsupport::EffectLog log;
+        if (c.speed > 0)  // a wall just right of the leader
+            for (int col = 31; col < modMAP::kHeightColumns; ++col) modMAP::HeightGrid[col].fill(401);
+        modMAP::CurrentRoom().Look = 21;
+        ActorTable[1].BodyHeight = 80;
+        ActorTable[1].Facing = c.facing;
+        ActionState = c.state;
+        HitStunTimer[1] = c.stun;
+        rnd = c.rnd;
+        KnockbackSpeed[1] = c.speed;
+        if (c.speed != 0) ApplyPlayerKnockbackX();
+        if (c.launch != 0) {
+            ActorHeight[1] = -2;
+            LaunchSpeed[1] = c.launch;
+            ApplyPlayerLaunch();
+        }
+        EXPECT_EQ(log.Sounds(), c.sounds);
+        EXPECT_EQ(testsupport::SpawnedEffects(1), c.effects);
+        if (!c.effects.empty() && c.speed > 0) {
+            EXPECT_EQ(EffectInstanceTable[1][10].Mode, 3) << "in front of the body";
+            EXPECT_EQ(EffectInstanceTable[1][10].Blend, 1);
         }
         TearDown();
     }

@@ -210,6 +210,7 @@ TEST_F(ActorEffects, DriftMirrorAndBlend) {
         {"facing +x", 0, 0, 0, 3, 1, 303, 303 + 7 - 100, 1.5f, false, 1},
         {"facing -x mirrors", 1, 0, 0, 3, 1, 297, 297 - 7 - 100, -1.5f, false, 1},
         {"additive", 0, 1, 0, 0, 0, 300, 300 + 7 - 100, 1.5f, true, 1},
+        {"a blend below 0 draws normally", 0, -1, 0, 0, 0, 300, 300 + 7 - 100, 1.5f, false, 1},
         {"drifting, facing +x", 0, 2, 0, 3, 0, 301, 301 + 7 - 100, 1.5f, true, 1},
         {"drifting, facing -x", 1, 2, 0, 3, 0, 295, 295 - 7 - 100, -1.5f, true, 1},
         {"paused: only the velocity", 1, 2, 3, 3, 1, 297, 297 - 7 - 100, -1.5f, true, 0},
