@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 // The row kernels are built for the processor's wider vectors too, picked
 // when the program starts.
@@ -97,23 +98,39 @@ Steps StepsFor(int sourceSize, int drawnSize) {
     return {(static_cast<int64_t>(sourceSize) << 16) / drawnSize};
 }
 
-// Bilinear sample at (x, y) in pixels of the source (pixel centres at +0.5),
-// clamped to the rectangle.
-uint32_t SampleLinear(Picture src, Box from, double x, double y) {
-    x = std::clamp(x - 0.5, static_cast<double>(from.x0), static_cast<double>(from.x1 - 1));
-    y = std::clamp(y - 0.5, static_cast<double>(from.y0), static_cast<double>(from.y1 - 1));
-    const int x0 = static_cast<int>(x), y0 = static_cast<int>(y);
-    const int x1 = std::min(x0 + 1, from.x1 - 1), y1 = std::min(y0 + 1, from.y1 - 1);
-    const uint32_t fx = static_cast<uint32_t>((x - x0) * 256.0), fy = static_cast<uint32_t>((y - y0) * 256.0);
-    const uint32_t p00 = src.px[static_cast<size_t>(y0) * src.w + x0], p01 = src.px[static_cast<size_t>(y0) * src.w + x1];
-    const uint32_t p10 = src.px[static_cast<size_t>(y1) * src.w + x0], p11 = src.px[static_cast<size_t>(y1) * src.w + x1];
-    uint32_t out = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        const uint32_t top = ((p00 >> shift) & 255) * (256 - fx) + ((p01 >> shift) & 255) * fx;
-        const uint32_t bottom = ((p10 >> shift) & 255) * (256 - fx) + ((p11 >> shift) & 255) * fx;
-        out |= (((top * (256 - fy) + bottom * fy) + 32768) >> 16) << shift;
+// Bilinear sampling of a scaled rectangle, pixel centres at +0.5, clamped
+// to the rectangle. The columns' sample points are the same on every row,
+// so they are worked out once per drawing (into a kept table) and the rows
+// only blend their four neighbours in integers.
+struct LinearTap {
+    int i0, i1;    // the two neighbours (offsets in the row)
+    uint32_t f;    // weight of the second, 0 to 255
+};
+void LinearTaps(double start, double step, int count, int lo, int hi, std::vector<LinearTap>& out) {
+    if (static_cast<int>(out.size()) < count) out.resize(static_cast<size_t>(count));
+    for (int k = 0; k < count; ++k) {
+        const double v = std::clamp(start + (k + 0.5) * step - 0.5, static_cast<double>(lo), static_cast<double>(hi - 1));
+        const int v0 = static_cast<int>(v);
+        out[static_cast<size_t>(k)] = {v0, std::min(v0 + 1, hi - 1), static_cast<uint32_t>((v - v0) * 256.0)};
     }
-    return out;
+}
+
+// The four neighbours weighted by (256 - fx)(256 - fy), fx(256 - fy),
+// (256 - fx)fy and fx fy (together 65536), rounded: the same as blending
+// across and then down in integers. Two channels a time, in the 32-bit
+// halves of a 64-bit word.
+inline uint64_t Spread(uint32_t p, int shift) {
+    return ((p >> shift) & 255u) | (static_cast<uint64_t>((p >> (shift + 16)) & 255u) << 32);
+}
+inline uint32_t Lerp4(uint32_t p00, uint32_t p01, uint32_t p10, uint32_t p11, uint32_t fx, uint32_t fy) {
+    if ((p00 | p01 | p10 | p11) == 0) return 0;
+    const uint64_t w00 = (256 - fx) * (256 - fy), w01 = fx * (256 - fy), w10 = (256 - fx) * fy, w11 = fx * fy;
+    const uint64_t round = 32768u | (uint64_t{32768} << 32);
+    const uint64_t lo = (Spread(p00, 0) * w00 + Spread(p01, 0) * w01 + Spread(p10, 0) * w10 + Spread(p11, 0) * w11 +
+                         round) >> 16;
+    const uint64_t hi = (Spread(p00, 8) * w00 + Spread(p01, 8) * w01 + Spread(p10, 8) * w10 + Spread(p11, 8) * w11 +
+                         round) >> 16;
+    return static_cast<uint32_t>((lo & 255u) | ((lo >> 32 & 255u) << 16) | ((hi & 255u) << 8) | ((hi >> 32 & 255u) << 24));
 }
 
 }  // namespace
@@ -149,6 +166,13 @@ void DrawRect(Image dst, Box clip, Picture src, Box from, Box to, bool flipX, bo
     const Steps across = StepsFor(sw, dw), down = StepsFor(sh, dh);
     if ((flipX || !oneToOne) && static_cast<int>(scratch.size()) < xb - xa) scratch.resize(static_cast<size_t>(xb - xa));
     const int n = xb - xa;
+    // Kept from drawing to drawing, so a scaled drawing allocates nothing once
+    // the tables have grown to the largest size drawn.
+    static thread_local std::vector<LinearTap> columnTaps, rowTaps;
+    if (!oneToOne && linear) {
+        LinearTaps(from.x0, static_cast<double>(sw) / dw, dw, from.x0, from.x1, columnTaps);
+        LinearTaps(from.y0, static_cast<double>(sh) / dh, dh, from.y0, from.y1, rowTaps);
+    }
     for (int y = ya; y < yb; ++y) {
         // Row and first column of the picture as drawn, before any flip.
         const int row = flipY ? dh - 1 - (y - to.y0) : y - to.y0;
@@ -165,10 +189,13 @@ void DrawRect(Image dst, Box clip, Picture src, Box from, Box to, bool flipX, bo
             std::reverse_copy(srcRow + (sw - col - n), srcRow + (sw - col), scratch.data());
             in = scratch.data();
         } else if (linear) {
-            const double sy = from.y0 + (row + 0.5) * sh / dh;
+            const LinearTap& ty = rowTaps[static_cast<size_t>(row)];
+            const uint32_t* r0 = src.px + static_cast<size_t>(ty.i0) * src.w;
+            const uint32_t* r1 = src.px + static_cast<size_t>(ty.i1) * src.w;
             for (int i = 0; i < n; ++i) {
                 const int c = flipX ? dw - 1 - (col + i) : col + i;
-                scratch[static_cast<size_t>(i)] = SampleLinear(src, from, from.x0 + (c + 0.5) * sw / dw, sy);
+                const LinearTap& tx = columnTaps[static_cast<size_t>(c)];
+                scratch[static_cast<size_t>(i)] = Lerp4(r0[tx.i0], r0[tx.i1], r1[tx.i0], r1[tx.i1], tx.f, ty.f);
             }
             in = scratch.data();
         } else {
