@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "gamedata/Records.h"
+
 namespace modCASTSET {
 
 // 1 once the technique of that charge level (1 to 5) has started in the
@@ -31,5 +33,13 @@ void LoadWeaponPicture();
 void LoadCompanionWeaponPicture();
 void StoreLeaderState();
 void ResetLeaderState();
+
+// The leader's record (CastTable(LeaderIndex)); null for an index outside the
+// table.
+Records::CastRecord* LeaderRecord();
+// The weapon of the leader (attacker 1) or, for any other attacker, of the
+// companion. No companion, or a cell outside the item table, gives a plain
+// piece: no element, bonuses or statuses.
+const Records::WeaponRecord& EquippedWeapon(int16_t attacker);
 
 }  // namespace modCASTSET
