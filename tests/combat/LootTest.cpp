@@ -200,7 +200,9 @@ TEST_F(Loot, NothingWhileEverySlotIsBusy) {
     EXPECT_EQ(rnd.Drawn(), 0u) << "not even a roll";
     EXPECT_EQ(Enemy().DropChance[1], 1000);
     for (int16_t s = 5; s <= 10; ++s) {
-        if (s != kEnemy) EXPECT_EQ(ActorTable[s].ItemClass, 0) << s;
+        if (s != kEnemy) {
+            EXPECT_EQ(ActorTable[s].ItemClass, 0) << s;
+        }
     }
 
     ActorTable[9].State = StateFree;
