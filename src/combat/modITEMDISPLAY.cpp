@@ -99,6 +99,7 @@ void DropEnemyLoot(int16_t enemy) {
     const Records::CastRecord* leader = modCASTSET::LeaderRecord();
     const bool luckyCape = leader && leader->ArmourClass == 14 && leader->ArmourNumber == 8;
     for (size_t k = 1; k <= 4; ++k) {
+        // Written back, held within its 16 bits.
         if (luckyCape) e.DropChance[k] = vb::CIntHeld(e.DropChance[k] * 1.5);
         if (vb::Int(1000.0f * vb::Rnd()) < e.DropChance[k]) {
             item.ItemClass = e.DropClass[k];
