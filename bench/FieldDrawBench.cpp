@@ -4,7 +4,8 @@
 // mirror floor; the leader standing with its shadow, reflection and weapon;
 // the head-up display with its bars, digits and a room title. Once in steady
 // daylight, once during a colour fade, where every step changes the tint so
-// the large pictures' tinted copies are made again. A frame has 15 ms.
+// the large pictures' tinted copies are made again; and once with ten damage
+// numbers of three digits hopping over the field. A frame has 15 ms.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -12,6 +13,7 @@
 #include "BenchSupport.h"
 #include "actors/FieldHud.h"
 #include "combat/ActorSlots.h"
+#include "combat/modDAMAGE.h"
 #include "field/modBackHyoziH.h"
 #include "field/modMAP.h"
 #include "gamedata/FILESYSTEM.h"
@@ -106,7 +108,18 @@ void EnterWaterRoom() {
     FormVM::RendPass();  // the frame of the room's entry
 }
 
-void RunFrames(benchmark::State& state, bool fading) {
+// Ten numbers shown at once, of all sizes and both owners, started over
+// before they fade out.
+void KeepTenNumbers() {
+    for (int n = 1; n <= 10; ++n) {
+        modDAMAGE::DamagePopup& p = modDAMAGE::DamagePopups[static_cast<size_t>(n)];
+        if (p.Active != 0 && p.Age < 85) continue;
+        p = modDAMAGE::DamagePopup{1, static_cast<int16_t>(60 * n + 7), 60 * n + 100, 200, static_cast<int16_t>(n),
+                                   static_cast<int16_t>(n % 2 ? 0 : 5 + n / 2)};
+    }
+}
+
+void RunFrames(benchmark::State& state, bool fading, bool numbers = false) {
     if (!OpenPictures()) {
         state.SkipWithError("no device");
         return;
@@ -117,6 +130,7 @@ void RunFrames(benchmark::State& state, bool fading) {
         // The room's title stays up and every fourth frame a combo is shown.
         modMAP::RoomTitleTimer = 100;
         if (++frame % 4 == 0) FieldHud::ComboShowTimer = 300;
+        if (numbers) KeepTenNumbers();
         if (fading) {
             if (modBackHyoziH::TintFadeCounter == 0)
                 modBackHyoziH::StartColorFade(frame % 60 < 30 ? 0x000000 : 0xFFFFFF,
@@ -135,6 +149,8 @@ void RunFrames(benchmark::State& state, bool fading) {
 void BM_FieldFrameDrawn(benchmark::State& state) { RunFrames(state, false); }
 void BM_FieldFrameDuringFade(benchmark::State& state) { RunFrames(state, true); }
 BENCHMARK(BM_FieldFrameDrawn)->Unit(benchmark::kMillisecond);
+void BM_FieldFrameWithTenNumbers(benchmark::State& state) { RunFrames(state, false, true); }
 BENCHMARK(BM_FieldFrameDuringFade)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FieldFrameWithTenNumbers)->Unit(benchmark::kMillisecond);
 
 }  // namespace

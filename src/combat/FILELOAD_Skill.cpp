@@ -23,6 +23,13 @@ std::array<std::array<AttackDef, kMaxAttackRow + 1>, kScriptSlots> AttackTable;
 int16_t ScriptLoadCounter = 0;
 int16_t ScriptInWater = 0;
 
+const AttackDef* CurrentAttackRow(int slot) {
+    if (slot < 0 || slot >= kScriptSlots) return nullptr;
+    const int row = ActorSlots::AttackRow[static_cast<size_t>(slot)];
+    if (row < 0 || row > kMaxAttackRow) return nullptr;
+    return &AttackTable[static_cast<size_t>(slot)][static_cast<size_t>(row)];
+}
+
 std::array<std::array<SkillStep, 101>, 6> PreloadStepTable1;
 std::array<std::array<WeaponPose, 81>, 6> PreloadPoseTable1;
 std::array<std::array<SkillStep, 31>, 6> PreloadStepTable2;

@@ -145,6 +145,9 @@ extern std::array<std::array<AttackDef, kMaxAttackRow + 1>, kScriptSlots> Attack
 // The per-field views of the attack rows that the executors read.
 inline int16_t& AttackActiveTime(int slot, int row) { return AttackTable.at(slot).at(row).ActiveTime; }
 inline std::string& AttackId(int slot, int row) { return AttackTable.at(slot).at(row).Id; }
+// The row the slot's script has reached (AttackRow); null when the slot or
+// the row lies outside the table.
+const AttackDef* CurrentAttackRow(int slot);
 
 // Counts loads 0 to 99 (100 becomes 0); part of every attack row's Id.
 extern int16_t ScriptLoadCounter;

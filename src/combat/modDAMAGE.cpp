@@ -8,12 +8,6 @@
 namespace modDAMAGE {
 
 int16_t PlayerBlownDown = 0;
-std::array<DamagePopup, 11> DamagePopups{};
-
-// STAND-IN: empty until its module is built.
-void CheckPlayerHits() {}
-// STAND-IN: empty until its module is built.
-void DrawDamageNumbers() {}
 
 void CollapsePlayer() {
     using namespace ActorSlots;
@@ -29,6 +23,9 @@ void CollapsePlayer() {
     const char* motion = hensu::Lives <= 0 && hensu::LeaderIndex == 1 ? "dowOTO" : "sin1";
     FILELOAD::LoadSkillScript(1, ActorTable[1].Key + motion);
 }
+
+// STAND-IN (damage to the leader): the holder lets go without a throw or a fall.
+void ReleaseGrab(int16_t) {}
 
 // STAND-IN: empty until its module is built.
 void StealFromEnemy() {}

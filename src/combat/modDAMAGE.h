@@ -1,8 +1,9 @@
-// Hit tests and damage.
+// Hit tests and damage: the leader's and the companion's attack rows tested
+// against the room's actors, the damage of a hit in both directions, a hit
+// applied to a monster (evasion, counters, combos, statuses, knock-back,
+// defeat), and the damage numbers that hop up from the struck.
 //
-// Not built yet: attacks hit nothing and no damage number is shown. The
-// leader's collapse on a floor hazard is here; the steal step takes nothing
-// until stealing is built.
+// The steal step takes nothing until stealing is built.
 #pragma once
 
 #include <array>
@@ -25,13 +26,52 @@ extern std::array<DamagePopup, 11> DamagePopups;
 // 1 while the leader's current fall is a blow-down, 0 after a plain fall.
 extern int16_t PlayerBlownDown;
 
-// Tests the leader's active attack row against slots 5 to 10.
-void CheckPlayerHits();
-// Draws the floating damage numbers.
+// ---- hit tests ----
+// One call per frame: while the attacker's active row counts (the call that
+// brings its timer to 0 included), every actor of slots 5 to 10 inside the
+// row's reach, depth and height windows that the row has not hit yet takes
+// the hit, in slot order. The weapon's reach factor widens the reach and the
+// depth window, not the height window.
+void CheckPlayerHits();     // the leader's row (slot 1)
+void CheckCompanionHits();  // the companion's row (slot 4)
+
+// ---- a hit on a monster ----
+// Applies one hit of attacker 1 or 4 to slot 5 to 10: evade or counter,
+// damage, sound, combo, hit points, the number, then defeat (loot first) or
+// the weapon's statuses, the flinch, hit stun, launch and push.
+void DamageEnemy(int16_t target, int16_t attacker);
+// The hit sound of class 1 to 4; any other class plays nothing.
+void PlayHitSound(int16_t attacker, int16_t soundClass);
+// Rolls the attacker's weapon statuses (poison, paralysis, faint, darkness)
+// against the target, two draws for each status the weapon carries.
+void ApplyWeaponStatus(int16_t target, int16_t attacker);
+
+// ---- damage ----
+// The damage of the attacker's (1 or 4) current row on the target, a whole
+// number (the fraction cut toward zero); a critical starts its effects on
+// the target. One random draw.
+float CalcAttackDamage(int16_t attacker, int16_t target);
+// The damage of the enemy's current row on the leader, likewise; also shows
+// it as the leader's damage number (rounded to the nearest). One draw.
+float CalcEnemyDamage(int16_t enemy);
+
+// ---- damage numbers ----
+// Shows the running combo total of enemy slot 5 to 10 above it.
+void AddEnemyDamageNumber(int16_t slot);
+// Shows damage the leader took.
+void AddPlayerDamageNumber(int16_t value);
+// Ages, moves and draws the shown numbers (once a frame, below effects
+// level 2).
 void DrawDamageNumbers();
+// An enemy fallen out of a room into a deadly drop dies at once.
+void KillEnemyInstantly(int16_t slot);
+
+// ---- the leader ----
 // The leader's hit points ran out outside a hit (a floor hazard): down on the
 // ground with its fall motion, one life less.
 void CollapsePlayer();
+// The enemy in the holder slot lets the leader go.
+void ReleaseGrab(int16_t holder);
 // The leader's steal step.
 void StealFromEnemy();
 

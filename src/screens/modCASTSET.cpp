@@ -82,12 +82,6 @@ constexpr ElementGuard kElementGuards[] = {
 // for a leader or companion index outside its table, and a weapon or armour
 // cell outside the item table counts as a piece without element, bonuses or
 // protections that neither speeds nor slows.
-CastRecord* LeaderRecord() {
-    const int i = hensu::LeaderIndex;
-    if (i < 0 || i >= Records::kCastCount) return nullptr;
-    return &FILESYSTEM::CastTable[static_cast<size_t>(i)];
-}
-
 CompanionRecord* CompanionModel() {
     const int i = hensu::CompanionIndex;
     if (i < 1 || i >= Records::kCompanionCount) return nullptr;
@@ -170,6 +164,21 @@ void LoadWeaponInto(int slot, const std::string& code) { LoadWeaponPictureInto(s
 
 void LoadWeaponPictureInto(int slot, const std::string& code, uint32_t colourKey) {
     LoadPartyPicture(slot, "\\bcag\\cgc\\", code + ".vwn", colourKey, DX3DM::TextureFilter::Linear);
+}
+
+CastRecord* LeaderRecord() {
+    const int i = hensu::LeaderIndex;
+    if (i < 0 || i >= Records::kCastCount) return nullptr;
+    return &FILESYSTEM::CastTable[static_cast<size_t>(i)];
+}
+
+const WeaponRecord& EquippedWeapon(int16_t attacker) {
+    if (attacker == 1) {
+        const CastRecord* c = LeaderRecord();
+        return c ? Piece(c->WeaponClass, c->WeaponNumber) : Piece(-1, -1);
+    }
+    const CompanionRecord* m = CompanionModel();
+    return m ? Piece(m->WeaponClass, m->WeaponNumber) : Piece(-1, -1);
 }
 
 void ApplyEquipmentStats() {

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "gamedata/Records.h"
+
 namespace modCASTSET {
 
 // 1 once the technique of that charge level (1 to 5) has started in the
@@ -37,5 +39,12 @@ void ResetLeaderState();
 // that makes no plain file name loads nothing; a picture that cannot be
 // loaded leaves the slot empty and is named once on stderr.
 void LoadWeaponPictureInto(int slot, const std::string& code, uint32_t colourKey);
+// The leader's record (CastTable(LeaderIndex)); null for an index outside the
+// table.
+Records::CastRecord* LeaderRecord();
+// The weapon of the leader (attacker 1) or, for any other attacker, of the
+// companion. No companion, or a cell outside the item table, gives a plain
+// piece: no element, bonuses or statuses.
+const Records::WeaponRecord& EquippedWeapon(int16_t attacker);
 
 }  // namespace modCASTSET
