@@ -25,6 +25,12 @@ void UseHeadlessDrivers();
 // Opens the drawing device once (the software renderer, no fonts).
 void OpenDrawingDevice();
 
+// Inputs whose checksums are made right, so that a mutated file gets past
+// the decoder's checksum test to what it decodes: the CRC of every whole PNG
+// chunk, and of every whole Ogg page.
+std::string WithPngChecksums(std::string_view data);
+std::string WithOggChecksums(std::string_view data);
+
 [[noreturn]] void Fail(const std::string& what);
 
 }  // namespace fuzzsupport

@@ -1,6 +1,7 @@
 // Pictures: the input as a picture file loaded into a texture with a colour
 // key. It is refused (as a missing picture) or loads at the size its header
-// gives, within the largest taken.
+// gives, within the largest taken. A PNG's chunk checksums are made right
+// first, so that its mutations reach the decoder.
 #include <string>
 
 #include "FuzzSupport.h"
@@ -9,7 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzsupport::OpenDrawingDevice();
-    const std::string_view input = fuzzsupport::AsText(data, size);
+    const std::string input = fuzzsupport::WithPngChecksums(fuzzsupport::AsText(data, size));
     const auto file = fuzzsupport::WriteInput("templ/ic/fz.vnn", input);
     std::string error;
     gfx::TexturePtr t = gfx::LoadTexture(file, 0xFF000000u, (size & 1) != 0, &error);

@@ -1,7 +1,8 @@
 // Sounds: the input as a sound effect ("\def\<name>.vrw") and as music
 // ("\mus\<key>.ogg") through the real mixer on SDL's dummy sound driver.
 // Each loads or is refused; a wave that checks out gives a clean copy that
-// checks out again as itself.
+// checks out again as itself. Ogg pages get their checksums made right
+// first, so that mutations reach the Vorbis decoder.
 #include <string>
 
 #include "FuzzSupport.h"
@@ -15,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return true;
     }();
     (void)open;
-    const std::string_view input = fuzzsupport::AsText(data, size);
+    const std::string input = fuzzsupport::WithOggChecksums(fuzzsupport::AsText(data, size));
     mixer::Backend& m = mixer::Current();
 
     std::string clean, again;

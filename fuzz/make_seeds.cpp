@@ -49,7 +49,7 @@ void SequentialFormat() {
     Seed("seqfile", "lines", "\x01" + Bytes({0x80, 6, 0x80, 6, 4, 4, 0, 0}) + "a line, as it stands\r\n\"x\",1.5e3\r\n");
     Seed("seqfile", "numbers", "\x01" + Bytes({5, 5, 5, 5, 2, 2, 0, 3}) + "&HFFFF,#TRUE#, .5,-0,1E+308,+7,3.5,256\r\n");
     // Values from raw bytes: a type byte, then the value's bytes.
-    Seed("seqfile", "raw", "\x00" + Bytes({2}) + Raw(int64_t{INT64_MIN}) + Bytes({4}) + Raw(1e-45f) + Bytes({6, 3}) +
+    Seed("seqfile", "raw", Bytes({0, 2}) + Raw(int64_t{INT64_MIN}) + Bytes({4}) + Raw(1e-45f) + Bytes({6, 3}) +
                                "a\"b" + Bytes({5}) + Raw(-0.0));
 }
 

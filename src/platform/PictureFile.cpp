@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "platform/Bytes.h"
+
 namespace picturefile {
 
 namespace {
@@ -13,11 +15,11 @@ void SetErr(std::string* error, std::string what) {
     if (error) *error = std::move(what);
 }
 
-uint32_t Byte(std::string_view d, size_t i) { return static_cast<uint8_t>(d[i]); }
-uint32_t Le16(std::string_view d, size_t i) { return Byte(d, i) | Byte(d, i + 1) << 8; }
-uint32_t Le32(std::string_view d, size_t i) { return Le16(d, i) | Le16(d, i + 2) << 16; }
-uint32_t Be16(std::string_view d, size_t i) { return Byte(d, i) << 8 | Byte(d, i + 1); }
-uint32_t Be32(std::string_view d, size_t i) { return Be16(d, i) << 16 | Be16(d, i + 2); }
+using bytes::Be16;
+using bytes::Be32;
+using bytes::Le16;
+using bytes::Le32;
+uint32_t Byte(std::string_view d, size_t i) { return bytes::U8(d, i); }
 
 bool StartsWith(std::string_view d, std::string_view prefix) { return d.substr(0, prefix.size()) == prefix; }
 
@@ -267,13 +269,9 @@ SDL_RWops* StringWriter(std::string& out) {
 }
 
 void EncodeTga(const Pixels& px, std::string& out) {
-    auto le16 = [&](uint32_t v) {
-        out.push_back(static_cast<char>(v & 255));
-        out.push_back(static_cast<char>(v >> 8));
-    };
     out.assign({0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-    le16(static_cast<uint32_t>(px.width));
-    le16(static_cast<uint32_t>(px.height));
+    out += bytes::LittleEndian(static_cast<uint32_t>(px.width), 2);
+    out += bytes::LittleEndian(static_cast<uint32_t>(px.height), 2);
     out.push_back(32);
     out.push_back(0x28);  // 8 bits of alpha, rows from the top
     for (uint32_t p : px.argb)

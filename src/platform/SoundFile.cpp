@@ -1,5 +1,7 @@
 #include "platform/SoundFile.h"
 
+#include "platform/Bytes.h"
+
 namespace soundfile {
 
 namespace {
@@ -8,13 +10,10 @@ void SetErr(std::string* error, std::string what) {
     if (error) *error = std::move(what);
 }
 
-uint32_t Byte(std::string_view d, size_t i) { return static_cast<uint8_t>(d[i]); }
-uint32_t Le16(std::string_view d, size_t i) { return Byte(d, i) | Byte(d, i + 1) << 8; }
-uint32_t Le32(std::string_view d, size_t i) { return Le16(d, i) | Le16(d, i + 2) << 16; }
-
-void PutLe(std::string& out, uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 255));
-}
+using bytes::Le16;
+using bytes::Le32;
+uint32_t Byte(std::string_view d, size_t i) { return bytes::U8(d, i); }
+void PutLe(std::string& out, uint32_t v, int count) { out += bytes::LittleEndian(v, count); }
 
 constexpr uint32_t kFormatPcm = 1;
 constexpr uint32_t kFormatFloat = 3;

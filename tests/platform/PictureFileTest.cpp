@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Bytes.h"
 #include "platform/DX3DM.h"
 #include "platform/Files.h"
 #include "platform/Gfx.h"
@@ -16,10 +17,10 @@ namespace {
 
 using picturefile::Format;
 
-std::string Le16(uint32_t v) { return {static_cast<char>(v & 255), static_cast<char>(v >> 8 & 255)}; }
-std::string Le32(uint32_t v) { return Le16(v & 0xFFFF) + Le16(v >> 16); }
-std::string Be16(uint32_t v) { return {static_cast<char>(v >> 8 & 255), static_cast<char>(v & 255)}; }
-std::string Be32(uint32_t v) { return Be16(v >> 16) + Be16(v & 0xFFFF); }
+std::string Le16(uint32_t v) { return bytes::LittleEndian(v, 2); }
+std::string Le32(uint32_t v) { return bytes::LittleEndian(v, 4); }
+std::string Be16(uint32_t v) { return bytes::BigEndian(v, 2); }
+std::string Be32(uint32_t v) { return bytes::BigEndian(v, 4); }
 
 // A TGA header of the image type and size, then `body` bytes.
 std::string Tga(int type, uint32_t w, uint32_t h, int bits, size_t body) {

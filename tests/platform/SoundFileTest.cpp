@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "platform/Bytes.h"
 #include "platform/Mixer.h"
 #include "platform/SoundFile.h"
 #include "support/Headless.h"
@@ -15,8 +16,8 @@ namespace {
 using testsupport::WaveBytes;
 using testsupport::WaveSpec;
 
-std::string Le16(uint32_t v) { return {static_cast<char>(v & 255), static_cast<char>(v >> 8 & 255)}; }
-std::string Le32(uint32_t v) { return Le16(v & 0xFFFF) + Le16(v >> 16); }
+std::string Le16(uint32_t v) { return bytes::LittleEndian(v, 2); }
+std::string Le32(uint32_t v) { return bytes::LittleEndian(v, 4); }
 
 WaveSpec Spec(uint16_t channels, uint32_t rate, uint16_t bits) {
     WaveSpec w;

@@ -7,12 +7,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/Bytes.h"
+
 namespace testsupport {
 
 namespace {
-void PutLe(std::string& out, uint64_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 255));
-}
+void PutLe(std::string& out, uint64_t v, int count) { out += bytes::LittleEndian(v, count); }
 }  // namespace
 
 std::string WaveBytes(const WaveSpec& w) {
