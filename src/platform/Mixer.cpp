@@ -299,8 +299,10 @@ private:
         }
         return gamefs::ReadAll(file);
     }
-    // The first bytes of a file (fewer when it is shorter).
+    // The first bytes of a file (fewer when it is shorter); nothing when it
+    // is missing.
     static std::optional<std::string> ReadHead(const std::filesystem::path& file, size_t bytes) {
+        if (!gamefs::IsRegularFile(file)) return std::nullopt;
         std::ifstream in(file, std::ios::binary);
         if (!in) return std::nullopt;
         std::string head(bytes, '\0');
