@@ -8,7 +8,9 @@
 
 namespace DATAWEPITEM {
 
-Records::WeaponTableType WeaponTable{};
+// Every cell starts from its members' defaults. (No braces: clang 14's
+// front end fails on the braced form of this table.)
+Records::WeaponTableType WeaponTable;
 
 namespace {
 

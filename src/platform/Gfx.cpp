@@ -11,10 +11,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <list>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/sdl/QuietStderr.h"
 #include "platform/Blit.h"
+#include "platform/Files.h"
+#include "platform/PictureFile.h"
 
 namespace gfx {
 
@@ -311,35 +314,38 @@ TexturePtr LoadTexture(const std::filesystem::path& file, uint32_t colorKey, boo
         SetErr(error, "no such file");
         return nullptr;
     }
-    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-    if (!rw) {
+    // Only the formats of the game's pictures, each checked before it is
+    // decoded: a hostile file is refused like a missing one.
+    std::error_code ec;
+    const uintmax_t size = std::filesystem::file_size(file, ec);
+    if (ec) {
         SetErr(error, "cannot open " + file.string());
         return nullptr;
     }
-    // By content first; TGA has no signature, so it is tried last.
-    SDL_Surface* raw = IMG_Load_RW(rw, 0);
-    if (!raw) {
-        SDL_RWseek(rw, 0, RW_SEEK_SET);
-        raw = IMG_LoadTGA_RW(rw);
-    }
-    SDL_RWclose(rw);
-    if (!raw) {
-        SetErr(error, "not a picture: " + file.string());
+    if (size > picturefile::kMaxFileBytes) {
+        SetErr(error, "picture file of " + std::to_string(size) + " bytes: too large");
         return nullptr;
     }
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(raw);
+    std::optional<std::string> data = gamefs::ReadAll(file);
+    if (!data) {
+        SetErr(error, "cannot open " + file.string());
+        return nullptr;
+    }
+    picturefile::Pixels px;
+    std::string why;
+    if (!picturefile::Decode(*data, px, &why)) {
+        SetErr(error, why);
+        return nullptr;
+    }
+    data.reset();
+    for (uint32_t& p : px.argb)
+        if (p == colorKey) p = 0;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.argb.data(), px.width, px.height, 32, px.width * 4,
+                                                        SDL_PIXELFORMAT_ARGB8888);
     if (!s) {
-        SetErr(error, std::string("convert: ") + SDL_GetError());
+        SetErr(error, std::string("surface: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_LockSurface(s);
-    for (int y = 0; y < s->h; ++y) {
-        uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch);
-        for (int x = 0; x < s->w; ++x)
-            if (row[x] == colorKey) row[x] = 0;
-    }
-    SDL_UnlockSurface(s);
     TexturePtr tex = WrapSurface(s, linearFilter, file.string(), error);
     SDL_FreeSurface(s);
     return tex;

@@ -43,9 +43,11 @@ void Shutdown();
 bool Ready();
 
 // ---- textures ----
-// Loads a picture file, whatever its name's ending (the content tells the
-// format). Pixels equal to colorKey (exact ARGB match) become transparent
-// black. Null when the file is missing or not a picture.
+// Loads a PNG, JPEG, BMP or TGA picture file, whatever its name's ending
+// (the content tells the format; see PictureFile.h). Pixels equal to
+// colorKey (exact ARGB match) become transparent black. Null, with the
+// reason, when the file is missing, no such picture, or refused by its
+// header (too large, too short for its pixels).
 TexturePtr LoadTexture(const std::filesystem::path& file, uint32_t colorKey, bool linearFilter,
                        std::string* error = nullptr);
 // A texture from ARGB pixels (row-major, width x height).

@@ -8,11 +8,17 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <set>
+#include <string>
 
 #include "platform/Basic.h"
 #include "platform/sdl/QuietStderr.h"
+#include "platform/Files.h"
+#include "platform/SoundFile.h"
 
 namespace mixer {
 
@@ -131,8 +137,22 @@ public:
 
     SoundHandle LoadSound(const std::filesystem::path& file) override {
         if (!open_ || file.empty()) return 0;
-        Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-        if (!chunk) return 0;
+        // Only a checked WAV reaches the mixer, as a clean copy of its format
+        // and samples: its own loader takes any format it knows, and some
+        // malformed ones make it ask for impossible allocations.
+        std::optional<std::string> data = ReadSmall(file, soundfile::kMaxWaveFileBytes);
+        if (!data) return 0;  // missing: plays nothing, as ever
+        std::string clean, why;
+        if (!soundfile::CleanWave(*data, clean, nullptr, &why)) {
+            Refused(file, why);
+            return 0;
+        }
+        data.reset();
+        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(clean.data(), static_cast<int>(clean.size())), 1);
+        if (!chunk) {
+            Refused(file, Mix_GetError());
+            return 0;
+        }
         SoundHandle h = nextSound_++;
         if (nextSound_ <= 0) nextSound_ = 1;
         sounds_[h].chunk = chunk;
@@ -191,8 +211,21 @@ public:
 
     MusicHandle LoadMusic(const std::filesystem::path& file) override {
         if (!open_ || file.empty()) return -1;
-        Mix_Music* music = Mix_LoadMUS(file.c_str());
-        if (!music) return -1;
+        // Music is Ogg Vorbis alone, whatever the mixer could decode: a file
+        // that is none is refused like a missing one.
+        std::optional<std::string> head = ReadHead(file, soundfile::kOggHeadBytes);
+        if (!head) return -1;
+        std::string why;
+        if (!soundfile::IsOggVorbis(*head, &why)) {
+            Refused(file, why);
+            return -1;
+        }
+        SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+        Mix_Music* music = rw ? Mix_LoadMUSType_RW(rw, MUS_OGG, 1) : nullptr;
+        if (!music) {
+            Refused(file, Mix_GetError());
+            return -1;
+        }
         std::lock_guard<std::mutex> lock(musicMutex_);
         MusicHandle h = nextTrack_;
         while (tracks_.count(h)) h = static_cast<MusicHandle>(h == INT16_MAX ? 0 : h + 1);
@@ -245,6 +278,8 @@ public:
 
     void DeleteMusic(MusicHandle) override {}  // the handle went with ReleaseMusic
 
+    bool MusicPlaying() override { return open_ && Mix_PlayingMusic() != 0; }
+
 private:
     static constexpr int kChannels = 32;
     static constexpr int kMaxChannels = 256;
@@ -261,6 +296,35 @@ private:
         bool loop = false;
         VolumeRamp ramp;
     };
+
+    // Names a sound or track that was refused, once per file for the run.
+    void Refused(const std::filesystem::path& file, const std::string& why) {
+        if (refused_.insert(file.string()).second)
+            std::fprintf(stderr, "sound not loaded: %s (%s)\n", file.string().c_str(), why.c_str());
+    }
+    // The whole file when it is no larger than the limit (a larger one is
+    // named and read as missing); nothing when it cannot be read.
+    std::optional<std::string> ReadSmall(const std::filesystem::path& file, uint64_t limit) {
+        std::error_code ec;
+        const uintmax_t size = std::filesystem::file_size(file, ec);
+        if (ec) return std::nullopt;
+        if (size > limit) {
+            Refused(file, "file of " + std::to_string(size) + " bytes: too large");
+            return std::nullopt;
+        }
+        return gamefs::ReadAll(file);
+    }
+    // The first bytes of a file (fewer when it is shorter); nothing when it
+    // is missing.
+    static std::optional<std::string> ReadHead(const std::filesystem::path& file, size_t bytes) {
+        if (!gamefs::IsRegularFile(file)) return std::nullopt;
+        std::ifstream in(file, std::ios::binary);
+        if (!in) return std::nullopt;
+        std::string head(bytes, '\0');
+        in.read(head.data(), static_cast<std::streamsize>(bytes));
+        head.resize(static_cast<size_t>(in.gcount()));
+        return head;
+    }
 
     Sound* Find(SoundHandle h) {
         auto it = sounds_.find(h);
@@ -297,6 +361,7 @@ private:
     MusicHandle nextTrack_ = 0;
     MusicHandle playing_ = -1;
     int lastVolume_ = -1;
+    std::set<std::string> refused_;
 };
 
 SdlBackend& Sdl() {

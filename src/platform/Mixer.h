@@ -28,7 +28,9 @@ public:
     // Stops and frees every sound and track, and closes the device.
     virtual void CloseDevice() = 0;
 
-    // 0 when the file is missing or not a sound, or no device is open.
+    // 0 when the file is missing or not a sound, or no device is open. The
+    // SDL backend takes checked WAV files alone (see SoundFile.h) and names
+    // a refused file once on stderr.
     virtual SoundHandle LoadSound(const std::filesystem::path& file) = 0;
     virtual void FreeSound(SoundHandle sound) = 0;
     virtual void SetSoundVolume(SoundHandle sound, int32_t hundredthsOfDecibel) = 0;
@@ -39,7 +41,8 @@ public:
     // Sounds playing now.
     virtual int PlayingSounds() = 0;
 
-    // Negative when the file cannot be loaded or no device is open.
+    // Negative when the file cannot be loaded or no device is open. The SDL
+    // backend takes Ogg Vorbis alone and names a refused file once.
     virtual MusicHandle LoadMusic(const std::filesystem::path& file) = 0;
     // A count other than 0 makes the track repeat.
     virtual void SetMusicLoop(MusicHandle track, int32_t count) = 0;
@@ -52,6 +55,8 @@ public:
     virtual void ReleaseMusic(MusicHandle track) = 0;
     // Frees the handle itself.
     virtual void DeleteMusic(MusicHandle track) = 0;
+    // True while a track is playing.
+    virtual bool MusicPlaying() { return false; }
 };
 
 // Why the SDL_mixer backend's last OpenDevice failed (SDL's own words);

@@ -1,6 +1,8 @@
 #include "platform/SeqFile.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "platform/Basic.h"
@@ -19,7 +21,9 @@ void Writer::Put(double v, bool& first) { Sep(first); text_ += vb::NumberText(v)
 void Writer::PutString(std::string_view v, bool& first) {
     Sep(first);
     text_ += '"';
-    text_ += v;
+    // The format has no escape for a double quote: written as it is, it
+    // would end the string early and shift every later value of the file.
+    for (char c : v) text_ += c == '"' ? '\'' : c;
     text_ += '"';
 }
 
@@ -129,38 +133,68 @@ bool Reader::NextField(std::string& out, bool& quoted) {
     return true;
 }
 
-bool Reader::ReadNumber(double& v, double lo, double hi, bool integral) {
-    std::string field;
+namespace {
+// A whole number in plain decimal: an optional sign and digits.
+bool IsDecimalInteger(std::string_view s) {
+    size_t i = !s.empty() && (s[0] == '+' || s[0] == '-') ? 1 : 0;
+    return i < s.size() && s.find_first_not_of("0123456789", i) == std::string_view::npos;
+}
+std::string_view WithoutPlus(std::string_view s) { return !s.empty() && s[0] == '+' ? s.substr(1) : s; }
+// Halfway between the largest single and the next power of two: anything
+// below rounds to a finite single.
+constexpr double kSingleOverflow = 3.4028235677973366e38;
+}  // namespace
+
+bool Reader::ReadNumber(double& v, std::string& text) {
     bool quoted;
-    if (!NextField(field, quoted)) return false;
-    double value = 0;
-    if (field.empty()) {
-        value = 0;
-    } else if (field == "#TRUE#") {
-        value = -1;
-    } else if (field == "#FALSE#") {
-        value = 0;
-    } else {
-        std::string s = field;
-        while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.erase(s.begin());
-        bool ok = false;
-        if (s.size() > 2 && s[0] == '&' && (s[1] == 'H' || s[1] == 'h')) {
-            ok = s.find_first_not_of("0123456789abcdefABCDEF", 2) == std::string::npos;
-            value = vb::Val(s);
-        } else {
-            char* end = nullptr;
-            value = std::strtod(s.c_str(), &end);
-            ok = end && end != s.c_str() && *end == '\0' && std::isfinite(value) &&
-                 s.find_first_of("xXpPnNiI") == std::string::npos;
-        }
-        if (!ok) {
-            Fail(vb::ErrTypeMismatch, "not a number: \"" + field + "\"");
-            return false;
-        }
+    if (!NextField(text, quoted)) return false;
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.erase(text.begin());
+    if (text.empty() || text == "#FALSE#") {
+        v = 0;
+        return true;
     }
-    if (integral) value = vb::RoundHalfEven(value);
-    if (value < lo || value > hi) {
-        Fail(vb::ErrOverflow, "number out of range: " + field);
+    if (text == "#TRUE#") {
+        v = -1;
+        return true;
+    }
+    bool ok = false;
+    double value = 0;
+    if (text.size() > 2 && text[0] == '&' && (text[1] == 'H' || text[1] == 'h')) {
+        ok = text.find_first_not_of("0123456789abcdefABCDEF", 2) == std::string::npos;
+        value = vb::Val(text);
+    } else {
+        char* end = nullptr;
+        value = std::strtod(text.c_str(), &end);
+        ok = end && end != text.c_str() && *end == '\0' && std::isfinite(value) &&
+             text.find_first_of("xXpPnNiI") == std::string::npos;
+    }
+    if (!ok) {
+        Fail(vb::ErrTypeMismatch, "not a number: \"" + text + "\"");
+        return false;
+    }
+    v = value;
+    return true;
+}
+
+bool Reader::ReadInteger(int64_t& v, int64_t lo, int64_t hi) {
+    double d;
+    std::string text;
+    if (!ReadNumber(d, text)) return false;
+    int64_t value = 0;
+    bool fits;
+    if (IsDecimalInteger(text)) {
+        // Read exactly: a double holds 53 bits, not 64.
+        const std::string_view digits = WithoutPlus(text);
+        auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        fits = ec == std::errc() && value >= lo && value <= hi;
+    } else {
+        d = vb::RoundHalfEven(d);
+        // static_cast<double>(hi) + 1 is exact or rounds to the next power of two.
+        fits = d >= static_cast<double>(lo) && d < static_cast<double>(hi) + 1.0;
+        if (fits) value = static_cast<int64_t>(d);
+    }
+    if (!fits) {
+        Fail(vb::ErrOverflow, "number out of range: " + text);
         return false;
     }
     v = value;
@@ -168,38 +202,48 @@ bool Reader::ReadNumber(double& v, double lo, double hi, bool integral) {
 }
 
 bool Reader::Read(int16_t& v) {
-    double d;
-    if (!ReadNumber(d, -32768, 32767, true)) return false;
-    v = static_cast<int16_t>(d);
+    int64_t n;
+    if (!ReadInteger(n, INT16_MIN, INT16_MAX)) return false;
+    v = static_cast<int16_t>(n);
     return true;
 }
 bool Reader::Read(int32_t& v) {
-    double d;
-    if (!ReadNumber(d, -2147483648.0, 2147483647.0, true)) return false;
-    v = static_cast<int32_t>(d);
+    int64_t n;
+    if (!ReadInteger(n, INT32_MIN, INT32_MAX)) return false;
+    v = static_cast<int32_t>(n);
     return true;
 }
-bool Reader::Read(int64_t& v) {
-    double d;
-    if (!ReadNumber(d, -9.2e18, 9.2e18, true)) return false;
-    v = static_cast<int64_t>(d);
-    return true;
-}
+bool Reader::Read(int64_t& v) { return ReadInteger(v, INT64_MIN, INT64_MAX); }
 bool Reader::Read(uint8_t& v) {
-    double d;
-    if (!ReadNumber(d, 0, 255, true)) return false;
-    v = static_cast<uint8_t>(d);
+    int64_t n;
+    if (!ReadInteger(n, 0, 255)) return false;
+    v = static_cast<uint8_t>(n);
     return true;
 }
 bool Reader::Read(float& v) {
     double d;
-    if (!ReadNumber(d, -3.4028234663852886e38, 3.4028234663852886e38, false)) return false;
-    v = static_cast<float>(d);
+    std::string text;
+    if (!ReadNumber(d, text)) return false;
+    if (!(std::fabs(d) < kSingleOverflow)) {
+        Fail(vb::ErrOverflow, "number out of range: " + text);
+        return false;
+    }
+    // Rounded once, from the text: through a double it could round twice.
+    float f = static_cast<float>(d);
+    if (text.find_first_of("&#") == std::string::npos) {
+        const std::string_view t = WithoutPlus(text);
+        float exact;
+        if (auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), exact);
+            ec == std::errc() && end == t.data() + t.size())
+            f = exact;
+    }
+    v = f;
     return true;
 }
 bool Reader::Read(double& v) {
     double d;
-    if (!ReadNumber(d, -1.7976931348623157e308, 1.7976931348623157e308, false)) return false;
+    std::string text;
+    if (!ReadNumber(d, text)) return false;
     v = d;
     return true;
 }

@@ -3,7 +3,10 @@
 //
 // Writing: one Write() call is one line; its values are separated by commas;
 // strings are in double quotes, booleans are #TRUE# / #FALSE#, numbers are
-// plain decimal; lines end with CRLF. Files are UTF-8.
+// plain decimal (floats in the fewest digits that read back the same value);
+// lines end with CRLF. Files are UTF-8. A string cannot hold a double quote:
+// the writer puts a single quote in its place. Every finite value written
+// reads back the same, 64-bit integers exactly and the largest floats too.
 //
 // Reading: values are read one by one in the order they were written, across
 // line ends; commas and line ends both separate values. Quoted strings keep
@@ -91,7 +94,11 @@ public:
 private:
     // One raw field: its text, and whether it was quoted.
     bool NextField(std::string& text, bool& quoted);
-    bool ReadNumber(double& v, double lo, double hi, bool integral);
+    // One value as a number; its text (without leading blanks) in `text`.
+    bool ReadNumber(double& v, std::string& text);
+    // A whole number within lo..hi: plain decimal text is read exactly,
+    // other numbers are rounded half to even.
+    bool ReadInteger(int64_t& v, int64_t lo, int64_t hi);
     void Fail(int number, const std::string& what);
     int LineNumber() const;
 

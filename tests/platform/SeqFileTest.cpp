@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/Basic.h"
 #include "platform/Files.h"
 #include "platform/SeqFile.h"
@@ -132,6 +134,88 @@ TEST(SeqFile, SaveWritesBesideAndReplaces) {
     seqfile::Reader missing;
     EXPECT_FALSE(missing.Open(gamefs::Resolve("\\SAVE\\none.txt")));
     EXPECT_TRUE(missing.Failed());
+}
+
+TEST(SeqFile, ExtremeValuesReadBackAsWritten) {
+    using F = std::numeric_limits<float>;
+    using D = std::numeric_limits<double>;
+    const float floats[] = {F::max(), F::lowest(), F::min(), F::denorm_min(), -F::denorm_min(), F::epsilon(),
+                            1e7f, 16777217.0f, 0.1f, 3.0e38f};
+    const double doubles[] = {D::max(), D::lowest(), D::min(), D::denorm_min(), D::epsilon(), 0.1, 1e15, 1e300};
+    const int64_t longs[] = {INT64_MAX, INT64_MIN, INT64_MAX - 1, INT64_MIN + 1, (int64_t{1} << 53) + 1, 0};
+    seqfile::Writer w;
+    for (float v : floats) w.Write(v);
+    for (double v : doubles) w.Write(v);
+    for (int64_t v : longs) w.Write(v);
+    w.Write(int16_t{INT16_MIN}, int16_t{INT16_MAX}, int32_t{INT32_MIN}, int32_t{INT32_MAX});
+    auto r = seqfile::Reader::FromText(w.Text());
+    for (float v : floats) {
+        float got = 0;
+        ASSERT_TRUE(r.Read(got)) << v << ": " << r.Error();
+        EXPECT_EQ(got, v);
+    }
+    for (double v : doubles) {
+        double got = 0;
+        ASSERT_TRUE(r.Read(got)) << v << ": " << r.Error();
+        EXPECT_EQ(got, v);
+    }
+    for (int64_t v : longs) {
+        int64_t got = 0;
+        ASSERT_TRUE(r.Read(got)) << v << ": " << r.Error();
+        EXPECT_EQ(got, v);
+    }
+    int16_t a = 0, b = 0;
+    int32_t c = 0, d = 0;
+    ASSERT_TRUE(r.ReadValues(a, b, c, d)) << r.Error();
+    EXPECT_EQ(a, INT16_MIN);
+    EXPECT_EQ(b, INT16_MAX);
+    EXPECT_EQ(c, INT32_MIN);
+    EXPECT_EQ(d, INT32_MAX);
+    EXPECT_TRUE(r.Eof());
+}
+
+TEST(SeqFile, NumbersJustBeyondATypeAreOutOfRange) {
+    struct Case {
+        const char* text;
+        char type;  // s single, l 64-bit, i 16-bit
+        bool ok;
+    } cases[] = {
+        {"3.4028235e+38", 's', true},  // the largest single, as the writer writes it
+        {"3.4028236e+38", 's', false},
+        {"-3.4028236e38", 's', false},
+        {"1e-50", 's', true},  // too small: 0
+        {"9223372036854775807", 'l', true},
+        {"9223372036854775808", 'l', false},
+        {"-9223372036854775809", 'l', false},
+        {"9.2233720368547758e18", 'l', false},  // 2^63 through a double
+        {"+42", 'l', true},
+        {"1.5e3", 'l', true},
+        {"32767.5", 'i', false},  // rounds to 32768
+        {"-32768.5", 'i', true},  // rounds to the even -32768
+    };
+    for (const Case& c : cases) {
+        auto r = seqfile::Reader::FromText(c.text);
+        float f;
+        int64_t l;
+        int16_t i;
+        bool ok = c.type == 's' ? r.Read(f) : c.type == 'l' ? r.Read(l) : r.Read(i);
+        EXPECT_EQ(ok, c.ok) << c.text << " " << r.Error();
+        if (!c.ok) {
+            EXPECT_EQ(r.ErrorNumber(), vb::ErrOverflow) << c.text;
+        }
+    }
+}
+
+TEST(SeqFile, AQuoteInAStringIsWrittenAsASingleQuote) {
+    seqfile::Writer w;
+    w.Write(std::string("say \"hi\""), int16_t{5});
+    EXPECT_EQ(w.Text(), "\"say 'hi'\",5\r\n");
+    auto r = seqfile::Reader::FromText(w.Text());
+    std::string s;
+    int16_t n = 0;
+    ASSERT_TRUE(r.ReadValues(s, n));
+    EXPECT_EQ(s, "say 'hi'");
+    EXPECT_EQ(n, 5);  // the values after it keep their places
 }
 
 }  // namespace

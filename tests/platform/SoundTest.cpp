@@ -8,6 +8,7 @@
 #include "platform/angouVOX.h"
 #include "support/Headless.h"
 #include "support/RecordingMixer.h"
+#include "support/SoundFixtures.h"
 
 namespace {
 
@@ -243,7 +244,8 @@ TEST(SdlMixer, ASoundStillPlayingIsNotStartedTwice) {
     testsupport::ScratchFolder dir;
     auto wave = dir.Write("def/long.vrw", SilentWave(16000));  // two seconds
     dir.Write("def/bad.vrw", "not a sound");
-    auto track = dir.Write("mus/t.wav", SilentWave(8000));  // the format goes by the name
+    auto wavTrack = dir.Write("mus/t.wav", SilentWave(8000));  // music is Ogg Vorbis alone
+    auto track = dir.Write("mus/t.ogg", testsupport::OggVorbisBytes(0.5));
     mixer::Backend& m = mixer::Current();
     ASSERT_TRUE(m.OpenDevice());
     EXPECT_EQ(m.LoadSound(dir.Path() / "def/bad.vrw"), 0);
@@ -258,6 +260,7 @@ TEST(SdlMixer, ASoundStillPlayingIsNotStartedTwice) {
     m.StopSound(s);
     EXPECT_EQ(m.PlayingSounds(), 0);
     EXPECT_LT(m.LoadMusic(dir.Path() / "mus/none.ogg"), 0);
+    EXPECT_LT(m.LoadMusic(wavTrack), 0);
     mixer::MusicHandle t = m.LoadMusic(track);
     EXPECT_GE(t, 0);
     m.SetMusicLoop(t, 1000);

@@ -129,8 +129,14 @@ TEST_P(Window, TheTitleFillsTheScreenWithItsAspectKept) {
     auto log = dir.Path() / "game.log";
     // about 6 seconds of paced frames in a window (no --headless); the screen
     // is read once the game has written its own picture of frame 60 (the
-    // title stands still, so later frames show the same)
-    testsupport::RunCommand("( env -u SDL_VIDEODRIVER DISPLAY=" + d + " " + Quote(testsupport::GameBinary()) +
+    // title stands still, so later frames show the same). Leaks are not
+    // looked for in this run: the X server's GL driver, which SDL loads for
+    // the window and unloads at the end, keeps memory that LeakSanitizer
+    // cannot name once it is unloaded (the headless runs check the game's
+    // own code for leaks).
+    testsupport::RunCommand("( env -u SDL_VIDEODRIVER DISPLAY=" + d +
+                            " ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" " +
+                            Quote(testsupport::GameBinary()) +
                             " --root " + Quote(dir.Path().string()) + " --frames 400 --shot 60:" +
                             Quote(shot.string()) + " >" + Quote(log.string()) + " 2>&1; echo $? >" +
                             Quote((dir.Path() / "status").string()) + " ) >/dev/null 2>&1 &");
