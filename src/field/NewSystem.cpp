@@ -11,4 +11,9 @@ void DrawDaylightOverlay() {}
 // STAND-IN (weather and temple light): draws nothing.
 void DrawTempleLightOverlay() {}
 
+// STAND-IN (weather and temple light): counts the defeat; the time of day is not advanced.
+void TickTimeOfDay() {
+    if (++PhaseDefeatCount > 25) PhaseDefeatCount = 0;
+}
+
 }  // namespace NewSystem

@@ -17,4 +17,7 @@ void DrawDaylightOverlay();
 // The glow over a temple's pedestal (OutdoorLight 2).
 void DrawTempleLightOverlay();
 
+// Counts one defeat toward the next time of day (every 26th advances it).
+void TickTimeOfDay();
+
 }  // namespace NewSystem
