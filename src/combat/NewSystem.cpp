@@ -114,7 +114,7 @@ void LevelUp() {
         Add16(c->ChargeStages, 1);
 
     // The level-up heals by what it adds to the maximum.
-    const double gain = vb::Int(vb::Rnd() * c->HpGrowth) + 5;
+    const double gain = vb::Int(static_cast<double>(vb::Rnd()) * c->HpGrowth) + 5;
     ActorRecord& a = ActorTable[1];
     Add32(c->MaxHp, gain);
     Add32(a.Hp, gain);
