@@ -322,16 +322,6 @@ TEST_F(Hud, EachChargeStageFlashesTheBarWithItsSound) {
     testsupport::ScratchFolder folder;
     for (const char* s : {"flash2", "flash3", "flash4"}) folder.Write(std::string("def/") + s + ".vrw", "RIFF");
     testsupport::RecordingMixer mixer;
-    std::map<std::string, std::string> names;  // sound handle -> file
-    auto sounds = [&] {
-        std::vector<std::string> played;
-        for (const std::string& c : mixer.Take()) {
-            const size_t arrow = c.find(" -> ");
-            if (c.rfind("load ", 0) == 0) names[c.substr(arrow + 4)] = c.substr(5, arrow - 5);
-            if (c.rfind("play ", 0) == 0) played.push_back(names[c.substr(5)]);
-        }
-        return played;
-    };
     struct Case {
         int16_t stages;
         std::map<int, std::string> sounds;  // meter -> sound
@@ -361,7 +351,7 @@ TEST_F(Hud, EachChargeStageFlashesTheBarWithItsSound) {
                 acKYOTU::ChargeMeter += step;
                 const float before = acKYOTU::ChargeMeter;
                 Frame();
-                for (const std::string& s : sounds()) heard[static_cast<int>(before)] = s;
+                for (const std::string& s : mixer.TakePlayed()) heard[static_cast<int>(before)] = s;
                 if (acKYOTU::ChargeMeter == 0) dropped = static_cast<int>(before);
                 if (flashFrames.count(static_cast<int>(before)) && before == static_cast<int>(before) &&
                     before < c.drop) {

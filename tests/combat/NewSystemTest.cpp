@@ -3,7 +3,6 @@
 // charge stages, the random growth in its order, the motion and the sound,
 // and records with odd values.
 #include <climits>
-#include <map>
 
 #include "EnemyFixture.h"
 #include "actors/acKYOTU.h"
@@ -240,18 +239,6 @@ TEST_F(Experience, TheLeadersHitPointsStatsAndGaugeGrowByTheDrawsInOrder) {
     }
 }
 
-// The sound's file names by the calls that played them.
-std::vector<std::string> SoundsPlayed(testsupport::RecordingMixer& mixer) {
-    static std::map<std::string, std::string> names;  // handle -> file
-    std::vector<std::string> played;
-    for (const std::string& c : mixer.Take()) {
-        const size_t arrow = c.find(" -> ");
-        if (c.rfind("load ", 0) == 0) names[c.substr(arrow + 4)] = c.substr(5, arrow - 5);
-        if (c.rfind("play ", 0) == 0) played.push_back(names[c.substr(5)]);
-    }
-    return played;
-}
-
 TEST_F(Experience, TheLeadersLevelUpMotionSoundAndNoHitFrames) {
     testsupport::RecordingMixer mixer;
     DX3DM::ReleaseSound();
@@ -273,7 +260,7 @@ TEST_F(Experience, TheLeadersLevelUpMotionSoundAndNoHitFrames) {
     EXPECT_EQ(ScriptMoveMode[1], 0);
     EXPECT_EQ(TrailOn[1], 0);
     EXPECT_EQ(NoHitTimer[1], 110);
-    EXPECT_EQ(SoundsPlayed(mixer), std::vector<std::string>{"def/lvup.vrw"});
+    EXPECT_EQ(mixer.TakePlayed(), std::vector<std::string>{"def/lvup.vrw"});
     EXPECT_EQ(DX3DM::SoundNameCache[0][10], "\\def\\lvup") << "in sound group 0";
     DX3DM::ReleaseSound();
 }
@@ -323,7 +310,7 @@ TEST_F(Experience, TheCompanionsLevelUp) {
     EXPECT_EQ(TrailOn[4], 0);
     EXPECT_EQ(ActorTable[4].Hp, 33) << "no hit points";
     EXPECT_EQ(NoHitTimer[4], 7) << "no protection";
-    EXPECT_EQ(SoundsPlayed(mixer), std::vector<std::string>{"def/lvup.vrw"});
+    EXPECT_EQ(mixer.TakePlayed(), std::vector<std::string>{"def/lvup.vrw"});
     DX3DM::ReleaseSound();
 }
 
