@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "actors/FieldHud.h"
 #include "actors/gameMain.h"
 #include "actors/modMOVE.h"
 #include "combat/ActorSlots.h"
@@ -277,6 +278,19 @@ void PrepareRoomEnemies() {
     for (int s = 5; s <= 10; ++s)
         if (ActorTable[s].State > 0) anyActive = true;
     if (!anyActive && room.EnemiesLeft < 1 && room.ItemPending == 1) modITEMDISPLAY::PlaceRoomItem();
+}
+
+// The records take the combo the head-up display shows, whichever enemy
+// that is; the slot only tells whether a combo has ended: it is dying, or it
+// has come down and is out of its hit stun.
+void RecordBestCombo(int16_t slot) {
+    if (slot < 0 || slot >= kFighterCount) return;
+    const int16_t shown = FieldHud::ComboShownSlot;
+    if (shown < 0 || shown >= kFighterCount) return;
+    const ActorRecord& a = ActorTable[slot];
+    if (a.State != StateDying && (LaunchState[slot] != 0 || a.State == StateHurt)) return;
+    FieldHud::BestComboHits = std::max(FieldHud::BestComboHits, ComboHits[shown]);
+    FieldHud::BestComboDamage = std::max(FieldHud::BestComboDamage, ComboDamage[shown]);
 }
 
 }  // namespace SenM

@@ -35,7 +35,11 @@ void SpawnMonster(int16_t slot, int16_t type);
 // effects freed. Other slots and types change nothing.
 void PlaceMonster(int16_t slot, int16_t type);
 
-// Raises the best-combo records when the combo on an enemy may have ended.
+// Raises the best-combo records (FieldHud's BestComboHits and
+// BestComboDamage, never lowered) to the combo the head-up display shows
+// (ComboShownSlot) when the combo on the enemy in slot 0 to 10 has ended: it
+// is dying, or neither launched nor in hit stun (state 41). Other slots
+// change nothing.
 void RecordBestCombo(int16_t slot);
 
 // ---- the common enemy step (SenM_Step.cpp) ----

@@ -370,9 +370,6 @@ void EnemyCommonStep(int16_t slot) {
     DrawActor(slot);
 }
 
-// STAND-IN (SenM best combo): the records are left as they are.
-void RecordBestCombo(int16_t) {}
-
 void ResetEnemyStep() {
     EnemyDrawPhase = 0;
     EnemyDrawColour = 0;

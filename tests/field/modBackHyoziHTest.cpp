@@ -342,6 +342,7 @@ TEST_F(RoomDrawing, ALevelUpWaitsUntilTheLeaderStandsOrWalks) {
         }
     }
     acKYOTU::ActionState = "";
+    hensu::CompanionIndex = 1;  // a companion to raise
     struct CompanionCase {
         int16_t state;
         bool runs;

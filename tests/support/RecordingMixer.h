@@ -2,6 +2,7 @@
 // Sounds and tracks load when their file exists.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,17 @@ public:
         std::vector<std::string> out;
         out.swap(calls);
         return out;
+    }
+    // The files of the sounds played since the last Take ("def/a.vrw"), in
+    // order; the sounds' loads are remembered from call to call.
+    std::vector<std::string> TakePlayed() {
+        std::vector<std::string> played;
+        for (const std::string& c : Take()) {
+            const size_t arrow = c.find(" -> ");
+            if (c.rfind("load ", 0) == 0) soundFiles_[c.substr(arrow + 4)] = c.substr(5, arrow - 5);
+            if (c.rfind("play ", 0) == 0) played.push_back(soundFiles_[c.substr(5)]);
+        }
+        return played;
     }
 
     bool OpenDevice() override {
@@ -74,6 +86,7 @@ private:
     static std::string Relative(const std::filesystem::path& file) {
         return file.lexically_relative(gamefs::Root()).generic_string();
     }
+    std::map<std::string, std::string> soundFiles_;  // handle -> file
     mixer::SoundHandle nextSound_ = 1;
     mixer::MusicHandle nextTrack_ = 0;
 };
