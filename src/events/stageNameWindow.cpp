@@ -2,6 +2,9 @@
 
 namespace stageNameWindow {
 
+// STAND-IN (page window): opens nothing; the scene goes on.
+void OpenStageWindow() {}
+
 // STAND-IN: empty until its module is built.
 void StageWindowFrame() {}
 

@@ -3,6 +3,8 @@
 
 namespace stageNameWindow {
 
+// Opens the page window on its first page.
+void OpenStageWindow();
 void StageWindowFrame();
 
 }  // namespace stageNameWindow
