@@ -23,7 +23,7 @@ void Picture(int slot, int w, int h, uint32_t argb) {
     DX3DM::TextureSlots[static_cast<size_t>(slot)] = gfx::CreateTexture(w, h, px.data(), "bench");
 }
 
-constexpr int kSlots[] = {1, 2, 19, 6, 7, 8, 41, 42};
+constexpr int kPictureSlots[] = {1, 2, 19};
 
 void BM_DrawEventPictures(benchmark::State& state) {
     if (!benchsupport::OpenBenchDevice()) {
@@ -35,11 +35,7 @@ void BM_DrawEventPictures(benchmark::State& state) {
     Picture(1, 640, 480, 0xFF406080u);
     Picture(2, 640, 480, 0xFF806040u);
     Picture(19, 512, 256, 0xFFFFF0C0u);
-    Picture(6, 512, 128, 0xFF203050u);
-    Picture(7, 256, 128, 0x80C0A050u);
-    Picture(8, 256, 256, 0xFF8080C0u);
-    Picture(41, 256, 256, 0xFFE0C0A0u);
-    Picture(42, 256, 256, 0xFFA0C0E0u);
+    benchsupport::LoadTalkWindowPictures();
     modBackHyoziH::BackdropTint = 0xFFBB77;
     hensu::TalkMode = 1;
     KAIWA::EventPictureFade = 2;
@@ -56,7 +52,8 @@ void BM_DrawEventPictures(benchmark::State& state) {
         KAIWA::DrawEventPictures();
         DX3DM::EndScene();
     }
-    for (int slot : kSlots) DX3DM::TextureSlots[static_cast<size_t>(slot)].reset();
+    for (int slot : kPictureSlots) DX3DM::TextureSlots[static_cast<size_t>(slot)].reset();
+    benchsupport::ReleaseTalkWindowPictures();
     hensu::ResetGameState();
 }
 BENCHMARK(BM_DrawEventPictures)->Unit(benchmark::kMicrosecond);

@@ -4,12 +4,12 @@
 // under a message window.
 #include <algorithm>
 
+#include "ShotFixture.h"
 #include "TalkFixture.h"
 #include "actors/gameMain.h"
 #include "combat/ActorSlots.h"
 #include "field/modBackHyoziH.h"
 #include "platform/Basic.h"
-#include "support/Process.h"
 
 namespace {
 
@@ -52,6 +52,10 @@ protected:
             if (calls[i].kind == DX3DM::DrawCall::Sprite && calls[i].slot == slot) return static_cast<int>(i);
         return -1;
     }
+    // Picture frames until `frame` of them have run since the count began.
+    void FramesTo(int& count, int frame) {
+        for (; count < frame; ++count) PictureFrame();
+    }
     uint32_t Alpha1() const {
         const auto d = DrawsOf(1);
         return d.size() == 1 ? d[0].color >> 24 : 0x100;
@@ -72,10 +76,7 @@ TEST_F(EventPictures, PictureOneFadesInByItsLevel) {
                 {52, 0xFF}, {56, 0xFF}, {200, 0xFF}};
     int frame = 0;
     for (const auto& r : rows) {
-        while (frame < r.frame) {
-            PictureFrame();
-            ++frame;
-        }
+        FramesTo(frame, r.frame);
         EXPECT_EQ(Alpha1(), r.alpha) << "frame " << r.frame;
     }
     EXPECT_EQ(KAIWA::PictureFadeLevel, 15) << "the level stays at the top";
@@ -105,10 +106,7 @@ TEST_F(EventPictures, TheCrossFadeLeavesPictureTwoOpaque) {
     } rows[] = {{1, 0xFF}, {4, 0xEE}, {8, 0xDD}, {48, 0x11}, {51, 0x11}, {52, 0x00}, {150, 0x00}};
     int frame = 0;
     for (const auto& r : rows) {
-        while (frame < r.frame) {
-            PictureFrame();
-            ++frame;
-        }
+        FramesTo(frame, r.frame);
         EXPECT_EQ(Alpha1(), r.alpha) << "frame " << r.frame;
         const auto two = DrawsOf(2);
         ASSERT_EQ(two.size(), 1u) << "frame " << r.frame;
@@ -226,27 +224,7 @@ TEST_F(EventPictures, APictureNameMustBeAPlainFileName) {
 
 // Through the main loop, headless: the picture fills its rectangle and the
 // message window lies over it.
-class EventPictureShot : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(testsupport::EnsureHeadlessDevice());
-        ASSERT_TRUE(testsupport::MakeFixture(dir.Path()));
-        hensu::ResetGameState();
-        FormVM::ResetForTests();
-        ConfigFile::Fps30Mode = false;
-        FormVM::JoyState = FormVM::DIJOYSTATE{};
-        FormVM::JoyState.x = FormVM::JoyState.y = 5000;
-        angouVOX::PrepareWorkFolders();
-        angouVOX::DecryptDataFolders();
-        DX3DM::LoadCommonTextures();
-    }
-    void TearDown() override {
-        for (auto& t : DX3DM::TextureSlots) t.reset();
-        FormVM::ResetForTests();
-        hensu::ResetGameState();
-    }
-    testsupport::ScratchFolder dir;
-};
+class EventPictureShot : public ShotTest {};
 
 TEST_F(EventPictureShot, APictureUnderAMessageWindow) {
     constexpr uint32_t kGreen = 0xFF20C040u;
@@ -260,13 +238,10 @@ TEST_F(EventPictureShot, APictureUnderAMessageWindow) {
     modMAP::StartMapEvent();
     FormVM::GameMode = 1;
     FormVM::Run.noPace = true;
-    const std::filesystem::path shot = dir.Path() / "60.png";
-    FormVM::Run.shots = {{60, false, shot}};
+    FormVM::Run.shots = {{60, false, dir.Path() / "60.png"}};
     for (int pass = 1; pass <= 60; ++pass) FormVM::RendPass();
 
-    int w = 0, h = 0;
-    std::vector<uint32_t> px;
-    ASSERT_TRUE(testsupport::ReadPng(shot, w, h, px));
+    const std::vector<uint32_t> px = Shot("60.png");
     ASSERT_EQ(px.size(), 640u * 480u);
     const auto at = [&px](int x, int y) { return px[static_cast<size_t>(y) * 640 + x] & 0xFFFFFFu; };
     for (auto [x, y] : {std::pair{80, 72}, {300, 200}, {500, 250}, {100, 310}})

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "ShotFixture.h"
+
 #include "events/KAIWA.h"
 #include "field/modMAP.h"
 #include "gamedata/hensu.h"
@@ -19,37 +21,7 @@
 
 namespace {
 
-class TalkShot : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(testsupport::EnsureHeadlessDevice());
-        ASSERT_TRUE(testsupport::MakeFixture(dir.Path()));
-        hensu::ResetGameState();
-        FormVM::ResetForTests();
-        ConfigFile::Fps30Mode = false;
-        FormVM::JoyState = FormVM::DIJOYSTATE{};
-        FormVM::JoyState.x = FormVM::JoyState.y = 5000;
-        angouVOX::PrepareWorkFolders();
-        angouVOX::DecryptDataFolders();
-        DX3DM::LoadCommonTextures();
-    }
-    void TearDown() override {
-        for (auto& t : DX3DM::TextureSlots) t.reset();
-        for (auto* t : {&DX3DM::BackdropTarget, &DX3DM::ForegroundTarget, &DX3DM::PageTextureA,
-                        &DX3DM::PageTextureB, &DX3DM::PageTextureC})
-            t->reset();
-        FormVM::ResetForTests();
-        hensu::ResetGameState();
-    }
-    std::vector<uint32_t> Shot(const std::string& name) {
-        int w = 0, h = 0;
-        std::vector<uint32_t> px;
-        EXPECT_TRUE(testsupport::ReadPng(dir.Path() / name, w, h, px)) << name;
-        EXPECT_EQ(w, 640);
-        return px;
-    }
-    testsupport::ScratchFolder dir;
-};
+class TalkShot : public talktest::ShotTest {};
 
 constexpr int kX = 70, kY = 320;  // the window's corner
 // The text region of a window with its face at the left.
