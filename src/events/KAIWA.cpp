@@ -502,7 +502,6 @@ void ResetKaiwa() {
     PictureFadeTick = 0;
     SunlightOverPicture = 0;
     EventFadeTimer = 0;
-    RunnerDepth = 0;
     for (TalkWindow& w : TalkWindows) w = TalkWindow{};
     CurrentTalkWindow = 0;
     TypedChars = 0;

@@ -21,6 +21,7 @@ int16_t SavedLeader = 0;
 int16_t SavedCompanion = 0;
 int16_t RecollectionFinal = 0;
 int16_t RecollectionTint = 0;
+int16_t StagePending = 0;
 
 namespace {
 
@@ -221,10 +222,17 @@ bool EnterRecollection(int16_t arg) {
     kRecollections[static_cast<size_t>(r)].stage();
     modMAP::RoomX = 0;
     modMAP::RoomY = 0;
+    StagePending = 1;
     return true;
 }
 
 void PlayRecollectionScene() {
+    // Room (0, 0) entered without a stage just built (a saved game standing
+    // there, the stage entered again) plays nothing: its scene would lead
+    // back to the saved place, which is the stage itself when nothing was
+    // saved, and so on without end.
+    if (StagePending == 0) return;
+    StagePending = 0;
     const int r = Choose(RecollectionFinal);
     // No scene: the cursor stays, or the running scene would start again.
     if (r == kNone) return;
@@ -276,6 +284,7 @@ void ResetKaisou() {
     SavedCompanion = 0;
     RecollectionFinal = 0;
     RecollectionTint = 0;
+    StagePending = 0;
 }
 
 }  // namespace dataKAISOU

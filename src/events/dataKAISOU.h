@@ -26,6 +26,9 @@ extern int16_t RecollectionFinal;
 // command 12): 0 the room's own, 1 white, 2 warm. Commands 223 and 229 clear
 // it.
 extern int16_t RecollectionTint;
+// 1 from EnterRecollection until the stage's scene is written: room (0, 0)
+// entered otherwise (a saved game, the stage entered again) gets no scene.
+extern int16_t StagePending;
 
 // Leaves the current room for the stage: saves the map state, the room, the
 // leader's place, the leader and the companion; no companion on the stage;
@@ -34,9 +37,10 @@ extern int16_t RecollectionTint;
 // The caller enters the room. A state with no stage, or a negative argument,
 // is refused: nothing is saved or moved (named on stderr), false.
 bool EnterRecollection(int16_t arg);
-// On every entry into room (0, 0): the cursor back to 0 and the scene of the
-// stage written from index 1, so the running scene goes on with it. In a
-// state with no scene the queue and the cursor stay as they are.
+// On the entry into room (0, 0) that EnterRecollection prepared: the cursor
+// back to 0 and the scene of the stage written from index 1, so the running
+// scene goes on with it. Any other entry, and a state with no scene, leave
+// the queue and the cursor as they are.
 void PlayRecollectionScene();
 // Puts the party back (room, place, leader, companion), counts the
 // recollection in chapters 7 to 10, keeps the next entry from placing the

@@ -290,10 +290,44 @@ TEST_F(Recollection, AStateWithoutAStageIsRefused) {
     Scene({{41, 0, "", 5}, {0}});
     EventCursor = 1;
     dataMAP1::SceneQueued = 0;
+    rc::StagePending = 1;
     rc::PlayRecollectionScene();
     EXPECT_EQ(EventCursor, 1);
     EXPECT_EQ(EventQueue[1].Kind, 41);
     EXPECT_EQ(dataMAP1::SceneQueued, 0);
+}
+
+// Only the entry that a recollection prepared plays the stage's scene: room
+// (0, 0) entered otherwise (a saved game standing there, whose way back
+// would be room (0, 0) itself; the stage entered again) plays nothing.
+TEST_F(Recollection, OnlyTheEntryOfANewStagePlaysItsScene) {
+    modMAP::RoomX = 0;
+    modMAP::RoomY = 0;
+    modMAP::CurrentRoom().AutoEvent = 1;
+    testing::internal::CaptureStderr();
+    modMAP::EnterRoom();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(hensu::TalkMode, 0);
+    EXPECT_EQ(EventCursor, 0);
+    EXPECT_EQ(dataMAP1::SceneQueued, 0);
+
+    modMAP::RoomX = 3;
+    modMAP::RoomY = 2;
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(rc::EnterRecollection(0));
+    modMAP::EnterRoom();
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(EventQueue[1].Kind, 13) << "the stage's scene";
+    ASSERT_EQ(modMAP::RoomX, 3) << "played through, back in the room";
+    EventQueue[1].Kind = 41;
+    modMAP::RoomX = 0;
+    modMAP::RoomY = 0;
+    testing::internal::CaptureStderr();
+    modMAP::EnterRoom();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(EventQueue[1].Kind, 41) << "not written again";
+    EXPECT_EQ(hensu::TalkMode, 0);
+    EXPECT_EQ(modMAP::RoomX, 0);
 }
 
 // Command 229 leaves without entering a room; the scene does that itself.

@@ -122,16 +122,19 @@ TEST_F(MapEventsTest, TheRecollectionStageQueuesItsSceneAfterTheMapsHook) {
     RoomX = 0;
     RoomY = 0;
     MapName = "安らぎの森";
+    dataKAISOU::StagePending = 1;
     RunRoomEnterHooks();
     EXPECT_EQ(queuedBeforeHook, 0);
     EXPECT_EQ(dataMAP1::SceneQueued, 1);
     for (const char* name : {"海岸", "どこでもない"}) {
         dataMAP1::SceneQueued = 0;
+        dataKAISOU::StagePending = 1;
         MapName = name;
         RunRoomEnterHooks();
         EXPECT_EQ(dataMAP1::SceneQueued, 1) << name;
     }
     dataMAP1::SceneQueued = 0;
+    dataKAISOU::StagePending = 1;
     RoomX = 1;
     RunRoomEnterHooks();
     EXPECT_EQ(dataMAP1::SceneQueued, 0);
