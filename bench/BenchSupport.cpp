@@ -6,6 +6,8 @@
 
 #include "platform/Files.h"
 
+#include <vector>
+
 #include "platform/DX3DM.h"
 #include "platform/Gfx.h"
 #include "platform/Sys.h"
@@ -34,6 +36,28 @@ bool OpenBenchDevice() {
         return true;
     }();
     return ready;
+}
+
+void FillSlot(int slot, int w, int h, uint32_t argb) {
+    std::vector<uint32_t> px(static_cast<size_t>(w) * h, argb);
+    DX3DM::TextureSlots[static_cast<size_t>(slot)] = gfx::CreateTexture(w, h, px.data(), "bench");
+}
+
+namespace {
+constexpr int kTalkWindowSlots[] = {6, 7, 8, 18, 41, 42};
+}
+
+void LoadTalkWindowPictures() {
+    FillSlot(6, 512, 128, 0xFF203050u);
+    FillSlot(7, 256, 128, 0x80C0A050u);
+    FillSlot(8, 256, 256, 0xFF8080C0u);
+    FillSlot(18, 512, 32, 0xFFE0E0FFu);
+    FillSlot(41, 256, 256, 0xFFE0C0A0u);
+    FillSlot(42, 256, 256, 0xFFA0C0E0u);
+}
+
+void ReleaseTalkWindowPictures() {
+    for (int slot : kTalkWindowSlots) DX3DM::TextureSlots[static_cast<size_t>(slot)].reset();
 }
 
 }  // namespace benchsupport

@@ -5,22 +5,15 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
-#include <vector>
 
 #include "BenchSupport.h"
 #include "events/KAIWA.h"
 #include "gamedata/hensu.h"
 #include "platform/DX3DM.h"
-#include "platform/Gfx.h"
 #include "platform/Sys.h"
 #include "shell/FormVM.h"
 
 namespace {
-
-void Picture(int slot, int w, int h, uint32_t argb) {
-    std::vector<uint32_t> px(static_cast<size_t>(w) * h, argb);
-    DX3DM::TextureSlots[static_cast<size_t>(slot)] = gfx::CreateTexture(w, h, px.data(), "bench");
-}
 
 std::string LongText() {
     std::string text = "PE";
@@ -36,12 +29,7 @@ void BM_TalkWindowFrame(benchmark::State& state) {
     }
     hensu::ResetGameState();
     FormVM::JoyState.x = FormVM::JoyState.y = 5000;
-    Picture(6, 512, 128, 0xFF203050u);
-    Picture(7, 256, 128, 0x80C0A050u);
-    Picture(8, 256, 256, 0xFF8080C0u);
-    Picture(18, 512, 32, 0xFFE0E0FFu);
-    Picture(41, 256, 256, 0xFFE0C0A0u);
-    Picture(42, 256, 256, 0xFFA0C0E0u);
+    benchsupport::LoadTalkWindowPictures();
     hensu::TalkMode = 1;
     KAIWA::TalkWindows[1] = {1, 41, 70, 320, 1, LongText(), ""};
     KAIWA::TalkWindows[2] = {1, 42, 50, 40, 2, "P", "\r　いらっしゃいませ。何の御用でしょうか？"};
@@ -65,7 +53,7 @@ void BM_TalkWindowFrame(benchmark::State& state) {
     state.counters["typing frames"] = benchmark::Counter(static_cast<double>(typed), benchmark::Counter::kAvgIterations);
     sys::ClearInjectedKeys();
     sys::DoEvents();
-    for (int slot : {6, 7, 8, 18, 41, 42}) DX3DM::TextureSlots[static_cast<size_t>(slot)].reset();
+    benchsupport::ReleaseTalkWindowPictures();
     hensu::ResetGameState();
 }
 BENCHMARK(BM_TalkWindowFrame)->Unit(benchmark::kMicrosecond);

@@ -7,6 +7,7 @@
 #include "actors/acKYOTU.h"
 #include "actors/gameMain.h"
 #include "combat/ActorSlots.h"
+#include "events/KAIWA_Commands.h"
 #include "gamedata/hensu.h"
 #include "platform/Basic.h"
 #include "platform/ConfigFile.h"
@@ -62,78 +63,77 @@ const char* const kNoCompanionName = "イヌッピー";
 
 // ---- the command kinds ----
 
-void EndScene(const EventCommand&) {
+void EndScene(EventCommand&) {
     dataMAP1::SceneQueued = 0;
     hensu::TalkMode = 0;
     hensu::FieldState = 0;
     ConfirmLatch = 1;
 }
 
-void CloseWindow(const EventCommand& c) {
+void CloseWindow(EventCommand& c) {
     TalkWindow& w = TalkWindows[static_cast<size_t>(-c.Kind)];
     w.Active = 0;
     w.Shown.clear();
 }
 
-void AskQuestion(const EventCommand& c) { QuestionKind = static_cast<int16_t>(c.Kind - 27); }
+void AskQuestion(EventCommand& c) { QuestionKind = static_cast<int16_t>(c.Kind - 27); }
 
-void StartWait(const EventCommand& c) { EventWaitFrames = c.A; }
+void StartWait(EventCommand& c) { EventWaitFrames = c.A; }
 
-// STAND-IN (event command effects): the command has no effect yet.
-void NoEffectYet(const EventCommand&) {}
+using namespace commands;
 
 struct KindRow {
     int16_t kind;
-    void (*effect)(const EventCommand&);  // null: the window was opened before
-    bool stop;                            // true: the runner returns after it
+    void (*effect)(EventCommand&);  // null: the window was opened before
+    bool stop;                      // true: the runner returns after it
 };
 
 // kind, effect, stop (true) or go on (false).
 constexpr KindRow kKinds[] = {
-    {0, EndScene, true},        // end of the scene, talk mode off
-    {1, nullptr, true},         // message window 1
-    {2, nullptr, true},         // message window 2
-    {-1, CloseWindow, false},   // close window 1
-    {-2, CloseWindow, false},   // close window 2
-    {5, NoEffectYet, false},    // play music
-    {7, NoEffectYet, false},    // motion of the leader or a room actor
-    {9, NoEffectYet, false},    // facing of the leader
-    {10, NoEffectYet, false},   // facing of the companion
-    {12, NoEffectYet, false},   // fade in to the room's lighting
-    {13, NoEffectYet, false},   // fade out to black
-    {15, NoEffectYet, false},   // music fades out
-    {16, NoEffectYet, false},   // a progress counter
-    {17, NoEffectYet, false},   // a story flag
-    {18, NoEffectYet, false},   // motion of the companion
-    {19, NoEffectYet, false},   // sound effect
-    {25, NoEffectYet, false},   // arena lock of the room
-    {28, AskQuestion, false},   // the next window asks question 1
-    {29, AskQuestion, false},   // question 2
-    {30, AskQuestion, false},   // question 3
-    {32, NoEffectYet, false},   // motion of an idle room actor
-    {34, NoEffectYet, false},   // a room actor faces the leader's side
-    {38, NoEffectYet, false},   // event picture
-    {39, NoEffectYet, false},   // second event picture
-    {203, NoEffectYet, false},  // event pictures
-    {41, StartWait, true},      // wait A frames
-    {43, NoEffectYet, false},   // facing of an actor
-    {45, NoEffectYet, false},   // open the page window
-    {46, NoEffectYet, false},   // change the party leader
-    {47, NoEffectYet, false},   // warp to another map
-    {200, NoEffectYet, false},  // screen shake
-    {201, NoEffectYet, false},  // the creature of slot 6 joins
-    {202, NoEffectYet, false},  // enter the room again, fade in
-    {205, NoEffectYet, false},  // motion of an actor, always
-    {206, NoEffectYet, false},  // place an actor
-    {207, NoEffectYet, false},  // place liv in the scene
-    {220, NoEffectYet, false},  // remove an actor
-    {222, NoEffectYet, false},  // enter a recollection
-    {223, NoEffectYet, false},  // leave the recollection, enter the room
-    {229, NoEffectYet, false},  // leave the recollection
-    {224, NoEffectYet, false},  // open the save screen
-    {225, NoEffectYet, false},  // outdoor light of the room
-    {226, NoEffectYet, false},  // leave the room through an edge
-    {227, NoEffectYet, false},  // time of day
+    {0, EndScene, true},                      // end of the scene, talk mode off
+    {1, nullptr, true},                       // message window 1
+    {2, nullptr, true},                       // message window 2
+    {-1, CloseWindow, false},                 // close window 1
+    {-2, CloseWindow, false},                 // close window 2
+    {5, PlayMusic, false},                    // play music
+    {7, LeaderOrActorMotion, false},          // motion of the leader or a room actor
+    {9, LeaderFacing, false},                 // facing of the leader
+    {10, CompanionFacing, false},             // facing of the companion
+    {12, FadeIn, false},                      // fade in to the room's lighting
+    {13, FadeOut, false},                     // fade out to black
+    {15, FadeOutMusic, false},                // music fades out
+    {16, SetProgressCounter, false},          // a progress counter
+    {17, SetStoryFlag, false},                // a story flag
+    {18, CompanionMotion, false},             // motion of the companion
+    {19, PlaySound, false},                   // sound effect
+    {25, LockArena, false},                   // arena lock of the room
+    {28, AskQuestion, false},                 // the next window asks question 1
+    {29, AskQuestion, false},                 // question 2
+    {30, AskQuestion, false},                 // question 3
+    {32, IdleActorMotion, false},             // motion of an idle room actor
+    {34, FaceLeaderSide, false},              // a room actor faces the leader's side
+    {38, ShowPicture, false},                 // event picture
+    {39, CrossFadePicture, false},            // second event picture
+    {203, TakePicturesAway, false},           // event pictures
+    {41, StartWait, true},                    // wait A frames
+    {43, SetFacing, false},                   // facing of an actor
+    {45, OpenPages, false},                   // open the page window
+    {46, ChangeLeader, false},                // change the party leader
+    {47, Warp, false},                        // warp to another map
+    {200, ShakeScreen, false},                // screen shake
+    {201, JoinCompanion, false},              // the creature of slot 6 joins
+    {202, EnterRoomAgain, false},             // enter the room again, fade in
+    {205, ActorMotion, false},                // motion of an actor, always
+    {206, PlaceActor, false},                 // place an actor
+    {207, PlaceLiv, false},                   // place liv in the scene
+    {220, RemoveActor, false},                // remove an actor
+    {222, EnterRecollection, false},          // enter a recollection
+    {223, LeaveRecollectionAndEnter, false},  // leave the recollection, enter the room
+    {229, LeaveRecollection, false},          // leave the recollection
+    {224, OpenSaveScreen, false},             // open the save screen
+    {225, SetOutdoorLight, false},            // outdoor light of the room
+    {226, LeaveThroughEdge, false},           // leave the room through an edge
+    {227, SetTimeOfDay, false},               // time of day
 };
 
 const KindRow* FindKind(int16_t kind) {
@@ -304,7 +304,16 @@ void LoadFace(int16_t slot, const std::string& key) {
 
 // ---- the runner ----
 
+int16_t RunnerDepth = 0;
+
 void RunEventCommands() {
+    struct Depth {
+        Depth() { ++RunnerDepth; }
+        ~Depth() { --RunnerDepth; }
+    } depth;
+    // What the queue holds now is the scene being played: a record written
+    // into it before (the reply of an answer) starts no scene of its own.
+    dataMAP1::SceneQueued = 0;
     CancelLatch = kKeyLatchFrames;
     TypedChars = 0;
     TypeTick = 0;
@@ -317,10 +326,11 @@ void RunEventCommands() {
             // A scene without its end record would run past the queue: it
             // ends here, as an end record ends it.
             std::fprintf(stderr, "event queue: command %d is outside 1 to 145; the scene ends\n", cursor);
-            EndScene(EventCommand{});
+            EventCommand end{};
+            EndScene(end);
             return;
         }
-        const EventCommand& c = EventQueue[static_cast<size_t>(cursor)];
+        EventCommand& c = EventQueue[static_cast<size_t>(cursor)];
         if (c.Kind == 1 || c.Kind == 2) OpenWindow(c);
         sys::DoEvents();
         const KindRow* row = FindKind(c.Kind);
@@ -485,12 +495,12 @@ void DrawScrollingPattern(int16_t x, int16_t y, int16_t w, int16_t h) {
     DX3DM::EndAdditive();
 }
 
-// STAND-IN (event pictures): no event picture is drawn.
-void DrawEventPictures() {}
-
 void ResetKaiwa() {
     EventPictureFade = 0;
     EventPicture2Shown = 0;
+    PictureFadeLevel = 0;
+    PictureFadeTick = 0;
+    SunlightOverPicture = 0;
     EventFadeTimer = 0;
     for (TalkWindow& w : TalkWindows) w = TalkWindow{};
     CurrentTalkWindow = 0;

@@ -17,6 +17,12 @@ namespace KAIWA {
 extern int16_t EventPictureFade;
 // 1 while the second event picture is drawn; every scene starts with 0.
 extern int16_t EventPicture2Shown;
+// The fade of picture 1: 0 none (opaque), else the level 1 to 15, and the
+// frames 0 to 3 spent on it.
+extern int16_t PictureFadeLevel;
+extern int16_t PictureFadeTick;
+// 1: the flickering sunlight is drawn over the pictures.
+extern int16_t SunlightOverPicture;
 // Frame count of the scene and screen fades; every fade to or from black
 // starts it at 0.
 extern int16_t EventFadeTimer;
@@ -59,6 +65,10 @@ extern std::array<int16_t, 11> FaceCacheAge;  // 0 never used; 1 the latest
 // code D, the answers); every entry goes on at the shared cursor and reads
 // each record only when it executes it.
 void RunEventCommands();
+// The runs of RunEventCommands in progress (more than one when a command's
+// effect runs the scene again). A scene started by a room entry inside a
+// command is taken up by the running one from its first command.
+extern int16_t RunnerDepth;
 
 // Draws and runs the message windows for one frame (while TalkMode is 1).
 void TalkWindowFrame();
@@ -75,7 +85,9 @@ void MoveChoiceDown();
 // loaded into the cache's entry on first use.
 int16_t GetFaceTexture(const std::string& key);
 
-// Draws the event pictures and the message windows over the whole screen.
+// One frame while an event picture is up (in place of the field): a running
+// colour fade goes on, picture 1 fades, picture 2 lies opaque beneath it,
+// the sunlight flickers over them, then the message windows.
 void DrawEventPictures();
 // Fills the rectangle at (x, y), w x h pixels (each at most 256), with the
 // scrolling window pattern; the shop and the file screen use it too.

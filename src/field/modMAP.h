@@ -418,6 +418,9 @@ void RunRoomEnterHooks();
 // monsters idle, the companion back in its stance; then the runner plays the
 // queue from its first command. Only a scene written since the last one
 // ended is played (dataMAP1::SceneQueued); without one nothing happens.
+// Inside a running scene (a room entered by one of its commands) it only
+// prepares: the running scene's runner goes on with the new scene's first
+// command.
 void StartMapEvent();
 
 // ---- room items ----

@@ -171,6 +171,11 @@ void StartMapEvent() {
         if (ActorTable[4].State >= 2) FILELOAD::LoadSkillScript(4, ActorTable[4].Key + "kam1");
         ActorTable[4].State = 1;
     }
+    // A room entry inside a running scene (its room, map and recollection
+    // commands) hands the new scene to that scene's runner, which goes on
+    // from the cursor: run here as well, the new scene would be played
+    // twice and the old one go on behind it.
+    if (KAIWA::RunnerDepth > 0) return;
     KAIWA::RunEventCommands();
 }
 

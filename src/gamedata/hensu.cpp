@@ -14,7 +14,7 @@
 #include "combat/modITEMDISPLAY.h"
 #include "enemies/tekiACT.h"
 #include "events/KAIWA.h"
-#include "events/dataKAISOU_Party.h"
+#include "events/dataKAISOU.h"
 #include "events/stageNameWindow.h"
 #include "field/NewSystem.h"
 #include "events/dataKAISOU.h"

@@ -5,7 +5,7 @@
 #include "combat/ActorSlots.h"
 #include "combat/FILELOAD_Skill.h"
 #include "combat/modDAMAGE.h"
-#include "events/dataKAISOU_Party.h"
+#include "events/dataKAISOU.h"
 #include "field/modBackHyoziH.h"
 #include "field/modMAP.h"
 #include "gamedata/hensu.h"

@@ -4,6 +4,7 @@
 
 #include "TalkFixture.h"
 #include "actors/gameMain.h"
+#include "events/dataKAISOU.h"
 
 namespace {
 
@@ -14,18 +15,28 @@ using KAIWA::TalkWindows;
 class Runner : public TalkTest {};
 
 // Every kind of the table that goes on lets the window after it open in the
-// same run; the kinds that stop leave it for later.
+// same run; the kinds that stop leave it for later. The commands act on the
+// bare room (a recollection refused by its argument, the way back leading to
+// room (1, 1), a leader and a warp place outside their tables).
 TEST_F(Runner, KindsThatGoOnAndKindsThatStop) {
-    const int16_t goOn[] = {-1,  -2,  5,   7,   9,   10,  12,  13,  15,  16,  17,  18,  19,  25,  28,
-                            29,  30,  32,  34,  38,  39,  203, 43,  45,  46,  47,  200, 201, 202, 205,
-                            206, 207, 220, 222, 223, 229, 224, 225, 226, 227};
-    for (int16_t kind : goOn) {
+    const struct {
+        int16_t kind, param;
+    } goOn[] = {{-1, 0},  {-2, 0},  {5, 0},   {7, 0},   {9, 0},   {10, 0},  {12, 0},  {13, 0},
+                {15, 0},  {16, 0},  {17, 0},  {18, 0},  {19, 0},  {25, 0},  {28, 0},  {29, 0},
+                {30, 0},  {32, 0},  {34, 0},  {38, 0},  {39, 0},  {203, 0}, {43, 0},  {45, 0},
+                {46, 0},  {47, 0},  {200, 0}, {201, 0}, {202, 0}, {205, 0}, {206, 0}, {207, 0},
+                {220, 0}, {222, -1}, {223, 0}, {229, 0}, {224, 0}, {225, 0}, {226, 0}, {227, 0}};
+    for (const auto& g : goOn) {
         SetUp();
-        Scene({{kind}, Say(1, "Pあ"), {0}});
+        dataKAISOU::SavedRoomX = 1;
+        dataKAISOU::SavedRoomY = 1;
+        Scene({{g.kind, g.param}, Say(1, "Pあ"), {0}});
+        testing::internal::CaptureStderr();
         modMAP::StartMapEvent();
-        EXPECT_EQ(EventCursor, 2) << "kind " << kind;
-        EXPECT_EQ(TalkWindows[1].Active, 1) << "kind " << kind;
-        EXPECT_EQ(hensu::TalkMode, 1) << "kind " << kind;
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(EventCursor, 2) << "kind " << g.kind;
+        EXPECT_EQ(TalkWindows[1].Active, 1) << "kind " << g.kind;
+        EXPECT_EQ(hensu::TalkMode, 1) << "kind " << g.kind;
         TearDown();
     }
     // kind 0 ends the talk, 1 and 2 wait for the player, 41 waits; kinds

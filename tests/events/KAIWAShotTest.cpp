@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "ShotFixture.h"
+
 #include "events/KAIWA.h"
 #include "field/modMAP.h"
 #include "gamedata/hensu.h"
@@ -18,32 +20,7 @@
 
 namespace {
 
-class TalkShot : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(testsupport::EnsureHeadlessDevice());
-        ASSERT_TRUE(testsupport::MakeFixture(dir.Path()));
-        hensu::ResetGameState();
-        FormVM::ResetForTests();
-        ConfigFile::Fps30Mode = false;
-        FormVM::JoyState = FormVM::DIJOYSTATE{};
-        FormVM::JoyState.x = FormVM::JoyState.y = 5000;
-        testsupport::LoadFixturePictures();
-    }
-    void TearDown() override {
-        testsupport::ReleaseFixturePictures();
-        FormVM::ResetForTests();
-        hensu::ResetGameState();
-    }
-    std::vector<uint32_t> Shot(const std::string& name) {
-        int w = 0, h = 0;
-        std::vector<uint32_t> px;
-        EXPECT_TRUE(testsupport::ReadPng(dir.Path() / name, w, h, px)) << name;
-        EXPECT_EQ(w, 640);
-        return px;
-    }
-    testsupport::ScratchFolder dir;
-};
+class TalkShot : public talktest::ShotTest {};
 
 constexpr int kX = 70, kY = 320;  // the window's corner
 // The text region of a window with its face at the left.

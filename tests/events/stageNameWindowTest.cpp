@@ -7,7 +7,7 @@
 
 #include "combat/ActorSlots.h"
 #include "events/KAIWA.h"
-#include "events/dataKAISOU_Party.h"
+#include "events/dataKAISOU.h"
 #include "events/stageNameWindow.h"
 #include "field/modMAP.h"
 #include "gamedata/hensu.h"

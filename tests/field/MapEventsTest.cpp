@@ -108,31 +108,36 @@ TEST_F(MapEventsTest, EveryMatchingHookRunsInRowOrder) {
         RoomY = c.y;
         RunRoomEnterHooks();
         EXPECT_EQ(probe::Calls("hook"), c.hooks) << c.name << " (" << c.x << ", " << c.y << ")";
-        EXPECT_EQ(dataKAISOU::PlayRecollectionSceneCalls, 0) << c.name;
+        EXPECT_EQ(dataMAP1::SceneQueued, 0) << c.name << ": no recollection scene";
     }
 }
 
 // Room (0, 0) of every map is the recollection stage: its scene comes after
 // the map's own hook.
-int32_t recollectionsBeforeHook = -1;
-void HomeHook() { recollectionsBeforeHook = dataKAISOU::PlayRecollectionSceneCalls; }
+int16_t queuedBeforeHook = -1;
+void HomeHook() { queuedBeforeHook = dataMAP1::SceneQueued; }
 
 TEST_F(MapEventsTest, TheRecollectionStageQueuesItsSceneAfterTheMapsHook) {
     ReplaceMapModule(1, {nullptr, nullptr, nullptr, HomeHook});
     RoomX = 0;
     RoomY = 0;
     MapName = "安らぎの森";
+    dataKAISOU::StagePending = 1;
     RunRoomEnterHooks();
-    EXPECT_EQ(recollectionsBeforeHook, 0);
-    EXPECT_EQ(dataKAISOU::PlayRecollectionSceneCalls, 1);
+    EXPECT_EQ(queuedBeforeHook, 0);
+    EXPECT_EQ(dataMAP1::SceneQueued, 1);
     for (const char* name : {"海岸", "どこでもない"}) {
+        dataMAP1::SceneQueued = 0;
+        dataKAISOU::StagePending = 1;
         MapName = name;
         RunRoomEnterHooks();
+        EXPECT_EQ(dataMAP1::SceneQueued, 1) << name;
     }
-    EXPECT_EQ(dataKAISOU::PlayRecollectionSceneCalls, 3);
+    dataMAP1::SceneQueued = 0;
+    dataKAISOU::StagePending = 1;
     RoomX = 1;
     RunRoomEnterHooks();
-    EXPECT_EQ(dataKAISOU::PlayRecollectionSceneCalls, 3);
+    EXPECT_EQ(dataMAP1::SceneQueued, 0);
 }
 
 // An entry runs the hook, then the automatic event with trigger 0.

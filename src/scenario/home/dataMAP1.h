@@ -36,8 +36,9 @@ void SetEventCommand(int16_t index, int16_t kind, int16_t param, const std::stri
 
 // 1 once a scene has been written since the last one started or ended, or
 // was declined: StartMapEvent plays the queue only then, so an old scene is
-// never played again. A scene that writes its records field by field sets
-// it itself.
+// never played again. The runner clears it whenever it goes on, for what it
+// plays is the running scene. A scene that writes its records field by field
+// sets it itself.
 extern int16_t SceneQueued;
 
 // The talk hook of the room spawner and the leader's recovery. No talk is

@@ -1,0 +1,359 @@
+// The recollection interludes through the queue: the stage built in room
+// (0, 0) with its cast, its scene played from the first command in the same
+// talk, the way back to the saved place and party, the count and the chapter,
+// and the states without a stage, which are refused. The scene the starting
+// scene gave way to never goes on behind the recollection, whatever the
+// map's dispatcher answers for the stage's automatic event.
+#include <filesystem>
+#include <vector>
+
+#include "TalkFixture.h"
+#include "combat/ActorSlots.h"
+#include "events/dataKAISOU.h"
+#include "field/MapModules.h"
+#include "field/modBackHyoziH.h"
+
+namespace {
+
+using namespace talktest;
+using namespace ActorSlots;
+using dataMAP1::EventCursor;
+using dataMAP1::EventQueue;
+namespace rc = dataKAISOU;
+
+constexpr size_t kSeen = 82, kChapter = 1;
+constexpr size_t kMarkerFlag = 150;  // set by the starting scene after its 222
+
+// What the home forest's hook saw on each room entry.
+struct Entry {
+    int16_t roomX, roomY, cursor, talkMode, companion, firstKind;
+    float leaderX, leaderY;
+};
+std::vector<Entry> g_entries;
+int16_t g_answer = 0;  // what the dispatcher answers: 0 nothing, -1 declines
+void Hook() {
+    g_entries.push_back({modMAP::RoomX, modMAP::RoomY, EventCursor, hensu::TalkMode, hensu::CompanionIndex,
+                         EventQueue[1].Kind, ActorX[1], ActorY[1]});
+}
+void Dispatch(int16_t&) {
+    if (g_answer == -1) modMAP::EventResult = -1;
+}
+
+class Recollection : public TalkTest {
+protected:
+    void SetUp() override {
+        TalkTest::SetUp();
+        std::filesystem::create_directories(folder.Path() / "SAVE" / "MAP" / "dat-1");
+        g_entries.clear();
+        g_answer = 0;
+        modMAP::ReplaceMapModule(1, {nullptr, nullptr, Dispatch, Hook});
+        modMAP::MapName = "安らぎの森";
+        modMAP::MapMaxX = 6;
+        modMAP::MapMaxY = 6;
+        modMAP::RoomX = 3;
+        modMAP::RoomY = 2;
+        modMAP::CurrentRoom().AutoEvent = 1;
+        hensu::LeaderIndex = 3;
+        hensu::CompanionIndex = 2;
+        ActorX[1] = 512.5f;
+        ActorY[1] = 240.4f;
+    }
+    void TearDown() override {
+        modMAP::ClearMapModuleReplacements();
+        TalkTest::TearDown();
+    }
+    // A scene that fades out and enters the interlude at its fourth command;
+    // the command after it must never run.
+    static void StartingScene(int16_t arg) {
+        Scene({{-1}, {-2}, {-1}, {222, arg}, {17, static_cast<int16_t>(kMarkerFlag), "", 1}, {0}});
+    }
+    void Play() {
+        testing::internal::CaptureStderr();
+        modMAP::StartMapEvent();
+        stderrText = testing::internal::GetCapturedStderr();
+    }
+    std::string stderrText;
+};
+
+// The stage of the state is built, the scene plays from its first command
+// in the talk that entered it, and the party comes back rounded to whole
+// pixels; the starting scene does not go on, nor start again.
+TEST_F(Recollection, TheStagePlaysItsSceneAndThePartyComesBack) {
+    const struct {
+        const char* what;
+        const char* mapName;  // the home forest records, another map has no module
+        const char* stateFile;
+        int16_t answer;
+    } cases[] = {
+        {"the dispatcher ignores the stage", "安らぎの森", "MP1.vrm", 0},
+        {"the dispatcher declines it", "安らぎの森", "MP1.vrm", -1},
+        {"a map without a module", "海岸", "MP7.vrm", 0},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        modMAP::MapName = c.mapName;
+        g_answer = c.answer;
+        StartingScene(0);
+        Play();
+
+        EXPECT_EQ(hensu::StoryFlags[kMarkerFlag], 0) << c.what << ": the starting scene went on";
+        EXPECT_EQ(hensu::TalkMode, 0) << c.what << ": the recollection's end ended the talk";
+        EXPECT_EQ(EventCursor, 4) << c.what << ": the recollection's end record";
+        EXPECT_EQ(modMAP::RoomX, 3) << c.what;
+        EXPECT_EQ(modMAP::RoomY, 2) << c.what;
+        EXPECT_EQ(ActorX[1], 512) << c.what << ": 512.5 rounds to the even 512";
+        EXPECT_EQ(ActorY[1], 240) << c.what;
+        EXPECT_EQ(hensu::LeaderIndex, 3) << c.what;
+        EXPECT_EQ(hensu::CompanionIndex, 2) << c.what;
+        EXPECT_EQ(rc::RecollectionTint, 0) << c.what;
+        EXPECT_EQ(modMAP::MapName, c.mapName) << c.what << ": the map is not built again";
+        if (std::string(c.mapName) == "安らぎの森") {
+            ASSERT_EQ(g_entries.size(), 2u) << c.what << ": the stage, then the room left";
+            const Entry& stage = g_entries[0];
+            EXPECT_EQ(stage.roomX, 0) << c.what;
+            EXPECT_EQ(stage.roomY, 0) << c.what;
+            EXPECT_EQ(stage.companion, 0) << c.what << ": no companion on the stage";
+            EXPECT_EQ(stage.leaderX, 100) << c.what;
+            EXPECT_EQ(stage.leaderY, 20) << c.what;
+            const Entry& back = g_entries[1];
+            EXPECT_EQ(back.roomX, 3) << c.what;
+            EXPECT_EQ(back.cursor, 2) << c.what << ": the way back is the scene's second command";
+            EXPECT_EQ(back.firstKind, 13) << c.what << ": after its first, the fade-out";
+            EXPECT_EQ(back.talkMode, 1) << c.what << ": in the same talk";
+        }
+        EXPECT_EQ(modMAP::SkipRoomItemOnce, 0) << c.what << ": spent by the entry";
+        EXPECT_TRUE(std::filesystem::exists(folder.Path() / "SAVE" / "MAP" / "dat-1" / c.stateFile))
+            << c.what << ": the map state saved first";
+        TearDown();
+    }
+    SetUp();
+}
+
+// The room the party comes back to does not place its item that once.
+TEST_F(Recollection, TheRoomItemIsNotPlacedOnTheWayBack) {
+    modMAP::RoomRecord& room = modMAP::CurrentRoom();
+    room.ItemClass = 15;
+    room.ItemNumber = 6;
+    room.ItemPending = 0;
+    StartingScene(0);
+    Play();
+    EXPECT_NE(ActorTable[6].State, StateItem);
+    modMAP::EnterRoom();
+    EXPECT_EQ(ActorTable[6].State, StateItem) << "the next entry places it";
+}
+
+// The stage and its cast by the state; every stage starts room (0, 0)
+// afresh, also the second one built in the same map.
+TEST_F(Recollection, EachStageStartsTheRoomAfresh) {
+    const struct {
+        int16_t seen, chapter, arg;
+        const char* backdrop;
+        const char* bgm;
+        int16_t look, outdoorLight, backTiles, frontTiles;
+        std::vector<std::pair<int, const char*>> cast;
+    } cases[] = {
+        {0, 0, 0, "epb1.vbg", "se-non", 1, 0, 1, 1, {}},
+        {0, 1, 0, "epb1.vbg", "se-non", 1, 0, 1, 1, {}},
+        {0, 7, 0, "ZI-M4.vbg", "ending", 9, 1, 1, 1, {{23, "ktib"}, {24, "kolb"}}},
+        {1, 3, 0, "ZI-M1.vbg", "kaisou", 1, 0, 1, 0, {{23, "ktia"}, {24, "koli"}, {25, "kbra"}, {26, "kmit"}}},
+        {2, 8, 0, "ZI-M4.vbg", "kaisou", 9, 1, 1, 1, {{23, "ktia"}, {24, "koli"}, {25, "kbra"}}},
+        {3, 8, 0, "ZI-M4.vbg", "ending", 9, 1, 1, 1, {{23, "ktia"}, {24, "koli"}}},
+        {4, 8, 0, "ZI-M2.vbg", "kaisou", 1, 0, 1, 0, {{23, "ktia"}, {24, "kolc"}, {25, "kbra"}}},
+        {5, 8, 0, "ZI-M4.vbg", "kaisou", 9, 1, 1, 1, {{23, "ktia"}, {24, "koli"}, {25, "kand"}, {26, "kaug"}}},
+        {6, 9, 0, "ZI-M4.vbg", "kaisou", 9, 1, 1, 1, {{23, "ktib"}, {24, "koli"}, {25, "kand"}}},
+        {9, 0, 1, "ZI-M4.vbg", "ending", 9, 1, 1, 1, {{25, "ktia"}, {24, "koli"}}},
+    };
+    // a stage before, with more tiles, boxes and a title of its own
+    modMAP::BuildCursorX = 0;
+    modMAP::BuildCursorY = 0;
+    modMAP::BuildRoom().Title = "前の部屋";
+    for (int i = 0; i < 5; ++i) modMAP::AddRoomTile(1, 3, 0, 0, 10, 10, 0, 0);
+    for (int i = 0; i < 5; ++i) modMAP::AddHeightBox(0, 10, 0, 10, 7);
+    for (auto& t : modMAP::MonsterTypes) {
+        t.Blink = 3;
+        t.Floating = 1;
+    }
+    for (const auto& c : cases) {
+        hensu::StoryFlags[kSeen] = c.seen;
+        hensu::ProgressCounters[kChapter] = c.chapter;
+        modMAP::RoomX = 3;
+        modMAP::RoomY = 2;
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(rc::EnterRecollection(c.arg));
+        testing::internal::GetCapturedStderr();
+        const std::string what = std::to_string(c.seen) + "/" + std::to_string(c.chapter) + "/" +
+                                 std::to_string(c.arg);
+        EXPECT_EQ(modMAP::RoomX, 0) << what;
+        EXPECT_EQ(modMAP::RoomY, 0) << what;
+        const modMAP::RoomRecord& stage = modMAP::RoomGrid[0][0];
+        EXPECT_EQ(stage.Backdrop, c.backdrop) << what;
+        EXPECT_EQ(stage.Bgm, c.bgm) << what;
+        EXPECT_EQ(stage.Look, c.look) << what;
+        EXPECT_EQ(stage.OutdoorLight, c.outdoorLight) << what;
+        EXPECT_EQ(stage.Title, "") << what;
+        EXPECT_EQ(stage.AutoEvent, 1) << what;
+        EXPECT_EQ(stage.MaxEnemies, 0) << what;
+        EXPECT_EQ(stage.RespawnDelay, 500) << what;
+        EXPECT_EQ(stage.ExitUp + stage.ExitDown + stage.ExitLeft + stage.ExitRight, 0) << what;
+        EXPECT_EQ(stage.BackTiles, c.backTiles) << what;
+        EXPECT_EQ(stage.FrontTiles, c.frontTiles) << what;
+        ASSERT_EQ(stage.HeightBoxes, 2) << what;
+        EXPECT_EQ(stage.HeightBox[1], (modMAP::HeightBoxRecord{0, 0, 104, 48, 0})) << what;
+        EXPECT_EQ(stage.HeightBox[2], (modMAP::HeightBoxRecord{0, 0, 104, 15, 500})) << what;
+        for (const auto& [type, key] : c.cast) {
+            const modMAP::MonsterType& t = modMAP::MonsterTypes[static_cast<size_t>(type)];
+            EXPECT_EQ(t.Key, key) << what;
+            EXPECT_EQ(t.Key2, "kaisou") << what;
+            EXPECT_EQ(t.WeaponKey, "W000") << what;
+            EXPECT_FALSE(t.Name.empty()) << what << " " << key;
+            const bool granddaughter = std::string(key) == "kmit";
+            EXPECT_EQ(t.Sizes[5], granddaughter ? 24 : 20) << what << " " << key;
+            EXPECT_EQ(t.Sizes[6], granddaughter ? 124 : 224) << what << " " << key;
+            EXPECT_EQ(t.Blink, granddaughter ? 3 : 0) << what << " " << key;
+            EXPECT_EQ(t.Floating, granddaughter ? 1 : 0) << what << " " << key;
+            modMAP::MonsterTypes[static_cast<size_t>(type)].Blink = 3;
+            modMAP::MonsterTypes[static_cast<size_t>(type)].Floating = 1;
+        }
+        EXPECT_EQ(rc::SavedRoomX, 3) << what;
+        EXPECT_EQ(rc::RecollectionFinal, c.arg) << what;
+    }
+}
+
+// The count rises only when a recollection is left in chapters 7 to 10, and
+// the sixth moves the story to chapter 9.
+TEST_F(Recollection, TheCountAndTheChapter) {
+    const struct {
+        int16_t seen, chapter, arg, seenAfter, chapterAfter;
+    } cases[] = {
+        {0, 0, 0, 0, 0},   // the prologue
+        {0, 1, 0, 0, 1},   // the prologue in chapter 1
+        {0, 7, 0, 1, 7},   // the opening
+        {0, 10, 0, 1, 10},
+        {1, 6, 0, 1, 6},   // recollection 1 left in chapter 6 is not counted
+        {1, 11, 0, 1, 11},
+        {4, 8, 0, 5, 8},
+        {5, 8, 0, 6, 9},   // the sixth: chapter 9
+        {6, 9, 0, 7, 9},
+        {7, 10, 1, 8, 10},  // the waking-up, whatever the count
+        {0, 3, 1, 0, 3},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        hensu::StoryFlags[kSeen] = c.seen;
+        hensu::ProgressCounters[kChapter] = c.chapter;
+        StartingScene(c.arg);
+        Play();
+        const std::string what = std::to_string(c.seen) + "/" + std::to_string(c.chapter) + "/" +
+                                 std::to_string(c.arg);
+        EXPECT_EQ(modMAP::RoomX, 3) << what << ": back";
+        EXPECT_EQ(hensu::StoryFlags[kSeen], c.seenAfter) << what;
+        EXPECT_EQ(hensu::ProgressCounters[kChapter], c.chapterAfter) << what;
+        EXPECT_EQ(hensu::StoryFlags[kMarkerFlag], 0) << what;
+        TearDown();
+    }
+    SetUp();
+}
+
+// A state without a stage, or a negative argument, is refused: nothing is
+// saved or moved, and the starting scene goes on after its 222 instead of
+// starting again without end.
+TEST_F(Recollection, AStateWithoutAStageIsRefused) {
+    const struct {
+        int16_t seen, chapter, arg;
+    } cases[] = {{0, 2, 0}, {0, 6, 0}, {7, 8, 0}, {12, 1, 0}, {-1, 8, 0}, {1, 8, -1}};
+    for (const auto& c : cases) {
+        SetUp();
+        hensu::StoryFlags[kSeen] = c.seen;
+        hensu::ProgressCounters[kChapter] = c.chapter;
+        rc::SavedRoomX = 77;
+        rc::RecollectionFinal = 5;
+        Scene({{222, c.arg}, Say(1, "Pあ"), {0}});
+        Play();
+        const std::string what = std::to_string(c.seen) + "/" + std::to_string(c.chapter) + "/" +
+                                 std::to_string(c.arg);
+        EXPECT_NE(stderrText.find("recollection not entered"), std::string::npos) << what << stderrText;
+        EXPECT_EQ(EventCursor, 2) << what << ": the scene went on to its window";
+        EXPECT_EQ(KAIWA::TalkWindows[1].Active, 1) << what;
+        EXPECT_EQ(hensu::TalkMode, 1) << what;
+        EXPECT_EQ(modMAP::RoomX, 3) << what;
+        EXPECT_EQ(ActorX[1], 512.5f) << what;
+        EXPECT_EQ(hensu::CompanionIndex, 2) << what;
+        EXPECT_EQ(rc::SavedRoomX, 77) << what;
+        EXPECT_EQ(rc::RecollectionFinal, 5) << what;
+        EXPECT_TRUE(g_entries.empty()) << what << ": no room entered";
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "SAVE" / "MAP" / "dat-1" / "MP1.vrm")) << what;
+        TearDown();
+    }
+    // Entering the stage in such a state leaves the queue and the cursor.
+    SetUp();
+    hensu::StoryFlags[kSeen] = 9;
+    Scene({{41, 0, "", 5}, {0}});
+    EventCursor = 1;
+    dataMAP1::SceneQueued = 0;
+    rc::StagePending = 1;
+    rc::PlayRecollectionScene();
+    EXPECT_EQ(EventCursor, 1);
+    EXPECT_EQ(EventQueue[1].Kind, 41);
+    EXPECT_EQ(dataMAP1::SceneQueued, 0);
+}
+
+// Only the entry that a recollection prepared plays the stage's scene: room
+// (0, 0) entered otherwise (a saved game standing there, whose way back
+// would be room (0, 0) itself; the stage entered again) plays nothing.
+TEST_F(Recollection, OnlyTheEntryOfANewStagePlaysItsScene) {
+    modMAP::RoomX = 0;
+    modMAP::RoomY = 0;
+    modMAP::CurrentRoom().AutoEvent = 1;
+    testing::internal::CaptureStderr();
+    modMAP::EnterRoom();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(hensu::TalkMode, 0);
+    EXPECT_EQ(EventCursor, 0);
+    EXPECT_EQ(dataMAP1::SceneQueued, 0);
+
+    modMAP::RoomX = 3;
+    modMAP::RoomY = 2;
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(rc::EnterRecollection(0));
+    modMAP::EnterRoom();
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(EventQueue[1].Kind, 13) << "the stage's scene";
+    ASSERT_EQ(modMAP::RoomX, 3) << "played through, back in the room";
+    EventQueue[1].Kind = 41;
+    modMAP::RoomX = 0;
+    modMAP::RoomY = 0;
+    testing::internal::CaptureStderr();
+    modMAP::EnterRoom();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(EventQueue[1].Kind, 41) << "not written again";
+    EXPECT_EQ(hensu::TalkMode, 0);
+    EXPECT_EQ(modMAP::RoomX, 0);
+}
+
+// Command 229 leaves without entering a room; the scene does that itself.
+TEST_F(Recollection, LeavingWithoutEnteringARoom) {
+    rc::SavedRoomX = 4;
+    rc::SavedRoomY = 5;
+    rc::SavedPlayerX = 513;
+    rc::SavedPlayerY = 300;
+    rc::SavedLeader = 2;
+    rc::SavedCompanion = 7;
+    rc::RecollectionTint = 2;
+    modMAP::RoomX = 0;
+    modMAP::RoomY = 0;
+    modMAP::RoomEntryFrame = 0;
+    Scene({{229}, Say(1, "Pあ"), {0}});
+    Play();
+    EXPECT_EQ(modMAP::RoomX, 4);
+    EXPECT_EQ(modMAP::RoomY, 5);
+    EXPECT_EQ(ActorX[1], 513);
+    EXPECT_EQ(ActorY[1], 300);
+    EXPECT_EQ(hensu::LeaderIndex, 2);
+    EXPECT_EQ(hensu::CompanionIndex, 7);
+    EXPECT_EQ(rc::RecollectionTint, 0);
+    EXPECT_EQ(modMAP::SkipRoomItemOnce, 1);
+    EXPECT_EQ(modMAP::RoomEntryFrame, 0) << "no room entered";
+    EXPECT_EQ(EventCursor, 2);
+}
+
+}  // namespace
