@@ -1,5 +1,7 @@
 #include "combat/modDAMAGE.h"
 
+#include <cstdint>
+
 #include "actors/acKYOTU.h"
 #include "combat/ActorSlots.h"
 #include "combat/FILELOAD_Skill.h"
@@ -14,6 +16,23 @@ std::array<DamagePopup, 11> DamagePopups{};
 void CheckPlayerHits() {}
 // STAND-IN: empty until its module is built.
 void DrawDamageNumbers() {}
+
+// STAND-IN (modDAMAGE enemy hits): the controlled character is never hit.
+void CheckEnemyHits(int16_t) {}
+
+// STAND-IN (modDAMAGE instant kill): the least of it; the actor dies with its "sin2" script.
+void KillEnemyInstantly(int16_t slot) {
+    using namespace ActorSlots;
+    if (slot < 0 || slot >= kFighterCount) return;
+    ActorRecord& a = ActorTable[slot];
+    if (a.State < 1) return;
+    a.Hp = a.Hp < INT32_MIN + 5 ? INT32_MIN : a.Hp - 5;
+    a.State = StateDying;
+    FILELOAD::LoadSkillScript(slot, a.Key + "sin2");
+    ScriptMoveMode[slot] = 0;
+    ParalysisFlag[slot] = 0;
+    FaintFlag[slot] = 0;
+}
 
 void CollapsePlayer() {
     using namespace ActorSlots;

@@ -27,6 +27,14 @@ extern int16_t PlayerBlownDown;
 
 // Tests the leader's active attack row against slots 5 to 10.
 void CheckPlayerHits();
+// Tests the active attack row of the room actor in the slot against the
+// controlled character.
+void CheckEnemyHits(int16_t slot);
+// Kills a living room actor at once (a fall into a drop): 5 hit points
+// less, dying with its "sin2" script, no script move, paralysis and faint
+// ended. Nothing for an actor whose State is below 1 or a slot outside 0 to
+// 10.
+void KillEnemyInstantly(int16_t slot);
 // Draws the floating damage numbers.
 void DrawDamageNumbers();
 // The leader's hit points ran out outside a hit (a floor hazard): down on the

@@ -39,6 +39,7 @@ protected:
             e.Mode = static_cast<int16_t>(n + 1);
         }
         Run(enemytest::Hy(1, 1) + enemytest::Hy(2, 9));
+        ActorTable[enemytest::kSlot].Key = "kbra";  // a cast of a scene: a key that names no kind
     }
     void TearDown() override {
         DX3DM::TextureSlots[kEffectPicture].reset();
