@@ -12,4 +12,12 @@ void MakeEffectFolder(const std::filesystem::path& root, int rowFrames);
 // Opens the headless drawing device and the fonts once; true when ready.
 bool OpenBenchDevice();
 
+// The same, with what a room of monsters draws: the backdrop picture and the
+// backdrop and foreground targets, a 512 x 512 sheet in texture slot `sheet`
+// and the shadow (slot 15).
+bool OpenEnemyRoomDevice(int sheet);
+// Makes room (1, 1) of a fresh game current: dry, one flat floor, the leader
+// (tia) at (500, 300); enters it and gives it six enemies.
+void EnterFlatRoom();
+
 }  // namespace benchsupport

@@ -7,7 +7,6 @@
 
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "BenchSupport.h"
 #include "combat/ActorSlots.h"
@@ -15,9 +14,7 @@
 #include "field/modMAP.h"
 #include "gamedata/hensu.h"
 #include "platform/Basic.h"
-#include "platform/DX3DM.h"
 #include "platform/Files.h"
-#include "platform/Gfx.h"
 #include "shell/FormVM.h"
 
 namespace {
@@ -50,36 +47,9 @@ const stdfs::path& Folder() {
     return root;
 }
 
-bool OpenDevice() {
-    static const bool ready = [] {
-        if (!benchsupport::OpenBenchDevice()) return false;
-        std::vector<uint32_t> pixels(512 * 512, 0xFF406080u);
-        DX3DM::LayerTextures[3] = gfx::CreateTexture(1024, 512, std::vector<uint32_t>(1024 * 512, 0xFF406080u).data(),
-                                                     "backdrop");
-        DX3DM::BackdropTarget = gfx::CreateRenderTarget(1024, 512, "BackdropTarget");
-        DX3DM::ForegroundTarget = gfx::CreateRenderTarget(1024, 512, "ForegroundTarget");
-        DX3DM::TextureSlots[kSheet] = gfx::CreateTexture(512, 512, pixels.data(), "pet sheet");
-        DX3DM::TextureSlots[15] = gfx::CreateTexture(128, 128, pixels.data(), "shadow");
-        return true;
-    }();
-    return ready;
-}
-
 void FillRoom() {
     gamefs::SetRoot(Folder());
-    hensu::ResetGameState();
-    modMAP::RoomX = 1;
-    modMAP::RoomY = 1;
-    modMAP::RoomRecord& room = modMAP::CurrentRoom();
-    room.WaterLevel = -400;
-    room.HeightBoxes = 1;
-    room.HeightBox[1] = {0, 0, 102, 50, 0};
-    ActorTable[1].Key = "tia";
-    ActorTable[1].KnockbackResist = 1;
-    ActorX[1] = 500;
-    ActorY[1] = 300;
-    modMAP::EnterRoom();
-    room.EnemiesLeft = 6;
+    benchsupport::EnterFlatRoom();
     for (int16_t t = 1; t <= 4; ++t) {
         modMAP::MonsterType& m = modMAP::MonsterTypes[t];
         m = modMAP::MonsterType{};
@@ -99,7 +69,7 @@ void FillRoom() {
 }
 
 void BM_FieldFrameSixPets(benchmark::State& state) {
-    if (!OpenDevice()) {
+    if (!benchsupport::OpenEnemyRoomDevice(kSheet)) {
         state.SkipWithError("no device");
         return;
     }
