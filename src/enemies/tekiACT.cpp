@@ -274,7 +274,8 @@ bool Slide(int16_t slot) {
 }  // namespace
 
 void DispatchEnemy(int16_t slot) {
-    // Only the fighters' slots have the arrays this reads.
+    // A slot outside 0 to 10 (a negative one too) would reach outside the
+    // per-slot arrays: it is refused.
     if (!OnFighter(slot)) return;
     ActorRecord& a = ActorTable[slot];
     if (a.Key == "non") return;
