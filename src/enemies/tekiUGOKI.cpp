@@ -107,13 +107,13 @@ void ApplyRules(std::span<const Rule> rules, int16_t slot, int16_t roll) {
         if (RuleHolds(rule, slot, roll)) FireRule(rule, slot);
 }
 
-void Think(const KindSpec& kind, int16_t slot) {
+void Think(const KindDef& kind, int16_t slot) {
     if (!IsFighter(slot)) return;
     if (hensu::FieldState <= 0) ApplyRules(kind.rules, slot, RollThink(slot, kind.rollFactor));
     SenM::EnemyCommonStep(slot);
 }
 
-void RunKindMain(const KindSpec& kind, int16_t slot) {
+void RunKindMain(const KindDef& kind, int16_t slot) {
     if (!IsFighter(slot)) return;
     if (kind.preStep) tekiACT::ApplyEnemyKnockback(slot);
     const bool held = kind.hold && kind.hold(slot);

@@ -1,11 +1,11 @@
 // The kind procedures of the room's actors: the one shape every monster kind
 // shares, the four pet kinds built on it, the passive actors and the people.
 //
-// A kind is data: a KindSpec names its pre-step, a hold (a test that skips
+// A kind is data: a KindDef names its pre-step, a hold (a test that skips
 // the routing), its facing rule, its state routing, the factor of its think
-// roll and its rules. RunKindMain and Think run any KindSpec; a kind's main
+// roll and its rules. RunKindMain and Think run any KindDef; a kind's main
 // and think procedures are one line each. Whatever a kind does beyond the
-// shape is written beside its spec from the same pieces (RollThink,
+// shape is written beside its definition from the same pieces (RollThink,
 // RuleHolds, FireRule, ApplyRules, FacePlayer, EndWalk).
 #pragma once
 
@@ -110,7 +110,7 @@ struct Route {
 };
 constexpr Route Otherwise(SlotProc handler) { return Route{0, handler, false, true}; }
 
-struct KindSpec {
+struct KindDef {
     const char* key = "";
     bool preStep = true;            // ApplyEnemyKnockback first
     SlotTest hold = nullptr;        // true: the routing runs nothing this frame
@@ -126,11 +126,11 @@ struct KindSpec {
 // One frame of a kind's main: pre-step, hold, facing, routing, after-routing.
 // A State that no entry covers runs nothing (the actor is neither stepped nor
 // drawn). Slots outside 0 to 10 are ignored.
-void RunKindMain(const KindSpec& kind, int16_t slot);
+void RunKindMain(const KindDef& kind, int16_t slot);
 // The think: while FieldState <= 0 one roll and the kind's rules in order
 // (each that holds loads in turn: the last load wins); then, in every case,
 // the common enemy step.
-void Think(const KindSpec& kind, int16_t slot);
+void Think(const KindDef& kind, int16_t slot);
 // Int(Rnd x ThinkRange x factor), formed wide and held within 16 bits.
 int16_t RollThink(int16_t slot, double factor);
 bool RuleHolds(const Rule& rule, int16_t slot, int16_t roll);
@@ -165,10 +165,10 @@ void ZtyoThink(int16_t slot);
 // The pets' move handler: ends the walk once its move step is over, or on
 // one roll in 200 (the roll is made also while the field is frozen).
 void PetMove(int16_t slot);
-extern const KindSpec kZinu;
-extern const KindSpec kZnek;
-extern const KindSpec kZhit;
-extern const KindSpec kZtyo;
+extern const KindDef kZinu;
+extern const KindDef kZnek;
+extern const KindDef kZhit;
+extern const KindDef kZtyo;
 
 // ---- the actors without a fighting kind ----
 // Plays the script events or the spawn gave it.

@@ -63,10 +63,10 @@ constexpr Rule kZtyoRules[] = {
 }  // namespace
 
 // key, pre-step, hold, facing, routing, roll factor, rules
-const KindSpec kZinu{"zinu", true, StepWithoutHitPoints, {Face::UpToState, 2}, kZinuRoutes, 1.2, kZinuRules};
-const KindSpec kZnek{"znek", true, StepWithoutHitPoints, {Face::Always}, kZnekRoutes, 1.2, kZnekRules};
-const KindSpec kZhit{"zhit", true, StepWithoutHitPoints, {Face::Custom, 0, FaceZhit}, kZhitRoutes, 1.2, kZhitRules};
-const KindSpec kZtyo{"ztyo", true, StepWithoutHitPoints, {Face::Always}, kZtyoRoutes, 1.2, kZtyoRules};
+const KindDef kZinu{"zinu", true, StepWithoutHitPoints, {Face::UpToState, 2}, kZinuRoutes, 1.2, kZinuRules};
+const KindDef kZnek{"znek", true, StepWithoutHitPoints, {Face::Always}, kZnekRoutes, 1.2, kZnekRules};
+const KindDef kZhit{"zhit", true, StepWithoutHitPoints, {Face::Custom, 0, FaceZhit}, kZhitRoutes, 1.2, kZhitRules};
+const KindDef kZtyo{"ztyo", true, StepWithoutHitPoints, {Face::Always}, kZtyoRoutes, 1.2, kZtyoRules};
 
 void ZinuMain(int16_t slot) { RunKindMain(kZinu, slot); }
 void ZnekMain(int16_t slot) { RunKindMain(kZnek, slot); }
