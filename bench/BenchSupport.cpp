@@ -8,7 +8,11 @@
 
 #include <vector>
 
+#include "combat/ActorSlots.h"
+#include "field/modMAP.h"
+#include "gamedata/hensu.h"
 #include "platform/DX3DM.h"
+#include "platform/Files.h"
 #include "platform/Gfx.h"
 #include "platform/Sys.h"
 
@@ -58,6 +62,36 @@ void LoadTalkWindowPictures() {
 
 void ReleaseTalkWindowPictures() {
     for (int slot : kTalkWindowSlots) DX3DM::TextureSlots[static_cast<size_t>(slot)].reset();
+}
+
+bool OpenEnemyRoomDevice(int sheet) {
+    if (!OpenBenchDevice()) return false;
+    std::vector<uint32_t> pixels(1024 * 512, 0xFF406080u);
+    if (!DX3DM::LayerTextures[3]) {
+        DX3DM::LayerTextures[3] = gfx::CreateTexture(1024, 512, pixels.data(), "backdrop");
+        DX3DM::BackdropTarget = gfx::CreateRenderTarget(1024, 512, "BackdropTarget");
+        DX3DM::ForegroundTarget = gfx::CreateRenderTarget(1024, 512, "ForegroundTarget");
+        DX3DM::TextureSlots[15] = gfx::CreateTexture(128, 128, pixels.data(), "shadow");
+    }
+    if (!DX3DM::TextureSlots[sheet]) DX3DM::TextureSlots[sheet] = gfx::CreateTexture(512, 512, pixels.data(), "sheet");
+    return true;
+}
+
+void EnterFlatRoom() {
+    using namespace ActorSlots;
+    hensu::ResetGameState();
+    modMAP::RoomX = 1;
+    modMAP::RoomY = 1;
+    modMAP::RoomRecord& room = modMAP::CurrentRoom();
+    room.WaterLevel = -400;
+    room.HeightBoxes = 1;
+    room.HeightBox[1] = {0, 0, 102, 50, 0};
+    ActorTable[1].Key = "tia";
+    ActorTable[1].KnockbackResist = 1;
+    ActorX[1] = 500;
+    ActorY[1] = 300;
+    modMAP::EnterRoom();
+    room.EnemiesLeft = 6;
 }
 
 }  // namespace benchsupport

@@ -19,5 +19,12 @@ void FillSlot(int slot, int w, int h, uint32_t argb);
 // bottom strip and two faces (slots 41 and 42); and their release.
 void LoadTalkWindowPictures();
 void ReleaseTalkWindowPictures();
+// The same, with what a room of monsters draws: the backdrop picture and the
+// backdrop and foreground targets, a 512 x 512 sheet in texture slot `sheet`
+// and the shadow (slot 15).
+bool OpenEnemyRoomDevice(int sheet);
+// Makes room (1, 1) of a fresh game current: dry, one flat floor, the leader
+// (tia) at (500, 300); enters it and gives it six enemies.
+void EnterFlatRoom();
 
 }  // namespace benchsupport

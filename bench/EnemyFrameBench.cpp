@@ -56,14 +56,8 @@ const stdfs::path& Folder() {
 
 bool OpenDevice() {
     static const bool ready = [] {
-        if (!benchsupport::OpenBenchDevice()) return false;
-        std::vector<uint32_t> pixels(512 * 512, 0xFF406080u);
-        DX3DM::LayerTextures[3] = gfx::CreateTexture(1024, 512, std::vector<uint32_t>(1024 * 512, 0xFF406080u).data(),
-                                                     "backdrop");
-        DX3DM::BackdropTarget = gfx::CreateRenderTarget(1024, 512, "BackdropTarget");
-        DX3DM::ForegroundTarget = gfx::CreateRenderTarget(1024, 512, "ForegroundTarget");
-        DX3DM::TextureSlots[kSheet] = gfx::CreateTexture(512, 512, pixels.data(), "sheet");
-        DX3DM::TextureSlots[15] = gfx::CreateTexture(128, 128, pixels.data(), "shadow");
+        if (!benchsupport::OpenEnemyRoomDevice(kSheet)) return false;
+        std::vector<uint32_t> pixels(128 * 128, 0xFF406080u);
         for (int s = 5; s <= 10; ++s)
             DX3DM::TextureSlots[29 + s] = gfx::CreateTexture(128, 128, pixels.data(), "weapon");
         return true;
@@ -73,19 +67,7 @@ bool OpenDevice() {
 
 void FillRoom(bool weapons) {
     gamefs::SetRoot(Folder());
-    hensu::ResetGameState();
-    modMAP::RoomX = 1;
-    modMAP::RoomY = 1;
-    modMAP::RoomRecord& room = modMAP::CurrentRoom();
-    room.WaterLevel = -400;
-    room.HeightBoxes = 1;
-    room.HeightBox[1] = {0, 0, 102, 50, 0};
-    ActorTable[1].Key = "tia";
-    ActorTable[1].KnockbackResist = 1;
-    ActorX[1] = 500;
-    ActorY[1] = 300;
-    modMAP::EnterRoom();
-    room.EnemiesLeft = 6;
+    benchsupport::EnterFlatRoom();
     modMAP::MonsterType& t = modMAP::MonsterTypes[7];
     t = modMAP::MonsterType{};
     t.Name = "ベンチ";

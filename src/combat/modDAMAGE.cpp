@@ -1,5 +1,7 @@
 #include "combat/modDAMAGE.h"
 
+#include <cstdint>
+
 #include "actors/acKYOTU.h"
 #include "combat/ActorSlots.h"
 #include "combat/FILELOAD_Skill.h"
@@ -8,6 +10,9 @@
 namespace modDAMAGE {
 
 int16_t PlayerBlownDown = 0;
+
+// STAND-IN (modDAMAGE enemy hits): the controlled character is never hit.
+void CheckEnemyHits(int16_t) {}
 
 void CollapsePlayer() {
     using namespace ActorSlots;

@@ -34,6 +34,9 @@ extern int16_t PlayerBlownDown;
 // depth window, not the height window.
 void CheckPlayerHits();     // the leader's row (slot 1)
 void CheckCompanionHits();  // the companion's row (slot 4)
+// Tests the active attack row of the room actor in the slot against the
+// controlled character.
+void CheckEnemyHits(int16_t slot);
 
 // ---- a hit on a monster ----
 // Applies one hit of attacker 1 or 4 to slot 5 to 10: evade or counter,

@@ -1,9 +1,24 @@
 #include "enemies/tekiACT.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <exception>
+
+#include "actors/gameMain.h"
+#include "actors/modMOVE.h"
 #include "actors/modTEXTURE.h"
 #include "combat/ActorSlots.h"
+#include "combat/FILELOAD_Effect.h"
+#include "combat/FILELOAD_Skill.h"
 #include "combat/SenM.h"
+#include "combat/modDAMAGE.h"
 #include "combat/modITEMDISPLAY.h"
+#include "enemies/tekiUGOKI.h"
+#include "field/modBackHyoziH.h"
+#include "field/modMAP.h"
+#include "gamedata/hensu.h"
+#include "platform/Basic.h"
 
 namespace tekiACT {
 
@@ -11,30 +26,330 @@ using namespace ActorSlots;
 
 std::string RoomClearTalk;
 int16_t RoomClearTalkDelay = 0;
+std::function<void(int16_t slot, int step)> DispatchStepHook;
 
 namespace {
 
+// The kinds by their Key, compared exactly. A kind whose main is null is
+// not written yet: its actors run nothing (only their effects are drawn).
+struct KindRow {
+    const char* key;
+    tekiUGOKI::SlotProc main;
+};
+// key, main procedure
+constexpr KindRow kKinds[] = {
+    // pets
+    {"zinu", tekiUGOKI::ZinuMain},
+    {"znek", tekiUGOKI::ZnekMain},
+    {"zhit", tekiUGOKI::ZhitMain},
+    {"ztyo", tekiUGOKI::ZtyoMain},
+    // minotaur, skull demon, homing flyer
+    {"zmin", nullptr},
+    {"zdem", nullptr},
+    {"ztou", nullptr},
+    // lich, jaguar, hopper, ant
+    {"ztob", nullptr},
+    {"zlic", nullptr},
+    {"zjab", nullptr},
+    {"zhop", nullptr},
+    {"zant", nullptr},
+    // beasts, scorpions, insects
+    {"zelk", nullptr},
+    {"zshe", nullptr},
+    {"zsco", nullptr},
+    {"zwlp", nullptr},
+    {"zscc", nullptr},
+    {"zmil", nullptr},
+    {"zmos", nullptr},
+    {"zbee", nullptr},
+    // skulls and lost bodies
+    {"zskp", nullptr},
+    {"zlos", nullptr},
+    {"zskl", nullptr},
+    // horses, skeletons, jellies
+    {"zsea", nullptr},
+    {"zseab", nullptr},
+    {"zsll", nullptr},
+    {"zssl", nullptr},
+    {"zjfh", nullptr},
+    {"zjfb", nullptr},
+    // harpy, goblin, wraith, griffon, eye, hippogriff, hound
+    {"zhar", nullptr},
+    {"zgob", nullptr},
+    {"zwra", nullptr},
+    {"zgri", nullptr},
+    {"zvge", nullptr},
+    {"zhip", nullptr},
+    {"zhel", nullptr},
+    // wyvern, statue, sea bishop, skull spider
+    {"zwyv", nullptr},
+    {"zbib", nullptr},
+    {"zbis", nullptr},
+    {"zsks", nullptr},
+    // wisp, dullahan, gatekeeper, Sekhmet, cactus, kobold, thunder
+    {"zwil", nullptr},
+    {"zdyu", nullptr},
+    {"zbea", nullptr},
+    {"zsek", nullptr},
+    {"zseb", nullptr},
+    {"zsab", nullptr},
+    {"zsac", nullptr},
+    {"zkob", nullptr},
+    {"zwrt", nullptr},
+    // passive actors
+    {"pefe", tekiUGOKI::PassiveActorMain},
+    {"pab", tekiUGOKI::PassiveActorMain},
+};
+
+const char* StepName(int step) {
+    switch (step) {
+    case StepDropKill: return "the fall into the drop";
+    case StepRearEffects: return "the effects behind it";
+    case StepItem: return "the item update";
+    case StepGround: return "the ground";
+    case StepStatusFlight: return "the statuses and the flight";
+    case StepTalkFreeze: return "the talk freeze";
+    case StepStatusFreeze: return "the status freeze";
+    case StepAttackTest: return "the attack test";
+    case StepHitStun: return "the hit stun";
+    case StepBehaviour: return "the behaviour";
+    case StepFrontEffects: return "the effects in front";
+    default: return "a step";
+    }
+}
+
+// The steps named on stderr, a bit per step and slot.
+std::array<uint32_t, kFighterCount> g_named{};
+
+// Runs one piece of a step. A fault raised inside leaves the rest of that
+// piece out; the actor's other steps go on.
+template <typename F>
+void Try(int16_t slot, int step, F&& body) {
+    try {
+        if (DispatchStepHook) DispatchStepHook(slot, step);
+        body();
+    } catch (const std::exception& e) {
+        const uint32_t bit = 1u << step;
+        if ((g_named[static_cast<size_t>(slot)] & bit) == 0) {
+            g_named[static_cast<size_t>(slot)] |= bit;
+            std::fprintf(stderr, "actor slot %d (\"%s\"): %s failed (%s); the step is left out\n", slot,
+                         ActorTable[slot].Key.c_str(), StepName(step), vb::ErrorText(e).c_str());
+        }
+    }
+}
+
+bool OnFighter(int16_t slot) { return slot >= 0 && slot < kFighterCount; }
+
+// v - 1, held at the end of 16 bits.
+int16_t Less1(int16_t v) { return v > INT16_MIN ? static_cast<int16_t>(v - 1) : v; }
+
 // The actor's effects of one mode: 2 behind it, 3 in front.
-void DrawEffects(int16_t slot, int16_t mode) {
-    for (int16_t n = 1; n < kEffectInstances; ++n)
-        if (EffectInstanceTable[slot][n].Mode == mode) modTEXTURE::DrawActorEffect(slot, n);
+void DrawEffects(int16_t slot, int16_t mode, int step) {
+    Try(slot, step, [&] {
+        for (int16_t n = 1; n < kEffectInstances; ++n)
+            if (EffectInstanceTable[slot][n].Mode == mode) modTEXTURE::DrawActorEffect(slot, n);
+    });
+}
+
+void FollowGround(int16_t slot) {
+    const ActorRecord& a = ActorTable[slot];
+    if (a.Floating == 0) {
+        if (EnemyAirborne[slot] == 0 && ActorJumpOffset[slot] == 0 &&
+            modMOVE::CheckGroundContact(slot) == modMOVE::kAboveGround) {
+            EnemyAirborne[slot] = 1;
+            EnemyFallSpeed[slot] = 0;
+            if (a.State >= 1 && a.State <= 4) FILELOAD::InstallEnemyStanceScript(slot);
+        }
+        return;
+    }
+    const int16_t contact = modMOVE::CheckGroundContact(slot);
+    if (ParalysisFlag[slot] == 1 || FaintFlag[slot] == 1) {
+        if (contact == modMOVE::kAboveGround) EnemyAirborne[slot] = 1;
+        return;
+    }
+    // The band from Floating to Floating + 100 above the ground.
+    const int32_t low = -int32_t{ActorGround[slot]} - a.Floating;
+    const int32_t high = low - 100;
+    const bool play = hensu::FieldState == 0;
+    if (LaunchState[slot] == 0 && a.State < 3 && ActorHeight[slot] + ActorJumpOffset[slot] > static_cast<float>(low) &&
+        play) {
+        ActorHeight[slot] -= 4;
+        ActorJumpOffset[slot] = 0;
+    }
+    if (a.State < 3 && ActorHeight[slot] + ActorJumpOffset[slot] < static_cast<float>(high) && play) {
+        ActorHeight[slot] += 4;
+        ActorJumpOffset[slot] = 0;
+    }
+    EnemyAirborne[slot] = (LaunchState[slot] == 1 || a.State == StateHurt) ? 1 : 0;
+    if (a.State < 0) EnemyAirborne[slot] = 0;
+}
+
+// The end of a paralysis or a faint: up again with the "huk1" script, unless
+// the other status still holds the actor.
+void CountStatus(int16_t slot, PerFighter<int16_t>& flag, PerFighter<int16_t>& timer,
+                 const PerFighter<int16_t>& other) {
+    if (flag[slot] != 1) return;
+    timer[slot] = Less1(timer[slot]);
+    if (timer[slot] > 0) return;
+    flag[slot] = 0;
+    if (other[slot] != 0) return;
+    Try(slot, StepStatusFlight, [&] { FILELOAD::LoadSkillScript(slot, ActorTable[slot].Key + "huk1"); });
+    ActorTable[slot].State = StateTechnique;
+    ScriptMoveMode[slot] = 0;
+}
+
+void Land(int16_t slot) {
+    ActorRecord& a = ActorTable[slot];
+    ActorHeight[slot] = -static_cast<float>(ActorGround[slot]);
+    ActorJumpOffset[slot] = 0;
+    ScriptMoveMode[slot] = 0;
+    if (a.State != StateHurt) {
+        EnemyFallSpeed[slot] = 0;
+        EnemyAirborne[slot] = 0;
+        if (a.State >= 1 && a.State != StateTechnique) a.State = StateIdle;
+        return;
+    }
+    // A hurt actor stays airborne until its stun ends: it bounces off a hard
+    // landing while the stun is long and it lives, else it stops dead.
+    if (HitStunTimer[slot] > 20 && a.Hp > 0) {
+        EnemyFallSpeed[slot] = -EnemyFallSpeed[slot] / 2;
+        if (EnemyFallSpeed[slot] < -6) {
+            modBackHyoziH::ShakeFrames = 8;
+            Try(slot, StepStatusFlight,
+                [&] { FILELOAD::SpawnEffect(slot, "effsin1", ActorX[slot], ActorY[slot], 1, 1); });
+        } else {
+            EnemyFallSpeed[slot] = 0;
+        }
+    } else {
+        EnemyFallSpeed[slot] = 0;
+    }
+}
+
+void Fly(int16_t slot) {
+    if (EnemyAirborne[slot] != 1) return;
+    // Gravity divides by the knock-back resistance; many people of the maps
+    // have none written (0): they get no fall speed.
+    const float resist = ActorTable[slot].KnockbackResist;
+    if (resist > 0) EnemyFallSpeed[slot] = static_cast<float>(EnemyFallSpeed[slot] + 0.5 / resist);
+    ActorHeight[slot] += EnemyFallSpeed[slot];
+    if (EnemyFallSpeed[slot] > 0 && modMOVE::CheckGroundContact(slot) == modMOVE::kBelowGround) Land(slot);
+}
+
+// The talk and status freezes: the slide and the script only.
+void Freeze(int16_t slot, int step) {
+    Try(slot, step, [&] { ApplyEnemyKnockback(slot); });
+    Try(slot, step, [&] { SenM::EnemyCommonStep(slot); });
+}
+
+void RunKind(int16_t slot) {
+    const ActorRecord& a = ActorTable[slot];
+    for (const KindRow& k : kKinds)
+        if (a.Key == k.key) {
+            if (k.main) k.main(slot);
+            return;
+        }
+    if (a.Key2 == "pam") tekiUGOKI::NpcActorMain(slot);
+    else SenM::EnemyCommonStep(slot);  // a cast of a scene: its script and drawing, no behaviour
+}
+
+void Behave(int16_t slot) {
+    if (EnemyAirborne[slot] != 0) {
+        if (ActorTable[slot].State == StateHurt) Try(slot, StepBehaviour, [&] { ApplyEnemyKnockback(slot); });
+        Try(slot, StepBehaviour, [&] { SenM::EnemyCommonStep(slot); });
+        return;
+    }
+    Try(slot, StepBehaviour, [&] { RunKind(slot); });
+}
+
+// One half of the slide; true when the actor went nowhere or off the room.
+bool Slide(int16_t slot) {
+    const float x0 = ActorX[slot];
+    // A step beyond 16 bits is held at its end.
+    int16_t dx = vb::CIntHeld(KnockbackSpeed[slot]);
+    int16_t dy = 0;
+    modMOVE::MoveObject(slot, dx, dy);
+    return ActorX[slot] == x0;
 }
 
 }  // namespace
 
-// STAND-IN (tekiACT dispatcher): no flight, statuses, attack test or kind
-// behaviour; every actor runs its common enemy step.
 void DispatchEnemy(int16_t slot) {
-    if (slot < 0 || slot > 10) return;
-    if (ActorTable[slot].Key == "non") return;
-    DrawEffects(slot, 2);
-    if (ActorTable[slot].State == StateItem) modITEMDISPLAY::UpdateItemActor(slot);
-    else SenM::EnemyCommonStep(slot);
-    DrawEffects(slot, 3);
+    // A slot outside 0 to 10 (a negative one too) would reach outside the
+    // per-slot arrays: it is refused.
+    if (!OnFighter(slot)) return;
+    ActorRecord& a = ActorTable[slot];
+    if (a.Key == "non") return;
+    Try(slot, StepDropKill, [&] {
+        if (ActorHeight[slot] > 200 && modMAP::CurrentRoom().Look == 25) modDAMAGE::KillEnemyInstantly(slot);
+    });
+    DrawEffects(slot, 2, StepRearEffects);
+    if (a.State == StateItem) {
+        Try(slot, StepItem, [&] { modITEMDISPLAY::UpdateItemActor(slot); });
+        DrawEffects(slot, 3, StepFrontEffects);
+        return;
+    }
+    Try(slot, StepGround, [&] { FollowGround(slot); });
+    if (hensu::FieldState == 0) {
+        CountStatus(slot, ParalysisFlag, ParalysisTimer, FaintFlag);
+        CountStatus(slot, FaintFlag, FaintTimer, ParalysisFlag);
+        Try(slot, StepStatusFlight, [&] { Fly(slot); });
+    }
+    if (hensu::TalkMode == 1) {
+        Freeze(slot, StepTalkFreeze);
+    } else if (ParalysisFlag[slot] == 1 || FaintFlag[slot] == 1) {
+        Freeze(slot, StepStatusFreeze);
+    } else {
+        if (AttackActiveTimer[slot] > 0) {
+            AttackActiveTimer[slot] = static_cast<int16_t>(AttackActiveTimer[slot] - 1);
+            Try(slot, StepAttackTest, [&] { modDAMAGE::CheckEnemyHits(slot); });
+        }
+        if (HitStunTimer[slot] >= 1) Try(slot, StepHitStun, [&] { EndEnemyHitStun(slot); });
+        Behave(slot);
+    }
+    DrawEffects(slot, 3, StepFrontEffects);
 }
 
-// STAND-IN (tekiACT hit stun): the stun is not counted; only the best combo is recorded.
-void EndEnemyHitStun(int16_t slot) { SenM::RecordBestCombo(slot); }
+void ApplyEnemyKnockback(int16_t slot) {
+    if (hensu::FieldState >= 1 || !OnFighter(slot)) return;
+    double& speed = KnockbackSpeed[slot];
+    if (speed > 0) {
+        const bool stuck = Slide(slot);
+        speed -= 0.5;
+        if (speed <= 0) speed = 0;
+        if (ActorX[slot] > 1024 || stuck) speed = -speed / 2;
+    }
+    if (speed < 0) {
+        const bool stuck = Slide(slot);
+        speed += 0.5;
+        if (speed >= 0) speed = 0;
+        if (ActorX[slot] < 0 || stuck) speed = -speed / 2;
+    }
+}
+
+void EndEnemyHitStun(int16_t slot) {
+    if (hensu::FieldState >= 1 || !OnFighter(slot)) return;
+    HitStunTimer[slot] = Less1(HitStunTimer[slot]);
+    if (HitStunTimer[slot] >= 1) return;
+    ActorRecord& a = ActorTable[slot];
+    if (a.State <= 0) return;
+    if (EnemyAirborne[slot] > 0 && ActorHeight[slot] + ActorJumpOffset[slot] < -static_cast<float>(ActorGround[slot])) {
+        HitStunTimer[slot] = 5;
+        return;
+    }
+    LastHitId[slot].clear();
+    LaunchState[slot] = 0;
+    if (FaintFlag[slot] == 0 && ParalysisFlag[slot] == 0 && a.State != StateTechnique) {
+        FILELOAD::InstallEnemyStanceScript(slot);
+        a.State = StateIdle;
+        ScriptMoveMode[slot] = 0;
+    }
+    // The wave-horse's anchor and hover phase start again where it stands.
+    if (a.Key == "zseab") {
+        KindWorkA[slot] = ActorX[slot];
+        FlightVelX[slot] = 0;
+    }
+    SenM::RecordBestCombo(slot);
+}
 
 // STAND-IN (tekiACT rival combos): no follow-up is loaded.
 void TiaRivalCombo(int16_t) {}
@@ -43,7 +358,38 @@ void MorRivalCombo(int16_t) {}
 // STAND-IN (tekiACT rival combos): no follow-up is loaded.
 void CroRivalCombo(int16_t) {}
 
-// STAND-IN (tekiACT spawner): no enemy is spawned.
-void SpawnEnemies() {}
+void SpawnEnemies() {
+    if (hensu::TalkMode == 1) return;
+    modMAP::RoomRecord& room = modMAP::CurrentRoom();
+    if (room.EnemiesLeft <= 0 || room.EncounterCount == 0) return;
+    int16_t& live = gameMain::LiveEnemyCount;
+    live = 0;
+    for (int s = 5; s <= 10; ++s)
+        if (ActorTable[s].State > 0) ++live;
+    if (live >= room.MaxEnemies) return;
+    // A count of 11 would walk past the last entry (10): the walk ends there.
+    const int entries = std::min<int>(room.EncounterCount, modMAP::kEncounterCount - 1);
+    for (int16_t s = 5; s <= 10; ++s) {
+        if (ActorTable[s].State == StateFree) {
+            const int r = static_cast<int>(vb::Int(vb::Rnd() * 100.0f));
+            int32_t total = 0;  // wide: the shares never overflow
+            for (int i = 1; i <= entries; ++i) {
+                const int16_t share = room.EncounterPercent[static_cast<size_t>(i)];
+                if (r <= total + share) {
+                    SenM::SpawnMonster(s, room.EncounterType[static_cast<size_t>(i)]);
+                    live = static_cast<int16_t>(live + 1);
+                    break;
+                }
+                total += share;
+            }
+        }
+        if (live >= room.MaxEnemies) return;
+    }
+}
+
+void ResetDispatcher() {
+    g_named.fill(0);
+    DispatchStepHook = nullptr;
+}
 
 }  // namespace tekiACT

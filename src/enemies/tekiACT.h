@@ -1,12 +1,9 @@
-// The per-enemy dispatcher, the end of an enemy's hit stun, the rival
-// combos and the room's enemy spawner.
-//
-// Only a part is here yet: the dispatcher draws an actor's effects around
-// its item update or its common enemy step; no kind behaviour runs and no
-// enemy is spawned.
+// The per-enemy dispatcher, the knock-back slide and the end of an enemy's
+// hit stun, the rival combos and the room's enemy spawner.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace tekiACT {
@@ -16,16 +13,49 @@ extern std::string RoomClearTalk;
 // Frames counted towards that talk; every scene starts it again from 0.
 extern int16_t RoomClearTalkDelay;
 
-// One frame of the room actor in slot 5 to 10 (moving and drawing it). An
-// actor whose Key is "non" is left alone.
+// The steps of one actor's update, in their order.
+enum DispatchStep : int {
+    StepDropKill = 3,      // fallen below 200 in a room whose floor is a drop
+    StepRearEffects = 5,
+    StepItem = 6,
+    StepGround = 7,        // following the ground, hovering, starting to fall
+    StepStatusFlight = 8,  // paralysis, faint, flight and landing
+    StepTalkFreeze = 9,
+    StepStatusFreeze = 10,
+    StepAttackTest = 11,
+    StepHitStun = 12,
+    StepBehaviour = 13,    // the kind's main, or only the script while airborne
+    StepFrontEffects = 14,
+};
+
+// One frame of the room actor in slot 5 to 10 (slots 0 to 10 are taken; any
+// other is refused): an actor whose Key is "non" is left alone; otherwise its
+// rear effects, its item update or ground, flight, statuses, freezes, the
+// test of its attack against the controlled character, its hit stun and the
+// main procedure of its kind, then its front effects. A step that fails is
+// left out for that frame (named once per slot and step on stderr); the
+// other steps still run.
 void DispatchEnemy(int16_t slot);
-// Ends an enemy's hit stun, raising the best-combo records.
+// The knock-back slide along x: slows by half a pixel a frame and comes back
+// at half speed from a wall or the room's sides. Nothing while the field is
+// frozen.
+void ApplyEnemyKnockback(int16_t slot);
+// Counts the hit stun down; at its end on the ground the actor's combo is
+// over and it is back in its stance (unless a status holds it or it runs a
+// technique). In the air the stun is held 5 frames at a time.
 void EndEnemyHitStun(int16_t slot);
 // The next technique of the combo of a rival whose Key is tia, mor or cro.
 void TiaRivalCombo(int16_t slot);
 void MorRivalCombo(int16_t slot);
 void CroRivalCombo(int16_t slot);
-// Fills free slots 5 to 10 from the room's encounters (once per frame).
+// Fills free slots 5 to 10 from the room's encounters up to its MaxEnemies
+// while it has enemies left (once per frame; not during a talk).
 void SpawnEnemies();
+
+// Called before every step of DispatchEnemy with the slot and the step
+// (null in the game): tests make a step fail through it.
+extern std::function<void(int16_t slot, int step)> DispatchStepHook;
+// Forgets which failing steps were named (tests).
+void ResetDispatcher();
 
 }  // namespace tekiACT

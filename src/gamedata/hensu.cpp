@@ -77,6 +77,7 @@ void ResetGameState() {
     SenM::ResetEnemyStep();
     tekiACT::RoomClearTalk.clear();
     tekiACT::RoomClearTalkDelay = 0;
+    tekiACT::ResetDispatcher();
     ActorSlots::ResetActorSlots();
     FILELOAD::ResetSkillTables();
     FILELOAD::ResetEffectTables();

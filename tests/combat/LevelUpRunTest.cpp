@@ -27,7 +27,7 @@ protected:
         Script("tiawaz1", Hy(1000, 20) + "END\n");
         for (int k = 2; k <= 5; ++k) Script("tiawaz" + std::to_string(k), Hy(3000, 6) + "END\n");
         Script("tialvup1", Hy(4242, 30) + "END\n");
-        Script("zgobsin2", Hy(10, 4) + Hy(20, 4) + "END\n");
+        Script("kcassin2", Hy(10, 4) + Hy(20, 4) + "END\n");
         for (int k = 1; k <= 5; ++k)
             FILELOAD::PreloadSkillScript(static_cast<int16_t>(k), "tiawaz" + std::to_string(k), 1);
         modCASTSET::LeaderSpriteKey = "tial";  // the sheet in slot 10 stays
@@ -47,8 +47,8 @@ protected:
         // A goblin within reach, worth exactly the next level.
         ActorRecord& m = ActorTable[kMonster];
         m.Name = "ゴブリン";
-        m.Key = "zgob";
-        m.Key2 = "zgob";
+        m.Key = "kcas";
+        m.Key2 = "kcas";
         m.State = StateIdle;
         m.MaxHp = 10;
         m.Hp = 10;
@@ -56,8 +56,8 @@ protected:
         m.BonusPoints = 2;
         ActorX[kMonster] = 360;
         ActorY[kMonster] = 300;
-        Script("zgobkam1", Hy(50, 40));
-        FILELOAD::LoadSkillScript(kMonster, "zgobkam1");
+        Script("kcaskam1", Hy(50, 40));
+        FILELOAD::LoadSkillScript(kMonster, "kcaskam1");
     }
     void TearDown() override {
         FormVM::ResetForTests();
@@ -84,7 +84,7 @@ protected:
         ActorTable[kMonster].Hp = 0;
         ActorTable[kMonster].State = StateDying;
         LastHitBy[kMonster] = 1;
-        FILELOAD::LoadSkillScript(kMonster, "zgobsin2");
+        FILELOAD::LoadSkillScript(kMonster, "kcassin2");
     }
 };
 

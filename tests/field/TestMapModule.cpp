@@ -19,6 +19,23 @@ void SetMapMonsters() {
     crab.Key2 = "zkan";
     SetMonsterBaseStats(5, 30, 10, 5, 20, 300);
     SetMonsterDrop(5, 1, 15, 1, 50);
+    // The four pets, in the maps' order (type, name, key).
+    struct Pet {
+        int16_t type;
+        const char* name;
+        const char* key;
+    };
+    for (const Pet& p : {Pet{1, "イヌッポイー", "zinu"}, Pet{2, "チョウッポイー", "ztyo"}, Pet{3, "ネコッポイー", "znek"},
+                         Pet{4, "ヒツジッポイー", "zhit"}}) {
+        MonsterType& t = MonsterTypes[p.type];
+        t.Name = p.name;
+        t.Key = p.key;
+        t.Key2 = p.key;
+        t.SpawnX = 1001;  // away from the leader, in its stance
+        t.ThinkRange = 100;
+        t.KnockbackResist = 1;
+        SetMonsterBaseStats(p.type, 20, 15, 15, 15, 200);
+    }
 }
 
 void BuildMap() {
@@ -52,6 +69,18 @@ void BuildMap() {
     AddTilePresetA(2, 1, 0, 0);
     AddHeightBox(0, 104, 0, 48, 0);
     AddHeightBox(0, 104, 0, 15, 500);
+
+    // A room of pets on a flat floor.
+    RoomRecord& pets = RoomGrid[4][1];
+    pets.MaxEnemies = 4;
+    pets.EnemyRefill = 6;
+    pets.EncounterCount = 4;
+    for (int16_t i = 1; i <= 4; ++i) {
+        pets.EncounterType[i] = i;
+        pets.EncounterPercent[i] = 25;
+    }
+    pets.HeightBoxes = 1;
+    pets.HeightBox[1] = {0, 0, 104, 48, 0};
 
     if (ApplyEnemyLevelRule(7, LeaderLevel)) {
         RoomRecord& r = RoomGrid[3][2];

@@ -1,6 +1,7 @@
 // A small map module for the tests: builds map 7 (the coast's number, name
-// and 10 x 3 extent) with a few rooms, one monster type and one first-build
-// item, in the way the game's map modules do.
+// and 10 x 3 extent) with a few rooms, one monster type, the four pets (types
+// 1 to 4, met in room (4, 1)) and one first-build item, in the way the game's
+// map modules do.
 #pragma once
 
 #include <cstdint>

@@ -10,6 +10,7 @@ namespace dataMAP1 {
 std::array<EventCommand, 146> EventQueue{};
 int16_t EventCursor = 0;
 int16_t SceneQueued = 0;
+int16_t PamCuePending = 0;
 int32_t AnswerHealYesCalls = 0;
 int32_t AnswerHealNoCalls = 0;
 int32_t AnswerChangeLeaderCalls = 0;
@@ -79,6 +80,7 @@ void ResetDataMap1() {
     EventQueue.fill(EventCommand{});
     EventCursor = 0;
     SceneQueued = 0;
+    PamCuePending = 0;
 }
 
 std::array<int16_t, 5> TradeWantClass{};

@@ -85,7 +85,11 @@ extern int32_t AnswerHealNoCalls;
 extern int32_t AnswerChangeLeaderCalls;
 extern int32_t AnswerKeepLeaderCalls;
 
-// Empties the queue (program start; tests).
+// 1 after the dispatcher queued one of pam's scenes; pam clears it when she
+// plays her cue, and greets the party only while it is 0.
+extern int16_t PamCuePending;
+
+// Empties the queue and clears pam's cue (program start; tests).
 void ResetDataMap1();
 
 // The four trade requests of the rest house (entries 1 to 4): the wanted

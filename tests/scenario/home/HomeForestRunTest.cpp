@@ -126,7 +126,13 @@ TEST_F(HomeForestRun, TheLeaderWalksFromTheClearingIntoEachNeighbourAndBack) {
         EXPECT_FLOAT_EQ(ActorHeight[1], -static_cast<float>(n.ground)) << "on its ground";
         EXPECT_EQ(acKYOTU::Airborne, 0);
         if (modMAP::CurrentRoom().MaxEnemies > 0) {
-            EXPECT_EQ(modMAP::CurrentRoom().EnemiesLeft, 2) << "refilled on the first entry";
+            // Refilled to two on the first entry; the spawner then fills the
+            // room's slots from its list.
+            int spawned = 0;
+            for (int s = 5; s <= 10; ++s)
+                if (ActorTable[s].State > 0) ++spawned;
+            EXPECT_GT(spawned, 0) << "the slots fill from the room's list";
+            EXPECT_EQ(modMAP::CurrentRoom().EnemiesLeft + spawned, 2) << "refilled on the first entry";
         }
 
         ASSERT_TRUE(WalkInto(n.back, 3, 3)) << "still in " << modMAP::RoomX << "," << modMAP::RoomY;

@@ -1,0 +1,134 @@
+// The engine of the kind procedures: the main's shape, the think, its roll,
+// rules and windows.
+#include "enemies/tekiUGOKI.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "combat/FILELOAD_Skill.h"
+#include "combat/SenM.h"
+#include "enemies/tekiACT.h"
+#include "gamedata/hensu.h"
+#include "platform/Basic.h"
+
+namespace tekiUGOKI {
+
+using namespace ActorSlots;
+
+namespace {
+
+bool IsFighter(int16_t slot) { return slot >= 0 && slot < kFighterCount; }
+
+bool Compare(float d, Cmp cmp, float bound) {
+    switch (cmp) {
+    case Cmp::Lt: return d < bound;
+    case Cmp::Le: return d <= bound;
+    case Cmp::Gt: return d > bound;
+    case Cmp::Ge: return d >= bound;
+    }
+    return false;
+}
+
+void RunRouting(std::span<const Route> routing, int16_t slot) {
+    bool matched = false;
+    for (const Route& r : routing) {
+        const bool runs = r.anyState ? !matched : ActorTable[slot].State == r.state;
+        if (!runs) continue;
+        matched = true;
+        if (r.handler) r.handler(slot);
+        if (!r.goesOn) return;
+    }
+}
+
+}  // namespace
+
+void FaceSlot(int16_t slot, int16_t target) {
+    if (!IsFighter(slot) || target < 0 || target >= kSlotCount) return;
+    ActorTable[slot].Facing = ActorX[target] < ActorX[slot] ? 1 : 0;
+}
+
+void FacePlayer(int16_t slot) { FaceSlot(slot, 1); }
+
+void LoadKindScript(int16_t slot, const char* suffix) {
+    if (!IsFighter(slot)) return;
+    FILELOAD::LoadSkillScript(slot, ActorTable[slot].Key + suffix);
+}
+
+void EndWalk(int16_t slot) {
+    if (!IsFighter(slot)) return;
+    FILELOAD::InstallEnemyStanceScript(slot);
+    ActorTable[slot].State = StateIdle;
+    ScriptMoveMode[slot] = 0;
+}
+
+bool Slot3Idle(int16_t) { return ActorTable[3].State == StateIdle; }
+
+int16_t RollThink(int16_t slot, double factor) {
+    if (!IsFighter(slot)) return 0;
+    // The roll of a large ThinkRange would not fit 16 bits; it is held at
+    // the end of the range instead.
+    const float scaled = vb::Rnd() * static_cast<float>(ActorTable[slot].ThinkRange);
+    const double r = vb::Int(static_cast<double>(scaled) * factor);
+    if (std::isnan(r)) return 0;
+    return static_cast<int16_t>(std::clamp(r, -32768.0, 32767.0));
+}
+
+bool WindowHolds(const Window& w, int16_t slot) {
+    if (w.join == Join::None) return true;
+    if (!IsFighter(slot) || w.target < 0 || w.target >= kSlotCount) return false;
+    const float dx = std::fabs(ActorX[slot] - ActorX[w.target]);
+    const float dy = std::fabs(ActorY[slot] - ActorY[w.target]);
+    const bool x = Compare(dx, w.xCmp, w.x);
+    switch (w.join) {
+    case Join::And: return x && Compare(dy, w.yCmp, w.y);
+    case Join::Or: return x || Compare(dy, w.yCmp, w.y);
+    case Join::XOnly: return x;
+    case Join::None: break;
+    }
+    return true;
+}
+
+bool RuleHolds(const Rule& rule, int16_t slot, int16_t roll) {
+    if (!rule.rolls.Match(roll)) return false;
+    if (rule.condition && !rule.condition(slot)) return false;
+    return WindowHolds(rule.window, slot);
+}
+
+void FireRule(const Rule& rule, int16_t slot) {
+    if (!IsFighter(slot)) return;
+    if (rule.stateFirst) ActorTable[slot].State = rule.next;
+    LoadKindScript(slot, rule.suffix);
+    ActorTable[slot].State = rule.next;
+}
+
+void ApplyRules(std::span<const Rule> rules, int16_t slot, int16_t roll) {
+    for (const Rule& rule : rules)
+        if (RuleHolds(rule, slot, roll)) FireRule(rule, slot);
+}
+
+void Think(const KindDef& kind, int16_t slot) {
+    if (!IsFighter(slot)) return;
+    if (hensu::FieldState <= 0) ApplyRules(kind.rules, slot, RollThink(slot, kind.rollFactor));
+    SenM::EnemyCommonStep(slot);
+}
+
+void RunKindMain(const KindDef& kind, int16_t slot) {
+    if (!IsFighter(slot)) return;
+    if (kind.preStep) tekiACT::ApplyEnemyKnockback(slot);
+    const bool held = kind.hold && kind.hold(slot);
+    switch (kind.facing.when) {
+    case Face::Never: break;
+    case Face::Always: FacePlayer(slot); break;
+    case Face::UpToState:
+        if (ActorTable[slot].State <= kind.facing.upTo) FacePlayer(slot);
+        break;
+    case Face::Custom:
+        if (kind.facing.custom) kind.facing.custom(slot);
+        break;
+    }
+    if (!held) RunRouting(kind.routing, slot);
+    if (kind.afterRouting) kind.afterRouting(slot);
+}
+
+}  // namespace tekiUGOKI

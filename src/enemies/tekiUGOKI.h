@@ -1,0 +1,182 @@
+// The kind procedures of the room's actors: the one shape every monster kind
+// shares, the four pet kinds built on it, the passive actors and the people.
+//
+// A kind is data: a KindDef names its pre-step, a hold (a test that skips
+// the routing), its facing rule, its state routing, the factor of its think
+// roll and its rules. RunKindMain and Think run any KindDef; a kind's main
+// and think procedures are one line each. Whatever a kind does beyond the
+// shape is written beside its definition from the same pieces (RollThink,
+// RuleHolds, FireRule, ApplyRules, FacePlayer, EndWalk).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "combat/ActorSlots.h"
+
+namespace tekiUGOKI {
+
+using SlotProc = void (*)(int16_t slot);
+using SlotTest = bool (*)(int16_t slot);
+
+// ---- the pieces of a kind ----
+
+// The values of the think roll a rule answers to: a few single values and a
+// range lo to hi (empty while lo > hi).
+struct Rolls {
+    std::array<int16_t, 4> values{};
+    int16_t count = 0;
+    int16_t lo = 1;
+    int16_t hi = 0;
+    constexpr bool Match(int16_t r) const {
+        for (int16_t i = 0; i < count; ++i)
+            if (values[static_cast<size_t>(i)] == r) return true;
+        return r >= lo && r <= hi;
+    }
+};
+// r is one of the values given.
+template <typename... V>
+constexpr Rolls Is(V... v) {
+    static_assert(sizeof...(V) >= 1 && sizeof...(V) <= 4);
+    Rolls r;
+    r.values = {static_cast<int16_t>(v)...};
+    r.count = static_cast<int16_t>(sizeof...(V));
+    return r;
+}
+constexpr Rolls Below(int16_t n) { return Rolls{{}, 0, INT16_MIN, static_cast<int16_t>(n - 1)}; }
+constexpr Rolls AtMost(int16_t n) { return Rolls{{}, 0, INT16_MIN, n}; }
+constexpr Rolls AnyRoll() { return Rolls{{}, 0, INT16_MIN, INT16_MAX}; }
+
+// A window: a condition on the distances dx and dy (single precision, taken
+// from the actor to the target slot). Bounds are strict unless the
+// comparison says otherwise.
+enum class Cmp : int8_t { Lt, Le, Gt, Ge };
+enum class Join : int8_t {
+    None,   // no window: always holds
+    And,    // dx and dy
+    Or,     // dx or dy
+    XOnly,  // dx alone (dy is not tested)
+};
+struct Window {
+    Join join = Join::None;
+    Cmp xCmp = Cmp::Lt;
+    float x = 0;
+    Cmp yCmp = Cmp::Lt;
+    float y = 0;
+    int16_t target = 1;  // the controlled character unless a rule names another slot
+};
+inline constexpr Window NoWindow{};
+// dx < x and dy < y, to the controlled character or to `target`.
+constexpr Window Near(float x, float y, int16_t target = 1) {
+    return {Join::And, Cmp::Lt, x, Cmp::Lt, y, target};
+}
+// dx > x or dy > y.
+constexpr Window Far(float x, float y, int16_t target = 1) { return {Join::Or, Cmp::Gt, x, Cmp::Gt, y, target}; }
+
+// A rule: when the roll matches, the other condition (none when null) and the
+// window hold, the script Key & suffix is loaded and State := next (or State
+// first, then the load, when stateFirst).
+struct Rule {
+    Rolls rolls;
+    SlotTest condition = nullptr;
+    Window window;
+    const char* suffix = "";
+    int16_t next = 0;
+    bool stateFirst = false;
+};
+
+// When a kind turns toward the controlled character.
+enum class Face : int8_t {
+    Never,      // the main does not turn it
+    Always,     // in every state
+    UpToState,  // while State <= upTo
+    Custom,     // by the kind's own procedure
+};
+struct FacingRule {
+    Face when = Face::Never;
+    int16_t upTo = 0;
+    SlotProc custom = nullptr;
+};
+
+// One entry of a state routing: the handler runs when State equals `state`
+// (or whatever it is, for `anyState`); the first entry that runs ends the
+// routing unless it `goesOn`.
+struct Route {
+    int16_t state = 0;
+    SlotProc handler = nullptr;
+    bool goesOn = false;
+    bool anyState = false;
+};
+constexpr Route Otherwise(SlotProc handler) { return Route{0, handler, false, true}; }
+
+struct KindDef {
+    const char* key = "";
+    bool preStep = true;            // ApplyEnemyKnockback first
+    SlotTest hold = nullptr;        // true: the routing runs nothing this frame
+    FacingRule facing;
+    std::span<const Route> routing;
+    double rollFactor = 1.0;        // k of the think roll
+    std::span<const Rule> rules;
+    SlotProc afterRouting = nullptr;
+};
+
+// ---- the engine ----
+
+// One frame of a kind's main: pre-step, hold, facing, routing, after-routing.
+// A State that no entry covers runs nothing (the actor is neither stepped nor
+// drawn). Slots outside 0 to 10 are ignored.
+void RunKindMain(const KindDef& kind, int16_t slot);
+// The think: while FieldState <= 0 one roll and the kind's rules in order
+// (each that holds loads in turn: the last load wins); then, in every case,
+// the common enemy step.
+void Think(const KindDef& kind, int16_t slot);
+// Int(Rnd x ThinkRange x factor), formed wide and held within 16 bits.
+int16_t RollThink(int16_t slot, double factor);
+bool RuleHolds(const Rule& rule, int16_t slot, int16_t roll);
+void FireRule(const Rule& rule, int16_t slot);
+void ApplyRules(std::span<const Rule> rules, int16_t slot, int16_t roll);
+bool WindowHolds(const Window& window, int16_t slot);
+// Facing := 1 when the target is left of the actor, else 0.
+void FaceSlot(int16_t slot, int16_t target);
+void FacePlayer(int16_t slot);
+// The end of a walk: the stance, State 1, no script move.
+void EndWalk(int16_t slot);
+// Loads the script Key & suffix into the slot.
+void LoadKindScript(int16_t slot, const char* suffix);
+
+// Other conditions of rules.
+template <int16_t N>
+bool LevelAtLeast(int16_t slot) {
+    return ActorSlots::ActorTable[static_cast<size_t>(slot)].Level >= N;
+}
+// The actor of slot 3 is idle (State 1).
+bool Slot3Idle(int16_t slot);
+
+// ---- the pet kinds ----
+void ZinuMain(int16_t slot);
+void ZnekMain(int16_t slot);
+void ZhitMain(int16_t slot);
+void ZtyoMain(int16_t slot);
+void ZinuThink(int16_t slot);
+void ZnekThink(int16_t slot);
+void ZhitThink(int16_t slot);
+void ZtyoThink(int16_t slot);
+// The pets' move handler: ends the walk once its move step is over, or on
+// one roll in 200 (the roll is made also while the field is frozen).
+void PetMove(int16_t slot);
+extern const KindDef kZinu;
+extern const KindDef kZnek;
+extern const KindDef kZhit;
+extern const KindDef kZtyo;
+
+// ---- the actors without a fighting kind ----
+// Plays the script events or the spawn gave it.
+void PassiveActorMain(int16_t slot);
+// A person: turns toward the controlled character (the keys "pcro", "ptia"
+// and those beginning with "pri" keep what an event gave them); pam plays her
+// cue once dataMAP1::PamCuePending is set and the controlled character is
+// left of x 280, and clears the flag.
+void NpcActorMain(int16_t slot);
+
+}  // namespace tekiUGOKI
