@@ -4,7 +4,10 @@
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "../actors/LeaderFixture.h"
 #include "actors/acKYOTU_Character.h"
@@ -12,6 +15,7 @@
 #include "party/actLIVE.h"
 #include "party/actMORI.h"
 #include "party/actRILL.h"
+#include "support/RecordingMixer.h"
 
 namespace charactertest {
 
@@ -23,12 +27,58 @@ struct Character {
     int16_t index;  // LeaderIndex
     void (*stand)();
     void (*walk)(int16_t, int16_t);
+    void (*guard)() = nullptr;
+    void (*jump)() = nullptr;
+    void (*hit)() = nullptr;
+    void (*collapse)() = nullptr;
 };
+#define CHARACTERTEST_ROW(key, index, m) \
+    {key, index, m::ActStand, m::ActWalk, m::ActGuard, m::ActJump, m::ActHit, m::ActCollapse}
 inline constexpr Character kFour[] = {
-    {"mor", 2, actMORI::ActStand, actMORI::ActWalk},
-    {"cro", 3, actCROW::ActStand, actCROW::ActWalk},
-    {"liv", 4, actLIVE::ActStand, actLIVE::ActWalk},
-    {"ril", 5, actRILL::ActStand, actRILL::ActWalk},
+    CHARACTERTEST_ROW("mor", 2, actMORI),
+    CHARACTERTEST_ROW("cro", 3, actCROW),
+    CHARACTERTEST_ROW("liv", 4, actLIVE),
+    CHARACTERTEST_ROW("ril", 5, actRILL),
+};
+#undef CHARACTERTEST_ROW
+
+// The sounds played while it lives, by name, through a recording sound
+// device; the sounds named are written into the game folder so that they
+// load.
+class SoundLog {
+public:
+    SoundLog(const testsupport::ScratchFolder& folder, std::initializer_list<std::string> names) {
+        DX3DM::ReleaseSound();
+        for (const std::string& n : names) folder.Write("def/" + n + ".vrw", "RIFF");
+    }
+    ~SoundLog() { DX3DM::ReleaseSound(); }
+    SoundLog(const SoundLog&) = delete;
+    SoundLog& operator=(const SoundLog&) = delete;
+
+    // The names played since the last call, in order.
+    std::vector<std::string> Take() {
+        std::vector<std::string> played;
+        for (const std::string& c : mixer_.Take()) {
+            const size_t arrow = c.find(" -> ");
+            if (c.rfind("load def/", 0) == 0 && arrow != std::string::npos) {
+                const std::string file = c.substr(9, arrow - 9);
+                handles_[std::stoi(c.substr(arrow + 4))] = file.substr(0, file.size() - 4);  // without ".vrw"
+            } else if (c.rfind("play ", 0) == 0) {
+                played.push_back(handles_[std::stoi(c.substr(5))]);
+            }
+        }
+        return played;
+    }
+    // How often a list of plays holds the sound.
+    static int Count(const std::vector<std::string>& played, const std::string& name) {
+        int n = 0;
+        for (const std::string& p : played) n += p == name;
+        return n;
+    }
+
+private:
+    testsupport::RecordingMixer mixer_;
+    std::map<int, std::string> handles_;
 };
 
 class CharacterTest : public LeaderTest {
