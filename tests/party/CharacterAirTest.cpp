@@ -34,19 +34,19 @@ TEST_F(CharacterAir, DriftByFacingHeldKeysAndSpeedFactor) {
         float dx, dy;
     };
     const Case cases[] = {
-        {1, 0, "L", -4, 0},    // 4.5 becomes 4
-        {1, 0, "R", 3, 0},     // 2.7 becomes 3
-        {1, 1, "L", -3, 0},    //
-        {1, 1, "R", 4, 0},     //
-        {1, 0, "LR", 3, 0},    // the right key wins: away from the facing
-        {1, 1, "LR", 4, 0},    // ... and toward it
-        {1, 0, "U", 0, -2},    // 1.8 becomes 2
-        {1, 0, "UD", 0, 2},    // down wins
-        {1, 1, "", 0, 0},      //
-        {1.5f, 0, "L", -7, 0},  // 6.75
-        {1.5f, 1, "L", -4, 0},  // 4.05
-        {1.5f, 0, "D", 0, 3},   // 2.7
-        {0.5f, 1, "R", 2, 0},   // 2.25
+        {1, 0, "L", -4, 0},      // 4.5 becomes 4
+        {1, 0, "R", 3, 0},       // 2.7 becomes 3
+        {1, 1, "L", -3, 0},      //
+        {1, 1, "R", 4, 0},       //
+        {1, 0, "LR", 3, 0},      // the right key wins: away from the facing
+        {1, 1, "LR", 4, 0},      // ... and toward it
+        {1, 0, "U", 0, -2},      // 1.8 becomes 2
+        {1, 0, "UD", 0, 2},      // down wins
+        {1, 1, "", 0, 0},        //
+        {1.5f, 0, "L", -7, 0},   // 6.75
+        {1.5f, 1, "L", -4, 0},   // 4.05
+        {1.5f, 0, "D", 0, 3},    // 2.7
+        {0.5f, 1, "R", 2, 0},    // 2.25
         {0.5f, 1, "UR", 2, -1},  // 0.9
     };
     for (const Case& k : cases) {
@@ -96,7 +96,7 @@ TEST_F(CharacterAir, PosesAroundEachBoundAndNearTheGround) {
         {"ril", "B", 1, -200, 0, 1, 900, 512, 100},
         {"ril", "F", 0.75, -200, 0, 0, 900, 384, 100},
         {"ril", "F", 1, -200, 0, 0, 900, 256, 100},
-        {"ril", "U", 1, -200, 0, 1, 900, 384, 100},  // up counts as forward
+        {"ril", "U", 1, -200, 0, 1, 900, 384, 100},   // up counts as forward
         {"ril", "FB", 1, -200, 0, 2, 900, 256, 100},  // forward wins over backward
         // cro
         {"cro", "", -1.25, -200, 0, 1, 128, 384, 64},
@@ -137,7 +137,7 @@ TEST_F(CharacterAir, PosesAroundEachBoundAndNearTheGround) {
         {"mor", "", 5.25, -200, 3, 0, 960, 384, 100},
         {"mor", "U", 0, -200, 1, 0, 576, 384, 64},
         {"mor", "F", 6, -200, 2, 0, 0, 512, 100},
-        {"mor", "F", 0, -25, 2, 0, 512, 448, 64},  // no near-ground rows
+        {"mor", "F", 0, -25, 2, 0, 512, 448, 64},   // no near-ground rows
         {"mor", "", 0, -200, 8, 0, 960, 384, 100},  // a frame past the tumble keeps the pose
     };
     for (const Case& k : cases) {
@@ -179,8 +179,8 @@ TEST_F(CharacterAir, WeaponLayersAndAnchorsOfThePoses) {
         int16_t anchor, height;
     };
     const Case cases[] = {
-        {"ril", "", -4, 1, -32, 128}, {"ril", "", -2, 1, -32, 128}, {"ril", "", 0, 0, -32, 128},
-        {"ril", "B", 0, 0, -50, 128}, {"cro", "F", 0, 0, -50, 128}, {"liv", "", 0, 0, -50, 128},
+        {"ril", "", -4, 1, -32, 128},  {"ril", "", -2, 1, -32, 128},  {"ril", "", 0, 0, -32, 128},
+        {"ril", "B", 0, 0, -50, 128},  {"cro", "F", 0, 0, -50, 128},  {"liv", "", 0, 0, -50, 128},
         {"mor", "B", 6, -1, -30, 128}, {"mor", "F", 6, -1, -32, 128}, {"mor", "", 0, -1, -32, 64},
         {"mor", "", 6, -1, 55, 128},  // the neutral pose keeps the anchor of the record
     };

@@ -11,10 +11,13 @@
 
 #include "../actors/LeaderFixture.h"
 #include "actors/acKYOTU_Character.h"
+#include "gamedata/DATAWEPITEM.h"
 #include "party/actCROW.h"
 #include "party/actLIVE.h"
 #include "party/actMORI.h"
 #include "party/actRILL.h"
+#include "screens/modCASTSET.h"
+#include "shell/FormVM.h"
 #include "support/RecordingMixer.h"
 
 namespace charactertest {
@@ -124,10 +127,60 @@ protected:
         for (auto& g : DX3DM::SoundNameCache) g.fill("");
     }
 
+    // The collapse's effect "effsin1" with a picture, so that its instances
+    // start and last.
+    void ReadyImpactEffect() {
+        ASSERT_TRUE(testsupport::WriteSolidPng(folder.Path() / "templ" / "ef" / "p.vnn", 16, 16, 0xFF808080u));
+        folder.Write("stk/ef/effsin1.vrf", "\"p.vnn\"\r\nt,0,0,16,16,0,0,1,1,FFFF,900\r\n");
+    }
+    // The leader's effect instances in use.
+    static int EffectInstances() {
+        int n = 0;
+        for (int i = 1; i <= 10; ++i) n += EffectInstanceTable[1][i].Mode != 0;
+        return n;
+    }
+
     // A walking step of n pixels scaled by the leader's factor.
     static float Scaled(int n) { return static_cast<float>(vb::CInt(static_cast<float>(n) * ActorTable[1].KnockbackResist)); }
 
     const CharacterModule* module = nullptr;
+};
+
+// The character of the parameter made leader by the party set-up, with its
+// pictures, in the fixture room entered, for runs of the main loop. The
+// character's scripts are written by WriteScripts, before the set-up.
+class CharacterLoop : public CharacterTest, public ::testing::WithParamInterface<Character> {
+protected:
+    void SetUp() override {
+        CharacterTest::SetUp();
+        FormVM::ResetForTests();
+        FormVM::Run.noPace = true;
+        DATAWEPITEM::InitWeaponTable();
+        const Character& c = GetParam();
+        const Records::CastRecord& r = FILESYSTEM::CastTable[c.index];
+        WriteScripts(c.key, r);
+        for (const std::string& file : {"templ/ch/fig" + r.SpriteKey + "1.vnn", "templ/ch/sts" + r.SpriteKey + ".vnn",
+                                        "bcag/cgc/" + DATAWEPITEM::WeaponTable[r.WeaponClass][r.WeaponNumber].Code +
+                                            ".vwn"})
+            ASSERT_TRUE(testsupport::WriteSolidPng(folder.Path() / file, 2, 2, 0xFF808080u));
+        DX3DM::TextureSlots[10].reset();
+        DX3DM::TextureSlots[11].reset();
+
+        hensu::LeaderIndex = c.index;
+        modCASTSET::ResetLeaderState();
+        modCASTSET::ApplyEquipmentStats();
+        modCASTSET::LoadCastPortraits();
+        modCASTSET::LoadWeaponPicture();
+        modMAP::EnterRoom();
+        FormVM::GameMode = 1;
+    }
+    void TearDown() override {
+        FormVM::ResetForTests();
+        DX3DM::TextureSlots[65].reset();
+        CharacterTest::TearDown();
+    }
+    virtual void WriteScripts(const std::string& key, const Records::CastRecord& r) = 0;
+    std::string Key() const { return GetParam().key; }
 };
 
 }  // namespace charactertest

@@ -27,8 +27,7 @@ protected:
             const DX3DM::RECT cell = LastBodyCell();
             if (!runs.empty() && std::get<0>(runs.back()) == cell.Left && std::get<1>(runs.back()) == cell.Top)
                 ++std::get<2>(runs.back());
-            else
-                runs.emplace_back(cell.Left, cell.Top, 1);
+            else runs.emplace_back(cell.Left, cell.Top, 1);
         }
         return runs;
     }
@@ -46,7 +45,7 @@ protected:
 TEST_F(CharacterGuard, TheRaiseAndTheHeldFrame) {
     struct Case {
         const char* key;
-        std::vector<CellRun> runs;  // the first 60 calls
+        std::vector<CellRun> runs;        // the first 60 calls
         std::vector<int16_t> heldFrames;  // the frames of the last 100 of 160 calls
     };
     const Case cases[] = {
@@ -122,8 +121,14 @@ TEST_F(CharacterGuard, EachSideStepFromItsStartingFrame) {
          100,
          0,
          220,
-         {{256, 128, 1}, {448, 256, 10}, {768, 256, 190}, {192, 256, 2}, {128, 128, 2}, {64, 128, 2},
-          {0, 128, 2}, {256, 128, 11}},
+         {{256, 128, 1},
+          {448, 256, 10},
+          {768, 256, 190},
+          {192, 256, 2},
+          {128, 128, 2},
+          {64, 128, 2},
+          {0, 128, 2},
+          {256, 128, 11}},
          {6, 7, 8}},
     };
     for (const Case& k : cases) {
@@ -196,9 +201,9 @@ TEST_F(CharacterGuard, TheWeaponsSide) {
     };
     const Case cases[] = {
         {"cro", 1, 0, -10}, {"cro", 2, 1, -40}, {"cro", 5, 7, -41},  // cro's later frames keep the side
-        {"liv", 0, 0, -56}, {"liv", 6, 0, -66},                       // liv's weapon is always behind
-        {"ril", 0, 7, -5},  {"ril", 5, 7, -5},                        // ril's keeps its side
-        {"mor", 2, 7, 99},                                            // mor has no weapon pose at all
+        {"liv", 0, 0, -56}, {"liv", 6, 0, -66},                      // liv's weapon is always behind
+        {"ril", 0, 7, -5},  {"ril", 5, 7, -5},                       // ril's keeps its side
+        {"mor", 2, 7, 99},                                           // mor has no weapon pose at all
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(std::string(k.key) + " frame " + std::to_string(k.frame));
@@ -221,8 +226,8 @@ TEST_F(CharacterGuard, BehindAMenuTheFrameStandsStillButAHighTickTurnsItOnce) {
         int16_t frameAfter;
     };
     const Case cases[] = {
-        {"mor", 3, 1, 3},   {"cro", 3, 1, 3},  {"liv", 3, 1, 3},  {"ril", 2, 1, 2},
-        {"ril", 3, 100, 4}, {"liv", 4, 100, 5},  // a side-step started just before the menu opened
+        {"mor", 3, 1, 3},     {"cro", 3, 1, 3},   {"liv", 3, 1, 3}, {"ril", 2, 1, 2},
+        {"ril", 3, 100, 4},   {"liv", 4, 100, 5},  // a side-step started just before the menu opened
         {"mor", 100, 0, 100},
     };
     for (const Case& k : cases) {

@@ -45,16 +45,6 @@ protected:
         PlayerWeaponAngle = kUnset;
         for (FILELOAD::SkillStep& st : SkillStepTable[1]) st.P6 = kUnset;
     }
-    // The effect "effsin1" with a picture, so that its instances start.
-    void ReadyImpactEffect() {
-        ASSERT_TRUE(testsupport::WriteSolidPng(folder.Path() / "templ" / "ef" / "p.vnn", 16, 16, 0xFF808080u));
-        folder.Write("stk/ef/effsin1.vrf", "\"p.vnn\"\r\nt,0,0,16,16,0,0,1,1,FFFF,900\r\n");
-    }
-    static int EffectInstances() {
-        int n = 0;
-        for (int i = 1; i <= 10; ++i) n += EffectInstanceTable[1][i].Mode != 0;
-        return n;
-    }
     std::vector<Particle::StartedEffect> started;
 };
 
@@ -72,13 +62,25 @@ TEST_F(CharacterHurt, AirPosesAroundEachThresholdThrownAndBlownDown) {
         Pose rise, tumble, fall;
     };
     const Case cases[] = {
-        {"mor", -2, {800, 128, 98, 128, -49, -128, kUnset}, {896, 128, 128, 64, -64, -64, kUnset},
+        {"mor",
+         -2,
+         {800, 128, 98, 128, -49, -128, kUnset},
+         {896, 128, 128, 64, -64, -64, kUnset},
          {640, 128, 128, 128, -64, -128, kUnset}},
-        {"cro", -2, {200, 640, 100, 128, -50, -128, 0}, {320, 640, 128, 64, -64, -64, 0},
+        {"cro",
+         -2,
+         {200, 640, 100, 128, -50, -128, 0},
+         {320, 640, 128, 64, -64, -64, 0},
          {448, 640, 128, 128, -64, -128, 1}},
-        {"liv", -3, {700, 640, 100, 128, -50, -128, 1}, {896, 768, 128, 64, -64, -64, 1},
+        {"liv",
+         -3,
+         {700, 640, 100, 128, -50, -128, 1},
+         {896, 768, 128, 64, -64, -64, 1},
          {768, 768, 128, 128, -64, -128, 1}},
-        {"ril", -2, {400, 512, 100, 128, -50, -128, 0}, {512, 512, 128, 64, -64, -64, 0},
+        {"ril",
+         -2,
+         {400, 512, 100, 128, -50, -128, 0},
+         {512, 512, 128, 64, -64, -64, 0},
          {640, 512, 128, 128, -64, -128, 1}},
     };
     for (const Case& k : cases) {
@@ -127,14 +129,26 @@ struct Lying {
 };
 constexpr int16_t U = kUnset;
 const Lying kLying[] = {
-    {"mor", 896, {192, 192, 192, 128, 132, 136, 136, 133, 130, 128, 192}, {U, U, U, U, U, U, U, U, U, U, U},
+    {"mor",
+     896,
+     {192, 192, 192, 128, 132, 136, 136, 133, 130, 128, 192},
+     {U, U, U, U, U, U, U, U, U, U, U},
      {-60, -60, -55, U, U, U, U, U, U, U, -60}},
-    {"cro", 320, {704, 704, 704, 640, 644, 648, 650, 647, 645, 640, 704},
-     {-86, -86, -86, -85, -84, -84, -83, -83, -83, -84, -86}, {-60, -60, -55, -64, -64, -64, -64, -64, -64, -64, -60}},
-    {"liv", 896, {832, 832, 832, 768, 772, 775, 775, 773, 768, 768, 832},
-     {-73, -73, -73, -73, -72, -72, -71, -71, -71, -70, -70}, {-64, -64, -64, -64, -64, -64, -64, -64, -64, -64, -50}},
-    {"ril", 512, {576, 576, 576, 512, 516, 520, 520, 517, 515, 512, 576},
-     {-86, -86, -86, -85, -84, -84, -83, -83, -83, -84, -86}, {-60, -60, -55, -64, -64, -64, -64, -64, -64, -64, -60}},
+    {"cro",
+     320,
+     {704, 704, 704, 640, 644, 648, 650, 647, 645, 640, 704},
+     {-86, -86, -86, -85, -84, -84, -83, -83, -83, -84, -86},
+     {-60, -60, -55, -64, -64, -64, -64, -64, -64, -64, -60}},
+    {"liv",
+     896,
+     {832, 832, 832, 768, 772, 775, 775, 773, 768, 768, 832},
+     {-73, -73, -73, -73, -72, -72, -71, -71, -71, -70, -70},
+     {-64, -64, -64, -64, -64, -64, -64, -64, -64, -64, -50}},
+    {"ril",
+     512,
+     {576, 576, 576, 512, 516, 520, 520, 517, 515, 512, 576},
+     {-86, -86, -86, -85, -84, -84, -83, -83, -83, -84, -86},
+     {-60, -60, -55, -64, -64, -64, -64, -64, -64, -64, -60}},
 };
 
 TEST_F(CharacterHurt, LyingFramesReachTenAndStay) {
@@ -160,6 +174,9 @@ TEST_F(CharacterHurt, LyingFramesReachTenAndStay) {
                 EXPECT_EQ(SkillStepTable[1][frame].P5, -64);
                 EXPECT_EQ(SkillStepTable[1][frame].P6, k.anchorY[frame]);
                 EXPECT_EQ(PlayerWeaponY, k.weaponY[frame]);
+                if (std::string(k.key) == "mor") {
+                    for (const DX3DM::DrawCall& d : calls) EXPECT_NE(d.slot, 11) << "mor draws no weapon";
+                }
             }
             if (std::string(k.key) == "mor") {
                 EXPECT_EQ(PlayerWeaponX, kUnset) << "mor sets no weapon pose";
@@ -292,6 +309,7 @@ TEST_F(CharacterHurt, ABlowsImpactOnceOnTheFirstLandedCallHoweverLongTheFlight) 
         ForEachOfTheFour([&](const Character& c) {
             SoundLog sounds(folder, {"shogeki"});
             ReadyImpactEffect();
+            PresetWeaponAndRecords();
             Collapse(1, -200, -6);
             for (int call = 0; call < flight; ++call) {
                 PlayerGlowTimer[1] = 30;
@@ -327,6 +345,14 @@ TEST_F(CharacterHurt, ABlowsImpactOnceOnTheFirstLandedCallHoweverLongTheFlight) 
             EXPECT_EQ(frames[16], 9);
             EXPECT_EQ(frames[17], 10) << "frame 10 on the 18th landed call";
             EXPECT_EQ(frames.back(), 10);
+            // The landed frames are the lying frames: mor leaves P6 of 3 to 9
+            // and its weapon alone.
+            const bool mor = std::string(c.key) == "mor";
+            for (int f = 3; f <= 9; ++f) EXPECT_EQ(SkillStepTable[1][f].P6, mor ? kUnset : -64) << "frame " << f;
+            if (mor) {
+                EXPECT_EQ(PlayerWeaponX, kUnset);
+                EXPECT_EQ(PlayerWeaponY, kUnset);
+            }
         });
     }
 }
