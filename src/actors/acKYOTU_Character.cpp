@@ -318,22 +318,28 @@ const LaunchPose* LaunchPoseNow(const HurtPoses& h) {
     return h.launch.empty() ? nullptr : &h.launch.back();
 }
 
-void ShowLaunchPose(const HurtPoses& h) {
-    ActionFrame = 1;
-    ActionTick = 0;
-    const LaunchPose* p = LaunchPoseNow(h);
-    if (!p) {
+// Writes a row's cell geometry and shows its pose; with no row, the sheet's
+// origin.
+template <typename Row>
+void ShowRow(const Row* r) {
+    if (!r) {
         DrawPlayerSprite(0, 0);
         return;
     }
-    Write(p->cell);
-    ShowPose(p->pose, p->layer);
+    Write(r->cell);
+    ShowPose(r->pose, r->layer);
+}
+
+void ShowLaunchPose(const HurtPoses& h) {
+    ActionFrame = 1;
+    ActionTick = 0;
+    ShowRow(LaunchPoseNow(h));
 }
 
 // The ground frames of a hit or a blown-down collapse: the frame turns every
 // few calls and is held at the table's hold frame.
 void TickGroundFrame(const HurtPoses& h) {
-    if (TickFrame(h.groundTicks) && ActionFrame > h.holdFrame) ActionFrame = h.holdFrame;
+    if (TickFrame(h.timing.ticks) && ActionFrame > h.timing.holdFrame) ActionFrame = h.timing.holdFrame;
 }
 
 // Writes the ground cell's geometry, shows the frame's row and draws.
@@ -341,7 +347,7 @@ void ShowGroundFrame(const HurtPoses& h) {
     const int f = ActionFrame;
     const GroundPose& g =
         f >= 0 && f < static_cast<int>(h.ground.size()) ? h.ground[static_cast<size_t>(f)] : h.groundOutside;
-    Write(h.groundCell);
+    Write(h.timing.cell);
     Write(CellWrite{.anchorY = g.anchorY});
     const int16_t weaponY = g.weaponY == kKept ? PlayerWeaponY : g.weaponY;
     ShowPose(CyclePose{h.groundCellX, g.cellY, h.groundWeaponX, weaponY, h.groundAngle}, h.groundLayer);
@@ -429,14 +435,8 @@ void CharacterGuard(const CharacterTable& t) {
     Fold(g.folds);
     if (turned) Write(g.onTurn);
     Write(g.afterTurn);
-    const GuardRow* r = GuardRowNow(g);
     if (ActionFrame == g.soundFrame) PlaySound(1, g.sound, 1);
-    if (!r) {
-        DrawPlayerSprite(0, 0);
-        return;
-    }
-    Write(r->cell);
-    ShowPose(r->pose, r->layer);
+    ShowRow(GuardRowNow(g));
 }
 
 // ---- jump ----
@@ -452,13 +452,13 @@ void CharacterJump(const CharacterTable& t) {
         }
         // Toward the facing or away from it; Right wins over Left, Down over Up.
         int16_t dx = 0, dy = 0;
-        if (HeldLeft == 1) dx = static_cast<int16_t>(facingRight ? -j.driftBackward : -j.driftForward);
-        if (HeldRight == 1) dx = facingRight ? j.driftForward : j.driftBackward;
-        if (HeldUp == 1) dy = static_cast<int16_t>(-j.driftDepth);
-        if (HeldDown == 1) dy = j.driftDepth;
+        if (HeldLeft == 1) dx = static_cast<int16_t>(facingRight ? -j.drift.backward : -j.drift.forward);
+        if (HeldRight == 1) dx = facingRight ? j.drift.forward : j.drift.backward;
+        if (HeldUp == 1) dy = static_cast<int16_t>(-j.drift.depth);
+        if (HeldDown == 1) dy = j.drift.depth;
         const float k = ActorTable[1].KnockbackResist;
-        MoveLeader(static_cast<double>(static_cast<float>(dx) * k) * j.driftScale,
-                   static_cast<double>(static_cast<float>(dy) * k) * j.driftScale);
+        MoveLeader(static_cast<double>(static_cast<float>(dx) * k) * j.drift.scale,
+                   static_cast<double>(static_cast<float>(dy) * k) * j.drift.scale);
         modMOVE::ApplyPlayerGravity();
     }
 
@@ -489,7 +489,7 @@ void CharacterHit(const CharacterTable& t) {
     }
     TickGroundFrame(h);
     if (ImpactFrame()) {
-        PlaySound(3, h.impactSound, 1);
+        PlaySound(3, h.impact.sound, 1);
         if (!h.hitVoices.empty()) {
             const size_t n = h.hitVoices.size();
             size_t pick = static_cast<size_t>(vb::Int(vb::Rnd() * static_cast<double>(n)));
@@ -520,12 +520,12 @@ void CharacterCollapse(const CharacterTable& t) {
     }
     TickGroundFrame(h);
     if (ImpactFrame()) {
-        PlaySound(3, h.impactSound, 1);
-        Particle::StartEffect(h.smoke, ActorX[1], ActorY[1]);
-        FILELOAD::SpawnEffect(1, h.impactEffect, ActorX[1], ActorY[1], 1, 1);
+        PlaySound(3, h.impact.sound, 1);
+        Particle::StartEffect(h.impact.smoke, ActorX[1], ActorY[1]);
+        FILELOAD::SpawnEffect(1, h.impact.effect, ActorX[1], ActorY[1], 1, 1);
     }
-    if (ActionFrame == h.smokeFrame && ActionTick == 0)
-        Particle::StartEffect(h.smoke, ActorX[1], ActorY[1] + ActorHeight[1]);
+    if (ActionFrame == h.impact.smokeFrame && ActionTick == 0)
+        Particle::StartEffect(h.impact.smoke, ActorX[1], ActorY[1] + ActorHeight[1]);
     ShowGroundFrame(h);
 }
 

@@ -225,6 +225,17 @@ struct AirTumble {
     std::span<const CyclePose> byFrame;
 };
 
+// The steering in the air: a step toward the facing, away from it and in
+// depth, each times the speed factor and the scale.
+struct AirDrift {
+    int16_t forward = 0, backward = 0, depth = 0;
+    double scale = 1;
+};
+// Every character's.
+inline constexpr AirDrift kAirDrift = {5, 3, 2, 0.9};
+// The record a turn of the air cycle writes: every character's but mor's.
+inline constexpr CellWrite kAirTurnCell = {80, 128, -40, -128};
+
 // One call of the air step: in play the write before the turn (into the
 // current record), the tick and the turn (frames 0 to limit - 1, the write on
 // a turn into the record of the frame turned to), the drift and gravity; then
@@ -232,8 +243,7 @@ struct AirTumble {
 struct JumpPoses {
     int16_t ticksPerFrame = 0, limit = 0;
     CellWrite beforeTurn{}, onTurn{};
-    int16_t driftForward = 0, driftBackward = 0, driftDepth = 0;
-    double driftScale = 1;
+    AirDrift drift{};
     AirPose forward{};   // the facing's key or Up held
     AirPose backward{};  // else the key away from the facing
     AirPose neutral{};   // else
@@ -254,28 +264,41 @@ struct GroundPose {
     int16_t cellY = 0, weaponY = kKept, anchorY = kKept;
 };
 
+// How the ground frames count: the frame turns every `ticks` calls and is
+// held at `holdFrame`; each writes `cell`.
+struct GroundTiming {
+    int16_t ticks = 0, holdFrame = 0;
+    CellWrite cell{};
+};
+// Every character's.
+inline constexpr GroundTiming kGroundTiming = {2, 10, {128, 64, -64}};
+
+// The landing on the ground: its sound (also of a throw), and for the
+// collapse after a blow, smoke and a sprite effect, and smoke again as the
+// frame `smokeFrame` begins.
+struct Impact {
+    std::string_view sound, smoke, effect;
+    int16_t smokeFrame = 0;
+};
+// Every character's.
+inline constexpr Impact kImpact = {"shogeki", "PRRkem1", "effsin1", 9};
+
 struct HurtPoses {
     std::span<const LaunchPose> launch;
     // The ground frames by frame number from 0; a frame no row holds draws
-    // `groundOutside`. The frame turns every `groundTicks` calls and is held
-    // at `holdFrame`.
+    // `groundOutside`.
     std::span<const GroundPose> ground;
     GroundPose groundOutside;
-    int16_t groundTicks = 0, holdFrame = 0;
-    CellWrite groundCell;
+    GroundTiming timing{};
     int16_t groundCellX = 0, groundWeaponX = 0;
     double groundAngle = 0;
     int16_t groundLayer = kInFrontOfBody;
     std::span<const std::string_view> hitVoices;  // one by chance on the first frame on the ground
-    std::string_view impactSound;
+    Impact impact{};
     // The collapse after a plain fall: lying still.
     CyclePose still;
     int16_t stillLayer = kInFrontOfBody;
     CellWrite stillCell;
-    // The collapse after a blow: smoke and the sprite effect on impact, smoke
-    // again as the frame `smokeFrame` begins.
-    std::string_view smoke, impactEffect;
-    int16_t smokeFrame = 0;
 };
 
 // ---- one character ----

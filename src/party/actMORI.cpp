@@ -79,10 +79,7 @@ constexpr JumpPoses kJump = {
     .limit = 4,
     .beforeTurn = {.width = 64, .anchorX = -32},
     .onTurn = {64, 128, -32, -128},
-    .driftForward = 5,
-    .driftBackward = 3,
-    .driftDepth = 2,
-    .driftScale = 0.9,
+    .drift = kAirDrift,
     .forward = {.cell = {100, 128, -32}, .rows = kJumpForward},
     .backward = {.cell = {60, 128, -30}, .rows = kJumpBack},
     .neutral = {.cell = {.width = 100, .height = 128}, .rows = kJumpNeutral},  // keeps the anchor the turn wrote
@@ -109,19 +106,14 @@ constexpr HurtPoses kHurt = {
     .launch = kLaunch,
     .ground = kGround,
     .groundOutside = {192},
-    .groundTicks = 2,
-    .holdFrame = 10,
-    .groundCell = {128, 64, -64},
+    .timing = kGroundTiming,
     .groundCellX = 896,
     .groundLayer = kPoseUntouched,
     .hitVoices = kHitVoices,
-    .impactSound = "shogeki",
+    .impact = kImpact,
     .still = {64, 0},
     .stillLayer = kPoseUntouched,
     .stillCell = {64, 128, -32, -128},
-    .smoke = "PRRkem1",
-    .impactEffect = "effsin1",
-    .smokeFrame = 9,
 };
 
 constexpr CharacterTable kMor = {
