@@ -261,7 +261,56 @@ void GaugeAndFooting(const MainRules& rules) {
     if (ActionGauge[1] > ActorTable[1].GaugeCap) ActionGauge[1] = ActorTable[1].GaugeCap;
 }
 
-// ---- the hurt poses ----
+// ---- guard, air and hurt poses ----
+
+void Write(const CellWrite& w) {
+    FILELOAD::SkillStep& st = CycleStep();
+    if (w.width != kKept) st.P1 = w.width;
+    if (w.height != kKept) st.P2 = w.height;
+    if (w.anchorX != kKept) st.P5 = w.anchorX;
+    if (w.anchorY != kKept) st.P6 = w.anchorY;
+}
+
+void Fold(std::span<const FrameFold> folds) {
+    for (const FrameFold& f : folds)
+        if (ActionFrame >= f.from && ActionFrame <= f.to) {
+            ActionFrame = f.target;
+            return;
+        }
+}
+
+const GuardRow* GuardRowNow(const GuardCycle& g) {
+    for (const GuardRow& r : g.rows)
+        if (ActionFrame >= r.from && ActionFrame <= r.to) return &r;
+    return g.rows.empty() ? nullptr : &g.rows.back();
+}
+
+const AirRow& AirRowBySpeed(const AirPose& p) {
+    static const AirRow none{0, kUncovered};
+    for (const AirRow& r : p.rows)
+        if (FallSpeed < r.below || (r.orAt && FallSpeed == r.below)) return r;
+    return p.rows.empty() ? none : p.rows.back();
+}
+
+bool Blinks(AirBlink b) {
+    switch (b) {
+        case AirBlink::EvenTick: return ActionTick % 2 == 0;
+        case AirBlink::OddTick: return ActionTick % 2 != 0;
+        case AirBlink::LaterFrames: return ActionFrame != 0 && ActionFrame != 1;
+        case AirBlink::None: break;
+    }
+    return false;
+}
+
+// The cell of an air row on this call, with its blink.
+CyclePose AirCell(const AirRow& r) {
+    CyclePose p = r.pose;
+    if (Blinks(r.blink)) {
+        p.cellX = r.blinkX;
+        p.cellY = r.blinkY;
+    }
+    return p;
+}
 
 const LaunchPose* LaunchPoseNow(const HurtPoses& h) {
     for (const LaunchPose& p : h.launch)
@@ -269,40 +318,43 @@ const LaunchPose* LaunchPoseNow(const HurtPoses& h) {
     return h.launch.empty() ? nullptr : &h.launch.back();
 }
 
+// Writes a row's cell geometry and shows its pose; with no row, the sheet's
+// origin.
+template <typename Row>
+void ShowRow(const Row* r) {
+    if (!r) {
+        DrawPlayerSprite(0, 0);
+        return;
+    }
+    Write(r->cell);
+    ShowPose(r->pose, r->layer);
+}
+
 void ShowLaunchPose(const HurtPoses& h) {
     ActionFrame = 1;
     ActionTick = 0;
-    const LaunchPose* p = LaunchPoseNow(h);
-    if (!p) return;
-    SetCellSize(p->width, p->height, p->anchorX);
-    CycleStep().P6 = p->anchorY;
-    ShowPose(p->pose, kInFrontOfBody);
+    ShowRow(LaunchPoseNow(h));
 }
 
-// The ground frames of a hit or a blown-down collapse: ticks the frame (up
-// to the last ground frame) and writes the cell's size into its step.
-GroundPose TickGroundFrame(const HurtPoses& h) {
-    const int16_t last = static_cast<int16_t>(h.ground.size()) - 1;
-    if (TickFrame(h.groundTicks) && ActionFrame > last) ActionFrame = last;
-    if (last < 0) return {};
-    const GroundPose& g = h.ground[static_cast<size_t>(ActionFrame < 0 ? 0 : ActionFrame > last ? last : ActionFrame)];
-    SetCellSize(h.groundWidth, h.groundHeight, h.groundAnchorX);
-    CycleStep().P6 = g.anchorY;
-    return g;
+// The ground frames of a hit or a blown-down collapse: the frame turns every
+// few calls and is held at the table's hold frame.
+void TickGroundFrame(const HurtPoses& h) {
+    if (TickFrame(h.timing.ticks) && ActionFrame > h.timing.holdFrame) ActionFrame = h.timing.holdFrame;
 }
 
-void ShowGroundPose(const HurtPoses& h, const GroundPose& g) {
-    ShowPose(CyclePose{h.groundCellX, g.cellY, h.groundWeaponX, g.weaponY, h.groundAngle}, kInFrontOfBody);
+// Writes the ground cell's geometry, shows the frame's row and draws.
+void ShowGroundFrame(const HurtPoses& h) {
+    const int f = ActionFrame;
+    const GroundPose& g =
+        f >= 0 && f < static_cast<int>(h.ground.size()) ? h.ground[static_cast<size_t>(f)] : h.groundOutside;
+    Write(h.timing.cell);
+    Write(CellWrite{.anchorY = g.anchorY});
+    const int16_t weaponY = g.weaponY == kKept ? PlayerWeaponY : g.weaponY;
+    ShowPose(CyclePose{h.groundCellX, g.cellY, h.groundWeaponX, weaponY, h.groundAngle}, h.groundLayer);
 }
 
-// The first frame on which the leader lies on the ground.
+// The first call on the ground that shows frame 1.
 bool ImpactFrame() { return ActionFrame == 1 && ActionTick == 1; }
-
-const CyclePose& PoseBySpeed(std::span<const SpeedPose> rows) {
-    for (const SpeedPose& row : rows)
-        if (FallSpeed < row.below) return row.pose;
-    return rows.empty() ? kUncovered : rows.back().pose;
-}
 
 }  // namespace
 
@@ -370,97 +422,93 @@ void CharacterWalk(const CharacterTable& t, int16_t dx, int16_t dy) {
 // ---- guard ----
 
 void CharacterGuard(const CharacterTable& t) {
-    if (!t.guard) return;
-    const GuardCycle& g = *t.guard;
-    if (InPlay() && TickFrame(g.ticksPerFrame)) {
-        if (ActionFrame >= g.limit) ActionFrame = g.loopTo;
-        CycleStep().P6 = kReflectionAnchor;
+    const GuardCycle& g = t.guard;
+    Write(g.beforeTurn);
+    if (InPlay()) ActionTick = static_cast<int16_t>(ActionTick + 1);
+    // A tick count left high (a side-step's start) turns the frame once even
+    // behind a menu, unless the character turns only in play.
+    const bool turned = (InPlay() || !g.turnsOnlyInPlay) && ActionTick >= g.ticksPerFrame;
+    if (turned) {
+        ActionTick = 0;
+        ActionFrame = static_cast<int16_t>(ActionFrame + 1);
     }
-    if (ActionFrame == 0) {
-        SetCellSize(g.firstWidth, kCellHeight, g.firstAnchorX);
-        PlaySound(1, g.firstFrameSound, 1);
-    } else {
-        SetCellSize(g.width, kCellHeight, g.anchorX);
-    }
-    if (ActionFrame == g.anchorFrame) CycleStep().P6 = kReflectionAnchor;
-    if (g.poses.empty()) return;
-    const int last = static_cast<int>(g.poses.size()) - 1;
-    const int f = ActionFrame < 0 ? 0 : ActionFrame > last ? last : ActionFrame;
-    ShowPose(g.poses[static_cast<size_t>(f)], kLayerKept);
+    Fold(g.folds);
+    if (turned) Write(g.onTurn);
+    Write(g.afterTurn);
+    if (ActionFrame == g.soundFrame) PlaySound(1, g.sound, 1);
+    ShowRow(GuardRowNow(g));
 }
 
 // ---- jump ----
 
 void CharacterJump(const CharacterTable& t) {
-    if (!t.jump) return;
-    const JumpPoses& j = *t.jump;
+    const JumpPoses& j = t.jump;
     const bool facingRight = ActorTable[1].Facing != 0;
     if (InPlay()) {
+        Write(j.beforeTurn);
         if (TickFrame(j.ticksPerFrame)) {
             if (ActionFrame >= j.limit) ActionFrame = 0;
-            SetCellSize(j.turnWidth, kCellHeight, j.turnAnchorX);
-            CycleStep().P6 = kReflectionAnchor;
+            Write(j.onTurn);
         }
+        // Toward the facing or away from it; Right wins over Left, Down over Up.
         int16_t dx = 0, dy = 0;
-        if (HeldLeft == 1) dx = static_cast<int16_t>(facingRight ? -j.driftBackward : -j.driftForward);
-        if (HeldRight == 1) dx = facingRight ? j.driftForward : j.driftBackward;
-        if (HeldUp == 1) dy = static_cast<int16_t>(-j.driftDepth);
-        if (HeldDown == 1) dy = j.driftDepth;
+        if (HeldLeft == 1) dx = static_cast<int16_t>(facingRight ? -j.drift.backward : -j.drift.forward);
+        if (HeldRight == 1) dx = facingRight ? j.drift.forward : j.drift.backward;
+        if (HeldUp == 1) dy = static_cast<int16_t>(-j.drift.depth);
+        if (HeldDown == 1) dy = j.drift.depth;
         const float k = ActorTable[1].KnockbackResist;
-        MoveLeader(static_cast<double>(static_cast<float>(dx) * k) * j.driftScale,
-                   static_cast<double>(static_cast<float>(dy) * k) * j.driftScale);
+        MoveLeader(static_cast<double>(static_cast<float>(dx) * k) * j.drift.scale,
+                   static_cast<double>(static_cast<float>(dy) * k) * j.drift.scale);
         modMOVE::ApplyPlayerGravity();
     }
 
-    const bool towardFacing = facingRight ? HeldRight == 1 : HeldLeft == 1;
-    const bool awayFromFacing = facingRight ? HeldLeft == 1 : HeldRight == 1;
-    if (HeldUp == 1 || towardFacing || awayFromFacing) {
-        CycleStep().P1 = j.sideWidth;
-        CycleStep().P5 = j.sideAnchorX;
-        if (HeldUp == 1 || towardFacing)
-            ShowPose(FeetWithin(j.forwardNearGround) ? j.forwardLanding : PoseBySpeed(j.forward), j.sideLayer);
-        else
-            ShowPose(j.back, j.sideLayer);
-        return;
+    // Up counts as forward; Down does not count.
+    const bool forward = HeldUp == 1 || (facingRight ? HeldRight == 1 : HeldLeft == 1);
+    const bool backward = !forward && (facingRight ? HeldLeft == 1 : HeldRight == 1);
+    const AirPose& kind = forward ? j.forward : backward ? j.backward : j.neutral;
+    const AirRow& row =
+        kind.nearGroundWithin >= 0 && FeetWithin(kind.nearGroundWithin) ? kind.nearGround : AirRowBySpeed(kind);
+    CellWrite cell = kind.cell;
+    CyclePose pose = AirCell(row);
+    if (const AirTumble* tu = j.tumble; tu && !backward && FallSpeed >= tu->from && FallSpeed <= tu->to &&
+                                        ActionFrame >= 0 && ActionFrame < static_cast<int>(tu->byFrame.size())) {
+        cell = tu->cell;
+        pose = tu->byFrame[static_cast<size_t>(ActionFrame)];
     }
-    CycleStep().P1 = j.neutralWidth;
-    CycleStep().P5 = j.neutralAnchorX;
-    ShowPose(FeetWithin(j.neutralNearGround) ? j.neutralLanding : PoseBySpeed(j.neutral), j.neutralLayer);
+    Write(cell);
+    ShowPose(pose, row.layer);
 }
 
 // ---- hit and collapse ----
 
 void CharacterHit(const CharacterTable& t) {
-    if (!t.hurt) return;
-    const HurtPoses& h = *t.hurt;
-    if (modMOVE::CheckGroundContact(1) != 0) {
-        const GroundPose g = TickGroundFrame(h);
-        if (ImpactFrame()) {
-            PlaySound(3, h.impactSound, 1);
-            if (!h.hitVoices.empty()) {
-                const size_t n = h.hitVoices.size();
-                size_t pick = static_cast<size_t>(vb::Int(vb::Rnd() * static_cast<double>(n)));
-                if (pick >= n) pick = n - 1;
-                PlaySound(2, h.hitVoices[pick], 2);
-            }
-        }
-        ShowGroundPose(h, g);
+    const HurtPoses& h = t.hurt;
+    if (modMOVE::CheckGroundContact(1) == 0) {
+        ShowLaunchPose(h);
         return;
     }
-    ShowLaunchPose(h);
+    TickGroundFrame(h);
+    if (ImpactFrame()) {
+        PlaySound(3, h.impact.sound, 1);
+        if (!h.hitVoices.empty()) {
+            const size_t n = h.hitVoices.size();
+            size_t pick = static_cast<size_t>(vb::Int(vb::Rnd() * static_cast<double>(n)));
+            if (pick >= n) pick = n - 1;
+            PlaySound(2, h.hitVoices[pick], 2);
+        }
+    }
+    ShowGroundFrame(h);
 }
 
 void CharacterCollapse(const CharacterTable& t) {
-    if (!t.hurt) return;
-    const HurtPoses& h = *t.hurt;
+    const HurtPoses& h = t.hurt;
     PlayerGlowTimer[1] = 0;
     FieldHud::ChargeFlashTimer = 0;
     if (modDAMAGE::PlayerBlownDown == 0) {  // a plain fall: lying still
         ActionFrame = 1;
         ActionTick = 0;
-        SetCellSize(h.lyingWidth, kCellHeight, h.lyingAnchorX);
-        CycleStep().P6 = kReflectionAnchor;
-        ShowPose(h.lying, kInFrontOfBody);
+        Write(h.stillCell);
+        ShowPose(h.still, h.stillLayer);
         return;
     }
     // Both tests are made: the ground probe also refreshes the ground level.
@@ -470,14 +518,15 @@ void CharacterCollapse(const CharacterTable& t) {
         ShowLaunchPose(h);
         return;
     }
-    const GroundPose g = TickGroundFrame(h);
+    TickGroundFrame(h);
     if (ImpactFrame()) {
-        PlaySound(3, h.impactSound, 1);
-        Particle::StartEffect(h.smoke, ActorX[1], ActorY[1]);
-        FILELOAD::SpawnEffect(1, h.impactEffect, ActorX[1], ActorY[1], 1, 1);
+        PlaySound(3, h.impact.sound, 1);
+        Particle::StartEffect(h.impact.smoke, ActorX[1], ActorY[1]);
+        FILELOAD::SpawnEffect(1, h.impact.effect, ActorX[1], ActorY[1], 1, 1);
     }
-    if (ActionFrame == h.smokeFrame && ActionTick == 0) Particle::StartEffect(h.smoke, ActorX[1], ActorY[1] + ActorHeight[1]);
-    ShowGroundPose(h, g);
+    if (ActionFrame == h.impact.smokeFrame && ActionTick == 0)
+        Particle::StartEffect(h.impact.smoke, ActorX[1], ActorY[1] + ActorHeight[1]);
+    ShowGroundFrame(h);
 }
 
 void SetStepEffectCounter(int* counter) { g_stepEffectCounter = counter; }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -142,68 +143,162 @@ struct InputRules {
 
 // ---- guard, jump, hit and collapse ----
 
-// A pose chosen by a speed: the first row whose bound the speed is below.
-struct SpeedPose {
-    double below = 0;
-    CyclePose pose;
+// A field of the cell record that a write leaves as it is.
+inline constexpr int16_t kKept = std::numeric_limits<int16_t>::min();
+
+// The bound of a last row that takes every speed left, and the end of a
+// range of frames that takes every frame above.
+inline constexpr double kAnySpeed = std::numeric_limits<double>::infinity();
+inline constexpr int16_t kLastFrame = std::numeric_limits<int16_t>::max();
+
+// What a write puts into the cell record of a frame: P1 width, P2 height,
+// P5 horizontal anchor, P6 reflection anchor; kKept fields stay as they are.
+struct CellWrite {
+    int16_t width = kKept, height = kKept, anchorX = kKept, anchorY = kKept;
 };
 
+// Frames `from` to `to` (inclusive) are sent to frame `target`.
+struct FrameFold {
+    int16_t from = 0, to = 0, target = 0;
+};
+
+// The guard cells of frames `from` to `to`, with the weapon side and what
+// they write into the cell record after the cycle's own writes.
+struct GuardRow {
+    int16_t from = 0, to = 0;
+    CyclePose pose;
+    int16_t layer = kLayerKept;
+    CellWrite cell;
+};
+
+// One call of the guard: the write before the turn (into the current
+// record), the tick (in play) and the turn when the ticks have reached the
+// threshold, the folds, the write on a turn (into the record of the frame
+// turned to), the write after the turn, the row of the frame, its sound, the
+// drawing.
 struct GuardCycle {
     int16_t ticksPerFrame = 0;
-    int16_t limit = 0, loopTo = 0;     // a turn to the limit goes back to loopTo
-    int16_t width = 0, anchorX = 0;    // P1, P5
-    int16_t firstWidth = 0, firstAnchorX = 0;  // frame 0
-    std::string_view firstFrameSound;  // played at every call that shows frame 0
-    int16_t anchorFrame = 0;           // P6 -128 is written on it
-    std::span<const CyclePose> poses;  // a frame past the table draws its last row
+    // The frame turns only in play; else a tick count at the threshold turns
+    // it behind a menu too (once: the tick then starts again from 0).
+    bool turnsOnlyInPlay = false;
+    CellWrite beforeTurn{}, onTurn{}, afterTurn{};
+    std::span<const FrameFold> folds;  // at every call, after the turn
+    std::span<const GuardRow> rows;    // a frame no row holds draws the last row
+    int16_t soundFrame = 0;            // the guard sound is played at every call on it
+    std::string_view sound;
 };
 
+// How an air cell changes to its second cell from call to call.
+enum class AirBlink : uint8_t {
+    None,
+    EvenTick,     // on calls whose ActionTick is even
+    OddTick,      // on calls whose ActionTick is odd
+    LaterFrames,  // on every ActionFrame but 0 and 1
+};
+
+// A row of an air pose by FallSpeed: the first row whose bound the speed is
+// below (or at, with `orAt`) is taken; the last row takes any speed left.
+struct AirRow {
+    double below = 0;
+    CyclePose pose;
+    int16_t layer = kPoseUntouched;
+    AirBlink blink = AirBlink::None;
+    int16_t blinkX = 0, blinkY = 0;  // the second cell
+    bool orAt = false;
+};
+
+struct AirPose {
+    CellWrite cell{};  // at every call
+    std::span<const AirRow> rows;
+    // Feet within this many pixels above the ground (or below it): the row
+    // `nearGround` instead; -1 none.
+    int16_t nearGroundWithin = -1;
+    AirRow nearGround{};
+};
+
+// mor's tumble: while `from` <= FallSpeed <= `to` the forward and the
+// neutral pose show these cells by ActionFrame; a frame past the rows keeps
+// the pose it would otherwise show.
+struct AirTumble {
+    double from = 0, to = 0;
+    CellWrite cell;
+    std::span<const CyclePose> byFrame;
+};
+
+// The steering in the air: a step toward the facing, away from it and in
+// depth, each times the speed factor and the scale.
+struct AirDrift {
+    int16_t forward = 0, backward = 0, depth = 0;
+    double scale = 1;
+};
+// Every character's.
+inline constexpr AirDrift kAirDrift = {5, 3, 2, 0.9};
+// The record a turn of the air cycle writes: every character's but mor's.
+inline constexpr CellWrite kAirTurnCell = {80, 128, -40, -128};
+
+// One call of the air step: in play the write before the turn (into the
+// current record), the tick and the turn (frames 0 to limit - 1, the write on
+// a turn into the record of the frame turned to), the drift and gravity; then
+// always the pose by the held keys and FallSpeed, and the drawing.
 struct JumpPoses {
     int16_t ticksPerFrame = 0, limit = 0;
-    int16_t turnWidth = 0, turnAnchorX = 0;  // written as a frame turns
-    int16_t driftForward = 0, driftBackward = 0, driftDepth = 0;
-    double driftScale = 1;
-    // Toward the facing or up: by FallSpeed, then the pose near the ground.
-    std::span<const SpeedPose> forward;
-    int16_t forwardNearGround = 0;
-    CyclePose forwardLanding;
-    // Away from the facing.
-    CyclePose back;
-    int16_t sideWidth = 0, sideAnchorX = 0, sideLayer = 0;  // forward and back
-    // No direction: by FallSpeed, then the pose near the ground.
-    std::span<const SpeedPose> neutral;
-    int16_t neutralNearGround = 0;
-    CyclePose neutralLanding;
-    int16_t neutralWidth = 0, neutralAnchorX = 0, neutralLayer = 0;
+    CellWrite beforeTurn{}, onTurn{};
+    AirDrift drift{};
+    AirPose forward{};   // the facing's key or Up held
+    AirPose backward{};  // else the key away from the facing
+    AirPose neutral{};   // else
+    const AirTumble* tumble = nullptr;
 };
 
-// A launch pose by LaunchSpeed(1), with its cell's geometry.
+// A launch pose by LaunchSpeed(1) (the first row whose bound the speed is
+// below), its weapon side and its cell's geometry.
 struct LaunchPose {
     double below = 0;
     CyclePose pose;
-    int16_t width = 0, height = 0, anchorX = 0, anchorY = 0;
+    int16_t layer = kInFrontOfBody;
+    CellWrite cell;
 };
-// A ground frame of a hit or a blown-down collapse.
+// A ground frame of a hit or a blown-down collapse: the cell's top, the
+// weapon's y and the reflection anchor P6 (kKept: left as they are).
 struct GroundPose {
-    int16_t cellY = 0, weaponY = 0, anchorY = 0;
+    int16_t cellY = 0, weaponY = kKept, anchorY = kKept;
 };
+
+// How the ground frames count: the frame turns every `ticks` calls and is
+// held at `holdFrame`; each writes `cell`.
+struct GroundTiming {
+    int16_t ticks = 0, holdFrame = 0;
+    CellWrite cell{};
+};
+// Every character's.
+inline constexpr GroundTiming kGroundTiming = {2, 10, {128, 64, -64}};
+
+// The landing on the ground: its sound (also of a throw), and for the
+// collapse after a blow, smoke and a sprite effect, and smoke again as the
+// frame `smokeFrame` begins.
+struct Impact {
+    std::string_view sound, smoke, effect;
+    int16_t smokeFrame = 0;
+};
+// Every character's.
+inline constexpr Impact kImpact = {"shogeki", "PRRkem1", "effsin1", 9};
 
 struct HurtPoses {
     std::span<const LaunchPose> launch;
-    std::span<const GroundPose> ground;  // frames 0 to the last; a frame past it stays on the last
-    int16_t groundTicks = 0;
-    int16_t groundCellX = 0, groundWidth = 0, groundHeight = 0, groundAnchorX = 0;
-    int16_t groundWeaponX = 0;
+    // The ground frames by frame number from 0; a frame no row holds draws
+    // `groundOutside`.
+    std::span<const GroundPose> ground;
+    GroundPose groundOutside;
+    GroundTiming timing{};
+    int16_t groundCellX = 0, groundWeaponX = 0;
     double groundAngle = 0;
+    int16_t groundLayer = kInFrontOfBody;
     std::span<const std::string_view> hitVoices;  // one by chance on the first frame on the ground
-    std::string_view impactSound;
-    // The collapse: lying still after a plain fall.
-    CyclePose lying;
-    int16_t lyingWidth = 0, lyingAnchorX = 0;
-    // The collapse after a blow: smoke and the sprite effect on impact, smoke
-    // again as the frame `smokeFrame` begins.
-    std::string_view smoke, impactEffect;
-    int16_t smokeFrame = 0;
+    Impact impact{};
+    // The collapse after a plain fall: lying still.
+    CyclePose still;
+    int16_t stillLayer = kInFrontOfBody;
+    CellWrite stillCell;
 };
 
 // ---- one character ----
@@ -214,11 +309,9 @@ struct CharacterTable {
     Cycle stand;
     Cycle walk;
     InputRules input;
-    // Sections a character module may not have yet (null: that state's
-    // procedure does nothing and draws nothing).
-    const GuardCycle* guard = nullptr;
-    const JumpPoses* jump = nullptr;
-    const HurtPoses* hurt = nullptr;
+    GuardCycle guard;
+    JumpPoses jump;
+    HurtPoses hurt;  // thrown and collapsed
 };
 
 // The eight procedures over a character's table.
@@ -243,12 +336,12 @@ int16_t ChargeLevel(float meter);
 
 // Defines a module's eight procedures over its table (in the module's
 // namespace, after the table).
-#define ACKYOTU_CHARACTER_PROCEDURES(table)                                    \
-    void ActMain() { ::acKYOTU::CharacterMain(table); }                          \
-    void ActCollapse() { ::acKYOTU::CharacterCollapse(table); }                  \
-    void ActHit() { ::acKYOTU::CharacterHit(table); }                            \
-    void ActStand() { ::acKYOTU::CharacterStand(table); }                        \
+#define ACKYOTU_CHARACTER_PROCEDURES(table)                                           \
+    void ActMain() { ::acKYOTU::CharacterMain(table); }                               \
+    void ActCollapse() { ::acKYOTU::CharacterCollapse(table); }                       \
+    void ActHit() { ::acKYOTU::CharacterHit(table); }                                 \
+    void ActStand() { ::acKYOTU::CharacterStand(table); }                             \
     void ActWalk(int16_t dx, int16_t dy) { ::acKYOTU::CharacterWalk(table, dx, dy); } \
-    void ActGuard() { ::acKYOTU::CharacterGuard(table); }                        \
-    void ActJump() { ::acKYOTU::CharacterJump(table); }                          \
+    void ActGuard() { ::acKYOTU::CharacterGuard(table); }                             \
+    void ActJump() { ::acKYOTU::CharacterJump(table); }                               \
     void ActInput() { ::acKYOTU::CharacterInput(table); }

@@ -65,6 +65,85 @@ constexpr AirChargeTest kAirCharges[] = {
     {"J-ATK1", "", false, kAirFollowUp},
 };
 
+// ---- guard ----
+
+// Guard cells: frames, cell x, cell y, weapon x, weapon y, angle, the weapon's
+// side. Frames of 3 ticks; 10 goes back to 6. A side-step starts again at
+// the crouch of frame 2.
+constexpr GuardRow kGuardRows[] = {
+    {0, 1, {300, 256, -10, -64, 1.5}, kBehindBody, {}},
+    {2, 2, {0, 128, -40, -72, 5.67}, kInFrontOfBody, {}},
+    {3, 3, {100, 128, -41, -72, 5.85}, kLayerKept, {}},
+    {4, kLastFrame, {200, 128, -41, -72, 5.85}, kLayerKept, {}},
+};
+constexpr FrameFold kGuardFolds[] = {{10, kLastFrame, 6}};
+constexpr GuardCycle kGuard = {
+    .ticksPerFrame = 3,
+    .beforeTurn = {.width = 100, .anchorX = -50},
+    .onTurn = {100, 128, -50, -128},
+    .afterTurn = {},
+    .folds = kGuardFolds,
+    .rows = kGuardRows,
+    .soundFrame = 0,
+    .sound = "step1",
+};
+
+// ---- jump ----
+
+// Air poses, weapon behind the body: by FallSpeed (below the bound), cell x,
+// cell y, weapon x, weapon y, angle, and the second cell it blinks to.
+constexpr AirRow kJumpBack[] = {{kAnySpeed, {800, 256, 8, -79, 2.08}, kBehindBody}};
+constexpr AirRow kJumpNeutral[] = {
+    {-1, {128, 384, 0, -79, 2.0}, kBehindBody},
+    {kAnySpeed, {64, 384, 0, -79, 2.0}, kBehindBody, AirBlink::EvenTick, 0, 384},
+};
+constexpr AirRow kJumpForward[] = {
+    {1, {200, 256, 12, -77, 2.0}, kBehindBody},
+    {kAnySpeed, {200, 256, 12, -77, 2.0}, kBehindBody, AirBlink::OddTick, 100, 256},
+};
+constexpr JumpPoses kJump = {
+    .ticksPerFrame = 2,
+    .limit = 4,
+    .beforeTurn = {},
+    .onTurn = kAirTurnCell,
+    .drift = kAirDrift,
+    .forward = {.cell = {.width = 100, .anchorX = -50}, .rows = kJumpForward},
+    .backward = {.cell = {.width = 100, .anchorX = -50}, .rows = kJumpBack},
+    .neutral = {.cell = {.width = 64, .anchorX = -32}, .rows = kJumpNeutral},
+    .tumble = nullptr,
+};
+
+// ---- hit and collapse ----
+
+// Launch poses by LaunchSpeed(1) (below the bound): pose, weapon side; width,
+// height, anchor x, anchor y.
+constexpr LaunchPose kLaunch[] = {
+    {-2, {200, 640, -17, -79, 2.15}, kBehindBody, {100, 128, -50, -128}},
+    {1, {320, 640, 21, -113, 2.05}, kBehindBody, {128, 64, -64, -64}},
+    {kAnySpeed, {448, 640, 45, -54, 1.65}, kInFrontOfBody, {128, 128, -64, -128}},
+};
+// Ground frames 0 to 11 (11 as 10): cell y, weapon y, anchor y.
+constexpr GroundPose kGround[] = {
+    {704, -86, -60}, {704, -86, -60}, {704, -86, -55}, {640, -85, -64}, {644, -84, -64}, {648, -84, -64},
+    {650, -83, -64}, {647, -83, -64}, {645, -83, -64}, {640, -84, -64}, {704, -86, -60}, {704, -86, -60},
+};
+constexpr std::string_view kHitVoices[] = {"crodam1", "crooiuti1", "crooiuti2"};
+constexpr HurtPoses kHurt = {
+    .launch = kLaunch,
+    .ground = kGround,
+    .groundOutside = {704},
+    .timing = kGroundTiming,
+    .groundCellX = 320,
+    .groundWeaponX = 22,
+    .groundAngle = 1.55,
+    .groundLayer = kBehindBody,
+    .hitVoices = kHitVoices,
+    .impact = kImpact,
+    .still = {832, 0, -66, -6, 6.19},
+    .stillLayer = kInFrontOfBody,
+    .stillCell = {64, 128, -32, -128},
+};
+
 constexpr CharacterTable kCro = {
     .steps = kWalkSteps,
     .main =
@@ -103,12 +182,9 @@ constexpr CharacterTable kCro = {
             .airCharges = kAirCharges,
             .gauge = kGaugeCosts,
         },
-    // STAND-IN (actCROW guard): no guard cycle yet; "DEF" neither animates nor draws the leader.
-    .guard = nullptr,
-    // STAND-IN (actCROW jump): no air control yet; "JUMP" and "JUMB" neither move nor draw the leader.
-    .jump = nullptr,
-    // STAND-IN (actCROW hit and collapse): no thrown or collapse poses yet; they draw nothing.
-    .hurt = nullptr,
+    .guard = kGuard,
+    .jump = kJump,
+    .hurt = kHurt,
 };
 
 }  // namespace

@@ -196,7 +196,9 @@ TEST_F(CharacterMain, StatusesEndOnTheGroundAndInTheAir) {
             EXPECT_EQ(NoHitTimer[1], 50);
             EXPECT_EQ(ActionState, k.state);
             const bool kept = !k.paralysis && std::string(c.key) == "liv";
-            EXPECT_DOUBLE_EQ(FallSpeed, kept ? 3 : k.fall);
+            // In the air the air step runs in the same frame, with its gravity.
+            const double gravity = k.height < 0 ? 0.5 : 0;
+            EXPECT_DOUBLE_EQ(FallSpeed, (kept ? 3 : k.fall) + gravity);
             EXPECT_DOUBLE_EQ(LaunchSpeed[1], k.launch);
             if (k.height == 0) {
                 EXPECT_EQ(SkillStepTable[1][1].P3, 4444) << "the get-up motion";

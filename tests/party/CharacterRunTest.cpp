@@ -3,48 +3,19 @@
 // steps, a charged technique and a cancel. The fixture folder holds the
 // characters' pictures and small scripts for their motions.
 #include "CharacterFixture.h"
-#include "gamedata/DATAWEPITEM.h"
-#include "screens/modCASTSET.h"
-#include "shell/FormVM.h"
 
 namespace {
 
 using namespace charactertest;
 
-class CharacterRun : public CharacterTest, public ::testing::WithParamInterface<Character> {
+class CharacterRun : public CharacterLoop {
 protected:
-    void SetUp() override {
-        CharacterTest::SetUp();
-        FormVM::ResetForTests();
-        FormVM::Run.noPace = true;
-        DATAWEPITEM::InitWeaponTable();
-        const Character& c = GetParam();
-        const Records::CastRecord& r = FILESYSTEM::CastTable[c.index];
-        const std::string key = c.key;
+    void WriteScripts(const std::string& key, const Records::CastRecord& r) override {
         // Chain step 1 hands over to a queued step at its REN; step 2 ends.
         Script(key + "waz1", Hy(1000, 6) + Hy(1100, 6) + "REN\n" + Hy(1200, 6) + "END\n");
         Script(key + "waz2", Hy(2000, 6) + Hy(2100, 6) + "END\n");
         for (int k = 3; k <= 5; ++k) Script(key + "waz" + std::to_string(k), Hy(3000, 6) + "END\n");
         Script(r.TechKey[r.SlotTech[2]] + "b", Hy(2121, 10) + "END\n");  // the technique of charge level 2
-        for (const std::string& file : {"templ/ch/fig" + r.SpriteKey + "1.vnn", "templ/ch/sts" + r.SpriteKey + ".vnn",
-                                        "bcag/cgc/" + DATAWEPITEM::WeaponTable[r.WeaponClass][r.WeaponNumber].Code +
-                                            ".vwn"})
-            ASSERT_TRUE(testsupport::WriteSolidPng(folder.Path() / file, 2, 2, 0xFF808080u));
-        DX3DM::TextureSlots[10].reset();
-        DX3DM::TextureSlots[11].reset();
-
-        hensu::LeaderIndex = c.index;
-        modCASTSET::ResetLeaderState();
-        modCASTSET::ApplyEquipmentStats();
-        modCASTSET::LoadCastPortraits();
-        modCASTSET::LoadWeaponPicture();
-        modMAP::EnterRoom();
-        FormVM::GameMode = 1;
-    }
-    void TearDown() override {
-        FormVM::ResetForTests();
-        DX3DM::TextureSlots[65].reset();
-        CharacterTest::TearDown();
     }
     // The walk cell of a frame by the character's table.
     int WalkCell(int16_t frame) const {
