@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "gamedata/Records.h"
+
 namespace modCASTSET {
 
 // 1 once the technique of that charge level (1 to 5) has started in the
@@ -20,6 +22,10 @@ extern std::array<float, 5> WeaponReachScale;
 // The picture key last applied to tia, so that her portraits are reloaded
 // only when her armour changes her sprite set.
 extern std::string LeaderSpriteKey;
+
+// The companion's model record, CompanionTable(CompanionIndex); null
+// without a companion (0) and for an index outside the table.
+Records::CompanionRecord* CompanionModel();
 
 // The eight operations read LeaderIndex and CompanionIndex and act on the
 // records, actor slots 1 and 4, their texture slots and the preload tables.
