@@ -151,6 +151,11 @@ protected:
             std::string line = c.hasSrc ? what + " " + Box(c.src.Left, c.src.Top, c.src.Right, c.src.Bottom) + " " +
                                               At(c.x, c.y) + " " + Hex(c.color)
                                         : Whole(what, c.x, c.y, c.color);
+            if (c.scaleX != 1 || c.scaleY != 1) {
+                char b[48];
+                std::snprintf(b, sizeof b, " scaled %gx%g", c.scaleX, c.scaleY);
+                line += b;
+            }
             if (c.rotation != 0) {
                 char b[64];
                 std::snprintf(b, sizeof b, " turned %.2f about (%g,%g)", c.rotation, c.centreX, c.centreY);
