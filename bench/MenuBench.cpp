@@ -156,6 +156,14 @@ void BM_MenuFrameOverTheField(benchmark::State& state) {
 }
 BENCHMARK(BM_MenuFrameOverTheField)->Unit(benchmark::kMillisecond);
 
+// The menu, then the status screen with the list of its weapon row open.
+bool OpenWeaponList() {
+    modmenuMAIN::OpenMainMenu();
+    modmenuSTS::OpenStatusScreen();
+    modmenuSTS::OpenEquipList();
+    return modmenuSTS::StatusLevel == 3;
+}
+
 // One pass of the main loop on the status screen with the weapon list open:
 // the frozen field with every actor drawn, the window, both portraits, the
 // three pages, the labels and the three cursors.
@@ -165,10 +173,7 @@ void BM_StatusScreenFrameOverTheField(benchmark::State& state) {
     FillRoomActors();
     FormVM::GameMode = 1;
     FormVM::Run.noPace = true;
-    modmenuMAIN::OpenMainMenu();
-    modmenuSTS::OpenStatusScreen();
-    modmenuSTS::OpenEquipList();
-    if (modmenuSTS::StatusLevel != 3) return state.SkipWithError("no weapon list");
+    if (!OpenWeaponList()) return state.SkipWithError("no weapon list");
     for (auto _ : state) FormVM::RendPass();
     FormVM::ResetForTests();
     hensu::ResetGameState();
@@ -183,10 +188,7 @@ BENCHMARK(BM_StatusScreenFrameOverTheField)->Unit(benchmark::kMillisecond);
 void BM_EquipFromTheStatusScreen(benchmark::State& state) {
     if (!OpenMenu()) return state.SkipWithError("no device");
     FillParty();
-    modmenuMAIN::OpenMainMenu();
-    modmenuSTS::OpenStatusScreen();
-    modmenuSTS::OpenEquipList();
-    if (modmenuSTS::StatusLevel != 3) return state.SkipWithError("no weapon list");
+    if (!OpenWeaponList()) return state.SkipWithError("no weapon list");
     int16_t cursor = 1;
     for (auto _ : state) {
         modmenuMAIN::ListCursor = cursor;

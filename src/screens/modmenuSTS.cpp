@@ -91,7 +91,7 @@ void FocusMoved() { Sounds("\\def\\comm1", "\\def\\kira2"); }
 void Chosen() { Sounds("\\def\\item", "\\def\\kira1"); }
 void Refused() { Sound("\\def\\beep1"); }
 
-// A decide that acted in this frame: the same frame's cancel is ignored.
+// The decide of the keys being read has acted.
 bool g_decideActed = false;
 
 // A held direction acts at once and then every 21st frame.
@@ -169,6 +169,7 @@ void StatusScreenSteps() {
 }
 
 // ---- equipping: the worn piece back into the stock, the new one out ----
+// (a count stops at 32,767 instead of overflowing)
 
 void ReturnPiece(int16_t cls, int16_t number) {
     if (Records::WeaponRecord* w = DATAWEPITEM::FindCell(cls, number)) w->Owned = vb::CIntHeld(w->Owned + 1.0);
@@ -244,6 +245,66 @@ void ComposeOpenList() {
     else modmenuTX::ComposeItemListPage();
 }
 
+// ---- the keys of a level ----
+
+// Cancel on the back button or the rows: the main menu, unless the key is
+// still held from before. True when it acted.
+bool RowsCancel() {
+    if (hensu::CancelLatch != 0) {
+        hensu::CancelLatch = 1;
+        return false;
+    }
+    modmenuMAIN::OpenMainMenu();
+    return true;
+}
+// Cancel in a list: a held cancel always takes the frame, latched or not.
+bool ListCancel() {
+    StatusListCancel();
+    return true;
+}
+
+struct LevelKeys {
+    void (*decide)();
+    bool (*cancel)();  // true: the frame's input is taken
+    void (*left)();
+    void (*right)();
+    void (*down)();
+    void (*up)();
+};
+const LevelKeys kRowKeys{StatusDecide, RowsCancel, StatusLeft, StatusRight, StatusCursorDown, StatusCursorUp};
+const LevelKeys kListKeys{StatusListDecide, ListCancel, StatusListLeft, StatusListRight, StatusListDown,
+                          StatusListUp};
+
+// A held decide takes the frame's input; so does a cancel that acts. When
+// the decide has acted (a list opened or refused, a piece equipped, a
+// technique placed, the main menu reopened), the cancel of the same frame
+// waits to be let go: it would otherwise act on the list just opened, or
+// leave a slot's list open under another row, whose decide would then store
+// an item number as a technique. The directions come last, with their
+// repeats, when nothing took the frame.
+void ReadKeys(const LevelKeys& keys) {
+    g_decideActed = false;
+    if (modBackHyoziH::TintFadeCounter > 0) return;
+    bool handled = false;
+    if (modmenuMAIN::MenuKeyHeld(MenuKey::Decide)) {
+        keys.decide();
+        handled = true;
+    } else {
+        hensu::ConfirmLatch = 0;
+    }
+    if (modmenuMAIN::MenuKeyHeld(MenuKey::Cancel)) {
+        if (g_decideActed) hensu::CancelLatch = 1;
+        else if (keys.cancel()) handled = true;
+    } else {
+        hensu::CancelLatch = 0;
+    }
+    if (handled) return;
+    Direction(MenuKey::Left, StatusRepeatLeft, keys.left);
+    Direction(MenuKey::Right, StatusRepeatRight, keys.right);
+    Direction(MenuKey::Down, StatusRepeatDown, keys.down);
+    Direction(MenuKey::Up, StatusRepeatUp, keys.up);
+}
+
 }  // namespace
 
 // ---- opening and the frame ----
@@ -260,38 +321,7 @@ void StatusScreenFrame() { FormVM::RunFrameSteps(StatusScreenSteps); }
 
 // ---- levels 1 and 2 ----
 
-void StatusInput() {
-    g_decideActed = false;
-    if (modBackHyoziH::TintFadeCounter > 0) return;
-    bool handled = false;
-    if (modmenuMAIN::MenuKeyHeld(MenuKey::Decide)) {
-        StatusDecide();
-        handled = true;
-    } else {
-        hensu::ConfirmLatch = 0;
-    }
-    if (modmenuMAIN::MenuKeyHeld(MenuKey::Cancel)) {
-        // A decide that has just opened a list, or left the screen, has
-        // taken the frame: its cancel is held back until released, so it
-        // neither acts on the list nor leaves a slot's list open for a row
-        // it no longer belongs to.
-        if (g_decideActed) {
-            hensu::CancelLatch = 1;
-        } else if (hensu::CancelLatch != 0) {
-            hensu::CancelLatch = 1;
-        } else if (StatusLevel == kBackLevel || StatusLevel == kRowsLevel) {
-            modmenuMAIN::OpenMainMenu();
-            handled = true;
-        }
-    } else {
-        hensu::CancelLatch = 0;
-    }
-    if (handled) return;
-    Direction(MenuKey::Left, StatusRepeatLeft, StatusLeft);
-    Direction(MenuKey::Right, StatusRepeatRight, StatusRight);
-    Direction(MenuKey::Down, StatusRepeatDown, StatusCursorDown);
-    Direction(MenuKey::Up, StatusRepeatUp, StatusCursorUp);
-}
+void StatusInput() { ReadKeys(kRowKeys); }
 
 void StatusDecide() {
     if (hensu::ConfirmLatch != 0) return;
@@ -369,29 +399,7 @@ void OpenEquipList() {
 
 // ---- level 3 ----
 
-void StatusListInput() {
-    if (modBackHyoziH::TintFadeCounter > 0) return;
-    bool handled = false;
-    if (modmenuMAIN::MenuKeyHeld(MenuKey::Decide)) {
-        StatusListDecide();
-        handled = true;
-    } else {
-        hensu::ConfirmLatch = 0;
-    }
-    if (modmenuMAIN::MenuKeyHeld(MenuKey::Cancel)) {
-        if (g_decideActed) hensu::CancelLatch = 1;
-        else StatusListCancel();
-        handled = true;
-    } else {
-        hensu::CancelLatch = 0;
-    }
-    g_decideActed = false;
-    if (handled) return;
-    Direction(MenuKey::Left, StatusRepeatLeft, StatusListLeft);
-    Direction(MenuKey::Right, StatusRepeatRight, StatusListRight);
-    Direction(MenuKey::Down, StatusRepeatDown, StatusListDown);
-    Direction(MenuKey::Up, StatusRepeatUp, StatusListUp);
-}
+void StatusListInput() { ReadKeys(kListKeys); }
 
 void StatusListCancel() {
     if (hensu::CancelLatch != 0) {

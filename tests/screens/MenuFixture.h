@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -81,6 +82,21 @@ inline std::vector<std::string> Digits(const std::string& digits, int32_t x, int
         v.push_back(Cell(64, 10 * d, 0, 10 * d + 10, 16, x + 8 * (places - n) + 8 * i, y, colour));
     }
     return v;
+}
+// An item cell of the page tests: name, icon, element, and the bonuses to
+// MGC, STR, DEX, DEF and the gauge.
+inline void SetItem(int cls, int n, const std::string& name, int16_t ix, int16_t iy, int16_t kind,
+                    std::array<int16_t, 5> bonus) {
+    Records::WeaponRecord& w = DATAWEPITEM::WeaponTable[cls][n];
+    w.Name = name;
+    w.IconX = ix;
+    w.IconY = iy;
+    w.Kind = kind;
+    w.MagicBonus = bonus[0];
+    w.StrengthBonus = bonus[1];
+    w.DexterityBonus = bonus[2];
+    w.DefenceBonus = bonus[3];
+    w.GaugeBonus = bonus[4];
 }
 // Joins pieces into one expected page.
 template <class... Parts>

@@ -19,8 +19,8 @@ protected:
         std::vector<uint32_t> px(128 * 128, 0xFFFFFFFFu);
         for (int slot : kWeaponPictures) DX3DM::TextureSlots[slot] = gfx::CreateTexture(128, 128, px.data(), "w");
         // A spear: MGC +4, STR -5, DEX +7, of the wind; a plain robe.
-        Item(1, 2, "試しの槍", 32, 48, 3, {4, -5, 7});
-        Item(13, 4, "試しの衣", 64, 0, 0, {0, 0, 0});
+        SetItem(1, 2, "試しの槍", 32, 48, 3, {4, -5, 7, 0, 0});
+        SetItem(13, 4, "試しの衣", 64, 0, 0, {0, 0, 0, 0, 0});
         Records::CastRecord& c = FILESYSTEM::CastTable[1];
         c.Level = 12;
         c.Exp = 4530;
@@ -42,17 +42,6 @@ protected:
     void TearDown() override {
         for (int slot : kWeaponPictures) DX3DM::TextureSlots[slot].reset();
         MenuTest::TearDown();
-    }
-    static void Item(int cls, int n, const std::string& name, int16_t ix, int16_t iy, int16_t kind,
-                     std::array<int16_t, 3> bonus) {
-        WeaponRecord& w = DATAWEPITEM::WeaponTable[cls][n];
-        w.Name = name;
-        w.IconX = ix;
-        w.IconY = iy;
-        w.Kind = kind;
-        w.MagicBonus = bonus[0];
-        w.StrengthBonus = bonus[1];
-        w.DexterityBonus = bonus[2];
     }
     static std::vector<std::string> LyingPicture(int slot, int x, int y) {
         const std::string turned = " turned 4.71 about (64,128)";
@@ -120,7 +109,7 @@ TEST_F(StatusPages, ElementsAndEntriesOutsideTheirTables) {
 // badge; nothing at all without a companion or with a model outside the
 // table.
 TEST_F(StatusPages, TheCompanionPage) {
-    Item(8, 3, "試しの爪", 96, 16, 5, {2, 0, -1});
+    SetItem(8, 3, "試しの爪", 96, 16, 5, {2, 0, -1, 0, 0});
     Records::CompanionRecord& m = FILESYSTEM::CompanionTable[2];
     m.Level = 7;
     m.Exp = 890;

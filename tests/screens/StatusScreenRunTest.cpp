@@ -5,10 +5,7 @@
 // takes the party to a home forest module and the warp ring back to the
 // coast module it left. The shots show the screen (portraits, both pages,
 // the list, the cursor) and the party page's new difference.
-#include <algorithm>
-#include <ostream>
-
-#include "actors/LeaderFixture.h"
+#include "ShotCompare.h"
 #include "field/MapModules.h"
 #include "field/TestMapModule.h"
 #include "field/modMAP.h"
@@ -18,22 +15,19 @@
 #include "screens/modCASTSET.h"
 #include "screens/modmenuMAIN.h"
 #include "screens/modmenuSTS.h"
-#include "support/Process.h"
 
 namespace {
 
 using namespace ActorSlots;
+using shottest::At;
+using shottest::Box;
+using shottest::Changed;
 
-class StatusScreenRun : public leadertest::LeaderTest {
+class StatusScreenRun : public shottest::PlaceholderRun {
 protected:
     void SetUp() override {
-        LeaderTest::SetUp();
-        DX3DM::SetDrawRecorder(nullptr);
-        ASSERT_TRUE(testsupport::MakeFixture(folder.Path()));
-        FormVM::ResetForTests();
-        testsupport::LoadFixturePictures();
+        PlaceholderRun::SetUp();
         gamefs::MakeDirs(gamefs::Resolve("\\SAVE\\MAP\\dat-1\\"));
-        DATAWEPITEM::InitWeaponTable();
         DATAWEPITEM::WeaponTable[15][1].Owned = 2;  // the healing item
         DATAWEPITEM::WeaponTable[15][7].Owned = 1;  // the return ring
         DATAWEPITEM::WeaponTable[15][8].Owned = 1;  // the warp ring
@@ -50,8 +44,6 @@ protected:
         modCASTSET::LoadCompanionWeaponPicture();
         modCASTSET::LoadCastPortraits();
         modCASTSET::LoadWeaponPicture();
-        std::vector<uint32_t> sheet(1024 * 1024, 0xFFD02020u);
-        DX3DM::TextureSlots[10] = gfx::CreateTexture(1024, 1024, sheet.data(), "sheet");
 
         testmap::Install();
         savetest::InstallHomeForest();
@@ -61,51 +53,11 @@ protected:
         ActorX[1] = 200;
         ActorY[1] = 440;
         modMAP::EnterRoom();
-        FormVM::GameMode = 1;
-        FormVM::Run.noPace = true;
+        ReadyField(0xD02020u);
     }
     void TearDown() override {
         modMAP::ClearMapModuleReplacements();
-        testsupport::ReleaseFixturePictures();
-        FormVM::ResetForTests();
-        LeaderTest::TearDown();
-    }
-    std::vector<uint32_t> Shot(int pass) {
-        int w = 0, h = 0;
-        std::vector<uint32_t> px;
-        EXPECT_TRUE(testsupport::ReadPng(folder.Path() / (std::to_string(pass) + ".png"), w, h, px)) << pass;
-        EXPECT_EQ(w * h, 640 * 480);
-        for (uint32_t& p : px) p &= 0xFFFFFFu;
-        return px;
-    }
-    static uint32_t At(const std::vector<uint32_t>& px, int x, int y) {
-        return px[static_cast<size_t>(y) * 640 + x];
-    }
-    // The pixels that differ between two shots within a box, and the box
-    // around them.
-    struct Box {
-        int count = 0, left = 640, top = 480, right = -1, bottom = -1;
-        bool Within(int l, int t, int r, int b) const {
-            return left >= l && top >= t && right <= r && bottom <= b;
-        }
-        friend std::ostream& operator<<(std::ostream& o, const Box& b) {
-            return o << b.count << " pixels in (" << b.left << "," << b.top << ")-(" << b.right << "," << b.bottom
-                     << ")";
-        }
-    };
-    static Box Changed(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int l = 0, int t = 0,
-                       int r = 639, int bottom = 479) {
-        Box box;
-        for (int y = t; y <= bottom; ++y)
-            for (int x = l; x <= r; ++x)
-                if (At(a, x, y) != At(b, x, y)) {
-                    ++box.count;
-                    box.left = std::min(box.left, x);
-                    box.top = std::min(box.top, y);
-                    box.right = std::max(box.right, x);
-                    box.bottom = std::max(box.bottom, y);
-                }
-        return box;
+        PlaceholderRun::TearDown();
     }
 };
 
@@ -144,8 +96,7 @@ TEST_F(StatusScreenRun, HealEquipPlaceAndTheRings) {
                                        "420 Z down\n421 Z up\n",           // back to the coast
                                        FormVM::Run.keys, error))
         << error;
-    for (int pass : {69, 75, 165, 195, 199, 250})
-        FormVM::Run.shots.push_back({pass, false, folder.Path() / (std::to_string(pass) + ".png")});
+    ShootAt({69, 75, 165, 195, 199, 250});
 
     struct Expect {
         int pass;
