@@ -1,7 +1,8 @@
-// The main menu's pages and one menu frame over the field, headless. A page
-// is composed only when its content changes, but that happens inside a
-// frame (a cursor step, a class change), so each composition and the frame
-// itself should take a small part of the 15 ms a frame has.
+// The main menu's pages and one menu frame over the field, headless; the
+// status screen's frame and one equip there. A page is composed only when
+// its content changes, but that happens inside a frame (a cursor step, a
+// class change, an equip), so each composition and the frame itself should
+// take a small part of the 15 ms a frame has.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "platform/Files.h"
 #include "platform/Gfx.h"
 #include "screens/modmenuMAIN.h"
+#include "screens/modmenuSTS.h"
 #include "screens/modmenuTX.h"
 #include "shell/FormVM.h"
 
@@ -44,6 +46,11 @@ bool OpenMenu() {
         if (!gfx::SavePng(root / "bcag" / "cgc" / "benchw.vwn", weapon, 128, 128, false)) return false;
         std::filesystem::create_directories(root / "templ" / "ch");
         if (!gfx::SavePng(root / "templ" / "ch" / "tiaF1.vnn", px, 256, 256, false)) return false;
+        // The five steps of tia's attack chain, preloaded by every rebuild.
+        std::filesystem::create_directories(root / "stk");
+        for (int k = 1; k <= 5; ++k)
+            gamefs::WriteAtomic(root / "stk" / ("tiawaz" + std::to_string(k) + ".vrn"),
+                                "HY,0,0,80,128,-40,-128,4,0,0\r\nHY,80,0,80,128,-40,-128,6,0,0\r\nEND\r\n");
         gamefs::SetRoot(root);
         return true;
     }();
@@ -68,6 +75,11 @@ void FillParty() {
         DATAWEPITEM::WeaponTable[5][n].Owned = static_cast<int16_t>(n);
         DATAWEPITEM::WeaponTable[5][n].Code = "benchw";
     }
+    // tia wields the first of them, so the status screen's weapon row lists
+    // all eight.
+    FILESYSTEM::CastTable[1].WeaponClass = 5;
+    FILESYSTEM::CastTable[1].WeaponNumber = 1;
+    FILESYSTEM::CastTable[1].ChargeStages = 5;
     int16_t maxX = 1, maxY = 1;
     for (const modMAP::MapTableRow& row : modMAP::MapTable())
         if (row.maxX * row.maxY > maxX * maxY) {
@@ -119,17 +131,22 @@ void BM_ComposeWeaponListPage(benchmark::State& state) {
 }
 BENCHMARK(BM_ComposeWeaponListPage)->Unit(benchmark::kMicrosecond);
 
-// One pass of the main loop in the menu: the frozen field with every actor
-// drawn, the head-up display, both pages, the rows and the cursor.
-void BM_MenuFrameOverTheField(benchmark::State& state) {
-    if (!OpenMenu()) return state.SkipWithError("no device");
-    FillParty();
+// Live monsters in slots 5 to 10, drawn behind the menus.
+void FillRoomActors() {
     for (int s = 5; s <= 10; ++s) {
         ActorTable[s].State = 2;
         ActorTable[s].MaxHp = ActorTable[s].Hp = 100;
         ActorX[s] = static_cast<float>(100 + s * 80);
         ActorY[s] = static_cast<float>(120 + (s * 37) % 300);
     }
+}
+
+// One pass of the main loop in the menu: the frozen field with every actor
+// drawn, the head-up display, both pages, the rows and the cursor.
+void BM_MenuFrameOverTheField(benchmark::State& state) {
+    if (!OpenMenu()) return state.SkipWithError("no device");
+    FillParty();
+    FillRoomActors();
     FormVM::GameMode = 1;
     FormVM::Run.noPace = true;
     modmenuMAIN::OpenMainMenu();
@@ -138,5 +155,48 @@ void BM_MenuFrameOverTheField(benchmark::State& state) {
     hensu::ResetGameState();
 }
 BENCHMARK(BM_MenuFrameOverTheField)->Unit(benchmark::kMillisecond);
+
+// The menu, then the status screen with the list of its weapon row open.
+bool OpenWeaponList() {
+    modmenuMAIN::OpenMainMenu();
+    modmenuSTS::OpenStatusScreen();
+    modmenuSTS::OpenEquipList();
+    return modmenuSTS::StatusLevel == 3;
+}
+
+// One pass of the main loop on the status screen with the weapon list open:
+// the frozen field with every actor drawn, the window, both portraits, the
+// three pages, the labels and the three cursors.
+void BM_StatusScreenFrameOverTheField(benchmark::State& state) {
+    if (!OpenMenu()) return state.SkipWithError("no device");
+    FillParty();
+    FillRoomActors();
+    FormVM::GameMode = 1;
+    FormVM::Run.noPace = true;
+    if (!OpenWeaponList()) return state.SkipWithError("no weapon list");
+    for (auto _ : state) FormVM::RendPass();
+    FormVM::ResetForTests();
+    hensu::ResetGameState();
+}
+BENCHMARK(BM_StatusScreenFrameOverTheField)->Unit(benchmark::kMillisecond);
+
+// One equip from the status screen's weapon list, as a decide makes it: the
+// worn weapon back, the chosen one out, the leader rebuilt (its state
+// stored, the weapon picture read, the stats worked out, the five attack
+// steps preloaded), both pages and the list composed again. The cursor
+// alternates between two entries, so every equip changes the weapon.
+void BM_EquipFromTheStatusScreen(benchmark::State& state) {
+    if (!OpenMenu()) return state.SkipWithError("no device");
+    FillParty();
+    if (!OpenWeaponList()) return state.SkipWithError("no weapon list");
+    int16_t cursor = 1;
+    for (auto _ : state) {
+        modmenuMAIN::ListCursor = cursor;
+        modmenuSTS::EquipSelectedItem();
+        cursor = cursor == 1 ? 2 : 1;
+    }
+    hensu::ResetGameState();
+}
+BENCHMARK(BM_EquipFromTheStatusScreen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // make_fixture: writes a small game folder of placeholder pictures, drawn by
 // this program, for the pictures the game keeps loaded for the whole run, for
-// the title and wait pictures and for the home forest's rooms. The icon, character and effect pictures
+// the title and wait pictures, for the home forest's rooms and for the status
+// screen. The icon, character and effect pictures
 // are stored sealed in "\angcg\" with the default password, so that the game
 // decrypts them at every start. Tests and the README's run command use it;
 // the game's own data is not part of this repository.
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/DX3DM.h"
@@ -220,6 +222,24 @@ void SaveHomeForestPictures() {
     }
 }
 
+// The status screen's pictures: the first character's and one companion's
+// (the second model's) status portraits, a figure on a clear ground, and
+// the pictures of the first character's first two weapons.
+void SaveStatusPictures() {
+    for (const auto& [key, colour] : {std::pair{"tial", Rgb(230, 120, 160)}, std::pair{"znek", Rgb(120, 220, 140)}}) {
+        Canvas c(512, 512);
+        c.Ellipse(256, 300, 120, 180, colour);
+        c.Ellipse(256, 110, 70, 70, colour);
+        Save(std::string("\\templ\\ch\\sts") + key + ".vnn", c);
+    }
+    for (const auto& [code, colour] : {std::pair{"WS01", Rgb(200, 200, 210)}, std::pair{"WS02", Rgb(150, 100, 60)}}) {
+        Canvas c(128, 128);
+        c.Fill(60, 20, 68, 128, colour);
+        c.Ellipse(64, 18, 10, 18, colour);
+        Save(std::string("\\bcag\\cgc\\") + code + ".vwn", c);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -360,6 +380,7 @@ int main(int argc, char** argv) {
     }
     SaveTitle();
     SaveHomeForestPictures();
+    SaveStatusPictures();
 
     DX3DM::ReleaseDirectX();
     if (g_failures) {

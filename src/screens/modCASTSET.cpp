@@ -82,12 +82,6 @@ constexpr ElementGuard kElementGuards[] = {
 // for a leader or companion index outside its table, and a weapon or armour
 // cell outside the item table counts as a piece without element, bonuses or
 // protections that neither speeds nor slows.
-CompanionRecord* CompanionModel() {
-    const int i = hensu::CompanionIndex;
-    if (i < 1 || i >= Records::kCompanionCount) return nullptr;
-    return &FILESYSTEM::CompanionTable[static_cast<size_t>(i)];
-}
-
 const WeaponRecord* PieceOrNull(int16_t cls, int16_t number) { return DATAWEPITEM::FindCell(cls, number); }
 
 const WeaponRecord& Piece(int16_t cls, int16_t number) {
@@ -161,6 +155,12 @@ void LoadSheetAndPortrait(int sheetSlot, const std::string& sheetFile, int portr
 void LoadWeaponInto(int slot, const std::string& code) { LoadWeaponPictureInto(slot, code, kWeaponKey); }
 
 }  // namespace
+
+CompanionRecord* CompanionModel() {
+    const int i = hensu::CompanionIndex;
+    if (i < 1 || i >= Records::kCompanionCount) return nullptr;
+    return &FILESYSTEM::CompanionTable[static_cast<size_t>(i)];
+}
 
 void LoadWeaponPictureInto(int slot, const std::string& code, uint32_t colourKey) {
     LoadPartyPicture(slot, "\\bcag\\cgc\\", code + ".vwn", colourKey, DX3DM::TextureFilter::Linear);

@@ -23,6 +23,10 @@ extern std::array<float, 5> WeaponReachScale;
 // only when her armour changes her sprite set.
 extern std::string LeaderSpriteKey;
 
+// The companion's model record, CompanionTable(CompanionIndex); null
+// without a companion (0) and for an index outside the table.
+Records::CompanionRecord* CompanionModel();
+
 // The eight operations read LeaderIndex and CompanionIndex and act on the
 // records, actor slots 1 and 4, their texture slots and the preload tables.
 void ApplyEquipmentStats();

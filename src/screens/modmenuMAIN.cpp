@@ -31,7 +31,6 @@ int16_t MenuRepeatDown = 0;
 int16_t MenuRepeatUp = 0;
 int16_t MenuRepeatLeft = 0;
 int16_t MenuRepeatRight = 0;
-int32_t UseMenuItemCalls = 0;
 
 namespace {
 
@@ -77,6 +76,15 @@ bool Held(const InputRow& in) {
     }
     return false;
 }
+
+}  // namespace
+
+bool MenuKeyHeld(MenuKey key) {
+    static const InputRow* const kRows[] = {&kConfirm, &kCancel, &kLeft, &kRight, &kDown, &kUp};
+    return Held(*kRows[static_cast<size_t>(key)]);
+}
+
+namespace {
 
 // ---- the sounds: names in order, and the group (-1: the row's number) ----
 
@@ -327,9 +335,6 @@ void ListNextCategory() { ChangeCategory(MenuRepeatRight, NextOwnedCategory); }
 void ListCursorDown() { StepList(MenuRepeatDown, StepListDown); }
 void ListCursorUp() { StepList(MenuRepeatUp, StepListUp); }
 
-// STAND-IN (usable items): counts the use; nothing is used up.
-void UseMenuItem() { ++UseMenuItemCalls; }
-
 void ResetMainMenu() {
     MenuLevel = 0;
     MenuCursor = 0;
@@ -337,7 +342,6 @@ void ResetMainMenu() {
     MenuRepeatUp = 0;
     MenuRepeatLeft = 0;
     MenuRepeatRight = 0;
-    UseMenuItemCalls = 0;
     ListClass = 0;
     ListItems.fill(0);
     ListCount = 0;

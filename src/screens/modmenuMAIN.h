@@ -48,6 +48,13 @@ void ListCursorUp();
 void NextOwnedCategory();
 void PrevOwnedCategory();
 
+// ---- the menus' keys (the main menu and the status screen) ----
+// decide: Enter, Space, Z, the pad's attack-Z button; cancel: Esc, Shift,
+// X, the pad's menu, attack-X and jump buttons; the directions: the arrow
+// keys and the stick pushed to 2,500 or less, 7,500 or more.
+enum class MenuKey { Decide, Cancel, Left, Right, Down, Up };
+bool MenuKeyHeld(MenuKey key);
+
 // ---- the list model ----
 // The item class (1 to 20) or charge slot (1 to 5) shown; -1 when the main
 // menu found no class with owned items.
@@ -75,14 +82,29 @@ void StepListUp();
 // The selected entry (ListTop + ListCursor - 1), or 0 when that lies outside
 // 1 to ListCount: nothing is selected then.
 int16_t SelectedEntry();
+// ListOwnedItems again after something was used or equipped: the cursor and
+// the window go back to the first entry when the selected entry lies past
+// the shortened list, and whenever the window (ListRows as last composed)
+// reaches past its end.
+void RelistOwnedItems();
 // 1 when no actor slot 5 to 10 has a State above 0, else 0.
 int16_t RoomActorsClear();
 
 // ---- usable items ----
-// Uses the selected usable item (class 15) from the item list.
+// Uses the selected usable item (class 15) from the item list: its effect,
+// one of it used up (when it is), and the list and the party page
+// refreshed, unless the item left the menu. An item whose note says it
+// cannot be used now is refused with nothing changed.
 void UseMenuItem();
-// Until the usable items are built, their uses are counted.
-extern int32_t UseMenuItemCalls;
+// The return ring: the current place becomes the return point, and the
+// party goes to room (3, 3) of the home forest. Leaves the menu.
+void WarpHome();
+// The warp ring: the party goes to the return point, which stays as it is.
+// Leaves the menu.
+void WarpBack();
+// The room's boss holds the exits (its lock, and enemies present): the
+// rings cannot be used.
+bool BossLockHolds();
 
 // Puts the menu and the list model back to their start (tests).
 void ResetMainMenu();

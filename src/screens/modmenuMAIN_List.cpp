@@ -105,6 +105,18 @@ int16_t SelectedEntry() {
                : int16_t{0};
 }
 
+void RelistOwnedItems() {
+    ListOwnedItems();
+    if (ListCursor + ListTop - 1 > ListCount) {
+        ListCursor = 1;
+        ListTop = 1;
+    }
+    if (ListRows + ListTop - 1 > ListCount) {
+        ListTop = 1;
+        ListCursor = 1;
+    }
+}
+
 int16_t RoomActorsClear() {
     for (int s = 5; s <= 10; ++s)
         if (ActorSlots::ActorTable[s].State > 0) return 0;

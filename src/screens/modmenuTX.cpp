@@ -8,6 +8,7 @@
 #include "gamedata/DATAWEPITEM.h"
 #include "platform/DX3DM.h"
 #include "platform/FrameGlobals.h"
+#include "platform/Window.h"
 #include "screens/modCASTSET.h"
 
 namespace modmenuTX {
@@ -45,9 +46,9 @@ void ComposePage(gfx::Texture* page, const std::function<void()>& content) {
 // ---- drawing conventions ----
 
 void DrawShadowedText(gfx::Font* font, const std::string& text, int32_t left, int32_t top, int32_t right,
-                      int32_t bottom, int format) {
+                      int32_t bottom, int format, uint32_t colour) {
     DX3DM::DrawText(font, kBlack, text, DX3DM::RECT{left + 2, top + 1, right, bottom}, format);
-    DX3DM::DrawText(font, kWhite, text, DX3DM::RECT{left, top, right, bottom}, format);
+    DX3DM::DrawText(font, colour, text, DX3DM::RECT{left, top, right, bottom}, format);
 }
 
 void DrawCell(int slot, int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t x, int32_t y,
@@ -60,6 +61,10 @@ void DrawShadowedCell(int slot, int32_t left, int32_t top, int32_t right, int32_
     DrawCell(slot, left, top, right, bottom, x, y, kWhite);
 }
 
+void DrawNumbers(std::initializer_list<PageNumber> numbers, int colourKind) {
+    for (const PageNumber& n : numbers) Window::DrawNumber(n.value, n.x, n.y, n.digits, colourKind);
+}
+
 void DrawItemIcon(const Records::WeaponRecord& item, int32_t x, int32_t y) {
     DrawShadowedCell(kIconSlot, item.IconX, item.IconY, item.IconX + 16, item.IconY + 16, x, y);
 }
@@ -69,12 +74,21 @@ void DrawElementBadge(int16_t kind, int32_t x, int32_t y) {
     DrawCell(kIconSlot, (kind - 1) * 16, 16, kind * 16, 32, x, y, kWhite);
 }
 
+void DrawEquipmentIcon(const Records::WeaponRecord& item, int32_t y) {
+    DrawItemIcon(item, 7, y);
+    DrawElementBadge(item.Kind, 23, y);
+}
+
+void DrawLyingPicture(int slot, int32_t x, int32_t y) {
+    for (const auto& [dx, dy, colour] : {std::tuple{1, 1, kBlack}, std::tuple{0, 0, kWhite}})
+        DX3DM::DrawTextureEx(slot, 0, 0, 128, 128, 1, 1, 64, 128, 4.71f, x + dx, y + dy, colour);
+}
+
 void DrawWeaponPicture(const std::string& code, int32_t x, int32_t y) {
     // A picture that does not load no longer ends the game: the slot stays
     // empty (named once on stderr) and the page shows the rest.
     modCASTSET::LoadWeaponPictureInto(kItemPictureSlot, code, 0);
-    for (const auto& [dx, dy, colour] : {std::tuple{1, 1, kBlack}, std::tuple{0, 0, kWhite}})
-        DX3DM::DrawTextureEx(kItemPictureSlot, 0, 0, 128, 128, 1, 1, 64, 128, 4.71f, x + dx, y + dy, colour);
+    DrawLyingPicture(kItemPictureSlot, x, y);
 }
 
 // ---- page draws ----

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "gamedata/Records.h"
@@ -37,20 +38,36 @@ void ComposePage(gfx::Texture* page, const std::function<void()>& content);
 
 // ---- drawing conventions of the pages ----
 // A text first in opaque black 2 pixels right of and 1 pixel below its
-// rectangle, then in opaque white in it (format 0 top left, 1 centred).
+// rectangle, then in its colour (opaque white unless given) in it (format 0
+// top left, 1 centred).
 void DrawShadowedText(gfx::Font* font, const std::string& text, int32_t left, int32_t top, int32_t right,
-                      int32_t bottom, int format);
+                      int32_t bottom, int format, uint32_t colour = kWhite);
 // A cell of a texture slot at scale 1, first in black at (x + 2, y + 1),
 // then in white at (x, y).
 void DrawShadowedCell(int slot, int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t x, int32_t y);
 // A cell of a texture slot at scale 1 in one colour.
 void DrawCell(int slot, int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t x, int32_t y,
               uint32_t colour);
+// A number of a page: value, place, digits; drawn by Window::DrawNumber in
+// its colour kind (1 white, 2 pale yellow).
+struct PageNumber {
+    int64_t value;
+    int32_t x, y;
+    int digits;
+};
+void DrawNumbers(std::initializer_list<PageNumber> numbers, int colourKind = 1);
 // The item's 16 x 16 icon of the icon sheet (slot 64) with its shadow.
 void DrawItemIcon(const Records::WeaponRecord& item, int32_t x, int32_t y);
 // The element badge of kind 1 to 6 (slot 64, the row from y 16 to 32) in
 // white without a shadow; nothing for kind 0 or below.
 void DrawElementBadge(int16_t kind, int32_t x, int32_t y);
+// The 128 x 128 weapon picture of a texture slot lying on its side (turned
+// by 4.71 radians about (64, 128)): in black at (x + 1, y + 1), then in
+// white at (x, y).
+void DrawLyingPicture(int slot, int32_t x, int32_t y);
+// An equipped piece's icon at (7, y) with its shadow, and its element badge
+// at (23, y).
+void DrawEquipmentIcon(const Records::WeaponRecord& item, int32_t y);
 // Loads the weapon picture of `code` into slot 110 (no colour key) and
 // draws it lying on its side with its shadow, its white copy's corner at
 // (x, y). A picture that cannot be loaded leaves slot 110 empty, is named
@@ -97,6 +114,16 @@ void ComposeItemListPage();
 // The leader's techniques that fit charge slot ListClass (page B); refills
 // the list and sets ListRows to 12.
 void ComposeSkillPage();
+
+// The leader's status page (page A): name, level, experience, hit points,
+// the five base stats, the techniques of its charge slots, the armour and
+// the weapon with the weapon's picture (slot 11) and three bonuses. No
+// background: the status screen's window shows through.
+void ComposeStatusPage();
+// The companion's page (page C) in pale yellow: name, level, experience,
+// three stats, the weapon with its picture (slot 13) and three bonuses.
+// Empty (transparent) without a companion.
+void ComposeCompanionPage();
 
 // The note a usable item shows while it cannot be used now.
 inline constexpr const char* kUnusableNote = "現在は使用不能。";

@@ -5,9 +5,7 @@
 #include <algorithm>
 
 #include "actors/acKYOTU.h"
-#include "actors/gameMain.h"
 #include "combat/ActorSlots.h"
-#include "field/modMAP.h"
 #include "gamedata/DATAWEPITEM.h"
 #include "gamedata/hensu.h"
 #include "platform/DX3DM.h"
@@ -64,8 +62,6 @@ void DrawScrollArrows(int32_t bottomY) {
 
 // ---- the availability notes of the usable items ----
 
-bool ArenaHeld() { return modMAP::CurrentRoom().ArenaLock == 1 && gameMain::EnemiesPresent > 0; }
-
 // Usable item, and when it cannot be used now.
 struct NoteRule {
     int16_t item;
@@ -79,11 +75,11 @@ const NoteRule kNoteRules[] = {
      [] {
          return RoomActorsClear() == 0 || (acKYOTU::ActionState != "ID" && !acKYOTU::ActionState.empty());
      }},
-    {7, ArenaHeld},
+    {7, BossLockHolds},
     {8,
      [] {
          return (ReturnPointMap == "魔神殿" && hensu::StoryFlags[73] == 0 && hensu::LeaderIndex != 1) ||
-                ArenaHeld();
+                BossLockHolds();
      }},
     {19, [] { return hensu::CompanionIndex == 0; }},
 };

@@ -37,12 +37,6 @@ constexpr Label kLabelCells[] = {
     {50, 0, 100, 45, 126, 188, true},   // the companion's three stat rows
 };
 
-// A number of the page: value, place, digits (white).
-struct Number {
-    int64_t value;
-    int32_t x, y;
-    int digits;
-};
 // A stat row's equipment difference: the live stat plus the weapon's flat
 // bonus less the record's base stat (the armour's percentage is already in
 // the live stat), drawn at the row's y.
@@ -57,10 +51,6 @@ const WeaponRecord& Item(int16_t cls, int16_t number) {
     return w ? *w : none;
 }
 
-void DrawNumbers(std::initializer_list<Number> numbers) {
-    for (const Number& n : numbers) Window::DrawNumber(n.value, n.x, n.y, n.digits, 1);
-}
-
 // A raise or lower sign and the size of the difference in pale yellow;
 // nothing for no difference. Worked out wide, so no stat overflows.
 void DrawDifferences(std::initializer_list<Difference> rows) {
@@ -71,12 +61,6 @@ void DrawDifferences(std::initializer_list<Difference> rows) {
         DrawCell(kIconSlot, sign, 0, sign + 10, 16, 202, r.y, kSignColour);
         Window::DrawNumber(std::abs(d), 204, r.y, 3, 2);
     }
-}
-
-// An equipped item's icon with its shadow and its element badge.
-void DrawEquipmentIcon(const WeaponRecord& item, int32_t y) {
-    DrawItemIcon(item, 7, y);
-    DrawElementBadge(item.Kind, 23, y);
 }
 
 }  // namespace

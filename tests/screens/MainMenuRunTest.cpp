@@ -2,30 +2,24 @@
 // game folder: a key script opens it, moves to the item row, enters the
 // item list, changes the class, leaves the list and closes the menu; the
 // shots show the pages at their places, the cursor and the frozen field.
-#include <algorithm>
-#include <ostream>
-
-#include "actors/LeaderFixture.h"
+#include "ShotCompare.h"
 #include "field/modMAP.h"
 #include "gamedata/DATAWEPITEM.h"
 #include "screens/modmenuMAIN.h"
-#include "support/Process.h"
 
 namespace {
 
 using namespace ActorSlots;
+using shottest::At;
+using shottest::Box;
+using shottest::Changed;
 
 constexpr uint32_t kLeaderRed = 0xD02020u;  // the sheet, before the room's light
 
-class MainMenuRun : public leadertest::LeaderTest {
+class MainMenuRun : public shottest::PlaceholderRun {
 protected:
     void SetUp() override {
-        LeaderTest::SetUp();
-        DX3DM::SetDrawRecorder(nullptr);
-        ASSERT_TRUE(testsupport::MakeFixture(folder.Path()));
-        FormVM::ResetForTests();
-        testsupport::LoadFixturePictures();
-        DATAWEPITEM::InitWeaponTable();
+        PlaceholderRun::SetUp();
         DATAWEPITEM::WeaponTable[15][1].Owned = 3;
         DATAWEPITEM::WeaponTable[15][2].Owned = 1;
         DATAWEPITEM::WeaponTable[5][3].Owned = 1;
@@ -33,52 +27,8 @@ protected:
         ActorY[1] = 440;
         modMAP::MapMaxX = modMAP::MapMaxY = 3;
         modMAP::EnterRoom();
-        std::vector<uint32_t> sheet(1024 * 1024, 0xFF000000u | kLeaderRed);
-        DX3DM::TextureSlots[10] = gfx::CreateTexture(1024, 1024, sheet.data(), "sheet");
-        FormVM::GameMode = 1;
-        FormVM::Run.noPace = true;
+        ReadyField(kLeaderRed);
     }
-    void TearDown() override {
-        testsupport::ReleaseFixturePictures();
-        FormVM::ResetForTests();
-        LeaderTest::TearDown();
-    }
-    std::vector<uint32_t> Shot(int pass) {
-        int w = 0, h = 0;
-        std::vector<uint32_t> px;
-        EXPECT_TRUE(testsupport::ReadPng(folder.Path() / (std::to_string(pass) + ".png"), w, h, px)) << pass;
-        EXPECT_EQ(w * h, 640 * 480);
-        for (uint32_t& p : px) p &= 0xFFFFFFu;
-        return px;
-    }
-    static uint32_t At(const std::vector<uint32_t>& px, int x, int y) {
-        return px[static_cast<size_t>(y) * 640 + x];
-    }
-    // The pixels that differ between two shots, and the box around them.
-    struct Box {
-        int count = 0, left = 640, top = 480, right = -1, bottom = -1;
-        bool Within(int l, int t, int r, int b) const {
-            return left >= l && top >= t && right <= r && bottom <= b;
-        }
-        friend std::ostream& operator<<(std::ostream& o, const Box& b) {
-            return o << b.count << " pixels in (" << b.left << "," << b.top << ")-(" << b.right << "," << b.bottom
-                     << ")";
-        }
-    };
-    static Box Changed(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
-        Box box;
-        for (int y = 0; y < 480; ++y)
-            for (int x = 0; x < 640; ++x)
-                if (At(a, x, y) != At(b, x, y)) {
-                    ++box.count;
-                    box.left = std::min(box.left, x);
-                    box.top = std::min(box.top, y);
-                    box.right = std::max(box.right, x);
-                    box.bottom = std::max(box.bottom, y);
-                }
-        return box;
-    }
-
 };
 
 TEST_F(MainMenuRun, OpenBrowseTheItemsAndClose) {
@@ -93,7 +43,7 @@ TEST_F(MainMenuRun, OpenBrowseTheItemsAndClose) {
                                        "160 Escape down\n161 Escape up\n",  // back to the field
                                        FormVM::Run.keys, error))
         << error;
-    for (int pass : {69, 100, 105, 120, 125, 140, 170}) FormVM::Run.shots.push_back({pass, false, folder.Path() / (std::to_string(pass) + ".png")});
+    ShootAt({69, 100, 105, 120, 125, 140, 170});
 
     struct Expect {
         int pass;

@@ -21,38 +21,8 @@ using namespace modmenuMAIN;
 constexpr int kDown = sys::VK_DOWN, kUp = sys::VK_UP, kLeft = sys::VK_LEFT, kRight = sys::VK_RIGHT;
 constexpr int kEsc = sys::VK_ESCAPE, kEnter = sys::VK_RETURN;
 
-class MainMenu : public MenuTest {
+class MainMenu : public MenuInputTest {
 protected:
-    void SetUp() override {
-        MenuTest::SetUp();
-        DX3DM::ReleaseSound();
-        for (const char* s : {"item", "kira1", "kira2", "comm1", "can1"})
-            folder.Write(std::string("def/") + s + ".vrw", "RIFF");
-        modMAP::RoomX = modMAP::RoomY = 1;
-        modMAP::MapMaxX = modMAP::MapMaxY = 3;
-        modMAP::CurrentRoom().Visited = 1;
-        FormVM::GameMode = 1;
-        Particle::SetStartRecorder(&effects);
-    }
-    void TearDown() override {
-        Particle::SetStartRecorder(nullptr);
-        DX3DM::ReleaseSound();
-        MenuTest::TearDown();
-    }
-    // The sounds played since the last call: "group name".
-    std::vector<std::string> Sounds() {
-        std::vector<std::string> played;
-        for (const std::string& c : mixer.Take()) {
-            const size_t arrow = c.find(" -> ");
-            if (c.rfind("load ", 0) == 0) names[std::stoi(c.substr(arrow + 4))] = c.substr(9, c.find(".vrw") - 9);
-            if (c.rfind("play ", 0) != 0) continue;
-            const int h = std::stoi(c.substr(5));
-            for (int n = 1; n <= 160; ++n)
-                if (DX3DM::SoundBuffers[n] == h) played.push_back(std::to_string((n - 1) / 10) + " " + names[h]);
-        }
-        return played;
-    }
-    static void Own(int cls, int n, int16_t count = 1) { DATAWEPITEM::WeaponTable[cls][n].Owned = count; }
     // Opens the menu, lets go of every key and runs a frame, so that its
     // latches are free.
     void OpenReleased() {
@@ -72,12 +42,6 @@ protected:
         Release(vk);
         MainMenuFrame();
     }
-    // The lines drawn to a page since the last Take of it.
-    bool Composed(const std::string& target) { return !Take(target).empty(); }
-
-    testsupport::RecordingMixer mixer;
-    std::map<int, std::string> names;
-    std::vector<Particle::StartedEffect> effects;
 };
 
 TEST_F(MainMenu, OpeningTheMenu) {
@@ -210,12 +174,12 @@ TEST_F(MainMenu, TheRows) {
         int16_t row;
         bool owned;
         int16_t level, mode, cancelLatch, confirmLatch;
-        int statusCalls, endCalls;
+        bool statusScreen, endChoice;
     } cases[] = {
-        {2, true, 1, 8, 60, 60, 1, 0},
-        {3, true, 3, 8, 60, 60, 0, 0},
-        {3, false, 1, 8, 0, 1, 0, 0},
-        {4, true, 1, 10, 1, 60, 0, 1},
+        {2, true, 2, 8, 60, 60, true, false},
+        {3, true, 3, 8, 60, 60, false, false},
+        {3, false, 1, 8, 0, 1, false, false},
+        {4, true, 1, 10, 1, 60, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "row " << c.row << (c.owned ? "" : ", nothing owned"));
@@ -223,7 +187,7 @@ TEST_F(MainMenu, TheRows) {
         OpenReleased();
         MenuCursor = c.row;
         modITEMDISPLAY::ItemPopupTimer = 50;
-        const int status = modmenuSTS::OpenStatusScreenCalls;
+        modmenuSTS::StatusLevel = 0;
         Hold(kEnter);
         MainMenuInput();
         Release(kEnter);
@@ -234,8 +198,14 @@ TEST_F(MainMenu, TheRows) {
         EXPECT_EQ(FormVM::GameMode, c.mode);
         EXPECT_EQ(hensu::CancelLatch, c.cancelLatch);
         EXPECT_EQ(hensu::ConfirmLatch, c.confirmLatch);
-        EXPECT_EQ(modmenuSTS::OpenStatusScreenCalls - status, c.statusCalls);
-        if (c.endCalls) {
+        if (c.statusScreen) {
+            EXPECT_EQ(modmenuSTS::StatusLevel, 2) << "the rows have the focus";
+            EXPECT_EQ(modmenuSTS::StatusCursor, 7) << "on the weapon row";
+            EXPECT_TRUE(Composed("PageTextureA")) << "the status page";
+        } else {
+            EXPECT_EQ(modmenuSTS::StatusLevel, 0);
+        }
+        if (c.endChoice) {
             EXPECT_EQ(gameOVER::GameOverChoice, 2) << "the end choice opens on its title row";
         }
         if (c.level == 3) {
@@ -329,17 +299,25 @@ TEST_F(MainMenu, TheItemList) {
     EXPECT_EQ(PageB().at(1), Cell(60, 0, 48, 32, 64, 112, 8)) << "the area map again";
 }
 
-// Confirm in the list: equipment is equipped and the party page composed
-// again, a usable item used, other items nothing; nothing when nothing is
-// selected.
+// Confirm in the list: the leader's weapons and armour are equipped (another
+// character's weapons are not) and the party page composed again, a usable
+// item used, other items nothing; nothing when nothing is selected.
 TEST_F(MainMenu, ConfirmInTheItemList) {
     struct Case {
         int16_t cls;
         int16_t cursor;
-        int equip, use;
+        int16_t ownedAfter;  // of the entry's piece, 1 before
+        std::vector<std::string> sounds;
         bool party;
-    } cases[] = {{5, 1, 1, 0, true}, {13, 1, 1, 0, true}, {15, 1, 0, 1, false}, {16, 1, 0, 0, false},
-                 {15, 2, 0, 0, false}, {15, 0, 0, 0, false}};
+    } cases[] = {
+        {5, 1, 1, {"0 comm1"}, true},             // another character's weapon class
+        {1, 1, 0, {"0 comm1"}, true},             // tia's weapon: taken out of the stock
+        {13, 1, 0, {"0 comm1"}, true},            // armour: worn
+        {15, 1, 0, {"0 comm1", "0 kira2"}, true}, // the eye drops: used up
+        {16, 1, 1, {}, false},
+        {15, 2, 1, {}, false},
+        {15, 0, 1, {}, false},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "class " << c.cls << " cursor " << c.cursor);
         Own(c.cls, 3);
@@ -350,15 +328,19 @@ TEST_F(MainMenu, ConfirmInTheItemList) {
         ListTop = 1;
         ListCursor = c.cursor;
         Take("PageTextureA");
-        const int equip = modmenuSTS::EquipSelectedItemCalls, use = UseMenuItemCalls;
+        Sounds();
         Hold(kEnter);
         ItemListInput();
         ItemListInput();  // held: the latch keeps it to one
         Release(kEnter);
-        EXPECT_EQ(modmenuSTS::EquipSelectedItemCalls - equip, c.equip);
-        EXPECT_EQ(UseMenuItemCalls - use, c.use);
+        EXPECT_EQ(DATAWEPITEM::WeaponTable[c.cls][3].Owned, c.ownedAfter);
+        EXPECT_EQ(Sounds(), c.sounds);
         EXPECT_EQ(Composed("PageTextureA"), c.party);
-        Own(c.cls, 3, 0);
+        hensu::ResetGameState();
+        FILESYSTEM::InitCharacters();
+        DATAWEPITEM::InitWeaponTable();
+        hensu::LeaderIndex = 1;
+        ActorSlots::ActorTable[1].Key = "tia";
     }
 }
 

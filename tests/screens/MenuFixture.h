@@ -7,12 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "combat/ActorSlots.h"
+#include "field/modMAP.h"
 #include "gamedata/DATAWEPITEM.h"
 #include "gamedata/FILESYSTEM.h"
 #include "gamedata/hensu.h"
@@ -20,9 +23,11 @@
 #include "platform/DX3DM.h"
 #include "platform/FrameGlobals.h"
 #include "platform/Gfx.h"
+#include "platform/Particle.h"
 #include "platform/Sys.h"
 #include "shell/FormVM.h"
 #include "support/Headless.h"
+#include "support/RecordingMixer.h"
 
 namespace menutest {
 
@@ -77,6 +82,21 @@ inline std::vector<std::string> Digits(const std::string& digits, int32_t x, int
         v.push_back(Cell(64, 10 * d, 0, 10 * d + 10, 16, x + 8 * (places - n) + 8 * i, y, colour));
     }
     return v;
+}
+// An item cell of the page tests: name, icon, element, and the bonuses to
+// MGC, STR, DEX, DEF and the gauge.
+inline void SetItem(int cls, int n, const std::string& name, int16_t ix, int16_t iy, int16_t kind,
+                    std::array<int16_t, 5> bonus) {
+    Records::WeaponRecord& w = DATAWEPITEM::WeaponTable[cls][n];
+    w.Name = name;
+    w.IconX = ix;
+    w.IconY = iy;
+    w.Kind = kind;
+    w.MagicBonus = bonus[0];
+    w.StrengthBonus = bonus[1];
+    w.DexterityBonus = bonus[2];
+    w.DefenceBonus = bonus[3];
+    w.GaugeBonus = bonus[4];
 }
 // Joins pieces into one expected page.
 template <class... Parts>
@@ -147,6 +167,11 @@ protected:
             std::string line = c.hasSrc ? what + " " + Box(c.src.Left, c.src.Top, c.src.Right, c.src.Bottom) + " " +
                                               At(c.x, c.y) + " " + Hex(c.color)
                                         : Whole(what, c.x, c.y, c.color);
+            if (c.scaleX != 1 || c.scaleY != 1) {
+                char b[48];
+                std::snprintf(b, sizeof b, " scaled %gx%g", c.scaleX, c.scaleY);
+                line += b;
+            }
             if (c.rotation != 0) {
                 char b[64];
                 std::snprintf(b, sizeof b, " turned %.2f about (%g,%g)", c.rotation, c.centreX, c.centreY);
@@ -167,6 +192,49 @@ protected:
     testsupport::ScratchFolder folder;
     std::vector<DX3DM::DrawCall> calls;
     DX3DM::TexturePtr saved[3];
+};
+
+// The menus' input: the menus' sounds recorded (the files written into the
+// game folder), the particle starts recorded, and a current room (1, 1) of
+// a 3 x 3 map, visited, with the field running.
+class MenuInputTest : public MenuTest {
+protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        DX3DM::ReleaseSound();
+        for (const char* s : {"item", "kira1", "kira2", "comm1", "can1", "beep1", "warp1"})
+            folder.Write(std::string("def/") + s + ".vrw", "RIFF");
+        modMAP::RoomX = modMAP::RoomY = 1;
+        modMAP::MapMaxX = modMAP::MapMaxY = 3;
+        modMAP::CurrentRoom().Visited = 1;
+        FormVM::GameMode = 1;
+        Particle::SetStartRecorder(&effects);
+    }
+    void TearDown() override {
+        Particle::SetStartRecorder(nullptr);
+        DX3DM::ReleaseSound();
+        MenuTest::TearDown();
+    }
+    // The sounds played since the last call: "group name".
+    std::vector<std::string> Sounds() {
+        std::vector<std::string> played;
+        for (const std::string& c : mixer.Take()) {
+            const size_t arrow = c.find(" -> ");
+            if (c.rfind("load ", 0) == 0) names[std::stoi(c.substr(arrow + 4))] = c.substr(9, c.find(".vrw") - 9);
+            if (c.rfind("play ", 0) != 0) continue;
+            const int h = std::stoi(c.substr(5));
+            for (int n = 1; n <= 160; ++n)
+                if (DX3DM::SoundBuffers[n] == h) played.push_back(std::to_string((n - 1) / 10) + " " + names[h]);
+        }
+        return played;
+    }
+    static void Own(int cls, int n, int16_t count = 1) { DATAWEPITEM::WeaponTable[cls][n].Owned = count; }
+    // The lines drawn to a page since the last Take of it.
+    bool Composed(const std::string& target) { return !Take(target).empty(); }
+
+    testsupport::RecordingMixer mixer;
+    std::map<int, std::string> names;
+    std::vector<Particle::StartedEffect> effects;
 };
 
 }  // namespace menutest

@@ -16,10 +16,10 @@ protected:
         MenuTest::SetUp();
         ASSERT_TRUE(testsupport::WriteSolidPng(folder.Path() / "templ" / "ch" / "tiaF1.vnn", 128, 128, 0xFFE0C0A0u));
         // A sword: STR +5, MGC -3; a robe of the ground element.
-        Item(5, 2, "試しの剣", 32, 48, 3, {-3, 5, 0, 0, 0});
-        Item(13, 4, "試しの衣", 64, 0, 4, {0, 10, 0, -12, 0});
+        SetItem(5, 2, "試しの剣", 32, 48, 3, {-3, 5, 0, 0, 0});
+        SetItem(13, 4, "試しの衣", 64, 0, 4, {0, 10, 0, -12, 0});
         // The companion's claw: MGC +2, DEX -1, no element.
-        Item(8, 3, "試しの爪", 96, 16, 0, {2, 0, -1, 0, 0});
+        SetItem(8, 3, "試しの爪", 96, 16, 0, {2, 0, -1, 0, 0});
 
         Records::CastRecord& c = FILESYSTEM::CastTable[1];
         c.Level = 12;
@@ -57,19 +57,6 @@ protected:
         pet.MagicAttack = 12;
         pet.Power = 8;
         pet.CritRate = 5;
-    }
-    static void Item(int cls, int n, const std::string& name, int16_t ix, int16_t iy, int16_t kind,
-                     std::array<int16_t, 5> bonus) {
-        WeaponRecord& w = DATAWEPITEM::WeaponTable[cls][n];
-        w.Name = name;
-        w.IconX = ix;
-        w.IconY = iy;
-        w.Kind = kind;
-        w.MagicBonus = bonus[0];
-        w.StrengthBonus = bonus[1];
-        w.DexterityBonus = bonus[2];
-        w.DefenceBonus = bonus[3];
-        w.GaugeBonus = bonus[4];
     }
     static std::vector<std::string> Raise(int32_t y, const std::string& d) {
         return Lines(Cell(64, 100, 0, 110, 16, 202, y, kSign), Digits(d, 204, y, 3, kPale));
