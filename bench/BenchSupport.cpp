@@ -4,9 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/Files.h"
-
+#include "combat/ActorSlots.h"
+#include "combat/SenM.h"
+#include "field/modMAP.h"
+#include "gamedata/hensu.h"
+#include "platform/Basic.h"
 #include "platform/DX3DM.h"
+#include "platform/Files.h"
 #include "platform/Gfx.h"
 #include "platform/Sys.h"
 
@@ -34,6 +38,55 @@ bool OpenBenchDevice() {
         return true;
     }();
     return ready;
+}
+
+bool OpenFightDevice() {
+    static const bool ready = [] {
+        if (!OpenBenchDevice()) return false;
+        std::vector<uint32_t> pixels(512 * 512, 0xFF406080u);
+        DX3DM::LayerTextures[3] = gfx::CreateTexture(1024, 512, std::vector<uint32_t>(1024 * 512, 0xFF406080u).data(),
+                                                     "backdrop");
+        DX3DM::BackdropTarget = gfx::CreateRenderTarget(1024, 512, "BackdropTarget");
+        DX3DM::ForegroundTarget = gfx::CreateRenderTarget(1024, 512, "ForegroundTarget");
+        DX3DM::TextureSlots[kFightSheet] = gfx::CreateTexture(512, 512, pixels.data(), "sheet");
+        DX3DM::TextureSlots[15] = gfx::CreateTexture(128, 128, pixels.data(), "shadow");
+        for (int s = 5; s <= 10; ++s)
+            DX3DM::TextureSlots[29 + s] = gfx::CreateTexture(128, 128, pixels.data(), "weapon");
+        return true;
+    }();
+    return ready;
+}
+
+void FillFightRoom(const std::filesystem::path& root, bool weapons) {
+    using namespace ActorSlots;
+    gamefs::SetRoot(root);
+    hensu::ResetGameState();
+    modMAP::RoomX = 1;
+    modMAP::RoomY = 1;
+    modMAP::RoomRecord& room = modMAP::CurrentRoom();
+    room.WaterLevel = -400;
+    room.HeightBoxes = 1;
+    room.HeightBox[1] = {0, 0, 102, 50, 0};
+    ActorTable[1].Key = "tia";
+    ActorTable[1].KnockbackResist = 1;
+    ActorX[1] = 500;
+    ActorY[1] = 300;
+    modMAP::EnterRoom();
+    room.EnemiesLeft = 6;
+    modMAP::MonsterType& t = modMAP::MonsterTypes[7];
+    t = modMAP::MonsterType{};
+    t.Name = "ベンチ";
+    t.Key = "zben";
+    t.Key2 = "zben";
+    t.DrawStyle = weapons ? 1 : 0;  // 1: the weapon is shown
+    t.BaseHp = 100000;
+    vb::RandomizeSeed(7);
+    for (int16_t s = 5; s <= 10; ++s) {
+        SenM::SpawnMonster(s, 7);
+        ActorTable[s].TextureSlot = kFightSheet;
+        ActorX[s] = static_cast<float>(150 + 140 * (s - 5));
+        ActorTable[s].Facing = static_cast<int16_t>(s % 2);
+    }
 }
 
 }  // namespace benchsupport

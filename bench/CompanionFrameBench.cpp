@@ -2,7 +2,7 @@
 // pass, headless and without pacing: six monsters in slots 5 to 10 running
 // a looping stance with a script move, a trail and sprite effects, and the
 // companion deciding and running its technique: a looping cut with a script
-// move, an attack row armed every pass, ten effects, its weapon shown and
+// move, an attack row, ten effects once per load, its weapon shown and
 // the longest trail its script can show (ten afterimages of the twenty
 // asked for). A frame has 15 ms; this should take a small part of it.
 // Argument 1 also shows the monsters' weapons, turned by their poses, on
@@ -16,12 +16,9 @@
 #include "BenchSupport.h"
 #include "combat/ActorSlots.h"
 #include "combat/FILELOAD_Skill.h"
-#include "combat/SenM.h"
-#include "field/modMAP.h"
 #include "gamedata/FILESYSTEM.h"
 #include "gamedata/hensu.h"
 #include "party/actOTOMO.h"
-#include "platform/Basic.h"
 #include "platform/DX3DM.h"
 #include "platform/Files.h"
 #include "platform/Gfx.h"
@@ -31,8 +28,6 @@ namespace {
 
 namespace stdfs = std::filesystem;
 using namespace ActorSlots;
-
-constexpr int kMonsterSheet = 20;
 
 std::string Hy(int cell, int frames) {
     return "HY," + std::to_string(cell) + ",0,96,128,-48,-128," + std::to_string(frames) + ",0,0\r\n";
@@ -73,55 +68,12 @@ const stdfs::path& Folder() {
     return r;
 }
 
-bool OpenDevice() {
-    static const bool ready = [] {
-        if (!benchsupport::OpenBenchDevice()) return false;
-        std::vector<uint32_t> pixels(512 * 512, 0xFF406080u);
-        DX3DM::LayerTextures[3] = gfx::CreateTexture(1024, 512, std::vector<uint32_t>(1024 * 512, 0xFF406080u).data(),
-                                                     "backdrop");
-        DX3DM::BackdropTarget = gfx::CreateRenderTarget(1024, 512, "BackdropTarget");
-        DX3DM::ForegroundTarget = gfx::CreateRenderTarget(1024, 512, "ForegroundTarget");
-        DX3DM::TextureSlots[kMonsterSheet] = gfx::CreateTexture(512, 512, pixels.data(), "sheet");
-        DX3DM::TextureSlots[12] = gfx::CreateTexture(512, 512, pixels.data(), "companion");
-        DX3DM::TextureSlots[13] = gfx::CreateTexture(128, 128, pixels.data(), "companion weapon");
-        DX3DM::TextureSlots[15] = gfx::CreateTexture(128, 128, pixels.data(), "shadow");
-        for (int s = 5; s <= 10; ++s)
-            DX3DM::TextureSlots[29 + s] = gfx::CreateTexture(128, 128, pixels.data(), "weapon");
-        return true;
-    }();
-    return ready;
-}
-
 void FillRoom(bool weapons) {
-    gamefs::SetRoot(Folder());
-    hensu::ResetGameState();
-    modMAP::RoomX = 1;
-    modMAP::RoomY = 1;
-    modMAP::RoomRecord& room = modMAP::CurrentRoom();
-    room.WaterLevel = -400;
-    room.HeightBoxes = 1;
-    room.HeightBox[1] = {0, 0, 102, 50, 0};
-    ActorTable[1].Key = "tia";
-    ActorTable[1].KnockbackResist = 1;
-    ActorX[1] = 500;
-    ActorY[1] = 300;
-    modMAP::EnterRoom();
-    room.EnemiesLeft = 6;
-    modMAP::MonsterType& t = modMAP::MonsterTypes[7];
-    t = modMAP::MonsterType{};
-    t.Name = "ベンチ";
-    t.Key = "zben";
-    t.Key2 = "zben";
-    t.DrawStyle = weapons ? 1 : 0;  // 1: the monsters' weapons are shown
-    t.BaseHp = 100000;
-    vb::RandomizeSeed(7);
-    for (int16_t s = 5; s <= 10; ++s) {
-        SenM::SpawnMonster(s, 7);
-        ActorTable[s].TextureSlot = kMonsterSheet;
-        ActorX[s] = static_cast<float>(150 + 140 * (s - 5));
-        ActorTable[s].Facing = static_cast<int16_t>(s % 2);
-    }
-
+    benchsupport::FillFightRoom(Folder(), weapons);
+    std::vector<uint32_t> pixels(512 * 512, 0xFF406080u);
+    if (!DX3DM::TextureSlots[12]) DX3DM::TextureSlots[12] = gfx::CreateTexture(512, 512, pixels.data(), "companion");
+    if (!DX3DM::TextureSlots[13])
+        DX3DM::TextureSlots[13] = gfx::CreateTexture(128, 128, pixels.data(), "companion weapon");
     hensu::CompanionIndex = 1;
     Records::CompanionRecord& m = FILESYSTEM::CompanionTable[1];
     m = Records::CompanionRecord{};
@@ -151,7 +103,7 @@ void FillRoom(bool weapons) {
 }
 
 void BM_FieldFrameCompanionTechnique(benchmark::State& state) {
-    if (!OpenDevice()) {
+    if (!benchsupport::OpenFightDevice()) {
         state.SkipWithError("no device");
         return;
     }

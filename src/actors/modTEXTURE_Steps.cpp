@@ -122,7 +122,7 @@ void StartStepEffect(int16_t s, const SkillStep& st) {
     const double ahead = ActorTable[s].Facing == 0 ? 1.0 : -1.0;
     const double x = ActorX[s] + ahead * st.P5;
     const double column = vb::Fix(x / 10.0);
-    if (column < 0 || column > 104) return;
+    if (column < 0 || column > 104) return;  // off the height grid: no effect
     double height;
     if (st.P6 < -999) {
         int16_t ground = 0;

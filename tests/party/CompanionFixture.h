@@ -17,8 +17,8 @@
 #include "gamedata/hensu.h"
 #include "party/actOTOMO.h"
 #include "platform/DX3DM.h"
-#include "platform/Gfx.h"
 #include "support/Headless.h"
+#include "support/PlaceholderTextures.h"
 
 namespace companiontest {
 
@@ -34,6 +34,31 @@ inline constexpr int kShadow = 15;
 
 // A random number that Int(Rnd x n) turns into k.
 inline float Gives(int k, int n) { return (static_cast<float>(k) + 0.5f) / static_cast<float>(n); }
+
+// Model 1 "zinu" as the companion in slot 4 at (x, y), in `state`: a
+// walk that ends with a chance of 1 in 100, following beyond 150 across or
+// 60 in depth, engaging within 60 and 30, no technique. Gives the model.
+inline Records::CompanionRecord& PlaceCompanion(float x, float y, int16_t state) {
+    hensu::CompanionIndex = 1;
+    Records::CompanionRecord& m = FILESYSTEM::CompanionTable[1];
+    m = Records::CompanionRecord{};
+    m.Key = "zinu";
+    m.SpriteKey = "zinu";
+    m.ChaseWeight = 100;
+    m.FollowX = 150;
+    m.FollowY = 60;
+    m.AttackRangeX = 60;
+    m.AttackRangeY = 30;
+    ActorRecord& c = ActorTable[kSelf];
+    c.Name = "イヌ";
+    c.Key = "zinu";
+    c.Key2 = "zinu";
+    c.State = state;
+    c.KnockbackResist = 1;
+    ActorX[kSelf] = x;
+    ActorY[kSelf] = y;
+    return m;
+}
 
 class CompanionTest : public ::testing::Test {
 protected:
@@ -52,32 +77,13 @@ protected:
         ActorX[1] = 700;
         ActorY[1] = 300;
 
-        hensu::CompanionIndex = 1;
-        Records::CompanionRecord& m = FILESYSTEM::CompanionTable[1];
-        m = Records::CompanionRecord{};
-        m.Key = "zinu";
-        m.SpriteKey = "zinu";
-        m.ChaseWeight = 100;
-        m.FollowX = 150;
-        m.FollowY = 60;
-        m.AttackRangeX = 60;
-        m.AttackRangeY = 30;
-        ActorRecord& c = ActorTable[kSelf];
-        c.Name = "イヌ";
-        c.Key = "zinu";
-        c.Key2 = "zinu";
-        c.State = StateTechnique;
-        c.KnockbackResist = 1;
-        ActorX[kSelf] = 400;
-        ActorY[kSelf] = 300;
-        std::vector<uint32_t> px(4, 0xFFFFFFFFu);
-        for (int slot : {kSheet, kWeapon, kShadow})
-            DX3DM::TextureSlots[slot] = gfx::CreateTexture(2, 2, px.data(), "t" + std::to_string(slot));
+        PlaceCompanion(400, 300, StateTechnique);
+        pictures.Create();
         DX3DM::SetDrawRecorder(&calls);
     }
     void TearDown() override {
         DX3DM::SetDrawRecorder(nullptr);
-        for (int slot : {kSheet, kWeapon, kShadow}) DX3DM::TextureSlots[slot].reset();
+        pictures.Release();
         hensu::ResetGameState();
     }
 
@@ -140,6 +146,7 @@ protected:
     }
 
     testsupport::ScratchFolder folder;
+    testsupport::PlaceholderTextures pictures{kSheet, kWeapon, kShadow};
     std::vector<DX3DM::DrawCall> calls;
     ScriptedRnd rnd;
 };

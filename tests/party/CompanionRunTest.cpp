@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include "actors/LeaderFixture.h"
+#include "party/CompanionFixture.h"
 #include "party/actOTOMO.h"
 #include "shell/FormVM.h"
+#include "support/PlaceholderTextures.h"
 
 namespace {
 
@@ -14,7 +16,7 @@ using namespace leadertest;
 
 constexpr int kCompanionSheet = 12;
 constexpr int kMonsterSheet = 20;
-constexpr int16_t kSelf = 4;
+using companiontest::kSelf;
 constexpr int16_t kMonster = 5;
 
 // A random number that Int(Rnd x 80) turns into k.
@@ -38,28 +40,14 @@ protected:
         FILELOAD::PreloadSkillScript(1, "zinukam1", 4);
         FILELOAD::PreloadSkillScript(2, "zinuido5", 4);
 
-        hensu::CompanionIndex = 1;
-        Records::CompanionRecord& m = FILESYSTEM::CompanionTable[1];
-        m = Records::CompanionRecord{};
-        m.Key = "zinu";
+        Records::CompanionRecord& m = companiontest::PlaceCompanion(250, 300, StateIdle);
         m.ChaseWeight = 1000;
-        m.FollowX = 150;
-        m.FollowY = 60;
         m.AttackRangeX = 40;
-        m.AttackRangeY = 30;
         m.TechState[1] = 1;
         m.TechWeight[1] = 5;
         m.TechRangeX[1] = 200;
         m.TechRangeY[1] = 60;
         m.TechKey[1] = "waz1";
-        ActorRecord& c = ActorTable[kSelf];
-        c.Name = "イヌ";
-        c.Key = "zinu";
-        c.Key2 = "zinu";
-        c.State = StateIdle;
-        c.KnockbackResist = 1;
-        ActorX[kSelf] = 250;
-        ActorY[kSelf] = 300;
         FILELOAD::InstallCompanionSkill(1);
 
         Script("zgobkam1", Hy(10, 40) + "RET,0,0\n");
@@ -74,12 +62,10 @@ protected:
         ActorY[kMonster] = 300;
         FILELOAD::LoadSkillScript(kMonster, "zgobkam1");
 
-        std::vector<uint32_t> px(4, 0xFFFFFFFFu);
-        for (int slot : {kCompanionSheet, 13, 15, kMonsterSheet})
-            DX3DM::TextureSlots[slot] = gfx::CreateTexture(2, 2, px.data(), "t" + std::to_string(slot));
+        pictures.Create();
     }
     void TearDown() override {
-        for (int slot : {kCompanionSheet, 13, 15, kMonsterSheet}) DX3DM::TextureSlots[slot].reset();
+        pictures.Release();
         FormVM::ResetForTests();
         LeaderTest::TearDown();
     }
@@ -102,6 +88,8 @@ protected:
             }
         return f;
     }
+
+    testsupport::PlaceholderTextures pictures{kCompanionSheet, 13, 15, kMonsterSheet};
 };
 
 TEST_F(CompanionRun, FollowsWalksToAMonsterStartsItsTechniqueAndStandsStillBehindTheMenu) {
