@@ -74,7 +74,7 @@ TEST_F(CompanionUpdate, FollowingByDrawAndDistance) {
 TEST_F(CompanionUpdate, TheHighestSuccessfulTechniqueIsStarted) {
     struct Case {
         const char* what;
-        std::vector<float> draws;  // for techniques 1, 3, 4, 5 (2 is not usable)
+        std::vector<float> draws;  // for techniques 1, 3, 4, 5 (2 is locked)
         int started;               // its script's cell, 0 none
     };
     const Case cases[] = {
@@ -86,6 +86,8 @@ TEST_F(CompanionUpdate, TheHighestSuccessfulTechniqueIsStarted) {
     for (const Case& c : cases) {
         SetUp();
         for (int k : {1, 3, 4, 5}) Technique(k, 0, 4, 200, 100);
+        Technique(2, 0, 1, 200, 100);
+        Model().TechState[2] = 2;  // locked until its level
         Enemy(6, 500, 300);
         rnd.Script(c.draws);
         actOTOMO::ChooseCompanionTechnique(kSelf);
