@@ -4,13 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/Files.h"
-
-#include <vector>
 
 #include "combat/ActorSlots.h"
+#include "combat/SenM.h"
 #include "field/modMAP.h"
 #include "gamedata/hensu.h"
+#include "platform/Basic.h"
 #include "platform/DX3DM.h"
 #include "platform/Files.h"
 #include "platform/Gfx.h"
@@ -92,6 +91,37 @@ void EnterFlatRoom() {
     ActorY[1] = 300;
     modMAP::EnterRoom();
     room.EnemiesLeft = 6;
+}
+
+bool OpenFightDevice() {
+    static const bool ready = [] {
+        if (!OpenEnemyRoomDevice(kFightSheet)) return false;
+        std::vector<uint32_t> pixels(128 * 128, 0xFF406080u);
+        for (int s = 5; s <= 10; ++s)
+            DX3DM::TextureSlots[29 + s] = gfx::CreateTexture(128, 128, pixels.data(), "weapon");
+        return true;
+    }();
+    return ready;
+}
+
+void FillFightRoom(const std::filesystem::path& root, bool weapons) {
+    using namespace ActorSlots;
+    gamefs::SetRoot(root);
+    EnterFlatRoom();
+    modMAP::MonsterType& t = modMAP::MonsterTypes[7];
+    t = modMAP::MonsterType{};
+    t.Name = "ベンチ";
+    t.Key = "zben";
+    t.Key2 = "zben";
+    t.DrawStyle = weapons ? 1 : 0;  // 1: the weapon is shown
+    t.BaseHp = 100000;
+    vb::RandomizeSeed(7);
+    for (int16_t s = 5; s <= 10; ++s) {
+        SenM::SpawnMonster(s, 7);
+        ActorTable[s].TextureSlot = kFightSheet;
+        ActorX[s] = static_cast<float>(150 + 140 * (s - 5));
+        ActorTable[s].Facing = static_cast<int16_t>(s % 2);
+    }
 }
 
 }  // namespace benchsupport

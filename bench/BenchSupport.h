@@ -26,5 +26,16 @@ bool OpenEnemyRoomDevice(int sheet);
 // Makes room (1, 1) of a fresh game current: dry, one flat floor, the leader
 // (tia) at (500, 300); enters it and gives it six enemies.
 void EnterFlatRoom();
+// The same with the six monsters' weapon pictures too: what a fight in the field draws from: a backdrop, the
+// composing targets, the monsters' sheet (texture slot kFightSheet), the
+// shadow and the six monsters' weapon pictures. True when ready.
+inline constexpr int kFightSheet = 20;
+bool OpenFightDevice();
+
+// Makes `root` the game folder and fills a fresh field's room with six
+// monsters "zben" (their scripts "zbenkam1" and "zbendam1" in the folder) in
+// slots 5 to 10, 140 px apart, every other one facing -x; `weapons` shows
+// their weapon pictures.
+void FillFightRoom(const std::filesystem::path& root, bool weapons);
 
 }  // namespace benchsupport

@@ -28,8 +28,6 @@ namespace {
 namespace stdfs = std::filesystem;
 using namespace ActorSlots;
 
-constexpr int kSheet = 20;
-
 std::string Hy(int cell, int frames) {
     return "HY," + std::to_string(cell) + ",0,96,128,-48,-128," + std::to_string(frames) + ",0,0\r\n";
 }
@@ -54,42 +52,13 @@ const stdfs::path& Folder() {
     return r;
 }
 
-bool OpenDevice() {
-    static const bool ready = [] {
-        if (!benchsupport::OpenEnemyRoomDevice(kSheet)) return false;
-        std::vector<uint32_t> pixels(128 * 128, 0xFF406080u);
-        for (int s = 5; s <= 10; ++s)
-            DX3DM::TextureSlots[29 + s] = gfx::CreateTexture(128, 128, pixels.data(), "weapon");
-        return true;
-    }();
-    return ready;
-}
-
-void FillRoom(bool weapons) {
-    gamefs::SetRoot(Folder());
-    benchsupport::EnterFlatRoom();
-    modMAP::MonsterType& t = modMAP::MonsterTypes[7];
-    t = modMAP::MonsterType{};
-    t.Name = "ベンチ";
-    t.Key = "zben";
-    t.Key2 = "zben";
-    t.DrawStyle = weapons ? 1 : 0;  // 1: the weapon is shown
-    t.BaseHp = 100;
-    vb::RandomizeSeed(7);
-    for (int16_t s = 5; s <= 10; ++s) {
-        SenM::SpawnMonster(s, 7);
-        ActorTable[s].TextureSlot = kSheet;
-        ActorX[s] = static_cast<float>(150 + 140 * (s - 5));
-        ActorTable[s].Facing = static_cast<int16_t>(s % 2);
-    }
-}
 
 void BM_FieldFrameSixMonsters(benchmark::State& state) {
-    if (!OpenDevice()) {
+    if (!benchsupport::OpenFightDevice()) {
         state.SkipWithError("no device");
         return;
     }
-    FillRoom(state.range(0) != 0);
+    benchsupport::FillFightRoom(Folder(), state.range(0) != 0);
     FormVM::GameMode = 1;
     FormVM::Run.noPace = true;
     // The effects start in the first frame; the room's light fades in and

@@ -99,40 +99,6 @@ void StartMove(int16_t mode) {
     MoveStartPose[1] = WeaponPoseIndex[1];
 }
 
-void RecordTrailAge(int age, float x, float y, float height, int16_t step, int16_t pose) {
-    TrailX[1][age] = x;
-    TrailY[1][age] = y;
-    TrailHeight[1][age] = height;
-    TrailStep[1][age] = step;
-    TrailPose[1][age] = pose;
-}
-
-// DOKU, MAHI, KIZETU, DARK on the enemies the current attack row has hit.
-void StatusRoll(SkillStep& st) {
-    const int16_t op = st.Op;
-    const int16_t chance = st.Duration;
-    const int16_t frames = st.P5;
-    const int status = op - FILELOAD::OpMUTEKI;  // 1 poison, 2 paralysis, 3 faint, 4 darkness
-    const int row = AttackRow[1];
-    const std::string id = row >= 0 && row <= FILELOAD::kMaxAttackRow ? FILELOAD::AttackId(1, row) : std::string();
-    for (int16_t k = 5; k <= 10; ++k) {
-        const double r1 = vb::Int(vb::Rnd() * 100.0);
-        if (!(r1 < chance && LastHitId[k] == id && LaunchState[k] >= 0 && ActorTable[k].State > 0)) continue;
-        const double r2 = vb::Int(vb::Rnd() * 100.0);
-        if (!(r2 > ActorTable[k].Resist[status])) continue;
-        switch (op) {
-            case FILELOAD::OpDOKU: PoisonFlag[k] = 1; break;
-            case FILELOAD::OpMAHI: InflictParalysis(k, frames); break;
-            case FILELOAD::OpKIZETU: InflictFaint(k, frames); break;
-            default:
-                DarknessFlag[k] = 1;
-                DarknessTimer[k] = frames;
-                break;
-        }
-    }
-    st.Op = FILELOAD::OpDone;
-}
-
 // Acts on the step the loop has just advanced onto, testing the opcodes in
 // their fixed order; each test looks at the step at ActionFrame at that
 // moment (after REN or RENMO, the new motion's step 1).
@@ -183,15 +149,8 @@ Flow ActOnStep() {
         ScriptMoveMode[1] = 0;
         modBackHyoziH::SpawnTerrainEffect(1, 1);
     }
-    if (Take(OpZAN)) {
-        TrailOn[1] = 1;
-        for (int a = 1; a < kTrailAges; ++a)
-            RecordTrailAge(a, ActorX[1], ActorY[1], ActorHeight[1], ActorTable[1].Step, WeaponPoseIndex[1]);
-    }
-    if (Take(OpZANEND)) {
-        TrailOn[1] = 0;
-        for (int a = 1; a < kTrailAges; ++a) RecordTrailAge(a, 0, 0, 0, 0, 0);
-    }
+    if (Take(OpZAN)) modTEXTURE::StartTrail(1, ActorTable[1].Step);
+    if (Take(OpZANEND)) modTEXTURE::ClearTrail(1);
     if (Take(OpDAM)) {
         AttackRow[1] = Saturated(AttackRow[1] + 1);
         // A text no attack id equals: the leader can be hit again by a row
@@ -207,7 +166,7 @@ Flow ActOnStep() {
     if (SkillStep* st = Take(OpMUTEKI)) NoHitTimer[1] = Saturated(NoHitTimer[1] + st->Duration);
     if (SkillStep* st = Take(OpARMOR)) ActorTable[1].Blink = st->Duration;
     for (int16_t op : {OpDOKU, OpMAHI, OpKIZETU, OpDARK})
-        if (CurrentStep().Op == op) StatusRoll(CurrentStep());
+        if (CurrentStep().Op == op) modTEXTURE::RollStatusRiders(1, CurrentStep(), false);
     if (Take(OpSTEAL)) modDAMAGE::StealFromEnemy();
     return Flow::Go;
 }
@@ -244,18 +203,12 @@ void UseWeaponPose(const WeaponPose& p) {
 }
 
 void RunTrail() {
-    for (int a = 49; a >= 1; --a)
-        RecordTrailAge(a + 1, TrailX[1][a], TrailY[1][a], TrailHeight[1][a], TrailStep[1][a], TrailPose[1][a]);
-    RecordTrailAge(1, ActorX[1], ActorY[1], ActorHeight[1] + ActorJumpOffset[1], ActionFrame, WeaponPoseIndex[1]);
-    const int last = 5 * TrailLength[1] + 5;
-    for (int a = 5; a <= last && a < kTrailAges; a += 5) {
-        const int16_t s = TrailStep[1][a];
-        const SkillStep& recorded = StepAt(s);
-        if (recorded.Op != FILELOAD::OpHY) continue;
+    modTEXTURE::AdvanceTrail(1, ActionFrame);
+    modTEXTURE::ForEachAfterimage(1, 5 * TrailLength[1] + 5, [](int a, int16_t s, const SkillStep& recorded) {
         UseWeaponPose(PoseAt(TrailPose[1][a]));
         DrawPlayerAfterimage(recorded.P3, recorded.P4, AfterimageAlpha(a), TrailX[1][a], TrailY[1][a],
                              TrailHeight[1][a], s, TrailPose[1][a]);
-    }
+    });
 }
 
 // Named once per loaded motion.

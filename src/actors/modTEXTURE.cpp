@@ -47,9 +47,20 @@ void SetupStepMove(int16_t actor, int16_t step) {
         ScriptMoveMode[actor] = 0;
         return;
     }
-    int r = 1;
+    int16_t r = 1;
     if (self.Name == "ヒツジッポイー" && ActorTable[3].State > 0) r = 3;
+    AimStepMove(actor, st, r);
+    if (st.P2 == 999) st.P2 = vb::CInt(vb::Int(2.0 * vb::Rnd() + 1));
+    SetStepMoveSpeed(actor, st.P2);
 
+    const double dx = static_cast<double>(MoveTargetX[actor]) - ActorX[actor];
+    const double dy = static_cast<double>(MoveTargetY[actor]) - ActorY[actor];
+    if (actor > 4 && std::abs(dy) + std::abs(dx) < 50) ScriptMoveMode[actor] = 0;
+}
+
+void AimStepMove(int16_t actor, const FILELOAD::SkillStep& st, int16_t r) {
+    if (actor < 0 || actor >= kSlotCount || r < 0 || r >= kSlotCount) return;
+    const ActorRecord& self = ActorTable[actor];
     switch (st.Duration) {
         case -1:  // around the reference, mirrored by its facing
             if (ActorTable[r].Facing == 0 || ActorTable[r].Facing == 1) {
@@ -75,20 +86,21 @@ void SetupStepMove(int16_t actor, int16_t step) {
         default:
             break;
     }
-    if (st.P2 == 999) st.P2 = vb::CInt(vb::Int(2.0 * vb::Rnd() + 1));
+}
 
+void SetStepMoveSpeed(int16_t actor, int16_t p2) {
+    if (actor < 0 || actor >= kSlotCount) return;
     const double dx = static_cast<double>(MoveTargetX[actor]) - ActorX[actor];
     const double dy = static_cast<double>(MoveTargetY[actor]) - ActorY[actor];
     if (ScriptMoveMode[actor] == 1) {
         WorkAngle = VectorAngle(dx, dy);
-        MoveSpeedX[actor] = static_cast<float>(st.P2 * std::cos(WorkAngle * kRadian));
-        MoveSpeedY[actor] = static_cast<float>(st.P2 * std::sin(WorkAngle * kRadian));
+        MoveSpeedX[actor] = static_cast<float>(p2 * std::cos(WorkAngle * kRadian));
+        MoveSpeedY[actor] = static_cast<float>(p2 * std::sin(WorkAngle * kRadian));
     } else if (ScriptMoveMode[actor] == 2) {
         // A move over no frames has no speed (it would divide by zero).
-        MoveSpeedX[actor] = st.P2 == 0 ? 0.0f : static_cast<float>(dx / st.P2);
-        MoveSpeedY[actor] = st.P2 == 0 ? 0.0f : static_cast<float>(dy / st.P2);
+        MoveSpeedX[actor] = p2 == 0 ? 0.0f : static_cast<float>(dx / p2);
+        MoveSpeedY[actor] = p2 == 0 ? 0.0f : static_cast<float>(dy / p2);
     }
-    if (actor > 4 && std::abs(dy) + std::abs(dx) < 50) ScriptMoveMode[actor] = 0;
 }
 
 void DrawActorEffect(int16_t actor, int16_t n) {

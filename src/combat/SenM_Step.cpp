@@ -20,7 +20,6 @@
 #include "gamedata/hensu.h"
 #include "platform/Basic.h"
 #include "platform/DX3DM.h"
-#include "platform/Files.h"
 
 namespace SenM {
 
@@ -28,55 +27,18 @@ namespace {
 
 using namespace ActorSlots;
 using namespace FILELOAD;
+using Flow = modTEXTURE::StepFlow;
+using modTEXTURE::PlayStepSound;
+using modTEXTURE::PoseOf;
+using modTEXTURE::StartStepEffect;
+using modTEXTURE::StepOf;
 
-constexpr int16_t kLastRunStep = 300;  // past it a script starts over at step 1
-
-// The load (ScriptLoadCounter) whose script was last given up in each slot
-// and named on stderr; -1 none.
-std::array<int16_t, kFighterCount> g_stuckNamed = [] {
-    std::array<int16_t, kFighterCount> none;
-    none.fill(-1);
-    return none;
-}();
-
-// What a step does to the step loop.
-enum class Flow {
-    On,        // the later kinds are tested on the current step
-    Restart,   // a new pass begins
-    LoopEnds,  // the loop ends for this frame
-    Freed,     // the slot was freed: nothing more of the frame runs
-};
-
-// A step outside the table reads as an empty one.
-SkillStep& StepOf(int s, int step) {
-    static SkillStep none;
-    if (step < 0 || step > kMaxStep) {
-        none = SkillStep{};
-        return none;
-    }
-    return SkillStepTable[s][step];
-}
 SkillStep& Current(int s) { return StepOf(s, ActorTable[s].Step); }
-
-// So does a pose line.
-const WeaponPose& PoseOf(int s, int line) {
-    static const WeaponPose none;
-    if (line < 0 || line > kMaxPoseLine) return none;
-    return WeaponPoseTable[s][line];
-}
 
 // v + d, when the sum fits 16 bits; otherwise v stays as it was.
 void Add16(int16_t& v, int d) {
     const int r = v + d;
     if (r >= -32768 && r <= 32767) v = static_cast<int16_t>(r);
-}
-
-// A speed rounded to whole pixels, when it fits 16 bits.
-bool Whole16(double v, int16_t& out) {
-    const double r = vb::RoundHalfEven(v);
-    if (!(r >= -32768.0 && r <= 32767.0)) return false;
-    out = static_cast<int16_t>(r);
-    return true;
 }
 
 int16_t RndInt(int n) { return static_cast<int16_t>(vb::Int(static_cast<double>(vb::Rnd()) * n)); }
@@ -96,32 +58,6 @@ void RestartScript(int16_t s) {
     WeaponPoseIndex[s] = 1;
 }
 
-// A sound of the "def" folder, panned by the actor's place beside the
-// leader; names that are no plain file name play nothing.
-void PlayStepSound(int group, const std::string& name, int16_t s, int kind) {
-    if (!gamefs::IsPlainName(name)) return;
-    DX3DM::PlaySE(group, "\\def\\" + name, static_cast<double>(ActorX[s]) - ActorX[1] + 512, kind);
-}
-
-// EFF and EFP: the effect point lies ahead of the actor by P5; P6 below
-// -999 measures its height from the ground under the point.
-void StartStepEffect(int16_t s, const SkillStep& st) {
-    const double ahead = ActorTable[s].Facing == 0 ? 1.0 : -1.0;
-    const double x = ActorX[s] + ahead * st.P5;
-    const double column = vb::Fix(x / 10.0);
-    if (column < 0 || column > 104) return;
-    double height;
-    if (st.P6 < -999) {
-        int16_t ground = 0;
-        if (!modMAP::HeightCell(static_cast<int>(column), static_cast<int>(vb::Fix(ActorY[s] / 10.0)), ground))
-            return;
-        height = -ground + (st.P6 + 1000);
-    } else {
-        height = static_cast<double>(ActorHeight[s]) + ActorJumpOffset[s] + st.P6;
-    }
-    RunEffectStep(s, ActorTable[s].Step, st.Text, x, ActorY[s] + height);
-}
-
 void StartScriptMove(int16_t s, int16_t mode) {
     ScriptMoveMode[s] = mode;
     const int16_t step = ActorTable[s].Step;
@@ -129,14 +65,6 @@ void StartScriptMove(int16_t s, int16_t mode) {
     Add16(MoveNextStep[s], 1);
     modTEXTURE::SetupStepMove(s, step);
     MoveStartPose[s] = WeaponPoseIndex[s];
-}
-
-void RecordTrail(int16_t s, int age, float x, float y, float height, int16_t step, int16_t pose) {
-    TrailX[s][age] = x;
-    TrailY[s][age] = y;
-    TrailHeight[s][age] = height;
-    TrailStep[s][age] = step;
-    TrailPose[s][age] = pose;
 }
 
 // END and WAZAEND, by the actor's state.
@@ -234,15 +162,8 @@ Flow TestStepKinds(int16_t s) {
         if (a.Key == "cro" && RndInt(2) == 0) tekiACT::CroRivalCombo(s);
     }
     if (Take(s, OpMOVEND)) ScriptMoveMode[s] = 0;
-    if (Take(s, OpZAN)) {
-        TrailOn[s] = 1;
-        for (int age = 1; age < kTrailAges; ++age)
-            RecordTrail(s, age, ActorX[s], ActorY[s], ActorHeight[s], a.Step, WeaponPoseIndex[s]);
-    }
-    if (Take(s, OpZANEND)) {
-        TrailOn[s] = 0;
-        for (int age = 1; age < kTrailAges; ++age) RecordTrail(s, age, 0, 0, 0, 0, 0);
-    }
+    if (Take(s, OpZAN)) modTEXTURE::StartTrail(s, a.Step);
+    if (Take(s, OpZANEND)) modTEXTURE::ClearTrail(s);
     if (Take(s, OpDAM)) {
         Add16(AttackRow[s], 1);
         LastHitId[s] = acKYOTU::ActionState;
@@ -252,50 +173,12 @@ Flow TestStepKinds(int16_t s) {
     return Flow::On;
 }
 
-void ReportStuckScript(int16_t s) {
-    if (g_stuckNamed[s] == ScriptLoadCounter) return;
-    g_stuckNamed[s] = ScriptLoadCounter;
-    std::fprintf(stderr, "the script of actor slot %d (\"%s\") comes round without a step to show; it is ended\n", s,
-                 ActorTable[s].Key.c_str());
-}
+Flow GiveUpScript(int16_t s) { return EndScript(s); }
 
 // The holding step's frame of a running script move.
-void MoveByScript(int16_t s) {
-    int16_t dx = 0, dy = 0;
-    if (!Whole16(MoveSpeedX[s], dx) || !Whole16(MoveSpeedY[s], dy)) return;
-    modMOVE::MoveObject(s, dx, dy);
-}
+void MoveByScript(int16_t s, int16_t& dx, int16_t& dy) { modMOVE::MoveObject(s, dx, dy); }
 
-// The passes of one frame. False when the slot was freed.
-bool RunSteps(int16_t s) {
-    ActorRecord& a = ActorTable[s];
-    int advanced = 0;
-    for (;;) {
-        Add16(a.StepTimer, 1);
-        if (a.StepTimer >= Current(s).Duration) {
-            if (advanced >= acKYOTU::kMaxStepsPerPass) {
-                // Round and round over steps that act once or are empty.
-                ReportStuckScript(s);
-                return EndScript(s) != Flow::Freed;
-            }
-            ++advanced;
-            Add16(a.Step, 1);
-            a.StepTimer = 0;
-            if (a.Step > kLastRunStep) {
-                a.Step = 1;
-                return true;
-            }
-            const Flow f = TestStepKinds(s);
-            if (f == Flow::Freed) return false;
-            if (f == Flow::LoopEnds) return true;
-            if (f == Flow::Restart) continue;
-        }
-        const int16_t op = Current(s).Op;
-        if (op == OpDone || op == OpNone || op == OpWAV) continue;
-        if (ScriptMoveMode[s] >= 1) MoveByScript(s);
-        return true;
-    }
-}
+constexpr modTEXTURE::StepRules kRules{TestStepKinds, GiveUpScript, MoveByScript};
 
 uint32_t AfterimageAlpha(int age) {
     if (age <= 5) return 0xBB;
@@ -315,40 +198,17 @@ void UseWeaponPose(const WeaponPose& p) {
 // 10, ... 5 x TrailLength + 5 (at most 100) that were recorded on a display
 // step.
 void RunTrail(int16_t s) {
-    for (int age = 49; age >= 1; --age)
-        RecordTrail(s, age + 1, TrailX[s][age], TrailY[s][age], TrailHeight[s][age], TrailStep[s][age],
-                    TrailPose[s][age]);
-    RecordTrail(s, 1, ActorX[s], ActorY[s], ActorHeight[s] + ActorJumpOffset[s], ActorTable[s].Step,
-                WeaponPoseIndex[s]);
+    modTEXTURE::AdvanceTrail(s, ActorTable[s].Step);
     const int last = 5 * TrailLength[s] + 5;
     if (last > 32767) return;  // the sum does not fit: no afterimages
     const bool shadow = ActorTable[s].Name == "シャドウ";
-    for (int age = 5; age <= last && age < kTrailAges; age += 5) {
-        const int16_t step = TrailStep[s][age];
-        if (step < 0 || step > kMaxStep) continue;
-        const SkillStep& recorded = SkillStepTable[s][step];
-        if (recorded.Op != OpHY) continue;
+    modTEXTURE::ForEachAfterimage(s, last, [&](int age, int16_t step, const SkillStep& recorded) {
         UseWeaponPose(PoseOf(s, TrailPose[s][age]));
         const uint32_t alpha = AfterimageAlpha(age) << 24;
         EnemyDrawColour = shadow ? alpha : alpha + static_cast<uint32_t>(modBackHyoziH::SceneTint);
         DrawEnemyAfterimage(s, recorded.P3, recorded.P4, EnemyDrawColour, TrailX[s][age], TrailY[s][age],
                             TrailHeight[s][age], step, TrailPose[s][age]);
-    }
-}
-
-// After the step loop, in field play: the jump offset, the pose clock, the
-// trail.
-void AfterSteps(int16_t s) {
-    ActorJumpOffset[s] = Current(s).P16;
-    if (ActorJumpOffset[s] > 0 && modMOVE::CheckGroundContact(s) == modMOVE::kBelowGround) ActorJumpOffset[s] = 0;
-
-    Add16(WeaponPoseTimer[s], 1);
-    if (PoseOf(s, WeaponPoseIndex[s]).Duration <= WeaponPoseTimer[s]) {
-        WeaponPoseTimer[s] = 0;
-        Add16(WeaponPoseIndex[s], 1);
-        if (PoseOf(s, WeaponPoseIndex[s]).Duration <= 0) Add16(WeaponPoseIndex[s], -1);
-    }
-    if (TrailOn[s] == 1) RunTrail(s);
+    });
 }
 
 void DrawActor(int16_t s) {
@@ -364,8 +224,9 @@ void DrawActor(int16_t s) {
 void EnemyCommonStep(int16_t slot) {
     if (slot < 0 || slot >= kFighterCount) return;
     if (hensu::FieldState == 0) {
-        if (!RunSteps(slot)) return;
-        AfterSteps(slot);
+        if (!modTEXTURE::RunStepLoop(slot, kRules)) return;
+        modTEXTURE::FinishStepFrame(slot);
+        if (TrailOn[slot] == 1) RunTrail(slot);
     }
     DrawActor(slot);
 }
@@ -374,7 +235,6 @@ void ResetEnemyStep() {
     EnemyDrawPhase = 0;
     EnemyDrawColour = 0;
     EnemyMirrorColour = 0;
-    g_stuckNamed.fill(-1);
 }
 
 }  // namespace SenM

@@ -35,4 +35,7 @@ void ReleaseGrab(int16_t) {}
 // STAND-IN: empty until its module is built.
 void StealFromEnemy() {}
 
+// STAND-IN (stealing): the companion's steal step takes nothing.
+void CompanionStealFromEnemy() {}
+
 }  // namespace modDAMAGE

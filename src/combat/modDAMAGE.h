@@ -77,5 +77,7 @@ void CollapsePlayer();
 void ReleaseGrab(int16_t holder);
 // The leader's steal step.
 void StealFromEnemy();
+// The companion's steal step (STEALG).
+void CompanionStealFromEnemy();
 
 }  // namespace modDAMAGE

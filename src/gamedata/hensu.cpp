@@ -4,6 +4,7 @@
 #include "actors/acKYOTU.h"
 #include "actors/modMOVE.h"
 #include "actors/gameMain.h"
+#include "actors/modTEXTURE.h"
 #include "actors/modMOVE.h"
 #include "combat/ActorSlots.h"
 #include "combat/FILELOAD_Effect.h"
@@ -75,6 +76,7 @@ void ResetGameState() {
     dataKAISOU::ResetKaisou();
     modITEMDISPLAY::ItemPopupTimer = 0;
     SenM::ResetEnemyStep();
+    modTEXTURE::ResetStepLoop();
     tekiACT::RoomClearTalk.clear();
     tekiACT::RoomClearTalkDelay = 0;
     tekiACT::ResetDispatcher();
@@ -89,7 +91,7 @@ void ResetGameState() {
     modDAMAGE::PlayerBlownDown = 0;
     modDAMAGE::DamagePopups.fill({});
     modMOVE::ResetWarps();
-    actOTOMO::CompanionTarget = 0;
+    actOTOMO::ResetCompanion();
     modMAP::ResetMapState();
     LeaderIndex = 0;
     CompanionIndex = 0;
