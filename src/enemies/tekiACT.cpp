@@ -3,7 +3,9 @@
 #include "actors/modTEXTURE.h"
 #include "combat/ActorSlots.h"
 #include "combat/SenM.h"
+#include "combat/modDAMAGE.h"
 #include "combat/modITEMDISPLAY.h"
+#include "gamedata/hensu.h"
 
 namespace tekiACT {
 
@@ -22,14 +24,23 @@ void DrawEffects(int16_t slot, int16_t mode) {
 
 }  // namespace
 
-// STAND-IN (tekiACT dispatcher): no flight, statuses, attack test or kind
-// behaviour; every actor runs its common enemy step.
+// STAND-IN (tekiACT dispatcher): no flight, statuses or kind behaviour; every
+// actor tests its active attack row and runs its common enemy step.
 void DispatchEnemy(int16_t slot) {
     if (slot < 0 || slot > 10) return;
     if (ActorTable[slot].Key == "non") return;
     DrawEffects(slot, 2);
-    if (ActorTable[slot].State == StateItem) modITEMDISPLAY::UpdateItemActor(slot);
-    else SenM::EnemyCommonStep(slot);
+    if (ActorTable[slot].State == StateItem) {
+        modITEMDISPLAY::UpdateItemActor(slot);
+    } else {
+        // The active row is tested before the actor moves, not during a talk
+        // nor while the actor is paralysed or fainted.
+        if (hensu::TalkMode != 1 && ParalysisFlag[slot] != 1 && FaintFlag[slot] != 1 && AttackActiveTimer[slot] > 0) {
+            --AttackActiveTimer[slot];
+            modDAMAGE::CheckEnemyHits(slot);
+        }
+        SenM::EnemyCommonStep(slot);
+    }
     DrawEffects(slot, 3);
 }
 

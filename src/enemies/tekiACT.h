@@ -2,8 +2,8 @@
 // combos and the room's enemy spawner.
 //
 // Only a part is here yet: the dispatcher draws an actor's effects around
-// its item update or its common enemy step; no kind behaviour runs and no
-// enemy is spawned.
+// its item update, or its attack test against the leader and its common
+// enemy step; no kind behaviour runs and no enemy is spawned.
 #pragma once
 
 #include <cstdint>
