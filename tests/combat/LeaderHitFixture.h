@@ -38,8 +38,7 @@ protected:
         leader.ElementRate.fill(1.0f);
         ActorHeight[1] = 0;
         ActorGround[1] = 0;
-        for (size_t i = 0; i < kMotions.size(); ++i)
-            Script("tia" + kMotions[i], Hy(static_cast<int>(1001 + i), 50));
+        Motions("tia");
         FILELOAD::LoadSkillScript(1, "tiaold");
 
         Attacker();
@@ -70,6 +69,11 @@ protected:
         return e;
     }
     AttackDef& EnemyRow() { return AttackTable[kSlot][1]; }
+    // Writes the motion scripts of a character.
+    void Motions(const std::string& key) {
+        for (size_t i = 0; i < kMotions.size(); ++i)
+            Script(key + kMotions[i], Hy(static_cast<int>(1001 + i), 50));
+    }
     // A new load of the row: another id.
     void Reload(const std::string& id) { EnemyRow().Id = id; }
 
