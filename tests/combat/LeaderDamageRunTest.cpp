@@ -4,6 +4,7 @@
 // until the holder lets go, and a held leader killed loses one life only.
 #include <algorithm>
 
+#include "RunMonster.h"
 #include "actors/LeaderFixture.h"
 #include "combat/SenM.h"
 #include "combat/modDAMAGE.h"
@@ -49,18 +50,7 @@ protected:
         modMAP::EnterRoom();
         FormVM::GameMode = 1;
 
-        Script("zhitkam1", Hy(10, 40) + "RET,0,0\n");
-        modMAP::MonsterType& t = modMAP::MonsterTypes[7];
-        t = modMAP::MonsterType{};
-        t.Name = "ヒット";
-        t.Key = "zhit";
-        t.Key2 = "zhit";
-        t.BaseHp = 40;
-        modMAP::CurrentRoom().EnemiesLeft = 1;
-        SenM::SpawnMonster(kMonster, 7);
-        ActorRecord& m = ActorTable[kMonster];
-        m.TextureSlot = kSheet;
-        m.Power = 10;  // 10 a hit at power 1
+        SpawnRunMonster(folder, kMonster, kSheet).Power = 10;  // 10 a hit at power 1
         ActorX[kMonster] = 340;
         ActorY[kMonster] = 300;
         std::vector<uint32_t> px(4, 0xFFFFFFFFu);
