@@ -12,6 +12,7 @@
 #include "field/modMAP.h"
 #include "combat/ActorSlots.h"
 #include "combat/FILELOAD_Skill.h"
+#include "combat/modDAMAGE.h"
 #include "gamedata/FILESYSTEM.h"
 #include "gamedata/hensu.h"
 #include "platform/Basic.h"
@@ -190,6 +191,7 @@ void RecoverFromKnockdown() {
         return;
     }
     ActorTable[1].Hp = 300;
+    modDAMAGE::PlayerFallCounted = 0;  // the fall is over
     FILELOAD::LoadSkillScript(1, ActorTable[1].Key + "huk1");
     NoHitTimer[1] = 50;
     PlayerGlowTimer[1] = 50;

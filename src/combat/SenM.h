@@ -4,6 +4,10 @@
 
 #include <cstdint>
 
+namespace FILELOAD {
+struct SkillStep;
+}
+
 namespace SenM {
 
 // 0, 1, 2: the three-frame phase of the enemy drawing, advanced by the
@@ -60,6 +64,31 @@ void RecordBestCombo(int16_t slot);
 // round to the same steps without ever holding is ended as at END and named
 // once on stderr. Other slots are ignored.
 void EnemyCommonStep(int16_t slot);
+
+// ---- the enemy steps against the leader (SenM_Leader.cpp) ----
+// Most act only when the enemy's current attack row is the last row that hit
+// the leader (the ids of the two are equal).
+
+// CHECK: after a landed attack (or on a leader without hit points) the
+// follow-up technique of the enemy's Key: "zhip" always, "zhar" two times in
+// three from level 19, "zsks" while it holds the leader. True when a script
+// was loaded.
+bool FollowUpLandedAttack(int16_t slot);
+// HEAL: the leader's hit points to its maximum; poison and darkness end,
+// paralysis and faint stay.
+void HealLeader();
+// DOKU, MAHI, KIZETU, DARK (by their Op): after a landed attack, two draws:
+// the status takes hold when the first is above the leader's resistance and
+// the second below the step's Duration (percent). Paralysis and faint lay the
+// leader down for P5 frames; darkness lasts P5 frames.
+void AfflictLeader(int16_t slot, int16_t op, const FILELOAD::SkillStep& step);
+// LOCK: after a landed attack, while nobody holds the leader, the enemy holds
+// it at (P5, P6, P3) from itself; a leader with hit points plays its held
+// motion.
+void GrabLeader(int16_t slot, const FILELOAD::SkillStep& step);
+// UNLOCK: the holder, or any enemy while the leader has no hit points, lets
+// the held leader go.
+void ReleaseLeader(int16_t slot);
 
 // ---- drawing the room's actors (SenM_Draw.cpp) ----
 

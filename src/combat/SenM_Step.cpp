@@ -117,8 +117,10 @@ Flow TestStepKinds(int16_t s) {
         RestartScript(s);
         return Flow::Restart;
     }
-    // The follow-up of a landed attack loads nothing yet.
-    Take(s, OpCHECK);
+    if (Take(s, OpCHECK) && FollowUpLandedAttack(s)) {
+        RestartScript(s);
+        return Flow::Restart;
+    }
     if (SkillStep* st = Take(s, OpVOI)) PlayStepSound(s, st->Text, s, 2);
     if (Take(s, OpMUKI)) a.Facing = a.Facing == 0 ? 1 : 0;
     if (Current(s).Op == OpWAV) PlayStepSound(11, Current(s).Text, s, 1);  // plays at every pass
@@ -142,12 +144,13 @@ Flow TestStepKinds(int16_t s) {
     if (Take(s, OpUMA1)) SummonMinionWave();
     if (Take(s, OpUMA2)) SummonMinion(s);
     if (Take(s, OpUMB)) SummonRoomMinion();
-    // Healing and the statuses and grab against the leader act on nothing
-    // yet; the steps are used up all the same.
-    Take(s, OpHEAL);
+    if (Take(s, OpHEAL)) HealLeader();
     Take(s, OpREGE);  // regeneration exists for the leader only
     if (SkillStep* st = Take(s, OpMUTEKI)) Add16(NoHitTimer[s], st->Duration);
-    for (int16_t op : {OpDOKU, OpMAHI, OpKIZETU, OpDARK, OpLOCK, OpUNLOCK}) Take(s, op);
+    for (int16_t op : {OpDOKU, OpMAHI, OpKIZETU, OpDARK})
+        if (SkillStep* st = Take(s, op)) AfflictLeader(s, op, *st);
+    if (SkillStep* st = Take(s, OpLOCK)) GrabLeader(s, *st);
+    if (Take(s, OpUNLOCK)) ReleaseLeader(s);
     if (Take(s, OpSHOWEP)) FireAimedMinion(s);
     if (Take(s, OpSHOWEP2)) SummonMinionBurst(s);
     if (Take(s, OpSHOWEP3)) FireMinionShot(s);

@@ -1,7 +1,9 @@
 // Hit tests and damage: the leader's and the companion's attack rows tested
-// against the room's actors, the damage of a hit in both directions, a hit
-// applied to a monster (evasion, counters, combos, statuses, knock-back,
-// defeat), and the damage numbers that hop up from the struck.
+// against the room's actors and the enemies' rows against the leader, the
+// damage of a hit in both directions, a hit applied to a monster (evasion,
+// counters, combos, statuses, knock-back, defeat), a hit on the leader (the
+// side-step, the companion's guard, hurt motions and voices, throws, falls,
+// the end of a grab), and the damage numbers that hop up from the struck.
 //
 // The steal step takes nothing until stealing is built.
 #pragma once
@@ -25,6 +27,9 @@ extern std::array<DamagePopup, 11> DamagePopups;
 
 // 1 while the leader's current fall is a blow-down, 0 after a plain fall.
 extern int16_t PlayerBlownDown;
+// 1 once the leader's current fall at no health has cost its life; the
+// get-up (or a new start) puts it back to 0. Every fall costs one life only.
+extern int16_t PlayerFallCounted;
 
 // ---- hit tests ----
 // One call per frame: while the attacker's active row counts (the call that
@@ -69,11 +74,44 @@ void DrawDamageNumbers();
 // An enemy fallen out of a room into a deadly drop dies at once.
 void KillEnemyInstantly(int16_t slot);
 
-// ---- the leader ----
+// ---- enemy attacks on the leader ----
+// One frame's test of the active row of the enemy in slot 5 to 10 against the
+// leader: nothing while the leader cannot be hit or the row has hit it
+// already; otherwise a row that meets the leader's box (100 wide about its x,
+// its depth band and its hit height over its feet; every edge strict) is
+// side-stepped by a guarding leader facing the attacker when the row may be
+// evaded (never one of the shadow's), costing the gauge the row's power, and
+// hurts the leader in every other case.
+void CheckEnemyHits(int16_t enemy);
+// The side-step of a row: the character's voice, sound, guard frame, sparks
+// and push, 40 frames without hits and glow; the row's power is halved until
+// the attacker's script is loaded again. The row may reach the leader again
+// once the frames have passed.
+void PlayerDodge(int16_t enemy);
+// The companion takes the hit meant for the leader: it flashes and plays its
+// guard script, and the leader cannot be hit for 30 more frames.
+void CompanionGuardsPlayer();
+
+// ---- damage to the leader ----
+// The enemy's current row hits the leader: the companion may intercept it
+// (slot 4 close by, the model's GuardChance, a row that may be evaded);
+// otherwise hit sound, sparks, the damage (and its number), then a fall at
+// no health (one life), or the armour's effects and the reaction: the hurt
+// motion by facing and knock, a throw, "DOWN" while paralysed or held, hit
+// stun, launch and push. A fallen leader is only knocked about.
+void DamagePlayer(int16_t enemy);
+// A hit on the fallen leader (no health left, or the game over): a sound,
+// sparks, 22 frames without hits, a cry or a blow-down, a push and a launch;
+// no health and no life is lost. Nothing while an enemy holds the leader.
+void KnockDownPlayer(int16_t enemy);
+// One of the current character's three hurt voices, at random.
+void PlayPlayerHurtVoice();
 // The leader's hit points ran out outside a hit (a floor hazard): down on the
 // ground with its fall motion, one life less.
 void CollapsePlayer();
-// The enemy in the holder slot lets the leader go.
+// The enemy in the holder slot lets the leader go: back to the hurt state
+// while it has hit points, else it falls, thrown by the holder's current row
+// (one life less unless the fall has already cost it).
 void ReleaseGrab(int16_t holder);
 // The leader's steal step.
 void StealFromEnemy();

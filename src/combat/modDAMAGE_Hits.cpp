@@ -1,5 +1,5 @@
-// The party's attack rows against the room's actors, and a hit applied to a
-// monster.
+// The party's attack rows against the room's actors, an enemy's row against
+// the leader, and a hit applied to a monster.
 #include <cmath>
 #include <string>
 
@@ -9,6 +9,7 @@
 #include "combat/FILELOAD_Effect.h"
 #include "combat/FILELOAD_Skill.h"
 #include "combat/modDAMAGE.h"
+#include "combat/modDAMAGE_Shared.h"
 #include "combat/modITEMDISPLAY.h"
 #include "gamedata/Records.h"
 #include "gamedata/hensu.h"
@@ -25,13 +26,14 @@ using FILELOAD::AttackDef;
 
 float F(double v) { return static_cast<float>(v); }
 
-// Every edge is rounded to single precision before it is compared, and every
-// comparison is strict.
-bool InReach(int16_t a, int16_t i, const AttackDef& row, float s) {
+// The row of attacker a, its reach and depth scaled by s, meets the box of
+// actor i that reaches halfWidth to each side of its x. Every edge is rounded
+// to single precision before it is compared, and every comparison is strict.
+bool InReach(int16_t a, int16_t i, const AttackDef& row, float s, double halfWidth) {
     const ActorRecord& attacker = ActorTable[a];
     const ActorRecord& target = ActorTable[i];
-    const float left = F(ActorX[i] - target.HitWidth / 2.0);
-    const float right = F(ActorX[i] + target.HitWidth / 2.0);
+    const float left = F(ActorX[i] - halfWidth);
+    const float right = F(ActorX[i] + halfWidth);
     const float nearEdge = F(static_cast<float>(row.ReachNear) * s);
     const float farEdge = F(static_cast<float>(row.ReachFar) * s);
     bool across;
@@ -59,12 +61,10 @@ void CheckHits(int16_t a) {
         if (NoHitTimer[i] > 0) continue;
         if (LastHitId[i] == row->Id) continue;
         if (ActorTable[i].State <= 0) continue;
-        if (InReach(a, i, *row, s)) DamageEnemy(i, a);
+        if (InReach(a, i, *row, s, ActorTable[i].HitWidth / 2.0)) DamageEnemy(i, a);
     }
 }
 
-void AddHeld(int16_t& v, int32_t by) { v = vb::CIntHeld(int32_t{v} + by); }
-void AddHeld(int32_t& v, double by) { v = vb::CLngHeld(v + by); }
 int32_t ComboHitsOf(int32_t slot) { return slot >= 0 && slot < kFighterCount ? ComboHits[slot] : 0; }
 int32_t ComboDamageOf(int32_t slot) { return slot >= 0 && slot < kFighterCount ? ComboDamage[slot] : 0; }
 
@@ -161,6 +161,24 @@ int16_t Frames(int16_t bonus) { return vb::CIntHeld(int32_t{bonus} * 10); }
 
 void CheckPlayerHits() { CheckHits(1); }
 void CheckCompanionHits() { CheckHits(4); }
+
+void CheckEnemyHits(int16_t s) {
+    if (s < 5 || s > 10) return;
+    const AttackDef* row = FILELOAD::CurrentAttackRow(s);
+    if (!row || NoHitTimer[1] > 0 || LastHitId[1] == row->Id) return;
+    // The leader's box is 100 wide whatever its size; an enemy's reach is
+    // never scaled.
+    if (!InReach(s, 1, *row, 1.0f, 50.0)) return;
+    const ActorRecord& e = ActorTable[s];
+    if (ActorTable[1].Facing == e.Facing && e.Name != kShadowName && acKYOTU::ActionState == "DEF" &&
+        row->Evadable == 1) {
+        // The gauge may go below 0 here.
+        acKYOTU::ActionGauge[1] = vb::Fix(acKYOTU::ActionGauge[1] - row->Power);
+        PlayerDodge(s);
+        return;
+    }
+    DamagePlayer(s);
+}
 
 void DamageEnemy(int16_t t, int16_t a) {
     if (t < 5 || t > 10 || (a != 1 && a != 4)) return;

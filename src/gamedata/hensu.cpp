@@ -89,6 +89,7 @@ void ResetGameState() {
     modCASTSET::WeaponReachScale.fill(1.0f);
     modCASTSET::LeaderSpriteKey.clear();
     modDAMAGE::PlayerBlownDown = 0;
+    modDAMAGE::PlayerFallCounted = 0;
     modDAMAGE::DamagePopups.fill({});
     modMOVE::ResetWarps();
     actOTOMO::ResetCompanion();

@@ -296,6 +296,7 @@ void ResetLeaderState() {
     FieldHud::BestComboDamage = 0;
     FieldHud::BestComboHits = 0;
     for (size_t n = 1; n <= 10; ++n) modDAMAGE::DamagePopups[n].Active = 0;
+    modDAMAGE::PlayerFallCounted = 0;
     for (size_t n = 1; n <= 5; ++n) TechniqueUsed[n] = 0;
     acKYOTU::QueuedMotion.clear();
     acKYOTU::ChargeMeter = 0;

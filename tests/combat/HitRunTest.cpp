@@ -3,6 +3,7 @@
 // third hit defeats it and throws out its loot.
 #include <algorithm>
 
+#include "RunMonster.h"
 #include "actors/LeaderFixture.h"
 #include "combat/SenM.h"
 #include "combat/modDAMAGE.h"
@@ -36,19 +37,9 @@ protected:
         modMAP::EnterRoom();
         FormVM::GameMode = 1;
 
-        Script("kcaskam1", Hy(10, 40) + "RET,0,0\n");
         Script("kcasdam1", Hy(20, 8) + "END\n");
         Script("kcassin2", Hy(30, 4) + "END\n");
-        modMAP::MonsterType& t = modMAP::MonsterTypes[7];
-        t = modMAP::MonsterType{};
-        t.Name = "ヒット";
-        t.Key = "kcas";
-        t.Key2 = "kcas";
-        t.BaseHp = 40;
-        modMAP::CurrentRoom().EnemiesLeft = 1;
-        SenM::SpawnMonster(kMonster, 7);
-        ActorRecord& m = ActorTable[kMonster];
-        m.TextureSlot = kSheet;
+        ActorRecord& m = SpawnRunMonster(folder, kMonster, kSheet);
         m.Hp = 40;
         m.MaxHp = 40;
         m.HitWidth = 40;

@@ -120,7 +120,7 @@ TEST_F(EnemyStep, StepsThatActOnce) {
          [] { EXPECT_EQ(ScriptMoveMode[kSlot], 0); }},
         {"CHECK, HEAL, REGE, the statuses and the grab are used up", "CHECK\nHEAL\nREGE,3\nDOKU,100\nMAHI,100,60\n"
                                                                     "KIZETU,100,60\nDARK,100,60\nLOCK,0,0,0\nUNLOCK\n",
-         [] { ActorTable[1].Hp = 10; }, [] { EXPECT_EQ(ActorTable[1].Hp, 10); }},
+         [] { ActorTable[1].Hp = ActorTable[1].MaxHp = 10; }, [] { EXPECT_EQ(ActorTable[1].Hp, 10); }},
     };
     for (const Case& c : cases) {
         SetUp();
