@@ -35,6 +35,7 @@
 #include "screens/modCASTSET.h"
 #include "screens/modmenuMAIN.h"
 #include "screens/modmenuSTS.h"
+#include "screens/modShop.h"
 
 namespace hensu {
 
@@ -123,6 +124,7 @@ void ResetGameState() {
     stageNameWindow::ResetStageWindow();
     modmenuMAIN::ResetMainMenu();
     modmenuSTS::ResetStatusScreen();
+    modShop::ResetShop();
 }
 
 }  // namespace hensu
