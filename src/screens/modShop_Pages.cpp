@@ -22,10 +22,11 @@ using namespace modmenuTX;
 
 constexpr int16_t kUsableClass = 15;
 
-// The visible rows of a list: the list traded from is shorter, for the
-// preview takes the lower part of its page.
-int16_t Rows(bool tradedFrom) {
-    if (!tradedFrom) return 14;
+// The visible rows of a list: the stock list while buying and the owned
+// list on the other levels are shorter, for the preview takes (or may take)
+// the lower part of their page.
+int16_t Rows(bool shorter) {
+    if (!shorter) return 14;
     return ListClass < kUsableClass ? 8 : 10;
 }
 
@@ -124,7 +125,7 @@ void ComposeShopStockList() {
 void ComposeShopOwnedList() {
     if (ListClass < 0) return;
     const bool tradedFrom = ShopLevel == 3 || ShopLevel == 4;
-    ShopOwnedRows = Rows(tradedFrom);
+    ShopOwnedRows = Rows(ShopLevel != 2);
     const ListPage page{"所持",        ShopOwnedItems, ShopOwnedCount,
                         ShopOwnedTop, ShopOwnedRows,  ShownOwned,
                         tradedFrom ? OwnedItemUnderCursor() : int16_t{0}};
