@@ -21,22 +21,11 @@
 
 namespace {
 
-// The pictures the shop draws from, the page textures, and a game folder
-// with a 128 x 128 weapon picture and the shopkeeper's face.
+// The menu pages' pictures and textures, and a game folder with the weapon
+// picture of the preview.
 bool OpenShopDevice() {
-    static bool ready = [] {
-        if (!benchsupport::OpenBenchDevice()) return false;
-        for (int slot : {16, 60, 61, 62, 64, 98}) benchsupport::FillSlot(slot, 256, 256, 0xC0A08060u);
-        DX3DM::PageTextureA = gfx::CreateRenderTarget(256, 256, "PageTextureA");
-        DX3DM::PageTextureB = gfx::CreateRenderTarget(256, 256, "PageTextureB");
-        DX3DM::PageTextureC = gfx::CreateRenderTarget(256, 128, "PageTextureC");
-        const std::filesystem::path root = std::filesystem::temp_directory_path() / "temples-shop-bench";
-        std::filesystem::create_directories(root / "bcag" / "cgc");
-        std::vector<uint32_t> weapon(128 * 128, 0xFF8090A0u);
-        if (!gfx::SavePng(root / "bcag" / "cgc" / "benchw.vwn", weapon, 128, 128, false)) return false;
-        gamefs::SetRoot(root);
-        return true;
-    }();
+    static bool ready =
+        benchsupport::OpenMenuPagesDevice(std::filesystem::temp_directory_path() / "temples-shop-bench");
     return ready;
 }
 

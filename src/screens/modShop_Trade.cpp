@@ -33,8 +33,9 @@ const char* const kConverted[] = {"　ありがとうございまーす！！", 
                                   "　←→で種類、↑↓で品物を選べるからね。",
                                   "　Z・ENTERで決定、X・ESCで前に戻るわよ。"};
 
-// The item `number` of ListClass; null for a number outside 1 to 20 (no
-// entry under the cursor).
+// The item `number` of ListClass; null for a number outside 1 to 20. A
+// list with no entry under the cursor gives 0 and so trades nothing (the
+// entry left over from an earlier list is never traded).
 WeaponRecord* Traded(int16_t number) {
     return number >= 1 && number <= 20 ? DATAWEPITEM::FindCell(ListClass, number) : nullptr;
 }

@@ -40,18 +40,7 @@ protected:
         MenuTest::TearDown();
     }
     // The sounds played since the last call: "group name".
-    std::vector<std::string> Sounds() {
-        std::vector<std::string> played;
-        for (const std::string& c : mixer.Take()) {
-            const size_t arrow = c.find(" -> ");
-            if (c.rfind("load ", 0) == 0) names[std::stoi(c.substr(arrow + 4))] = c.substr(9, c.find(".vrw") - 9);
-            if (c.rfind("play ", 0) != 0) continue;
-            const int h = std::stoi(c.substr(5));
-            for (int n = 1; n <= 160; ++n)
-                if (DX3DM::SoundBuffers[n] == h) played.push_back(std::to_string((n - 1) / 10) + " " + names[h]);
-        }
-        return played;
-    }
+    std::vector<std::string> Sounds() { return sounds.Take(); }
     static void Own(int cls, int n, int16_t count = 1) { DATAWEPITEM::WeaponTable[cls][n].Owned = count; }
     // Opens the menu, lets go of every key and runs a frame, so that its
     // latches are free.
@@ -75,8 +64,7 @@ protected:
     // The lines drawn to a page since the last Take of it.
     bool Composed(const std::string& target) { return !Take(target).empty(); }
 
-    testsupport::RecordingMixer mixer;
-    std::map<int, std::string> names;
+    MenuSounds sounds;
     std::vector<Particle::StartedEffect> effects;
 };
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "platform/Sys.h"
 #include "shell/FormVM.h"
 #include "support/Headless.h"
+#include "support/RecordingMixer.h"
 
 namespace menutest {
 
@@ -89,6 +91,28 @@ std::vector<std::string> Lines(const Parts&... parts) {
     (add(parts), ...);
     return v;
 }
+
+// A recording sound device: the sounds played since the last Take, as
+// "group name" (the cache group each played from, the sound's name).
+class MenuSounds {
+public:
+    std::vector<std::string> Take() {
+        std::vector<std::string> played;
+        for (const std::string& c : mixer_.Take()) {
+            const size_t arrow = c.find(" -> ");
+            if (c.rfind("load ", 0) == 0) names_[std::stoi(c.substr(arrow + 4))] = c.substr(9, c.find(".vrw") - 9);
+            if (c.rfind("play ", 0) != 0) continue;
+            const int h = std::stoi(c.substr(5));
+            for (int n = 1; n <= 160; ++n)
+                if (DX3DM::SoundBuffers[n] == h) played.push_back(std::to_string((n - 1) / 10) + " " + names_[h]);
+        }
+        return played;
+    }
+
+private:
+    testsupport::RecordingMixer mixer_;
+    std::map<int, std::string> names_;
+};
 
 class MenuTest : public ::testing::Test {
 protected:

@@ -4,7 +4,7 @@
 // folder and a recording sound device, and an empty stock and bag.
 #pragma once
 
-#include <map>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -12,11 +12,17 @@
 #include "gamedata/FILESYSTEM.h"
 #include "screens/modShop.h"
 #include "screens/modmenuMAIN.h"
-#include "support/RecordingMixer.h"
 
 namespace shoptest {
 
 using namespace menutest;
+
+// The shopkeeper's message of these lines.
+inline std::string Message(std::initializer_list<const char*> lines) {
+    std::string s;
+    for (const char* l : lines) s += (s.empty() ? "" : "\r") + std::string(l);
+    return s;
+}
 
 inline const char* const kSounds[] = {"item", "kira1", "kira2", "comm1", "can1", "beep1", "cash"};
 
@@ -38,18 +44,7 @@ protected:
     }
 
     // The sounds played since the last call, as "group name".
-    std::vector<std::string> Sounds() {
-        std::vector<std::string> played;
-        for (const std::string& c : mixer.Take()) {
-            const size_t arrow = c.find(" -> ");
-            if (c.rfind("load ", 0) == 0) names[std::stoi(c.substr(arrow + 4))] = c.substr(9, c.find(".vrw") - 9);
-            if (c.rfind("play ", 0) != 0) continue;
-            const int h = std::stoi(c.substr(5));
-            for (int n = 1; n <= 160; ++n)
-                if (DX3DM::SoundBuffers[n] == h) played.push_back(std::to_string((n - 1) / 10) + " " + names[h]);
-        }
-        return played;
-    }
+    std::vector<std::string> Sounds() { return sounds.Take(); }
 
     static Records::WeaponRecord& Item(int cls, int n) { return DATAWEPITEM::WeaponTable[cls][n]; }
     static void Own(int cls, int n, int16_t count = 1) { Item(cls, n).Owned = count; }
@@ -95,8 +90,7 @@ protected:
     // Something was drawn into the page since the last look.
     bool Composed(const std::string& target) { return !Take(target).empty(); }
 
-    testsupport::RecordingMixer mixer;
-    std::map<int, std::string> names;
+    MenuSounds sounds;
 };
 
 }  // namespace shoptest

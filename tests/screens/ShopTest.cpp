@@ -17,12 +17,6 @@ constexpr int kDown = sys::VK_DOWN, kUp = sys::VK_UP, kLeft = sys::VK_LEFT, kRig
 
 class Shop : public ShopTest {};
 
-std::string Lines(std::initializer_list<const char*> lines) {
-    std::string s;
-    for (const char* l : lines) s += (s.empty() ? "" : "\r") + std::string(l);
-    return s;
-}
-
 TEST_F(Shop, OpeningRestocksAndStartsOnTheFirstOwnedClassFromTheUsableItems) {
     Own(3, 2);
     Own(16, 4);
@@ -37,7 +31,7 @@ TEST_F(Shop, OpeningRestocksAndStartsOnTheFirstOwnedClassFromTheUsableItems) {
     EXPECT_EQ(hensu::CancelLatch, 60);
     EXPECT_EQ(ShopRepeatDown, 100);
     EXPECT_EQ(ShopRepeatUp, 100);
-    EXPECT_EQ(ShopMessage, Lines({"　ここでは武器や道具の売買が出来るわよ！", "　御用はなぁに？"}));
+    EXPECT_EQ(ShopMessage, Message({"　ここでは武器や道具の売買が出来るわよ！", "　御用はなぁに？"}));
     EXPECT_EQ(ShopFaceSlot, 41);
     EXPECT_EQ(KAIWA::FaceCacheKeys[1], "pamF1");
     EXPECT_EQ(ListClass, 16) << "from 15 onwards, the first class the party owns something of";
@@ -231,7 +225,7 @@ TEST_F(Shop, TheMainRows) {
         ShopMainRow = c.row;
         Tap('Z');
         EXPECT_EQ(ShopLevel, c.level);
-        EXPECT_EQ(ShopMessage, Lines(c.message));
+        EXPECT_EQ(ShopMessage, Message(c.message));
         EXPECT_EQ(Sounds(), std::vector<std::string>{c.sound});
         EXPECT_EQ(FormVM::GameMode, 9);
         if (c.owns) {
@@ -261,7 +255,7 @@ TEST_F(Shop, CancelLeavesAListThenTheShop) {
         EXPECT_EQ(ShopLevel, 1);
         EXPECT_EQ(hensu::CancelLatch, 50);
         EXPECT_EQ(hensu::ConfirmLatch, 50);
-        EXPECT_EQ(ShopMessage, Lines({"　ありがとうございまーす！", "　他に御用は？"}));
+        EXPECT_EQ(ShopMessage, Message({"　ありがとうございまーす！", "　他に御用は？"}));
         EXPECT_EQ(Sounds(), std::vector<std::string>{"2 can1"});
         Frames(10);
         EXPECT_EQ(ShopLevel, 1) << "held, it acts once";

@@ -37,12 +37,6 @@ protected:
     }
 };
 
-std::string Lines(std::initializer_list<const char*> lines) {
-    std::string s;
-    for (const char* l : lines) s += (s.empty() ? "" : "\r") + std::string(l);
-    return s;
-}
-
 const std::string kKeys = "\r　←→で種類、↑↓で品物を選べるからね。\r　Z・ENTERで決定、X・ESCで前に戻るわよ。";
 
 // Each trade on one item with its price: what it costs or gives, what it
@@ -154,7 +148,7 @@ TEST_F(ShopTrade, SellingTheLastOwnedItem) {
         Decide();
         EXPECT_EQ(ShopLevel, 1);
         EXPECT_EQ(ShopOwnedEmpty, 1);
-        EXPECT_EQ(ShopMessage, Lines({"　所持してるアイテムが無いみたいよ？", "　他に御用は？"}));
+        EXPECT_EQ(ShopMessage, Message({"　所持してるアイテムが無いみたいよ？", "　他に御用は？"}));
         EXPECT_EQ(Sounds(), (std::vector<std::string>{std::to_string(row) + " cash", "1 beep1"}));
         TearDown();
     }
