@@ -63,6 +63,23 @@ void ReleaseTalkWindowPictures() {
     for (int slot : kTalkWindowSlots) DX3DM::TextureSlots[static_cast<size_t>(slot)].reset();
 }
 
+bool OpenMenuPagesDevice(const std::filesystem::path& root) {
+    if (!OpenBenchDevice()) return false;
+    std::vector<uint32_t> px(256 * 256, 0xC0A08060u);
+    for (int slot : {16, 18, 60, 61, 62, 63, 64, 98})
+        DX3DM::TextureSlots[slot] = gfx::CreateTexture(256, 256, px.data(), "menu");
+    DX3DM::PageTextureA = gfx::CreateRenderTarget(256, 256, "PageTextureA");
+    DX3DM::PageTextureB = gfx::CreateRenderTarget(256, 256, "PageTextureB");
+    DX3DM::PageTextureC = gfx::CreateRenderTarget(256, 128, "PageTextureC");
+    std::filesystem::create_directories(root / "bcag" / "cgc");
+    std::vector<uint32_t> weapon(128 * 128, 0xFF8090A0u);
+    if (!gfx::SavePng(root / "bcag" / "cgc" / "benchw.vwn", weapon, 128, 128, false)) return false;
+    std::filesystem::create_directories(root / "templ" / "ch");
+    if (!gfx::SavePng(root / "templ" / "ch" / "tiaF1.vnn", px, 256, 256, false)) return false;
+    gamefs::SetRoot(root);
+    return true;
+}
+
 bool OpenEnemyRoomDevice(int sheet) {
     if (!OpenBenchDevice()) return false;
     std::vector<uint32_t> pixels(1024 * 512, 0xFF406080u);

@@ -23,6 +23,10 @@ void ReleaseTalkWindowPictures();
 // backdrop and foreground targets, a 512 x 512 sheet in texture slot `sheet`
 // and the shadow (slot 15).
 bool OpenEnemyRoomDevice(int sheet);
+// The menu pages' device: plain pictures in the slots the pages draw from
+// (16, 18, 60 to 64, 98), the three page textures, and the game folder
+// `root` holding the 128 x 128 weapon picture "benchw" and the face "tiaF1".
+bool OpenMenuPagesDevice(const std::filesystem::path& root);
 // Makes room (1, 1) of a fresh game current: dry, one flat floor, the leader
 // (tia) at (500, 300); enters it and gives it six enemies.
 void EnterFlatRoom();

@@ -31,27 +31,16 @@ using namespace ActorSlots;
 // leader's face.
 bool OpenMenu() {
     static bool ready = [] {
-        if (!benchsupport::OpenBenchDevice()) return false;
-        std::vector<uint32_t> px(256 * 256, 0xC0A08060u);
-        for (int slot : {16, 18, 60, 61, 62, 63, 64, 98})
-            DX3DM::TextureSlots[slot] = gfx::CreateTexture(256, 256, px.data(), "menu");
-        DX3DM::PageTextureA = gfx::CreateRenderTarget(256, 256, "PageTextureA");
-        DX3DM::PageTextureB = gfx::CreateRenderTarget(256, 256, "PageTextureB");
-        DX3DM::PageTextureC = gfx::CreateRenderTarget(256, 128, "PageTextureC");
+        if (!benchsupport::OpenMenuPagesDevice(std::filesystem::temp_directory_path() / "temples-menu-bench"))
+            return false;
         DX3DM::BackdropTarget = gfx::CreateRenderTarget(1024, 512, "BackdropTarget");
         DX3DM::ForegroundTarget = gfx::CreateRenderTarget(1024, 512, "ForegroundTarget");
-        const std::filesystem::path root = std::filesystem::temp_directory_path() / "temples-menu-bench";
-        std::filesystem::create_directories(root / "bcag" / "cgc");
-        std::vector<uint32_t> weapon(128 * 128, 0xFF8090A0u);
-        if (!gfx::SavePng(root / "bcag" / "cgc" / "benchw.vwn", weapon, 128, 128, false)) return false;
-        std::filesystem::create_directories(root / "templ" / "ch");
-        if (!gfx::SavePng(root / "templ" / "ch" / "tiaF1.vnn", px, 256, 256, false)) return false;
         // The five steps of tia's attack chain, preloaded by every rebuild.
+        const std::filesystem::path root = std::filesystem::temp_directory_path() / "temples-menu-bench";
         std::filesystem::create_directories(root / "stk");
         for (int k = 1; k <= 5; ++k)
             gamefs::WriteAtomic(root / "stk" / ("tiawaz" + std::to_string(k) + ".vrn"),
                                 "HY,0,0,80,128,-40,-128,4,0,0\r\nHY,80,0,80,128,-40,-128,6,0,0\r\nEND\r\n");
-        gamefs::SetRoot(root);
         return true;
     }();
     return ready;

@@ -355,6 +355,7 @@ int main(int argc, char** argv) {
         }
         Save("\\templ\\ch\\damF1.vnn", c);
         Save("\\templ\\ch\\tiaF1.vnn", c);  // the first character's face on the party page
+        Save("\\templ\\ch\\pamF1.vnn", c);  // the shopkeeper's face
     }
     {
         Canvas c(256, 256);

@@ -181,32 +181,6 @@ void DrawShadowedText(const std::string& text, int32_t left, int32_t top, int32_
     DX3DM::DrawText(font, kWhite, text, DX3DM::TextRect, 0);
 }
 
-struct Cell {
-    int left, top;
-};
-constexpr Cell kFaceCells[5] = {{0, 0}, {128, 0}, {0, 128}, {128, 128}, {0, 128}};
-
-// Two cells alternate every 5 frames; after 25 ticks the face blinks
-// (cells 2, 3 and 4 for one tick each).
-void AnimateFace(size_t w) {
-    ++FaceTick[w];
-    if (FaceTick[w] <= 4) return;
-    FaceTick[w] = 0;
-    ++FaceTickCount[w];
-    int16_t& f = FaceFrame[w];
-    if (f == 4) {
-        f = 0;
-        FaceTickCount[w] = 0;
-    }
-    if (f == 3) f = 4;
-    if (f == 2) f = 3;
-    if (FaceTickCount[w] > 25) {
-        if (f < 2) f = 2;
-    } else {
-        f = f == 0 ? 1 : 0;
-    }
-}
-
 const char* const kAnswers[4][4] = {
     {},
     {"道具の売買", "ボーナスポイント", "お供モンスターの変更", "何でもない"},
@@ -249,16 +223,8 @@ void TypeNextCharacter(TalkWindow& w) {
 
 void DrawWindow(size_t index) {
     TalkWindow& w = TalkWindows[index];
-    DX3DM::DrawTexture(6, w.X, w.Y, kWindowColour);
-    DrawScrollingPattern(w.X, w.Y, 256, 128);
-    DrawScrollingPattern(static_cast<int16_t>(w.X + 256), w.Y, 256, 128);
-    const int faceX = w.Style == 1 ? 0 : 384;
-    AnimateFace(index);
-    const Cell cell = kFaceCells[std::clamp<int16_t>(FaceFrame[index], 0, 4)];
-    DX3DM::DrawTextureEx(w.FaceSlot, cell.left, cell.top, cell.left + 128, cell.top + 128, 1, 1, 0, 0, 0,
-                         w.X + faceX, w.Y, kWhite);
-    DX3DM::DrawTextureEx(7, 0, 0, 128, 128, 1, 1, 0, 0, 0, w.X - 21, w.Y + 18, kWhite);
-    DX3DM::DrawTextureEx(7, 128, 0, 256, 128, 1, 1, 0, 0, 0, w.X + 413, w.Y - 22, kWhite);
+    StepFaceAnimation(FaceTick[index], FaceTickCount[index], FaceFrame[index]);
+    DrawWindowBody(w.X, w.Y, w.FaceSlot, w.Style == 1 ? 0 : 384, FaceFrame[index]);
     if (EventWaitFrames != 0) return;
 
     if (static_cast<int16_t>(index) == CurrentTalkWindow && hensu::FieldState == 0) {
@@ -436,6 +402,40 @@ void ApplyChoiceAnswer(int16_t cancel) {
     }
     ChoiceCursor = 1;
     QuestionKind = 0;
+}
+
+// ---- the window's body and its face ----
+
+void StepFaceAnimation(int16_t& tick, int16_t& ticks, int16_t& cell) {
+    ++tick;
+    if (tick <= 4) return;
+    tick = 0;
+    ++ticks;
+    if (cell == 4) {
+        cell = 0;
+        ticks = 0;
+    }
+    if (cell == 3) cell = 4;
+    if (cell == 2) cell = 3;
+    if (ticks > 25) {
+        if (cell < 2) cell = 2;
+    } else {
+        cell = cell == 0 ? 1 : 0;
+    }
+}
+
+void DrawWindowBody(int16_t x, int16_t y, int16_t faceSlot, int16_t faceX, int16_t cell) {
+    struct Corner {
+        int left, top;
+    };
+    static constexpr Corner kFaceCells[5] = {{0, 0}, {128, 0}, {0, 128}, {128, 128}, {0, 128}};
+    DX3DM::DrawTexture(6, x, y, kWindowColour);
+    DrawScrollingPattern(x, y, 256, 128);
+    DrawScrollingPattern(static_cast<int16_t>(x + 256), y, 256, 128);
+    const Corner c = kFaceCells[std::clamp<int16_t>(cell, 0, 4)];
+    DX3DM::DrawTextureEx(faceSlot, c.left, c.top, c.left + 128, c.top + 128, 1, 1, 0, 0, 0, x + faceX, y, kWhite);
+    DX3DM::DrawTextureEx(7, 0, 0, 128, 128, 1, 1, 0, 0, 0, x - 21, y + 18, kWhite);
+    DX3DM::DrawTextureEx(7, 128, 0, 256, 128, 1, 1, 0, 0, 0, x + 413, y - 22, kWhite);
 }
 
 void ResumeEventsAfterShop() {

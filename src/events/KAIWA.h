@@ -93,6 +93,15 @@ void DrawEventPictures();
 // scrolling window pattern; the shop and the file screen use it too.
 void DrawScrollingPattern(int16_t x, int16_t y, int16_t w, int16_t h);
 
+// A face's animation, one frame: its two first cells alternate every 5
+// frames; after 25 such ticks it blinks (cells 2, 3 and 4 for one tick
+// each). `tick` counts frames 0 to 4, `ticks` the ticks since the blink,
+// `cell` is the face cell 0 to 4.
+void StepFaceAnimation(int16_t& tick, int16_t& ticks, int16_t& cell);
+// A message window's body at (x, y): the frame, the scrolling pattern, the
+// face cell of the picture in `faceSlot` at (x + faceX, y), the ornaments.
+void DrawWindowBody(int16_t x, int16_t y, int16_t faceSlot, int16_t faceX, int16_t cell);
+
 // The shop, the bonus-point screen or the partner screen closed: back to the
 // field, and the scene goes on after the question's window.
 void ResumeEventsAfterShop();

@@ -36,6 +36,7 @@
 #include "screens/modCASTSET.h"
 #include "screens/modmenuMAIN.h"
 #include "screens/modmenuSTS.h"
+#include "screens/modShop.h"
 
 namespace hensu {
 
@@ -126,6 +127,7 @@ void ResetGameState() {
     stageNameWindow::ResetStageWindow();
     modmenuMAIN::ResetMainMenu();
     modmenuSTS::ResetStatusScreen();
+    modShop::ResetShop();
 }
 
 }  // namespace hensu

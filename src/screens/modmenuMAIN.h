@@ -79,6 +79,10 @@ void ListSlotTechniques();
 // wrapping from the last entry to the first and back.
 void StepListDown();
 void StepListUp();
+// The same steps on any list: its cursor row, first visible entry, number
+// of entries and visible rows.
+void StepDown(int16_t& cursor, int16_t& top, int16_t count, int16_t rows);
+void StepUp(int16_t& cursor, int16_t& top, int16_t count, int16_t rows);
 // The selected entry (ListTop + ListCursor - 1), or 0 when that lies outside
 // 1 to ListCount: nothing is selected then.
 int16_t SelectedEntry();

@@ -69,34 +69,37 @@ void ListSlotTechniques() {
                   : 0;
 }
 
-void StepListDown() {
-    ++ListCursor;
-    if (ListCursor > ListCount) ListCursor = 1;
-    if (ListCursor > ListRows) {
-        if (ListTop + ListRows > ListCount) {
-            ListCursor = 1;
-            ListTop = 1;
+void StepDown(int16_t& cursor, int16_t& top, int16_t count, int16_t rows) {
+    ++cursor;
+    if (cursor > count) cursor = 1;
+    if (cursor > rows) {
+        if (top + rows > count) {
+            cursor = 1;
+            top = 1;
         } else {
-            ListCursor = ListRows;
-            ++ListTop;
+            cursor = rows;
+            ++top;
         }
     }
 }
 
-void StepListUp() {
-    --ListCursor;
-    if (ListCursor >= 1) return;
-    if (ListTop > 1) {
-        ListCursor = 1;
-        --ListTop;
+void StepUp(int16_t& cursor, int16_t& top, int16_t count, int16_t rows) {
+    --cursor;
+    if (cursor >= 1) return;
+    if (top > 1) {
+        cursor = 1;
+        --top;
         return;
     }
-    ListCursor = ListCount;
-    if (ListCount > ListRows) {
-        ListCursor = ListRows;
-        ListTop = static_cast<int16_t>(ListCount - ListRows + 1);
+    cursor = count;
+    if (count > rows) {
+        cursor = rows;
+        top = static_cast<int16_t>(count - rows + 1);
     }
 }
+
+void StepListDown() { StepDown(ListCursor, ListTop, ListCount, ListRows); }
+void StepListUp() { StepUp(ListCursor, ListTop, ListCount, ListRows); }
 
 int16_t SelectedEntry() {
     const int entry = ListTop + ListCursor - 1;

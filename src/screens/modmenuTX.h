@@ -74,6 +74,11 @@ void DrawEquipmentIcon(const Records::WeaponRecord& item, int32_t y);
 // once on stderr, and the rest of the page is drawn all the same.
 void DrawWeaponPicture(const std::string& code, int32_t x, int32_t y);
 
+// The detail of an item of class `cls` in the lower part of a list page:
+// the stat labels with the weapon's bonuses and picture or the armour's
+// signs, then its name, icon, element and two note lines.
+void DrawItemDetail(int16_t cls, const Records::WeaponRecord& item);
+
 // ---- page draws (one sprite each; a failing draw draws nothing) ----
 void DrawMenuPageA();    // page A at (50, 70)
 void DrawMenuPageB();    // page B at (340, 70)

@@ -108,8 +108,9 @@ constexpr BonusPlace kArmourSigns[] = {
     {&WeaponRecord::DefenceBonus, 90, 186},
 };
 
-void DrawDetail(const WeaponRecord& item) {
-    const int16_t cls = ListClass;
+}  // namespace
+
+void DrawItemDetail(int16_t cls, const WeaponRecord& item) {
     if (cls < kUsableClass) DrawCell(kLabelSlot, 50, 0, 100, 45, 136, 155, kWhite);
     if (cls <= kLastWeaponClass) {
         for (const BonusPlace& b : kWeaponValues) Window::DrawNumber(item.*b.bonus, b.x, b.y, 3, 1);
@@ -129,8 +130,6 @@ void DrawDetail(const WeaponRecord& item) {
     DrawShadowedText(DX3DM::SmallFont.get(), item.Desc1, 12, 221, 256, 256, 0);
     DrawShadowedText(DX3DM::SmallFont.get(), item.Desc2, 12, 236, 256, 256, 0);
 }
-
-}  // namespace
 
 void ComposeItemPreviewPage() {
     if (ListClass < 0) return;
@@ -161,7 +160,7 @@ void ComposeItemListPage() {
             if (const WeaponRecord* row = EntryItem(ListTop + k - 1)) DrawItemRow(*row, RowTop(k));
         if (sideArrows) DrawSideArrows();
         if (ListCount > ListRows) DrawScrollArrows(ListRows * 15 + 45);
-        if (item) DrawDetail(*item);
+        if (item) DrawItemDetail(ListClass, *item);
     });
 }
 

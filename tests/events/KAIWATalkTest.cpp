@@ -7,7 +7,6 @@
 #include "combat/ActorSlots.h"
 #include "platform/Basic.h"
 #include "screens/modBP.h"
-#include "screens/modShop.h"
 
 namespace {
 
@@ -99,7 +98,7 @@ TEST_F(Talk, AnswersToTheQuestions) {
     enum Answer { None, Shop, BonusPoints, Partner, HealYes, HealNo, ChangeLeader, KeepLeader };
     const std::function<int32_t()> counters[] = {
         [] { return 0; },
-        [] { return modShop::OpenShopCalls; },
+        [] { return FormVM::GameMode == 9 ? 1 : 0; },
         [] { return modBP::OpenBonusPointScreenCalls; },
         [] { return modBP::OpenPartnerSelectScreenCalls; },
         [] { return dataMAP1::AnswerHealYesCalls; },
@@ -115,8 +114,8 @@ TEST_F(Talk, AnswersToTheQuestions) {
         int16_t cursorAfter;  // EventCursor after the answer
         int16_t talkMode;
     } cases[] = {
-        {28, 0, false, Shop, 3, 1},         {28, 1, false, BonusPoints, 3, 1}, {28, 2, false, Partner, 3, 1},
-        {28, 3, false, None, 2, 1},         {28, 0, true, None, 2, 1},         {28, 4, false, Shop, 3, 1},
+        {28, 0, false, Shop, 2, 1},         {28, 1, false, BonusPoints, 3, 1}, {28, 2, false, Partner, 3, 1},
+        {28, 3, false, None, 2, 1},         {28, 0, true, None, 2, 1},         {28, 4, false, Shop, 2, 1},
         {29, 0, false, HealYes, 2, 0},      {29, 1, false, HealNo, 2, 1},      {29, 0, true, HealNo, 2, 1},
         {30, 0, false, ChangeLeader, 2, 1}, {30, 1, false, KeepLeader, 2, 1},  {30, 0, true, KeepLeader, 2, 1},
     };
@@ -142,6 +141,14 @@ TEST_F(Talk, AnswersToTheQuestions) {
         if (c.cursorAfter == 3) {
             EXPECT_EQ(FormVM::GameMode, 1) << what << ": back in the field";
             EXPECT_EQ(TalkWindows[1].Text, "Pあと") << what << ": the scene went on after the question's window";
+        }
+        if (c.answer == Shop) {
+            // the scene waits for the shop, and goes on when it closes
+            EXPECT_EQ(TalkWindows[1].Text, "Pどうする") << what;
+            KAIWA::ResumeEventsAfterShop();
+            EXPECT_EQ(EventCursor, 3) << what;
+            EXPECT_EQ(FormVM::GameMode, 1) << what;
+            EXPECT_EQ(TalkWindows[1].Text, "Pあと") << what;
         }
         if (c.answer == ChangeLeader || c.answer == KeepLeader) {
             // the reply is read where the answer wrote it: here an end

@@ -137,6 +137,7 @@ TEST_F(NewGameTest, StartFromSlotLoadsOverTheResetAndLeavesNoOtherGame) {
     modMAP::MapAwayCount[1] = 40;
     modMAP::MapLevel = 6;
     modMAP::RoomGrid[3][3].RespawnTimer = 250;
+    WeaponTable[1][4].Stock = 5;  // five in the shop: a quarter more of each bonus
     ASSERT_TRUE(FILELOAD::SaveGame(3));
 
     PlayAnotherGame();
@@ -160,6 +161,8 @@ TEST_F(NewGameTest, StartFromSlotLoadsOverTheResetAndLeavesNoOtherGame) {
     EXPECT_EQ(modmenuMAIN::ReturnPointMap, "海岸");
     EXPECT_EQ(modmenuMAIN::ReturnPointRoomY, 1);
     EXPECT_EQ(WeaponTable[15][1].Owned, 0);
+    EXPECT_EQ(WeaponTable[1][4].Stock, 5);
+    EXPECT_EQ(WeaponTable[1][4].MagicBonus, 35 + 8) << "the stock bonus derived again after the load";
 
     // The map is built from the slot's copy, after the working folder was
     // emptied, with the loaded leader and the loaded away count (the reset's

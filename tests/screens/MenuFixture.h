@@ -110,6 +110,28 @@ std::vector<std::string> Lines(const Parts&... parts) {
     return v;
 }
 
+// A recording sound device: the sounds played since the last Take, as
+// "group name" (the cache group each played from, the sound's name).
+class MenuSounds {
+public:
+    std::vector<std::string> Take() {
+        std::vector<std::string> played;
+        for (const std::string& c : mixer_.Take()) {
+            const size_t arrow = c.find(" -> ");
+            if (c.rfind("load ", 0) == 0) names_[std::stoi(c.substr(arrow + 4))] = c.substr(9, c.find(".vrw") - 9);
+            if (c.rfind("play ", 0) != 0) continue;
+            const int h = std::stoi(c.substr(5));
+            for (int n = 1; n <= 160; ++n)
+                if (DX3DM::SoundBuffers[n] == h) played.push_back(std::to_string((n - 1) / 10) + " " + names_[h]);
+        }
+        return played;
+    }
+
+private:
+    testsupport::RecordingMixer mixer_;
+    std::map<int, std::string> names_;
+};
+
 class MenuTest : public ::testing::Test {
 protected:
     static constexpr int kSlots[] = {16, 18, 60, 61, 62, 63, 64, 98};
@@ -216,24 +238,12 @@ protected:
         MenuTest::TearDown();
     }
     // The sounds played since the last call: "group name".
-    std::vector<std::string> Sounds() {
-        std::vector<std::string> played;
-        for (const std::string& c : mixer.Take()) {
-            const size_t arrow = c.find(" -> ");
-            if (c.rfind("load ", 0) == 0) names[std::stoi(c.substr(arrow + 4))] = c.substr(9, c.find(".vrw") - 9);
-            if (c.rfind("play ", 0) != 0) continue;
-            const int h = std::stoi(c.substr(5));
-            for (int n = 1; n <= 160; ++n)
-                if (DX3DM::SoundBuffers[n] == h) played.push_back(std::to_string((n - 1) / 10) + " " + names[h]);
-        }
-        return played;
-    }
+    std::vector<std::string> Sounds() { return sounds.Take(); }
     static void Own(int cls, int n, int16_t count = 1) { DATAWEPITEM::WeaponTable[cls][n].Owned = count; }
     // The lines drawn to a page since the last Take of it.
     bool Composed(const std::string& target) { return !Take(target).empty(); }
 
-    testsupport::RecordingMixer mixer;
-    std::map<int, std::string> names;
+    MenuSounds sounds;
     std::vector<Particle::StartedEffect> effects;
 };
 
