@@ -85,7 +85,7 @@ constexpr SceneLine kWelcome[] = {
     CloseWindow(1),                                                                       // 24
     CloseWindow(2),                                                                       // 25
     WaitFrames(90),                                                                       // 26
-    Pam("PE　ねえ、ひとつお願いを聞いてもらえないかしら。"),                                 // 27
+    Pam("PE　ねえ、ひとつお願いをE　聞いてもらえないかしら。"),                               // 27
     Pam("E　困ったことが起きてしまって。"),                                                 // 28
     Tia("tiaF4", "PE　お願い？"),                                                         // 29
     Pam("PE　うちには四匹のペットがいるの。E　そのうちの猫が何かにおびえて、E　逃げ出してしまったのよ。"),  // 30
@@ -193,9 +193,9 @@ bool GiftDue() { return hensu::StoryFlags[68] == 0 && hensu::StoryFlags[73] >= 1
 // ---- pam's refill and cheer ----
 
 constexpr SceneLine kRefill[] = {
-    PamLeft("PE　おかえりなさい。E　無事だった？"),
+    PamLeft("PE　おかえりなさい。無事だった？"),
     Only(TiaLeads, LeaderMotion("tiaTOKU1")),
-    PamLeft("E　お薬が少なくなっているわね。E　はい、これを持って行って。"),
+    PamLeft("E　お薬が減っているわね。これをどうぞ。"),
     PamLeft("E　がんばってね。"),
     LeaderMotion("tiakam1"),
 };

@@ -2,7 +2,6 @@
 // or a clear reaches by room, trigger, chapter (at and beside each bound),
 // flags, leader, the actor in slot 6 and the healing items; several rules in
 // one call; nothing matched.
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -103,13 +102,7 @@ class Dispatcher : public HomeEventsTest, public ::testing::WithParamInterface<C
 
 TEST_P(Dispatcher, QueuesTheScenesOfTheRulesThatHold) {
     const Case& c = GetParam();
-    modMAP::RoomX = c.x;
-    modMAP::RoomY = c.y;
-    hensu::ProgressCounters[1] = c.chapter;
-    hensu::StoryFlags[81] = c.f81;
-    hensu::StoryFlags[82] = c.f82;
-    hensu::StoryFlags[84] = c.f84;
-    hensu::LeaderIndex = c.leader;
+    Story(c);
     ActorTable[6].Key = c.key6;
     ActorTable[6].State = c.state6;
     Healing() = c.healing;
@@ -132,11 +125,7 @@ TEST_P(Dispatcher, QueuesTheScenesOfTheRulesThatHold) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, Dispatcher, ::testing::ValuesIn(kCases), [](const auto& row) {
-    std::string name;
-    for (const char* p = row.param.what; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Rules, Dispatcher, ::testing::ValuesIn(kCases), hometest::CaseName());
 
 // What the rules change beside their scenes: pam's cue after her two scenes
 // that greet (not through slot 7), the swap candidate, the chapter before the

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "combat/ActorSlots.h"
@@ -69,9 +70,33 @@ protected:
         dataMAP1::EventQueue.fill({});
         for (auto& c : dataMAP1::EventQueue) c.Kind = 99;  // no end mark anywhere
     }
+    // The room and the story a case names: its room, chapter, leader and
+    // the flags 81, 82 and 84 the rest house reads.
+    template <typename Case>
+    static void Story(const Case& c) {
+        modMAP::RoomX = c.x;
+        modMAP::RoomY = c.y;
+        hensu::ProgressCounters[1] = c.chapter;
+        hensu::LeaderIndex = c.leader;
+        hensu::StoryFlags[81] = c.f81;
+        hensu::StoryFlags[82] = c.f82;
+        hensu::StoryFlags[84] = c.f84;
+    }
     static int16_t& Healing() { return DATAWEPITEM::WeaponTable[15][1].Owned; }
 
     testsupport::ScratchFolder folder;
+};
+
+// A parameterised case's name from its `what`: letters and digits kept,
+// everything else an underscore.
+struct CaseName {
+    template <typename Info>
+    std::string operator()(const Info& row) const {
+        std::string name;
+        for (const char* p = row.param.what; *p; ++p)
+            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+        return name;
+    }
 };
 
 }  // namespace hometest

@@ -3,10 +3,10 @@
 // message; the welcome makes the dog the companion and the chapter 4, and
 // the room then stands chapter 4's actors; a touched pet plays its reaction;
 // after the service pam plays her cue once the leader is left of x 280.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include "HomeForestRunFixture.h"
 
 #include "combat/ActorSlots.h"
 #include "combat/FILELOAD_Skill.h"
@@ -15,16 +15,10 @@
 #include "gamedata/DATAWEPITEM.h"
 #include "gamedata/FILESYSTEM.h"
 #include "gamedata/hensu.h"
-#include "platform/Basic.h"
-#include "platform/ConfigFile.h"
-#include "platform/DX3DM.h"
-#include "platform/Gfx.h"
 #include "platform/Sys.h"
 #include "scenario/home/dataMAP1.h"
 #include "shell/FormVM.h"
-#include "support/Headless.h"
 #include "support/Process.h"
-#include "support/RecordingMixer.h"
 
 namespace {
 
@@ -35,45 +29,24 @@ std::string Motion(int cell, int frames) {
     return "HY," + std::to_string(cell) + ",0,80,128,-40,-128," + std::to_string(frames) + ",0,0\nEND\n";
 }
 
-class RestHouseRun : public ::testing::Test {
+class RestHouseRun : public hometest::ForestRunTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(testsupport::EnsureHeadlessDevice());
-        ASSERT_TRUE(testsupport::MakeFixture(folder.Path()));
-        hensu::ResetGameState();
-        FormVM::ResetForTests();
-        FormVM::Run.noPace = true;
-        FormVM::JoyState = FormVM::DIJOYSTATE{};
-        FormVM::JoyState.x = FormVM::JoyState.y = 5000;
-        ConfigFile::Fps30Mode = false;
-        savedDifficulty = ConfigFile::Difficulty;
-        ConfigFile::Difficulty = 1;
-        vb::SetRndHook([] { return 0.25f; });
-        for (auto& t : DX3DM::LayerTextures) t.reset();
-        for (std::string& name : modMAP::LayerNames) name.clear();
+        ForestRunTest::SetUp();
         testsupport::LoadFixturePictures();
-        DX3DM::BackdropTarget = gfx::CreateRenderTarget(1024, 512, "BackdropTarget");
-        DX3DM::ForegroundTarget = gfx::CreateRenderTarget(1024, 512, "ForegroundTarget");
-        DATAWEPITEM::InitWeaponTable();
         // the motions the scenes and the people play
         for (const char* name : {"tiaTOKU1", "tiakam1", "tiacom1", "zinucom1", "pamcom1"}) Script(name, Motion(100, 20));
         Script("ztyocom1", Motion(777, 30));
         testing::internal::CaptureStderr();
-        ActorTable[1].State = 1;  // as the title screen leaves the leader
+        ActorSlots::ActorTable[1].State = 1;  // as the title screen leaves the leader
         FILESYSTEM::NewGame();
     }
     void TearDown() override {
         const std::string err = testing::internal::GetCapturedStderr();
         for (const char* face : {"pamF1", "tiaF4", "tiaF5", "face"})
             EXPECT_EQ(err.find(face), std::string::npos) << "every face of the scenes is there: " << err;
-        sys::ClearInjectedKeys();
-        sys::DoEvents();
-        vb::SetRndHook({});
-        ConfigFile::Difficulty = savedDifficulty;
         testsupport::ReleaseFixturePictures();
-        FormVM::ResetForTests();
-        for (auto& t : DX3DM::LayerTextures) t.reset();
-        hensu::ResetGameState();
+        ForestRunTest::TearDown();
     }
 
     void Script(const std::string& name, const std::string& text) { folder.Write("stk/" + name + ".vrn", text); }
@@ -89,27 +62,11 @@ protected:
         modMAP::EnterRoom();
         Passes(70);
     }
-    static void Passes(int n) {
-        for (int i = 0; i < n; ++i) FormVM::RendPass();
-    }
     static void Tap(int vk) {
         sys::InjectKey(vk, true);
         FormVM::RendPass();
         sys::InjectKey(vk, false);
         FormVM::RendPass();
-    }
-    // Holds a key through passes until the test holds; false when it never did.
-    template <typename Until>
-    static bool HoldUntil(int vk, Until until, int passes = 300) {
-        sys::InjectKey(vk, true);
-        bool done = false;
-        for (int i = 0; i < passes && !done; ++i) {
-            FormVM::RendPass();
-            done = until();
-        }
-        sys::InjectKey(vk, false);
-        FormVM::RendPass();
-        return done;
     }
     static bool WaitingForAKey() {
         const KAIWA::TalkWindow& w = KAIWA::TalkWindows[static_cast<size_t>(KAIWA::CurrentTalkWindow)];
@@ -155,9 +112,6 @@ protected:
         return texts;
     }
 
-    testsupport::ScratchFolder folder;
-    testsupport::RecordingMixer mixer;
-    int16_t savedDifficulty = 0;
     std::vector<int16_t> chapters;
 };
 

@@ -80,15 +80,9 @@ class Hook : public HomeEventsTest, public ::testing::WithParamInterface<Case> {
 
 TEST_P(Hook, StandsTheRoomsPeople) {
     const Case& c = GetParam();
-    modMAP::RoomX = c.x;
-    modMAP::RoomY = c.y;
-    hensu::ProgressCounters[1] = c.chapter;
-    hensu::LeaderIndex = c.leader;
+    Story(c);
     hensu::CompanionIndex = c.companion;
     hensu::StoryFlags[67] = c.f67;
-    hensu::StoryFlags[81] = c.f81;
-    hensu::StoryFlags[82] = c.f82;
-    hensu::StoryFlags[84] = c.f84;
     for (int entry : c.owned) FILESYSTEM::Roster[static_cast<size_t>(entry)].Status = Records::RosterOwned;
     dataMAP1::RoomEnterHook();
     EXPECT_EQ(Standing(), c.standing);
@@ -100,11 +94,7 @@ TEST_P(Hook, StandsTheRoomsPeople) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, Hook, ::testing::ValuesIn(kCases), [](const auto& row) {
-    std::string name;
-    for (const char* p = row.param.what; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Rooms, Hook, ::testing::ValuesIn(kCases), hometest::CaseName());
 
 // The marker by side, and a side outside 1 to 5 where slot 5 stands.
 TEST_F(HomeEventsTest, TheGuideMarkerStandsAtItsSide) {
