@@ -74,20 +74,21 @@ protected:
     }
 
     // Plays the running scene to its end: each message typed out (the
-    // decide key held while it types when `hurry`), then shown until a key
-    // is pressed, then a decide key (a cancel key on a question). Returns the
+    // decide key held while it types when `hurry`), shown while no key is
+    // pressed, then a decide key (a cancel key on a question). Returns the
     // texts shown, in order; the chapter at each is kept too.
     std::vector<std::string> PlayScene(bool hurry, int limit = 20000) {
         std::vector<std::string> shown;
         int16_t lastShown = -1;  // a question's message stays for the key after the answer
         for (int pass = 0; pass < limit && hensu::TalkMode == 1; ++pass) {
             if (!WaitingForAKey()) {
-                if (hurry && KAIWA::EventWaitFrames == 0) sys::InjectKey('Z', true);
+                // held while it types; the text that is done holds the key
+                // back for some frames, in which it is let go
+                sys::InjectKey('Z', hurry && KAIWA::EventWaitFrames == 0);
                 FormVM::RendPass();
-                sys::InjectKey('Z', false);
-                if (hurry) FormVM::RendPass();  // let go, so the finished text waits
                 continue;
             }
+            sys::InjectKey('Z', false);
             const KAIWA::TalkWindow& w = KAIWA::TalkWindows[static_cast<size_t>(KAIWA::CurrentTalkWindow)];
             const int16_t cursor = dataMAP1::EventCursor;
             if (cursor != lastShown) {
@@ -96,7 +97,7 @@ protected:
                 lastShown = cursor;
             }
             // the finished message waits for its key
-            Passes(5);
+            Passes(3);
             EXPECT_EQ(dataMAP1::EventCursor, cursor) << "a message waits for a key: " << w.Text;
             Tap(KAIWA::QuestionKind != 0 ? 'X' : 'Z');
         }

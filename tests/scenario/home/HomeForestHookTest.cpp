@@ -7,6 +7,7 @@
 
 #include "HomeForestEventsFixture.h"
 #include "actors/modMOVE.h"
+#include "events/KAIWA.h"
 #include "field/MapModules.h"
 
 namespace {
@@ -122,7 +123,12 @@ TEST_F(HomeEventsTest, TheGuideMarkerStandsAtItsSide) {
 // Event command 207's liv: her fighting figure in slot 8, looking to +x.
 TEST_F(HomeEventsTest, LivJoinsTheSceneInSlot8) {
     ActorX[1] = 50;  // she would face the leader the other way
-    dataMAP1::PlaceLivInScene();
+    dataMAP1::SetEventCommand(1, 207, 0, "", 0, 0, "");
+    dataMAP1::SetEventCommand(2, 0, 0, "", 0, 0, "");
+    dataMAP1::EventCursor = 0;
+    hensu::TalkMode = 1;
+    KAIWA::RunEventCommands();
+    EXPECT_EQ(hensu::TalkMode, 0) << "the scene went on to its end";
     EXPECT_EQ(Standing(), "8:liv@100,310/1/0");
     EXPECT_EQ(ActorTable[8].Key2, "figlive");
 }
