@@ -1,7 +1,8 @@
 // make_fixture: writes a small game folder of placeholder pictures, drawn by
 // this program, for the pictures the game keeps loaded for the whole run, for
-// the title and wait pictures, for the home forest's rooms and for the status
-// screen. The icon, character and effect pictures
+// the title and wait pictures, for the home forest's rooms, the faces of its
+// rest-house scenes and the shopkeeper, and for the status screen. The icon,
+// character and effect pictures
 // are stored sealed in "\angcg\" with the default password, so that the game
 // decrypts them at every start. Tests and the README's run command use it;
 // the game's own data is not part of this repository.
@@ -355,7 +356,10 @@ int main(int argc, char** argv) {
         }
         Save("\\templ\\ch\\damF1.vnn", c);
         Save("\\templ\\ch\\tiaF1.vnn", c);  // the first character's face on the party page
-        Save("\\templ\\ch\\pamF1.vnn", c);  // the shopkeeper's face
+        // the speakers of the home forest's rest-house scenes (pam is also the
+        // shopkeeper)
+        for (const char* face : {"pamF1", "pamF5", "lasF1", "morF1", "tiaF4", "tiaF4b", "tiaF5", "tiaF5b"})
+            Save(std::string("\\templ\\ch\\") + face + ".vnn", c);
     }
     {
         Canvas c(256, 256);

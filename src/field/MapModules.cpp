@@ -17,7 +17,7 @@ namespace {
 //     {1, {dataMAP1::SetMapMonsters, dataMAP1::BuildMap, dataMAP1::MapEvent, dataMAP1::RoomEnterHook}},
 //     {24, {dataMAP_TI::SetMapMonsters, dataMAP_TI::BuildMap24, dataMAP_TI::MapEvent, dataMAP_TI::RoomEnterHook}},
 const std::vector<MapModuleRow> kMapModules = {
-    {1, {dataMAP1::SetMapMonsters, dataMAP1::BuildMap}},
+    {1, {dataMAP1::SetMapMonsters, dataMAP1::BuildMap, dataMAP1::MapEvent, dataMAP1::RoomEnterHook}},
 };
 
 std::array<MapModule, kMapNumberCount> replacements{};

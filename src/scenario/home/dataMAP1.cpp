@@ -11,6 +11,7 @@ std::array<EventCommand, 146> EventQueue{};
 int16_t EventCursor = 0;
 int16_t SceneQueued = 0;
 int16_t PamCuePending = 0;
+int16_t SwapCandidate = 0;
 int32_t AnswerHealYesCalls = 0;
 int32_t AnswerHealNoCalls = 0;
 int32_t AnswerChangeLeaderCalls = 0;
@@ -66,9 +67,6 @@ void AnswerKeepLeader() {
     WriteEndAfterCursor();
 }
 
-// STAND-IN (home forest): liv is not placed yet.
-void PlaceLivInScene() {}
-
 void UseRecordBook() {
     // STAND-IN (home forest): no first-time hint yet; the save screen and the end are queued.
     modMAP::CurrentRoom().ItemPending = 0;
@@ -81,6 +79,7 @@ void ResetDataMap1() {
     EventCursor = 0;
     SceneQueued = 0;
     PamCuePending = 0;
+    SwapCandidate = 0;
 }
 
 std::array<int16_t, 5> TradeWantClass{};

@@ -1,11 +1,15 @@
 // The home forest (map 1): its monster table, its rooms and their geometry,
-// the answers of its questions; and the event queue every scene of the game
-// is written into.
+// its event dispatcher, room-entry hook and scenes, the answers of its
+// questions; and the event queue and the scene shape every scene of the game
+// is written with.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
+
+#include "gamedata/hensu.h"
 
 namespace dataMAP1 {
 
@@ -65,6 +69,138 @@ void BuildMap();
 // cursor, which the caller has put on the room; rooms without any add none.
 void BuildRoomGeometry(int16_t x, int16_t y);
 
+// ---- the home forest's events ----
+
+// The event dispatcher of map 1: every rule of the room, trigger and story
+// that holds queues its scene (the last one written plays; what the earlier
+// ones changed directly stays changed). No rule: EventResult -1. Triggers
+// 5 to 10 are touches of the actor in that slot, 0 a room's automatic event
+// (or the key item picked up), -2 a room cleared.
+void MapEvent(int16_t& trigger);
+// Called with the rule's number (1 to 29) as each rule queues its scene;
+// null in the game (tests follow the rules with it).
+extern void (*RuleFiredHook)(int16_t rule);
+// Stands the room's people, pets, signs and (in chapter 4) the navigation
+// marker in slots 5 to 9 on every room entry; starts nothing.
+void RoomEnterHook();
+// The navigation marker (type 25) in slot 5 at one edge of the room: side 1
+// top, 2 left, 3 bottom, 4 right, 5 top left; with Hp 1 and MaxHp 0. A side
+// outside 1 to 5 places it where slot 5 stands. The south-east forest uses
+// it too.
+void PlaceGuideNpc(int16_t& side);
+// The party member whose offer to lead was queued last (1 tia to 5 ril); the
+// answers to the offer read it.
+extern int16_t SwapCandidate;
+
+// ---- the scene shape ----
+// A scene writes its commands from entry 1 with a running number, only the
+// ones whose condition holds and without gaps, and the end mark (kind 0)
+// after the last. Every scene of the map is written through SceneWriter;
+// rows of SceneLine keep a scene's list as data.
+
+// Where the two message windows stand in the scenes of this map.
+inline constexpr int16_t kWindow1X = 70, kWindow1Y = 320;
+inline constexpr int16_t kWindow2X = 50, kWindow2Y = 40;
+// The side of a window's face.
+inline constexpr int16_t kFaceLeft = 1, kFaceRight = 2;
+
+// One command of a scene, written only while `when` holds (null: always).
+struct SceneLine {
+    int16_t kind = 0;
+    int16_t param = 0;
+    const char* name = "";
+    int16_t a = 0;
+    int16_t b = 0;
+    const char* text = "";
+    bool (*when)() = nullptr;
+};
+
+// A message in window 1 (bottom) or window 2 (top), the face at that side.
+constexpr SceneLine Say1(int16_t side, const char* face, const char* text) {
+    return {1, side, face, kWindow1X, kWindow1Y, text};
+}
+constexpr SceneLine Say2(int16_t side, const char* face, const char* text) {
+    return {2, side, face, kWindow2X, kWindow2Y, text};
+}
+// A motion of the leader (kind 7, slot 0), of the companion (kind 18, the
+// name after its key), a wait of some frames, a window closed.
+constexpr SceneLine LeaderMotion(const char* name) { return {7, 0, name}; }
+constexpr SceneLine CompanionMotion(const char* name) { return {18, 0, name}; }
+constexpr SceneLine WaitFrames(int16_t frames) { return {41, 0, "", frames}; }
+constexpr SceneLine CloseWindow(int16_t window) { return {static_cast<int16_t>(-window)}; }
+// The line, written only while the condition holds.
+constexpr SceneLine Only(bool (*when)(), SceneLine line) {
+    line.when = when;
+    return line;
+}
+// Conditions of lines and rules: who leads.
+template <int16_t Leader>
+bool LeaderIs() {
+    return hensu::LeaderIndex == Leader;
+}
+
+class SceneWriter {
+public:
+    // A scene from entry 1.
+    SceneWriter() = default;
+    // An answer's reply: from the entry after the question's message
+    // (EventCursor + 1).
+    static SceneWriter AfterCursor();
+
+    // The next command.
+    void Add(int16_t kind, int16_t param, const std::string& name, int16_t a, int16_t b, const std::string& text);
+    // The next command when the line's condition holds; rows in order.
+    void Add(const SceneLine& line);
+    void Add(std::span<const SceneLine> lines);
+    // The end mark after the last command.
+    void End();
+    // Commands written so far (the number of the last one).
+    int16_t Count() const { return n_; }
+
+private:
+    int16_t n_ = 0;
+};
+
+// ---- the scenes of the home forest ----
+// Each writes its whole list from entry 1 and its end mark; what a scene
+// changes directly (items, flags, actors, the companion) changes as it is
+// queued, before its first command plays.
+
+// The touched pet (slot 6, 8 or 9) plays its reaction if it is idle.
+void ScenePetReaction(int16_t& slot);
+// pam welcomes tia: the dog in slot 6 becomes the companion where it
+// stands, the healing items become 10, and the scene takes the chapter to 4.
+// The north-east forest queues it too.
+void SceneRestHouseWelcome();
+// las welcomes the party and offers to heal a leader who needs it.
+void SceneHealerWelcome();
+// pam's service (the shop, bonus points and companion question, the hints
+// of the staffs carried), or once under mor's lead her gift of gloves.
+void ScenePamService();
+// pam tops the healing items up to 10 (set, also from above), or cheers the
+// party on when it carries exactly 10.
+void ScenePamRefill();
+void ScenePamCheer();
+
+// Scenes not written yet: each ends at once (the end mark at entry 1).
+void SceneQuarrelOverheard();
+void SceneVisitorNoticed();
+void SceneStaffsRestored();
+void SceneStaffQuestBegins();
+void SceneRilCaught();
+void SceneWindStaffReport();
+void SceneCroOffersHelp();
+void SceneSwapOfferTia();
+void SceneSwapOfferMor();
+void SceneSwapOfferCro();
+void SceneSwapOfferLiv();
+void SceneSwapOfferRil();
+void SceneMitReport();
+void SceneRestHouseSign();
+void SceneTrainingSign();
+void SceneDreamArrival();
+void SceneOpeningRecollection();
+
 // ---- the answers of the home forest's questions, and its scene helpers ----
 // Question 2 ("回復して" / "不要"): the healer heals and the talk ends, or
 // the scene goes on.
@@ -74,7 +210,8 @@ void AnswerHealNo();
 // written into the queue right after EventCursor.
 void AnswerChangeLeader();
 void AnswerKeepLeader();
-// Event command 207: liv joins the scene in slot 8.
+// Event command 207: liv's fighting figure (type 21) joins the scene in
+// slot 8 at (100, 310), looking to +x.
 void PlaceLivInScene();
 // Picking up the record book: queues the save screen and the end from index
 // 1; the caller starts the scene.
@@ -89,7 +226,8 @@ extern int32_t AnswerKeepLeaderCalls;
 // plays her cue, and greets the party only while it is 0.
 extern int16_t PamCuePending;
 
-// Empties the queue and clears pam's cue (program start; tests).
+// Empties the queue and clears pam's cue and the swap candidate (program
+// start; tests).
 void ResetDataMap1();
 
 // The four trade requests of the rest house (entries 1 to 4): the wanted

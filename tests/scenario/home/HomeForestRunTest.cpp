@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "HomeForestRunFixture.h"
 #include "actors/acKYOTU.h"
 #include "combat/ActorSlots.h"
 #include "field/modMAP.h"
@@ -21,63 +22,18 @@
 #include "platform/Sys.h"
 #include "platform/angouVOX.h"
 #include "shell/FormVM.h"
-#include "support/Headless.h"
-#include "support/Process.h"
-#include "support/RecordingMixer.h"
 
 namespace {
 
 using namespace ActorSlots;
 
-class HomeForestRun : public ::testing::Test {
+class HomeForestRun : public hometest::ForestRunTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(testsupport::EnsureHeadlessDevice());
-        ASSERT_TRUE(testsupport::MakeFixture(folder.Path()));
-        hensu::ResetGameState();
-        FormVM::ResetForTests();
-        FormVM::Run.noPace = true;
-        FormVM::JoyState = FormVM::DIJOYSTATE{};
-        FormVM::JoyState.x = FormVM::JoyState.y = 5000;
-        ConfigFile::Fps30Mode = false;
-        savedDifficulty = ConfigFile::Difficulty;
-        ConfigFile::Difficulty = 1;
-        vb::SetRndHook([] { return 0.25f; });
-        for (auto& t : DX3DM::LayerTextures) t.reset();
-        for (std::string& name : modMAP::LayerNames) name.clear();
-        DX3DM::BackdropTarget = gfx::CreateRenderTarget(1024, 512, "BackdropTarget");
-        DX3DM::ForegroundTarget = gfx::CreateRenderTarget(1024, 512, "ForegroundTarget");
-        DATAWEPITEM::InitWeaponTable();
-    }
-    void TearDown() override {
-        sys::ClearInjectedKeys();
-        sys::DoEvents();
-        vb::SetRndHook({});
-        ConfigFile::Difficulty = savedDifficulty;
-        FormVM::ResetForTests();
-        DX3DM::BackdropTarget.reset();
-        DX3DM::ForegroundTarget.reset();
-        for (auto& t : DX3DM::LayerTextures) t.reset();
-        hensu::ResetGameState();
-    }
-
     // Holds a direction key through main-loop passes until the leader is in
     // room (x, y); false when it has not got there within the passes.
     static bool WalkInto(int vk, int x, int y, int passes = 300) {
-        sys::InjectKey(vk, true);
-        bool there = false;
-        for (int i = 0; i < passes && !there; ++i) {
-            FormVM::RendPass();
-            there = modMAP::RoomX == x && modMAP::RoomY == y;
-        }
-        sys::InjectKey(vk, false);
-        for (int i = 0; i < 3; ++i) FormVM::RendPass();
-        return there;
+        return HoldUntil(vk, [x, y] { return modMAP::RoomX == x && modMAP::RoomY == y; }, passes, 3);
     }
-
-    testsupport::ScratchFolder folder;
-    testsupport::RecordingMixer mixer;
-    int16_t savedDifficulty = 0;
 };
 
 TEST_F(HomeForestRun, TheLeaderWalksFromTheClearingIntoEachNeighbourAndBack) {
