@@ -32,6 +32,7 @@
 #include "screens/Title.h"
 #include "screens/config.h"
 #include "screens/gameOVER.h"
+#include "screens/modBP.h"
 #include "screens/modCASTSET.h"
 #include "screens/modmenuMAIN.h"
 #include "screens/modmenuSTS.h"
@@ -123,6 +124,7 @@ void ResetGameState() {
     stageNameWindow::ResetStageWindow();
     modmenuMAIN::ResetMainMenu();
     modmenuSTS::ResetStatusScreen();
+    modBP::ResetBonusPointScreens();
 }
 
 }  // namespace hensu
