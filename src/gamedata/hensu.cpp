@@ -33,6 +33,7 @@
 #include "screens/Title.h"
 #include "screens/config.h"
 #include "screens/gameOVER.h"
+#include "screens/modBP.h"
 #include "screens/modCASTSET.h"
 #include "screens/modmenuMAIN.h"
 #include "screens/modmenuSTS.h"
@@ -128,6 +129,7 @@ void ResetGameState() {
     modmenuMAIN::ResetMainMenu();
     modmenuSTS::ResetStatusScreen();
     modShop::ResetShop();
+    modBP::ResetBonusPointScreens();
 }
 
 }  // namespace hensu

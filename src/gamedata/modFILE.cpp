@@ -10,7 +10,6 @@
 #include "gamedata/FILESYSTEM.h"
 #include "gamedata/hensu.h"
 #include "platform/Basic.h"
-#include "platform/ConfigFile.h"
 #include "platform/DX3DM.h"
 #include "platform/Files.h"
 #include "platform/FrameGlobals.h"
@@ -148,7 +147,6 @@ constexpr VoiceRow kLoadVoices[] = {
 int16_t CursorSlot() { return static_cast<int16_t>((FileCursorColumn - 1) * 3 + FileCursorRow); }
 
 using ScreenKeys::Held;
-using ScreenKeys::PadHeld;
 
 void PlayCursorSound(const char* name) { DX3DM::PlaySE(2, name, 500, 1); }
 void PlayRefusal() { DX3DM::PlaySE(1, "\\def\\beep1", 500, 1); }
@@ -304,9 +302,7 @@ void RenderSlotPanels() {
 void FileSelectInput() {
     if (modBackHyoziH::TintFadeCounter > 0) return;
     bool confirmed = false;
-    const bool confirm =
-        Held(sys::VK_RETURN) || Held('Z') || Held(sys::VK_SPACE) || PadHeld(ConfigFile::PadButtonAttackZ);
-    if (!confirm) {
+    if (!ScreenKeys::MenuDecideHeld()) {
         hensu::ConfirmLatch = 0;
     } else if (hensu::ConfirmLatch == 0) {
         hensu::ConfirmLatch = 1;
@@ -318,9 +314,7 @@ void FileSelectInput() {
         }
         confirmed = true;
     }
-    if (Held(sys::VK_SHIFT) || Held('X') || Held(sys::VK_ESCAPE) || PadHeld(ConfigFile::PadButtonMenu) ||
-        PadHeld(ConfigFile::PadButtonAttackX) || PadHeld(ConfigFile::PadButtonJump))
-        CancelFileSelect();
+    if (ScreenKeys::CancelHeld()) CancelFileSelect();
     else
         hensu::CancelLatch = 0;
     if (confirmed) return;

@@ -150,6 +150,17 @@ void ReleaseDirectX() {
 void BeginScene() { gfx::BeginScene(); }
 void EndScene() { gfx::EndScene(); }
 void Clear(uint32_t color) { gfx::Clear(color); }
+void ClearRect(const RECT& rect, uint32_t color) {
+    if (g_recorder) {
+        DrawCall c;
+        c.kind = DrawCall::Fill;
+        c.target = gfx::Name(gfx::CurrentRenderTarget());
+        c.rect = rect;
+        c.color = color;
+        g_recorder->push_back(std::move(c));
+    }
+    gfx::ClearRect(rect, color);
+}
 void Present() { gfx::Present(); }
 bool SetRenderTarget(gfx::Texture* target) { return gfx::SetRenderTarget(target); }
 

@@ -88,6 +88,8 @@ bool DeviceReady();
 void BeginScene();
 void EndScene();
 void Clear(uint32_t color = 0);
+// Clears a rectangle of the current target to a colour (recorded as a Fill).
+void ClearRect(const RECT& rect, uint32_t color);
 void Present();
 // Draws into the render-target texture from now on; null returns to the
 // back buffer (the original's SetRenderTarget of the back buffer surface).
@@ -142,7 +144,7 @@ int16_t KeyDown(int vk);
 
 // ---- recording (tests) ----
 struct DrawCall {
-    enum Kind { Sprite, Text } kind = Sprite;
+    enum Kind { Sprite, Text, Fill } kind = Sprite;
     int slot = -1;
     std::string texture;  // file name the texture came from
     std::string target;   // render target name, empty for the back buffer
@@ -152,7 +154,7 @@ struct DrawCall {
     uint32_t color = 0;
     bool additive = false;
     std::string text;  // Text only
-    RECT rect{};       // Text only
+    RECT rect{};       // Text and Fill only
     int format = 0;    // Text only
 };
 // Every sprite and text drawn is appended to the list while it is set.

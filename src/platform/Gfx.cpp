@@ -391,6 +391,18 @@ void Clear(uint32_t argb) {
     std::fill(t.px.begin(), t.px.end(), argb);
 }
 
+void ClearRect(const Rect& rect, uint32_t argb) {
+    if (!g_renderer) return;
+    Texture& t = Current();
+    const int left = std::clamp(rect.Left, 0, t.w), right = std::clamp(rect.Right, 0, t.w);
+    const int top = std::clamp(rect.Top, 0, t.h), bottom = std::clamp(rect.Bottom, 0, t.h);
+    if (left >= right) return;
+    for (int y = top; y < bottom; ++y) {
+        auto row = t.px.begin() + static_cast<ptrdiff_t>(y) * t.w;
+        std::fill(row + left, row + right, argb);
+    }
+}
+
 void Present() {
     if (!g_renderer) return;
     SDL_UpdateTexture(g_screen, nullptr, g_back.px.data(), kScreenWidth * 4);

@@ -64,6 +64,9 @@ void BeginScene();
 void EndScene();
 // Fills the current target with a colour (ARGB).
 void Clear(uint32_t argb);
+// Fills the rectangle (left, top)-(right, bottom) of the current target with
+// a colour, clipped to the target; the right and bottom edges are outside.
+void ClearRect(const Rect& rect, uint32_t argb);
 // Shows the back buffer.
 void Present();
 // Draws into a render target from now on; null returns to the back buffer.

@@ -29,6 +29,15 @@ bool DecideHeld() {
            PadHeld(ConfigFile::PadButtonAttackZ);
 }
 
+bool MenuDecideHeld() {
+    return Held(sys::VK_RETURN) || Held('Z') || Held(sys::VK_SPACE) || PadHeld(ConfigFile::PadButtonAttackZ);
+}
+
+bool CancelHeld() {
+    return Held(sys::VK_ESCAPE) || Held('X') || Held(sys::VK_SHIFT) || PadHeld(ConfigFile::PadButtonAttackX) ||
+           PadHeld(ConfigFile::PadButtonJump) || PadHeld(ConfigFile::PadButtonMenu);
+}
+
 bool Repeats(bool held, int16_t& counter, int16_t interval) {
     if (!held) {
         counter = 0;

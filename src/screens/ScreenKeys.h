@@ -1,6 +1,6 @@
-// The keys of the screens (title, settings, game over, page window, file
-// screen): held keys and pad buttons, the pad's stick as directions, and the
-// repeat of a held direction.
+// The keys of the screens (title, settings, game over, page window, file,
+// bonus-point and partner screens): held keys and pad buttons, the pad's
+// stick as directions, and the repeat of a held direction.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +19,12 @@ bool PadDown();
 // Enter, Z, Space, Shift or the pad's attack-Z button: the decide keys of
 // the title, the settings and the game over.
 bool DecideHeld();
+// Enter, Z, Space or the pad's attack-Z button: the decide keys of the
+// file, bonus-point and partner screens.
+bool MenuDecideHeld();
+// Esc, X, Shift or the pad's attack-X, jump and menu buttons: the cancel
+// keys of the file, bonus-point and partner screens.
+bool CancelHeld();
 
 // Frames a held Up or Down waits between two moves on the screens.
 inline constexpr int16_t kRepeatFrames = 20;

@@ -145,11 +145,12 @@ void LoadPartyPicture(int slot, const std::string& folder, const std::string& fi
     DX3DM::LoadTextureSlot(slot, folder + file, key, filter);
 }
 
+std::string PictureFolder() { return angouVOX::ImageRoot + "\\ch\\"; }
+
 void LoadSheetAndPortrait(int sheetSlot, const std::string& sheetFile, int portraitSlot, const std::string& key,
                           uint32_t portraitKey) {
-    const std::string folder = angouVOX::ImageRoot + "\\ch\\";
-    LoadPartyPicture(sheetSlot, folder, sheetFile, kNoKey, DX3DM::TextureFilter::None);
-    LoadPartyPicture(portraitSlot, folder, "sts" + key + ".vnn", portraitKey, DX3DM::TextureFilter::None);
+    LoadPartyPicture(sheetSlot, PictureFolder(), sheetFile, kNoKey, DX3DM::TextureFilter::None);
+    LoadStatusPortrait(portraitSlot, key, portraitKey);
 }
 
 void LoadWeaponInto(int slot, const std::string& code) { LoadWeaponPictureInto(slot, code, kWeaponKey); }
@@ -160,6 +161,10 @@ CompanionRecord* CompanionModel() {
     const int i = hensu::CompanionIndex;
     if (i < 1 || i >= Records::kCompanionCount) return nullptr;
     return &FILESYSTEM::CompanionTable[static_cast<size_t>(i)];
+}
+
+void LoadStatusPortrait(int slot, const std::string& key, uint32_t colourKey) {
+    LoadPartyPicture(slot, PictureFolder(), "sts" + key + ".vnn", colourKey, DX3DM::TextureFilter::None);
 }
 
 void LoadWeaponPictureInto(int slot, const std::string& code, uint32_t colourKey) {

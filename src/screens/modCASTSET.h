@@ -43,6 +43,12 @@ void ResetLeaderState();
 // that makes no plain file name loads nothing; a picture that cannot be
 // loaded leaves the slot empty and is named once on stderr.
 void LoadWeaponPictureInto(int slot, const std::string& code, uint32_t colourKey);
+// Loads the status portrait of a picture key ("\\ch\\sts<key>.vnn" under the
+// picture folder) into a texture slot, unfiltered, with the colour key (0 for
+// none), replacing what the slot held. A key that makes no plain file name
+// empties the slot and is named on stderr, as is a picture that cannot be
+// loaded.
+void LoadStatusPortrait(int slot, const std::string& key, uint32_t colourKey);
 // The leader's record (CastTable(LeaderIndex)); null for an index outside the
 // table.
 Records::CastRecord* LeaderRecord();

@@ -7,6 +7,7 @@
 #include "combat/ActorSlots.h"
 #include "platform/Basic.h"
 #include "screens/modBP.h"
+#include "screens/modShop.h"
 
 namespace {
 
@@ -98,9 +99,10 @@ TEST_F(Talk, AnswersToTheQuestions) {
     enum Answer { None, Shop, BonusPoints, Partner, HealYes, HealNo, ChangeLeader, KeepLeader };
     const std::function<int32_t()> counters[] = {
         [] { return 0; },
+        // the three screens stay open (game modes 9, 4 and 5) until they are left
         [] { return FormVM::GameMode == 9 ? 1 : 0; },
-        [] { return modBP::OpenBonusPointScreenCalls; },
-        [] { return modBP::OpenPartnerSelectScreenCalls; },
+        [] { return FormVM::GameMode == 4 ? 1 : 0; },
+        [] { return FormVM::GameMode == 5 ? 1 : 0; },
         [] { return dataMAP1::AnswerHealYesCalls; },
         [] { return dataMAP1::AnswerHealNoCalls; },
         [] { return dataMAP1::AnswerChangeLeaderCalls; },
@@ -114,7 +116,7 @@ TEST_F(Talk, AnswersToTheQuestions) {
         int16_t cursorAfter;  // EventCursor after the answer
         int16_t talkMode;
     } cases[] = {
-        {28, 0, false, Shop, 2, 1},         {28, 1, false, BonusPoints, 3, 1}, {28, 2, false, Partner, 3, 1},
+        {28, 0, false, Shop, 2, 1},         {28, 1, false, BonusPoints, 2, 1}, {28, 2, false, Partner, 2, 1},
         {28, 3, false, None, 2, 1},         {28, 0, true, None, 2, 1},         {28, 4, false, Shop, 2, 1},
         {29, 0, false, HealYes, 2, 0},      {29, 1, false, HealNo, 2, 1},      {29, 0, true, HealNo, 2, 1},
         {30, 0, false, ChangeLeader, 2, 1}, {30, 1, false, KeepLeader, 2, 1},  {30, 0, true, KeepLeader, 2, 1},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -218,6 +219,44 @@ TEST_F(Draw, TintedLargePicturesFollowTheirTintAndPixels) {
         for (int shift : {0, 8, 16})
             EXPECT_NEAR(static_cast<int>((got >> shift) & 255), static_cast<int>((st.want >> shift) & 255), 2)
                 << std::hex << "content " << st.content << " colour " << st.colour << " got " << got;
+    }
+}
+
+// A cleared rectangle holds its left and top edges, not its right and bottom
+// ones, and is cut to the target; an empty or inverted one clears nothing.
+TEST_F(Draw, ClearRectFillsItsRectangleWithinTheTarget) {
+    auto target = gfx::CreateRenderTarget(8, 8, "small");
+    const struct Case {
+        DX3DM::RECT rect;
+        int inside;  // pixels filled
+        int x, y;    // one of them
+    } cases[] = {
+        {{2, 3, 5, 7}, 12, 2, 3},
+        {{-4, -4, 2, 1}, 2, 1, 0},
+        {{6, 6, 20, 20}, 4, 7, 7},
+        {{5, 2, 5, 6}, 0, -1, -1},
+        {{6, 2, 3, 6}, 0, -1, -1},
+        {{0, 9, 8, 12}, 0, -1, -1},
+    };
+    std::vector<DX3DM::DrawCall> calls;
+    for (const Case& c : cases) {
+        DX3DM::SetRenderTarget(target.get());
+        DX3DM::Clear(0);
+        DX3DM::SetDrawRecorder(&calls);
+        DX3DM::ClearRect(c.rect, kGreen);
+        DX3DM::SetDrawRecorder(nullptr);
+        DX3DM::SetRenderTarget(nullptr);
+        const std::vector<uint32_t> px = gfx::ReadTarget(target.get());
+        const auto filled = std::count(px.begin(), px.end(), kGreen);
+        EXPECT_EQ(filled, c.inside) << c.rect.Left << "," << c.rect.Top << "-" << c.rect.Right << "," << c.rect.Bottom;
+        if (c.inside > 0) {
+            EXPECT_EQ(px[static_cast<size_t>(c.y * 8 + c.x)], kGreen);
+        }
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].kind, DX3DM::DrawCall::Fill);
+        EXPECT_EQ(calls[0].target, "small");
+        EXPECT_EQ(calls[0].color, kGreen);
+        calls.clear();
     }
 }
 

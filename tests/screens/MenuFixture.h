@@ -2,7 +2,8 @@
 // slots the pages draw from, fresh page textures, the characters and the
 // item table at their start, tia leading, and the draws of each target as
 // lines of text ("slot (l,t)-(r,b) @(x,y) #colour", "'text' (l,t)-(r,b)
-// #colour f<format>") so that a page reads as a table.
+// #colour f<format>", "fill (l,t)-(r,b) #colour") so that a page reads as a
+// table.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -59,6 +60,10 @@ inline std::string Whole(const std::string& what, double x, double y, uint32_t c
 inline std::string Text(const std::string& text, int32_t l, int32_t t, int32_t r, int32_t b, uint32_t colour,
                         int format = 0) {
     return "'" + text + "' " + Box(l, t, r, b) + " " + Hex(colour) + " f" + std::to_string(format);
+}
+// A rectangle cleared to a colour.
+inline std::string Fill(int32_t l, int32_t t, int32_t r, int32_t b, uint32_t colour) {
+    return "fill " + Box(l, t, r, b) + " " + Hex(colour);
 }
 // A text with its shadow, as the pages draw every text.
 inline std::vector<std::string> Shadowed(const std::string& text, int32_t l, int32_t t, int32_t r, int32_t b,
@@ -179,6 +184,10 @@ protected:
         for (DX3DM::DrawCall& c : calls) {
             if (c.target != target) {
                 others.push_back(std::move(c));
+                continue;
+            }
+            if (c.kind == DX3DM::DrawCall::Fill) {
+                v.push_back(Fill(c.rect.Left, c.rect.Top, c.rect.Right, c.rect.Bottom, c.color));
                 continue;
             }
             if (c.kind == DX3DM::DrawCall::Text) {

@@ -194,9 +194,8 @@ TEST_F(UsableItems, TheNoteRefusesTheItem) {
 // The summoning book leaves the menu for the partner screen; nothing is
 // refreshed.
 TEST_F(UsableItems, TheSummoningBookLeavesTheMenu) {
-    const int opened = modBP::OpenPartnerSelectScreenCalls;
     Use(6);
-    EXPECT_EQ(modBP::OpenPartnerSelectScreenCalls - opened, 1);
+    EXPECT_EQ(FormVM::GameMode, 5) << "the partner screen is open";
     EXPECT_EQ(hensu::FieldState, 0);
     EXPECT_EQ(Owned(6), 0);
     EXPECT_TRUE(Sounds().empty());
