@@ -32,7 +32,4 @@ void CollapsePlayer() {
 // STAND-IN (damage to the leader): the holder lets go without a throw or a fall.
 void ReleaseGrab(int16_t) {}
 
-// STAND-IN: empty until its module is built.
-void StealFromEnemy() {}
-
 }  // namespace modDAMAGE

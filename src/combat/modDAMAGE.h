@@ -1,9 +1,8 @@
 // Hit tests and damage: the leader's and the companion's attack rows tested
 // against the room's actors, the damage of a hit in both directions, a hit
 // applied to a monster (evasion, counters, combos, statuses, knock-back,
-// defeat), and the damage numbers that hop up from the struck.
-//
-// The steal step takes nothing until stealing is built.
+// defeat), the damage numbers that hop up from the struck, and the steal
+// techniques that take an item from a monster's drop list.
 #pragma once
 
 #include <array>
@@ -75,7 +74,18 @@ void KillEnemyInstantly(int16_t slot);
 void CollapsePlayer();
 // The enemy in the holder slot lets the leader go.
 void ReleaseGrab(int16_t holder);
-// The leader's steal step.
+
+// ---- stealing ----
+// The steal steps of the leader (STEAL) and the companion (STEALG): every
+// monster of slots 5 to 10 within the thief's reach rolls its drop entries
+// (the leader's 1, 2 and 5, the companion's 1 and 2; one draw per entry, the
+// leader's for all five), and the last entry that wins is taken: used up,
+// one more in the bag, the sparkle sound and the steal pop-up. The leader
+// plays its success or miss motion (nothing without a monster in reach); the
+// companion's miss, or no monster, plays the miss sound.
 void StealFromEnemy();
+void CompanionStealFromEnemy();
+// Composes the item pop-up of the cell with the steal caption.
+void ShowStealPopup(int16_t itemClass, int16_t itemNumber);
 
 }  // namespace modDAMAGE
