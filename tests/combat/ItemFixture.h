@@ -29,6 +29,9 @@ protected:
         for (int slot : {kGlow, kItemSheet})
             DX3DM::TextureSlots[slot] = gfx::CreateTexture(2, 2, px.data(), "t" + std::to_string(slot));
         DATAWEPITEM::InitWeaponTable();
+        // The pop-up's page, composed by every pickup that shows it.
+        savedPage_ = DX3DM::PageTextureC;
+        DX3DM::PageTextureC = gfx::CreateRenderTarget(256, 128, "PageTextureC");
         folder.Write("stk/ef/EFFheal1.vrf", "\"normal1.vnn\"\r\nt,0,0,16,16,0,0,1,1,FFFF,3\r\n");
         ASSERT_TRUE(testsupport::WriteSolidPng(folder.Path() / "templ" / "ef" / "normal1.vnn", 16, 16, 0xFF808080u));
         for (const char* name : {"kira1", "power1", "flash3", "coinA", "warp1", "yoke1"})
@@ -44,6 +47,7 @@ protected:
     }
     void TearDown() override {
         DX3DM::ReleaseSound();
+        DX3DM::PageTextureC = savedPage_;
         for (int slot : {kGlow, kItemSheet}) DX3DM::TextureSlots[slot].reset();
         ConfigFile::SeVolume = 0;
         ConfigFile::VoiceVolume = 0;
@@ -113,6 +117,7 @@ protected:
     testsupport::RecordingMixer mixer;
 
 private:
+    DX3DM::TexturePtr savedPage_;
     std::map<std::string, std::string> files_, volumes_;
 };
 
