@@ -6,6 +6,7 @@
 // fight goes the same way.
 #include <algorithm>
 
+#include "FightFixture.h"
 #include "actors/LeaderFixture.h"
 #include "combat/SenM.h"
 #include "combat/modDAMAGE.h"
@@ -77,67 +78,32 @@ protected:
 
     // Sets the room up and plays the key script from the seed, pass by pass.
     std::vector<Frame> Play(int64_t passes) {
+        // The leader afresh, standing at (300, 300).
+        LeaderTest::TearDown();
+        LeaderTest::SetUp();
         FormVM::ResetForTests();
         FormVM::Run.noPace = true;
-        hensu::ResetGameState();
         vb::SetRndHook({});
         vb::RandomizeSeed(kSeed);
-        FILESYSTEM::InitCharacters();
         DATAWEPITEM::InitWeaponTable();
-        hensu::LeaderIndex = 1;
-        hensu::Lives = 1;
         hensu::ItemPopupEnabled = 1;  // as the title screen leaves it
-        ActorRecord& leader = ActorTable[1];
-        leader.Key = "tia";
-        leader.Key2 = "tial";
-        leader.State = 1;
-        leader.KnockbackResist = 1;
-        leader.GaugeCap = 200;
-        leader.Hp = 80;
-        leader.MaxHp = 80;
-        leader.Power = 10;  // 15 a cut with no weapon
+        ActorTable[1].Power = 10;     // 15 a cut with no weapon
         acKYOTU::ActionGauge[1] = 200;
-        ActorX[1] = 300;
-        ActorY[1] = 300;
         FILESYSTEM::CastTable[1].NextExp = 100;  // no level-up in this fight
         FILESYSTEM::CastTable[1].WeaponClass = 0;
         FILESYSTEM::CastTable[1].WeaponNumber = 0;
         DATAWEPITEM::WeaponTable[0][0] = Records::WeaponRecord{};
         for (int k = 1; k <= 5; ++k)
             FILELOAD::PreloadSkillScript(static_cast<int16_t>(k), "tiawaz" + std::to_string(k), 1);
-        modMAP::RoomX = 1;
-        modMAP::RoomY = 1;
-        modMAP::CurrentRoom().WaterLevel = -400;
-        modMAP::CurrentRoom().HazardDepth = -600;
         modMAP::EnterRoom();
         FormVM::GameMode = 1;
 
-        modMAP::MonsterType& t = modMAP::MonsterTypes[7];
-        t = modMAP::MonsterType{};
-        t.Name = "カカシ";
-        t.Key = "kcas";
-        t.Key2 = "kcas";
-        t.BaseHp = 40;
-        t.ExpBase = 7;
-        t.DropNumber[1] = 4;
-        t.DropClass[1] = 15;
-        t.DropChance[1] = 1000;  // always wins
-        modMAP::CurrentRoom().EnemiesLeft = 1;
-        SenM::SpawnMonster(kMonster, 7);
-        ActorRecord& m = ActorTable[kMonster];
-        m.TextureSlot = kSheet;
-        m.Hp = 40;
-        m.MaxHp = 40;
-        m.HitWidth = 40;
-        m.HitHeight = 100;
-        m.BodyDepth = 20;
-        m.BodyHeight = 80;
-        m.Power = 0;
-        m.KnockbackResist = 1;
-        m.ElementRate.fill(1.0f);
-        ActorX[kMonster] = 460;
-        ActorY[kMonster] = 300;
+        ActorRecord& m = fighttest::SpawnTrainingMonster(kMonster, kSheet, 460);
         m.Facing = 1;  // toward the leader
+        m.Exp = 7;
+        m.DropNumber[1] = 4;
+        m.DropClass[1] = 15;
+        m.DropChance[1] = 1000;  // always wins
         std::string error;
         EXPECT_TRUE(FormVM::ParseKeyScript(kKeys, FormVM::Run.keys, error)) << error;
 
