@@ -1,8 +1,10 @@
 // make_fixture: writes a small game folder of placeholder pictures, drawn by
 // this program, for the pictures the game keeps loaded for the whole run, for
-// the title and wait pictures, for the home forest's rooms, the faces of its
-// rest-house scenes and the shopkeeper, and for the status screen. The icon,
-// character and effect pictures
+// the title and wait pictures, for the home forest's rooms and monsters, the
+// faces of its rest-house scenes and the shopkeeper, and for the status
+// screen; and few-step skill scripts for the home forest's monster kinds and
+// the first character's techniques, hurt and level-up motions, with two
+// sprite effects. The icon, character and effect pictures
 // are stored sealed in "\angcg\" with the default password, so that the game
 // decrypts them at every start. Tests and the README's run command use it;
 // the game's own data is not part of this repository.
@@ -13,6 +15,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -242,6 +245,114 @@ void SaveStatusPictures() {
     }
 }
 
+// ---- skill scripts and sprite effects ----
+
+// Writes a text file of the game folder (CR LF lines).
+void WriteText(const std::string& gamePath, const std::string& text) {
+    std::filesystem::path p = gamefs::Resolve(gamePath);
+    gamefs::MakeDirs(p.parent_path());
+    std::string error;
+    if (!gamefs::WriteAtomic(p, text, &error)) {
+        std::fprintf(stderr, "make_fixture: %s: %s\n", gamePath.c_str(), error.c_str());
+        ++g_failures;
+    }
+}
+
+// A display step of cell n of a sheet of 64 x 64 cells in one row, drawn
+// with its feet at the bottom middle.
+std::string Show(int cell, int frames, int jump = 0) {
+    return "HY," + std::to_string(64 * cell) + ",0,64,64,-32,-64," + std::to_string(frames) + "," +
+           std::to_string(jump) + ",0\r\n";
+}
+
+// The cells of every placeholder monster sheet.
+enum Cell { kStand1, kStand2, kWalk1, kWalk2, kReady, kStrike, kHurt, kDown };
+
+// The home forest's monster kinds (with the training dummy's): stance,
+// appearance, two walks that end some way short of the controlled
+// character, four attacks of one weak row in front, hurt, death, evade and
+// getting up.
+void SaveMonsterScripts() {
+    // reach 0 to 70 in front, 30 in depth either way, up to 80 high; 6
+    // frames active, 12 of stun; a fifth of the power, knocked 2 back
+    const std::string weakRow = "DAM,0,70,-30,30,-80,0,6,12,1,0,1,0.2,1,2,-2,";
+    for (const char* key : {"zjfh", "zant", "zmos", "zhop", "zinu"}) {
+        const std::string k = key;
+        WriteText("\\stk\\" + k + "kam1.vrn", Show(kStand1, 16) + Show(kStand2, 16) + "RET,0,0\r\n");
+        WriteText("\\stk\\" + k + "sta1.vrn", Show(kStand1, 10) + "END\r\n");
+        for (const auto& [walk, ahead, speed] : {std::tuple{"ido1", -60, 2}, std::tuple{"ido2", -90, 3}})
+            WriteText("\\stk\\" + k + walk + ".vrn", Show(kWalk1, 1) + "MOVC,1," + std::to_string(ahead) + ",0," +
+                                                          std::to_string(speed) + "\r\n" + Show(kWalk2, 10) +
+                                                          Show(kWalk1, 10) + Show(kWalk2, 10) + "MOVEND\r\n" +
+                                                          Show(kStand1, 4) + "END\r\n");
+        for (int n = 1; n <= 4; ++n)
+            WriteText("\\stk\\" + k + "waz" + std::to_string(n) + ".vrn",
+                      Show(kReady, 6 + 2 * n) + weakRow + k + "waz" + std::to_string(n) + "\r\n" +
+                          Show(kStrike, 10) + Show(kStand1, 6) + "END\r\n");
+        WriteText("\\stk\\" + k + "dam1.vrn", Show(kHurt, 30) + "END\r\n");
+        WriteText("\\stk\\" + k + "sin2.vrn", Show(kHurt, 8) + Show(kDown, 24) + "END\r\n");
+        WriteText("\\stk\\" + k + "mis1.vrn",
+                  Show(kWalk1, 1) + "MOVC,0,-40,0,4\r\n" + Show(kWalk2, 8, -12) + "MOVEND\r\n" + "END\r\n");
+        WriteText("\\stk\\" + k + "huk1.vrn", Show(kHurt, 6) + Show(kStand1, 6) + "END\r\n");
+    }
+}
+
+// A placeholder sheet per second key of the home forest's monsters and pets:
+// eight cells of one body in its own colour, standing, walking, striking,
+// hurt and down.
+void SaveMonsterSheets() {
+    const std::pair<const char*, uint32_t> keys[] = {
+        {"zjfi", Rgb(200, 40, 60)},   {"zant", Rgb(60, 50, 40)},   {"zanb", Rgb(150, 60, 30)},
+        {"zmos", Rgb(110, 110, 130)}, {"zhop", Rgb(90, 170, 60)},  {"zinu", Rgb(210, 170, 110)},
+        {"ztyo", Rgb(230, 200, 80)},  {"znek", Rgb(120, 220, 140)}, {"zhit", Rgb(235, 235, 235)},
+    };
+    for (const auto& [key, colour] : keys) {
+        Canvas c(512, 64);
+        for (int cell = kStand1; cell <= kDown; ++cell) {
+            const int x = 64 * cell + 32;
+            const int lift = cell == kWalk1 || cell == kReady ? 4 : 0;
+            if (cell == kDown) {
+                c.Ellipse(x, 54, 28, 9, colour);
+                continue;
+            }
+            const uint32_t body = cell == kHurt ? Rgb(255, 255, 255) : colour;
+            c.Ellipse(x + (cell == kStrike ? 6 : 0), 40 - lift, 20, 20, body);
+            c.Ellipse(x - 7, 34 - lift, 3, 4, Rgb(20, 20, 20));
+            c.Ellipse(x + 7, 34 - lift, 3, 4, Rgb(20, 20, 20));
+        }
+        Save(std::string("\\templ\\ch\\") + key + "1.vnn", c);
+    }
+}
+
+// The first character's five techniques (one row that sweeps 300 px round
+// it, in every depth of the room's floor), its hurt motions and its
+// level-up motion.
+void SaveLeaderScripts() {
+    const std::string sweep = "DAM,-300,300,-100,100,-150,50,6,20,1,0,0,3,1,4,-3,sweep\r\n";
+    for (int n = 1; n <= 5; ++n)
+        WriteText("\\stk\\tiawaz" + std::to_string(n) + ".vrn",
+                  Show(kReady, 4) + sweep + Show(kStrike, 10) + "END\r\n");
+    for (const char* hurt : {"dam1", "dam4"})
+        WriteText(std::string("\\stk\\tia") + hurt + ".vrn", Show(kHurt, 20) + "END\r\n");
+    WriteText("\\stk\\tialvup1.vrn", Show(kStand1, 10) + Show(kStrike, 30) + "END\r\n");
+}
+
+// The hit spark and the dust of a hard landing ("effsin1"), each a few rows
+// of one small picture.
+void SaveEffects() {
+    Canvas c(64, 32);
+    c.Ellipse(16, 16, 14, 14, Rgb(255, 240, 160, 220));
+    c.Ellipse(48, 16, 14, 8, Rgb(200, 180, 150, 200));
+    Save("\\templ\\ef\\spark1.vnn", c);
+    // tag, source x, y, width, height, offset x, y, scale x, y, colour, frames
+    WriteText("\\stk\\ef\\EFFdam3.vrf", "\"spark1.vnn\"\r\n"
+                                         "a,0,0,32,32,-16,-16,1,1,FFFFFFFF,3\r\n"
+                                         "b,0,0,32,32,-16,-16,1.5,1.5,AAFFFFFF,3\r\n");
+    WriteText("\\stk\\ef\\effsin1.vrf", "\"spark1.vnn\"\r\n"
+                                         "a,32,0,32,32,-16,-16,1,1,FFFFFFFF,4\r\n"
+                                         "b,32,0,32,32,-16,-16,2,1,88FFFFFF,6\r\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -388,6 +499,10 @@ int main(int argc, char** argv) {
     SaveTitle();
     SaveHomeForestPictures();
     SaveStatusPictures();
+    SaveMonsterSheets();
+    SaveMonsterScripts();
+    SaveLeaderScripts();
+    SaveEffects();
 
     DX3DM::ReleaseDirectX();
     if (g_failures) {

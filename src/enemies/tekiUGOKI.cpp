@@ -33,7 +33,13 @@ bool Compare(float d, Cmp cmp, float bound) {
 void RunRouting(std::span<const Route> routing, int16_t slot) {
     bool matched = false;
     for (const Route& r : routing) {
-        const bool runs = r.anyState ? !matched : ActorTable[slot].State == r.state;
+        const int16_t state = ActorTable[slot].State;
+        bool runs = false;
+        switch (r.matches) {
+        case Matches::Equal: runs = state == r.state; break;
+        case Matches::Any: runs = !matched; break;
+        case Matches::AtLeast: runs = state >= r.state; break;
+        }
         if (!runs) continue;
         matched = true;
         if (r.handler) r.handler(slot);
@@ -60,6 +66,18 @@ void EndWalk(int16_t slot) {
     FILELOAD::InstallEnemyStanceScript(slot);
     ActorTable[slot].State = StateIdle;
     ScriptMoveMode[slot] = 0;
+}
+
+bool WalkOver(int16_t slot, int16_t n) {
+    if (!IsFighter(slot)) return false;
+    const double m = vb::Int(vb::Rnd() * static_cast<float>(n));
+    return ScriptMoveMode[slot] == 0 || m == 0;
+}
+
+void EndWalkOnRoll(int16_t slot, int16_t n) {
+    if (!IsFighter(slot)) return;
+    if (WalkOver(slot, n)) EndWalk(slot);
+    SenM::EnemyCommonStep(slot);
 }
 
 bool Slot3Idle(int16_t) { return ActorTable[3].State == StateIdle; }
@@ -98,7 +116,9 @@ bool RuleHolds(const Rule& rule, int16_t slot, int16_t roll) {
 void FireRule(const Rule& rule, int16_t slot) {
     if (!IsFighter(slot)) return;
     if (rule.stateFirst) ActorTable[slot].State = rule.next;
-    LoadKindScript(slot, rule.suffix);
+    const char* suffix = rule.suffix;
+    if (rule.orSuffix && vb::Int(vb::Rnd() * 2.0f) != 0) suffix = rule.orSuffix;
+    LoadKindScript(slot, suffix);
     ActorTable[slot].State = rule.next;
 }
 

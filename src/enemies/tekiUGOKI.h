@@ -9,7 +9,9 @@
 // RuleHolds, FireRule, ApplyRules, FacePlayer, EndWalk).
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -73,10 +75,19 @@ constexpr Window Near(float x, float y, int16_t target = 1) {
 }
 // dx > x or dy > y.
 constexpr Window Far(float x, float y, int16_t target = 1) { return {Join::Or, Cmp::Gt, x, Cmp::Gt, y, target}; }
+// dx <= x and dy <= y: the opposite of Far.
+constexpr Window Within(float x, float y) { return {Join::And, Cmp::Le, x, Cmp::Le, y}; }
+// dx >= x or dy >= y: the opposite of Near.
+constexpr Window NotNear(float x, float y) { return {Join::Or, Cmp::Ge, x, Cmp::Ge, y}; }
+// dx > x and dy > y: far on both axes.
+constexpr Window Beyond(float x, float y) { return {Join::And, Cmp::Gt, x, Cmp::Gt, y}; }
+// dx < x, whatever dy.
+constexpr Window NearX(float x) { return {Join::XOnly, Cmp::Lt, x}; }
 
 // A rule: when the roll matches, the other condition (none when null) and the
 // window hold, the script Key & suffix is loaded and State := next (or State
-// first, then the load, when stateFirst).
+// first, then the load, when stateFirst). With orSuffix a draw Int(Rnd x 2)
+// picks between the two: 0 the suffix, 1 orSuffix.
 struct Rule {
     Rolls rolls;
     SlotTest condition = nullptr;
@@ -84,6 +95,7 @@ struct Rule {
     const char* suffix = "";
     int16_t next = 0;
     bool stateFirst = false;
+    const char* orSuffix = nullptr;
 };
 
 // When a kind turns toward the controlled character.
@@ -100,15 +112,19 @@ struct FacingRule {
 };
 
 // One entry of a state routing: the handler runs when State equals `state`
-// (or whatever it is, for `anyState`); the first entry that runs ends the
-// routing unless it `goesOn`.
+// (or whatever it is, for `Any`; or is `state` or above, for `AtLeast`); the
+// first entry that runs ends the routing unless it `goesOn`.
+enum class Matches : int8_t { Equal, Any, AtLeast };
 struct Route {
     int16_t state = 0;
     SlotProc handler = nullptr;
     bool goesOn = false;
-    bool anyState = false;
+    Matches matches = Matches::Equal;
 };
-constexpr Route Otherwise(SlotProc handler) { return Route{0, handler, false, true}; }
+// Every state that no earlier entry took.
+constexpr Route Otherwise(SlotProc handler) { return Route{0, handler, false, Matches::Any}; }
+// Every state from `state` up.
+constexpr Route FromState(int16_t state, SlotProc handler) { return Route{state, handler, false, Matches::AtLeast}; }
 
 struct KindDef {
     const char* key = "";
@@ -144,11 +160,33 @@ void FacePlayer(int16_t slot);
 void EndWalk(int16_t slot);
 // Loads the script Key & suffix into the slot.
 void LoadKindScript(int16_t slot, const char* suffix);
+// The test of a move handler: a roll Int(Rnd x n), made in every case (also
+// in a frozen field); true when the script's move step is over
+// (ScriptMoveMode 0) or the roll is 0.
+bool WalkOver(int16_t slot, int16_t n);
+// A move handler that ends the walk as EndWalk does when WalkOver(n) says so,
+// then the common enemy step.
+void EndWalkOnRoll(int16_t slot, int16_t n);
 
 // Other conditions of rules.
 template <int16_t N>
 bool LevelAtLeast(int16_t slot) {
     return ActorSlots::ActorTable[static_cast<size_t>(slot)].Level >= N;
+}
+template <int16_t N>
+bool LevelAbove(int16_t slot) {
+    return ActorSlots::ActorTable[static_cast<size_t>(slot)].Level > N;
+}
+// A string literal as a template argument.
+template <size_t N>
+struct Literal {
+    char text[N];
+    constexpr Literal(const char (&s)[N]) { std::copy_n(s, N, text); }
+};
+// The actor's second key (its variant) is K.
+template <Literal K>
+bool Key2Is(int16_t slot) {
+    return ActorSlots::ActorTable[static_cast<size_t>(slot)].Key2 == K.text;
 }
 // The actor of slot 3 is idle (State 1).
 bool Slot3Idle(int16_t slot);
@@ -169,6 +207,74 @@ extern const KindDef kZinu;
 extern const KindDef kZnek;
 extern const KindDef kZhit;
 extern const KindDef kZtyo;
+
+// ---- the lich, the jaguar, the hopper and the ant ----
+// "ztob", a short-lived actor: it idles and vanishes on one roll in 150.
+void ZtobMain(int16_t slot);
+void ZtobThink(int16_t slot);
+// "zlic", the liches: each variant (Key2) casts its own techniques.
+void ZlicMain(int16_t slot);
+void ZlicThink(int16_t slot);
+// "zjab", the jaguar: a walk that its window refuses becomes roll 10.
+void ZjabMain(int16_t slot);
+void ZjabThink(int16_t slot);
+void ZhopMain(int16_t slot);
+void ZhopThink(int16_t slot);
+void ZantMain(int16_t slot);
+void ZantThink(int16_t slot);
+void ZantMove(int16_t slot);
+
+// ---- the beasts, the scorpions and the insects ----
+// The elk and "zshe" walk as techniques (State 5).
+void ZelkMain(int16_t slot);
+void ZelkThink(int16_t slot);
+void ZsheMain(int16_t slot);
+void ZsheThink(int16_t slot);
+void ZscoMain(int16_t slot);
+void ZscoThink(int16_t slot);
+void ZscoMove(int16_t slot);
+// "zwlp", the water leaper: its walk and its stance after it depend on
+// whether it is under the room's water.
+void ZwlpMain(int16_t slot);
+void ZwlpThink(int16_t slot);
+void ZwlpMove(int16_t slot);
+void ZsccMain(int16_t slot);
+void ZsccThink(int16_t slot);
+void ZsccMove(int16_t slot);
+// "zmil", the ant lion: turns only while it thinks.
+void ZmilMain(int16_t slot);
+void ZmilThink(int16_t slot);
+void ZmilMove(int16_t slot);
+// "zmos", the mosquito: a walk ends in a second flight run as a technique.
+void ZmosMain(int16_t slot);
+void ZmosThink(int16_t slot);
+void ZmosMove(int16_t slot);
+// "zbee", the bee: its walk by the stored height and ground.
+void ZbeeMain(int16_t slot);
+void ZbeeThink(int16_t slot);
+void ZbeeMove(int16_t slot);
+// Under the current room's water: ActorHeight > -WaterLevel.
+bool UnderWater(int16_t slot);
+
+// ---- the horses, the skeletons and the jellies ----
+void ZseaMain(int16_t slot);
+void ZseaThink(int16_t slot);
+// "zseab", the fire horse: sways while idle (its phase in FlightVelX, the
+// anchor KindWorkA drifting toward the controlled character).
+void ZseabMain(int16_t slot);
+void ZseabThink(int16_t slot);
+// One step of the fire horse's sway.
+void FireHorseSway(int16_t slot);
+void ZsllMain(int16_t slot);
+void ZsllThink(int16_t slot);
+void ZsslMain(int16_t slot);
+void ZsslThink(int16_t slot);
+// "zjfh", the jellies: each variant (Key2) its own technique.
+void ZjfhMain(int16_t slot);
+void ZjfhThink(int16_t slot);
+// "zjfb", the big jelly: other techniques in the demon temple.
+void ZjfbMain(int16_t slot);
+void ZjfbThink(int16_t slot);
 
 // ---- the actors without a fighting kind ----
 // Plays the script events or the spawn gave it.

@@ -89,8 +89,9 @@ TEST_F(Dispatcher, ChoosesTheMainByTheKey) {
         bool body;
     };
     const Row rows[] = {
-        {"zgob", "zgob", false}, {"zseab", "zsea", false}, {"kbra", "kaisou", true}, {"pefe", "pefe", true},
+        {"zgob", "zgob", false}, {"zskl", "zsea", false}, {"kbra", "kaisou", true}, {"pefe", "pefe", true},
         {"pab", "x", true},      {"pcro", "pam", true},    {"pcro", "pab", true},    {"Zinu", "zinu", true},
+        {"zseab", "zsea", true},
     };
     for (const Row& r : rows) {
         ActorTable[enemytest::kSlot].Key = r.key;

@@ -1,0 +1,126 @@
+// The forest's monster kinds in the common shape: which states each main
+// routes, when each turns toward the controlled character, and that none
+// thinks in a frozen field.
+#include <algorithm>
+#include <vector>
+
+#include "enemies/KindFixture.h"
+#include "gamedata/hensu.h"
+
+namespace {
+
+using namespace kindtest;
+
+const char* const kAllKinds[] = {"ztob", "zlic", "zjab", "zhop", "zant",  "zelk", "zshe", "zsco", "zwlp", "zscc",
+                                 "zmil", "zmos", "zbee", "zsea", "zseab", "zsll", "zssl", "zjfh", "zjfb"};
+
+bool Has(const std::vector<int16_t>& v, int16_t x) { return std::find(v.begin(), v.end(), x) != v.end(); }
+
+using Kinds = KindTest;
+
+// A routed state plays the script one frame and draws the actor; a state
+// that no entry covers runs nothing at all.
+TEST_F(Kinds, RouteTheStatesTheirTablesCover) {
+    struct Row {
+        const char* key;
+        std::vector<int16_t> routed;
+    };
+    const std::vector<int16_t> all = {1, 2, 5, 43, -1, 0, 3, 4, 6, -2, 41};
+    const std::vector<int16_t> walkers = {1, 2, 5, -1};
+    const std::vector<int16_t> upright = {1, 5, 43, -1};
+    const Row rows[] = {
+        {"ztob", {1, 2, 5, 43, -1}},
+        {"zlic", {1, 2, 5, 43, -1, 6, 41}},
+        {"zjab", all},
+        {"zhop", all},
+        {"zant", walkers},
+        {"zelk", upright},
+        {"zshe", upright},
+        {"zsco", walkers},
+        {"zwlp", walkers},
+        {"zscc", walkers},
+        {"zmil", walkers},
+        {"zmos", walkers},
+        {"zbee", walkers},
+        {"zsea", upright},
+        {"zseab", upright},
+        {"zsll", upright},
+        {"zssl", upright},
+        {"zjfh", {1, 5, -1}},
+        {"zjfb", {1, 5, -1}},
+    };
+    for (const Row& r : rows)
+        for (int16_t state : all) {
+            Kind(r.key);
+            ActorTable[s].State = state;
+            const bool routed = Has(r.routed, state);
+            EXPECT_EQ(Main() != "nothing drawn", routed) << r.key << " in " << state;
+            EXPECT_EQ(ActorTable[s].StepTimer, routed ? 1 : 0) << r.key << " in " << state;
+        }
+}
+
+// Facing 1 when the controlled character is left of the actor, in the
+// states each kind turns in; an equal x looks toward +x.
+TEST_F(Kinds, TurnInTheStatesTheirTablesSay) {
+    struct Row {
+        const char* key;
+        const char* key2;
+        std::vector<int16_t> turns;
+    };
+    const std::vector<int16_t> always = {1, 2, 5, 43, -1};
+    const std::vector<int16_t> upToWalking = {1, 2, -1};
+    const Row rows[] = {
+        {"ztob", "", always},
+        {"zlic", "zlic", always},
+        {"zlic", "zlid", upToWalking},
+        {"zlic", "zlii", upToWalking},
+        {"zjab", "", always},
+        {"zhop", "", always},
+        {"zant", "", always},
+        {"zelk", "", always},
+        {"zshe", "", always},
+        {"zsco", "", always},
+        {"zwlp", "", always},
+        {"zscc", "", always},
+        {"zmil", "", {1}},
+        {"zmos", "", always},
+        {"zbee", "", always},
+        {"zsea", "", upToWalking},
+        {"zseab", "", upToWalking},
+        {"zsll", "", upToWalking},
+        {"zssl", "", upToWalking},
+        {"zjfh", "zjfi", always},
+        {"zjfb", "", always},
+    };
+    for (const Row& r : rows)
+        for (int16_t state : always) {
+            const bool turns = Has(r.turns, state);
+            Kind(r.key, r.key2, -1);  // the controlled character 1 px to the left
+            ActorTable[s].State = state;
+            Main();
+            EXPECT_EQ(ActorTable[s].Facing, turns ? 1 : 0) << r.key << "/" << r.key2 << " in " << state;
+            Kind(r.key, r.key2, 0);  // at the same x
+            ActorTable[s].State = state;
+            ActorTable[s].Facing = 1;
+            Main();
+            EXPECT_EQ(ActorTable[s].Facing, turns ? 0 : 1) << r.key << "/" << r.key2 << " in " << state;
+        }
+}
+
+// In a frozen field an idle actor draws no roll, loads nothing, keeps its
+// State and its facing rule's turning, and still plays and draws its script.
+TEST_F(Kinds, NeverThinkInAFrozenField) {
+    for (const char* key : kAllKinds) {
+        Kind(key, "", -1, 0);
+        hensu::FieldState = 1;
+        EXPECT_EQ(Main({RollFor(0), 0.0f, 0.0f}), "") << key;
+        EXPECT_EQ(rnd.Drawn(), 0u) << key;
+        EXPECT_EQ(ActorTable[s].State, StateIdle) << key;
+        EXPECT_EQ(ActorTable[s].Hp, 200) << key;
+        EXPECT_EQ(ActorX[s], 300) << key;
+        EXPECT_EQ(ActorTable[s].Facing, std::string(key) == "zmil" ? 0 : 1)
+            << key << ": the ant lion turns as it thinks";
+    }
+}
+
+}  // namespace
