@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -296,9 +297,10 @@ void SaveOpeningFixtures() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_fixture DIR\n");
-        return 2;
+    if (argc != 2 || argv[1][0] == '-') {
+        const bool help = argc == 2 && std::string_view(argv[1]) == "--help";
+        std::fprintf(help ? stdout : stderr, "usage: make_fixture DIR (writes the placeholder game folder into DIR)\n");
+        return help ? 0 : 2;
     }
     g_root = argv[1];
     std::error_code ec;

@@ -39,7 +39,7 @@ struct ActorRecord {
     int16_t Step = 0;          // current step in the slot's SkillStepTable row
     int16_t StepTimer = 0;     // frames spent on it
     int16_t State = 0;         // SlotState
-    std::string Key;           // motion key: scripts are Key & suffix; "non" is never updated
+    std::string Key;           // motion key: scripts are Key & suffix; "non" is never updated (an item actor is)
     std::string Key2;          // sprite-sheet key; "non" is never drawn
     int16_t HitWidth = 0;      // full width of the attack box, centred on ActorX
     int16_t HitHeight = 0;     // its height up from the feet

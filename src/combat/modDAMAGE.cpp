@@ -405,10 +405,4 @@ void ReleaseGrab(int16_t h) {
     KnockbackSpeed[1] = row ? PushBy(h, row->KnockX * r) : 0;
 }
 
-// STAND-IN: empty until its module is built.
-void StealFromEnemy() {}
-
-// STAND-IN (stealing): the companion's steal step takes nothing.
-void CompanionStealFromEnemy() {}
-
 }  // namespace modDAMAGE

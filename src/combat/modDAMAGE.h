@@ -3,9 +3,8 @@
 // damage of a hit in both directions, a hit applied to a monster (evasion,
 // counters, combos, statuses, knock-back, defeat), a hit on the leader (the
 // side-step, the companion's guard, hurt motions and voices, throws, falls,
-// the end of a grab), and the damage numbers that hop up from the struck.
-//
-// The steal step takes nothing until stealing is built.
+// the end of a grab), the damage numbers that hop up from the struck, and
+// the steal techniques that take an item from a monster's drop list.
 #pragma once
 
 #include <array>
@@ -113,9 +112,19 @@ void CollapsePlayer();
 // while it has hit points, else it falls, thrown by the holder's current row
 // (one life less unless the fall has already cost it).
 void ReleaseGrab(int16_t holder);
-// The leader's steal step.
+
+// ---- stealing ----
+// The steal steps of the leader (STEAL) and the companion (STEALG): every
+// monster of slots 5 to 10 within the thief's reach rolls its drop entries
+// (the leader's 1, 2 and 5, the companion's 1 and 2; one draw per entry, the
+// leader's for all five), and the last entry that wins is taken: used up,
+// one more in the bag, the sparkle sound and the steal pop-up. The leader
+// plays its success or miss motion (nothing without a monster in reach); the
+// companion's miss, or no monster, plays the miss sound.
 void StealFromEnemy();
 // The companion's steal step (STEALG).
 void CompanionStealFromEnemy();
+// Composes the item pop-up of the cell with the steal caption.
+void ShowStealPopup(int16_t itemClass, int16_t itemNumber);
 
 }  // namespace modDAMAGE

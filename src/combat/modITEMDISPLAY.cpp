@@ -41,9 +41,6 @@ int16_t FirstFreeSlot() {
 
 }  // namespace
 
-// STAND-IN (floor items): the item actor lies still, undrawn.
-void UpdateItemActor(int16_t) {}
-
 void SetItemIconCell(int16_t slot) {
     ActorRecord& a = ActorTable[slot];
     const int16_t c = a.ItemClass;

@@ -278,7 +278,9 @@ void DispatchEnemy(int16_t slot) {
     // per-slot arrays: it is refused.
     if (!OnFighter(slot)) return;
     ActorRecord& a = ActorTable[slot];
-    if (a.Key == "non") return;
+    // An item actor keeps the Key of the slot's last occupant: it is moved,
+    // drawn and taken whatever that Key was.
+    if (a.Key == "non" && a.State != StateItem) return;
     Try(slot, StepDropKill, [&] {
         if (ActorHeight[slot] > 200 && modMAP::CurrentRoom().Look == 25) modDAMAGE::KillEnemyInstantly(slot);
     });

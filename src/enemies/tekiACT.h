@@ -29,7 +29,8 @@ enum DispatchStep : int {
 };
 
 // One frame of the room actor in slot 5 to 10 (slots 0 to 10 are taken; any
-// other is refused): an actor whose Key is "non" is left alone; otherwise its
+// other is refused): an actor whose Key is "non" is left alone unless it is
+// an item actor (State -176, whatever Key it was left with); otherwise its
 // rear effects, its item update or ground, flight, statuses, freezes, the
 // test of its attack against the controlled character, its hit stun and the
 // main procedure of its kind, then its front effects. A step that fails is

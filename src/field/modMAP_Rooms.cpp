@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "combat/ActorSlots.h"
+#include "combat/modITEMDISPLAY.h"
 #include "field/modMAP.h"
 #include "gamedata/hensu.h"
 #include "platform/Basic.h"
@@ -184,8 +185,6 @@ void PutRoomItem(int16_t x, int16_t y, int16_t itemClass, int16_t number, int16_
 constexpr int16_t kUsableItems = 15;
 constexpr int16_t kActingItems = 18;  // take effect when picked up
 constexpr int16_t kRecordBook = 6;    // class 18
-constexpr int16_t kKeyItems = 17;
-constexpr int16_t kFirstSkillBook = 13;  // class 17: the book of character number - 12
 
 }  // namespace
 
@@ -313,9 +312,7 @@ void TakeRoomItem(int16_t slot) {
     RoomRecord& room = CurrentRoom();
     if (a.ItemClass != room.ItemClass || a.ItemNumber != room.ItemNumber) return;
     if (a.ItemClass == kActingItems && a.ItemNumber == kRecordBook) return;
-    if (a.ItemClass == kKeyItems && a.ItemNumber >= kFirstSkillBook &&
-        a.ItemNumber - (kFirstSkillBook - 1) != hensu::LeaderIndex)
-        return;
+    if (modITEMDISPLAY::OtherCharactersBook(a.ItemClass, a.ItemNumber)) return;
     ActorSlots::RoomItemActor[slot] = 0;
     room.ItemClass = 0;
     room.ItemPending = 0;

@@ -3,7 +3,7 @@
 // third hit defeats it and throws out its loot.
 #include <algorithm>
 
-#include "RunMonster.h"
+#include "FightFixture.h"
 #include "actors/LeaderFixture.h"
 #include "combat/SenM.h"
 #include "combat/modDAMAGE.h"
@@ -37,23 +37,14 @@ protected:
         modMAP::EnterRoom();
         FormVM::GameMode = 1;
 
+        Script("kcaskam1", Hy(10, 40) + "RET,0,0\n");
         Script("kcasdam1", Hy(20, 8) + "END\n");
         Script("kcassin2", Hy(30, 4) + "END\n");
-        ActorRecord& m = SpawnRunMonster(folder, kMonster, kSheet);
-        m.Hp = 40;
-        m.MaxHp = 40;
-        m.HitWidth = 40;
-        m.HitHeight = 100;
-        m.BodyDepth = 20;
-        m.BodyHeight = 80;
-        m.Power = 0;
-        m.KnockbackResist = 1;
-        m.ElementRate.fill(1.0f);
+        // Within the cut's reach of the leader at 300.
+        ActorRecord& m = fighttest::SpawnTrainingMonster(kMonster, kSheet, 340);
         m.DropChance = {0, 1000, 0, 0, 0, 0};
         m.DropClass = {0, 3, 0, 0, 0, 0};
         m.DropNumber = {0, 1, 0, 0, 0, 0};
-        ActorX[kMonster] = 340;  // within the cut's reach of the leader at 300
-        ActorY[kMonster] = 300;
         std::vector<uint32_t> px(4, 0xFFFFFFFFu);
         DX3DM::TextureSlots[kSheet] = gfx::CreateTexture(2, 2, px.data(), "monster");
         DX3DM::TextureSlots[kDigits] = gfx::CreateTexture(2, 2, px.data(), "digits");

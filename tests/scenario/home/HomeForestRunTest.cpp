@@ -62,11 +62,13 @@ TEST_F(HomeForestRun, TheLeaderWalksFromTheClearingIntoEachNeighbourAndBack) {
     testing::internal::CaptureStderr();
     for (const Neighbour& n : neighbours) {
         SCOPED_TRACE(n.way);
-        // From the middle of the clearing, standing.
+        // From the middle of the clearing, standing off the record book at
+        // (540, 270), which would open the save screen, and off the way to
+        // the left edge past it.
         modMAP::RoomX = 3;
         modMAP::RoomY = 3;
-        ActorX[1] = 560;
-        ActorY[1] = 280;
+        ActorX[1] = 620;
+        ActorY[1] = 330;
         modMAP::EnterRoom();
         for (int i = 0; i < 3; ++i) FormVM::RendPass();
         ASSERT_EQ(modMAP::RoomX, 3);
