@@ -2,9 +2,9 @@
 // the start room, tia's monologue on waking in the clearing, the two notices
 // (the signboard to the rest house, the training ground) and the record book,
 // the map's save point.
+#include "field/modMAP.h"
 #include "gamedata/Records.h"
 #include "gamedata/hensu.h"
-#include "field/modMAP.h"
 #include "scenario/home/dataMAP1.h"
 
 namespace dataMAP1 {
