@@ -1,10 +1,11 @@
 // make_fixture: writes a small game folder of placeholder pictures, drawn by
 // this program, for the pictures the game keeps loaded for the whole run, for
 // the title and wait pictures, for the home forest's rooms and monsters, the
-// faces of its rest-house scenes and the shopkeeper, and for the status
-// screen; and few-step skill scripts for the home forest's monster kinds and
-// the first character's techniques, hurt and level-up motions, with two
-// sprite effects. The icon, character and effect pictures
+// faces of its rest-house scenes and the shopkeeper, for the status screen,
+// and for a new game's first minutes; and a silent sound and few-step skill
+// scripts for the home forest's monster kinds and the first character's
+// motions, techniques, hurt and level-up, with two sprite effects. The icon,
+// character and effect pictures
 // are stored sealed in "\angcg\" with the default password, so that the game
 // decrypts them at every start. Tests and the README's run command use it;
 // the game's own data is not part of this repository.
@@ -247,7 +248,8 @@ void SaveStatusPictures() {
 
 // ---- skill scripts and sprite effects ----
 
-// Writes a text file of the game folder (CR LF lines).
+// Writes a file of the game folder that is no picture (scripts with CR LF
+// lines, sounds).
 void WriteText(const std::string& gamePath, const std::string& text) {
     std::filesystem::path p = gamefs::Resolve(gamePath);
     gamefs::MakeDirs(p.parent_path());
@@ -351,6 +353,46 @@ void SaveEffects() {
     WriteText("\\stk\\ef\\effsin1.vrf", "\"spark1.vnn\"\r\n"
                                          "a,32,0,32,32,-16,-16,1,1,FFFFFFFF,4\r\n"
                                          "b,32,0,32,32,-16,-16,2,1,88FFFFFF,6\r\n");
+}
+
+// A WAV file of a tenth of a second of silence (16-bit mono, 22050 Hz).
+std::string SilentWave() {
+    constexpr uint32_t kRate = 22050, kSamples = 2205, kData = kSamples * 2;
+    std::string w;
+    auto u32 = [&w](uint32_t v) { for (int i = 0; i < 4; ++i) w += static_cast<char>((v >> (8 * i)) & 255); };
+    auto u16 = [&w](uint16_t v) { w += static_cast<char>(v & 255); w += static_cast<char>(v >> 8); };
+    w += "RIFF";
+    u32(36 + kData);
+    w += "WAVEfmt ";
+    u32(16);
+    u16(1);          // plain samples
+    u16(1);          // one channel
+    u32(kRate);
+    u32(kRate * 2);  // bytes a second
+    u16(2);          // bytes a frame
+    u16(16);         // bits a sample
+    w += "data";
+    u32(kData);
+    w.append(kData, '\0');
+    return w;
+}
+
+// A new game's first minutes: the first dream's stage backdrop, the record
+// book's icon in the item sheet, its silent pickup sound, and the first
+// character's motions of the opening scenes. Placeholders, not the game's
+// own.
+void SaveOpeningFixtures() {
+    {
+        Canvas c(1024, 512);
+        for (int y = 0; y < 512; ++y) c.Fill(0, y, 1024, y + 1, Rgb(40 + y / 8, 30 + y / 10, 70 + y / 6));
+        for (int i = 0; i < 40; ++i) c.Ellipse((i * 233) % 1024, (i * 71) % 300, 3, 3, Rgb(230, 220, 255, 200));
+        Save("\\bcag\\cgc\\epb1.vbg", c);
+    }
+    WriteText("\\def\\kira1.vrw", SilentWave());
+    // a display step (the cell at x 100 of the sheet for 20 frames), then the
+    // end; the five techniques are SaveLeaderScripts'
+    const std::string motion = "HY,100,0,80,128,-40,-128,20,0,0\r\nEND\r\n";
+    for (const char* name : {"tiaTOKU1", "tiakam1"}) WriteText(std::string("\\stk\\") + name + ".vrn", motion);
 }
 
 }  // namespace
@@ -477,6 +519,12 @@ int main(int argc, char** argv) {
     {
         Canvas c(256, 256);
         for (int i = 0; i < 64; ++i) c.Fill(32 * (i % 8) + 6, 32 * (i / 8) + 6, 32 * (i % 8) + 26, 32 * (i / 8) + 26, Rgb(200, 160 + i, 80));
+        // the record book's cell (64, 96)-(96, 128): a closed book, dark red
+        // with pale pages
+        c.Fill(64, 96, 96, 128, Rgb(0, 0, 0, 0));
+        c.Fill(70, 102, 92, 124, Rgb(140, 30, 40));
+        c.Fill(90, 104, 93, 122, Rgb(240, 230, 200));
+        c.Fill(73, 106, 87, 108, Rgb(220, 190, 90));
         Save("\\templ\\ch\\itm.vnn", c);
     }
     Save("\\bcag\\cgc\\WB00.vwn", Canvas(64, 64, Rgb(0, 0, 0)));
@@ -503,6 +551,7 @@ int main(int argc, char** argv) {
     SaveMonsterScripts();
     SaveLeaderScripts();
     SaveEffects();
+    SaveOpeningFixtures();
 
     DX3DM::ReleaseDirectX();
     if (g_failures) {

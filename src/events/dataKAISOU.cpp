@@ -265,7 +265,17 @@ void StageRecollection5() { BuildStage(kStages[6]); }
 void StageRecollection6() { BuildStage(kStages[7]); }
 void StageWakingUp() { BuildStage(kStages[8]); }
 
-void SceneRecollectionPrologue() { WriteScene(); }
+void SceneRecollectionPrologue() {
+    // The first dream leads on to the clearing of the home forest, tia alone.
+    SavedRoomX = 3;
+    SavedRoomY = 3;
+    SavedPlayerX = 600;
+    SavedPlayerY = 280;
+    SavedLeader = 1;
+    SavedCompanion = 0;
+    hensu::CompanionIndex = 0;
+    WriteScene();
+}
 void SceneRecollectionOpening() { WriteScene(); }
 void SceneRecollection1() { WriteScene(); }
 void SceneRecollection2() { WriteScene(); }

@@ -60,6 +60,8 @@ void StageRecollection6();
 void StageWakingUp();
 
 // ---- the scenes: each writes its script into the event queue from index 1 ----
+// The first dream: the party is to come back in the home forest's clearing
+// (3, 3) at (600, 280), tia leading, no companion.
 void SceneRecollectionPrologue();
 void SceneRecollectionOpening();
 void SceneRecollection1();

@@ -354,6 +354,9 @@ extern std::string SurfaceName;
 // its lighting in, runs its automatic event and places its item. The caller
 // sets RoomX, RoomY and the leader's position first.
 void EnterRoom();
+// Called as every room entry begins, the room and the leader's place
+// already set; null in the game (the state log of test runs sets it).
+extern void (*RoomEntryHook)();
 // Loads the room's surface, backdrop and layers (by name, only when they
 // change), fills HeightGrid from its height boxes, places its props in
 // slots 11 to 15 and composes BackdropTarget and ForegroundTarget.

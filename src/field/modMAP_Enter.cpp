@@ -301,7 +301,10 @@ void PlayAmbientLoop() {
         }
 }
 
+void (*RoomEntryHook)() = nullptr;
+
 void EnterRoom() {
+    if (RoomEntryHook) RoomEntryHook();
     RoomEntryFrame = 1;
     RoomEnemiesStored = 0;
     for (int s = 5; s <= 15; ++s) {

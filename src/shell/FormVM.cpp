@@ -28,6 +28,8 @@
 #include "screens/modShop.h"
 #include "screens/modmenuMAIN.h"
 #include "screens/modmenuSTS.h"
+#include "shell/RunLog.h"
+#include "shell/StateLog.h"
 
 namespace FormVM {
 
@@ -51,27 +53,9 @@ bool g_shotFailed = false;
 // A run-time error ended the loop or the start-up.
 bool g_runFailed = false;
 
-// The frame log, written beside its file and renamed over it at the end.
-std::FILE* g_frameLog = nullptr;
-std::filesystem::path g_frameLogTemp;
+// The frame log and the state log.
+RunLog g_frameLog;
 int64_t g_startMicros = 0;
-
-void OpenFrameLog() {
-    if (Run.frameLog.empty()) return;
-    g_frameLogTemp = Run.frameLog;
-    g_frameLogTemp += ".tmp";
-    g_frameLog = std::fopen(g_frameLogTemp.c_str(), "w");
-    if (!g_frameLog) std::fprintf(stderr, "frame log: cannot write %s\n", Run.frameLog.c_str());
-}
-
-void CloseFrameLog() {
-    if (!g_frameLog) return;
-    const bool written = std::fclose(g_frameLog) == 0;
-    g_frameLog = nullptr;
-    std::error_code ec;
-    if (written) std::filesystem::rename(g_frameLogTemp, Run.frameLog, ec);
-    if (!written || ec) std::fprintf(stderr, "frame log: cannot write %s\n", Run.frameLog.c_str());
-}
 
 void SaveShot(size_t index) {
     if (index < g_shotDone.size()) g_shotDone[index] = true;
@@ -86,8 +70,8 @@ void SaveShot(size_t index) {
 void OnPresent() {
     // The main loop's frames (the start-up's progress frames come before
     // the first pass).
-    if (g_frameLog && PassCount > 0)
-        std::fprintf(g_frameLog, "%lld %lld\n", static_cast<long long>(PassCount),
+    if (g_frameLog.File() && PassCount > 0)
+        std::fprintf(g_frameLog.File(), "%lld %lld\n", static_cast<long long>(PassCount),
                      static_cast<long long>(sys::Microseconds() - g_startMicros));
     for (size_t i = 0; i < Run.shots.size(); ++i)
         if (Run.shots[i].byPresent && Run.shots[i].frame == gfx::PresentCount()) SaveShot(i);
@@ -209,6 +193,7 @@ void RendPass() {
         DX3DM::EndScene();
         if (!ConfigFile::Fps30Mode || Fps30Phase == 1) DX3DM::Present();
     }
+    StateLog::WritePass();
     for (size_t i = 0; i < Run.shots.size(); ++i)
         if (!Run.shots[i].byPresent && Run.shots[i].frame == PassCount) SaveShot(i);
     timekeisan();
@@ -358,7 +343,8 @@ int Form_Load() {
     DX3DM::Options.softwareRenderer = Run.softwareRenderer;
     sys::SetWindowEvents({Form_GotFocus, Form_LostFocus, Form_Unload});
     gfx::SetPresentHook(OnPresent);
-    OpenFrameLog();
+    if (!Run.frameLog.empty()) g_frameLog.Open(Run.frameLog, "frame log");
+    if (!Run.stateLog.empty()) StateLog::Open(Run.stateLog);
     int status = 0;
     // The device failing ends the game through the shutdown, as before; the
     // words now say what failed and what to do.
@@ -412,7 +398,8 @@ int Form_Load() {
         if (status == 0 && (ReportMissingShots() || g_shotFailed)) status = kFailed;
     }
     gfx::SetPresentHook(nullptr);
-    CloseFrameLog();
+    g_frameLog.Close();
+    StateLog::Close();
     sys::ReleaseSingleInstance();
     return status;
 }

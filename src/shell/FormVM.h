@@ -36,6 +36,9 @@ struct RunOptions {
     // One line per frame the main loop presents: the frame (pass) number and
     // the microseconds since the start of the program.
     std::filesystem::path frameLog;
+    // The state log of test runs (shell/StateLog.h): a line per pass and per
+    // room entry.
+    std::filesystem::path stateLog;
 };
 extern RunOptions Run;
 

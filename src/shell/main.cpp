@@ -14,7 +14,7 @@ void Usage(FILE* out) {
     std::fprintf(out,
                  "usage: temples [--root DIR] [--headless] [--frames N] [--no-pace] [--keys FILE]\n"
                  "               [--shot N:FILE.png] [--shot pN:FILE.png] [--seed N] [--software]\n"
-                 "               [--frame-log FILE]\n"
+                 "               [--frame-log FILE] [--state-log FILE]\n"
                  "  --root DIR     the game folder (default: the current folder)\n"
                  "  --headless     no window on screen; messages go to stderr\n"
                  "  --frames N     end through the normal shutdown after N frames\n"
@@ -26,7 +26,9 @@ void Usage(FILE* out) {
                  "  --seed N       seed the random numbers (reproducible runs)\n"
                  "  --software     show the frames through SDL's software renderer in a window too\n"
                  "  --frame-log FILE  write a line per frame shown by the main loop: its\n"
-                 "                 number and the microseconds since the start\n");
+                 "                 number and the microseconds since the start\n"
+                 "  --state-log FILE  for tests: write a line of the game's state per frame\n"
+                 "                 and per room entry (room, leader, chapter, items, flags)\n");
 }
 
 bool ParseNumber(const char* text, long long& out) {
@@ -59,6 +61,8 @@ int main(int argc, char** argv) {
             run.softwareRenderer = true;
         } else if (arg == "--frame-log") {
             run.frameLog = value("--frame-log");
+        } else if (arg == "--state-log") {
+            run.stateLog = value("--state-log");
         } else if (arg == "--frames") {
             if (!ParseNumber(value("--frames"), n) || n < 0) {
                 std::fprintf(stderr, "temples: --frames wants a number of frames\n");

@@ -227,8 +227,10 @@ TEST_F(ItemPickup, OnlyTheGateItemCallsTheMapsEvents) {
 }
 
 // The record book keeps the leader's state, queues the save screen and
-// plays it at once; the room keeps its book.
+// plays it at once (its hint was shown at an earlier pickup); the room keeps
+// its book.
 TEST_F(ItemPickup, TheRecordBookOpensTheSaveScreen) {
+    hensu::StoryFlags[83] = 1;
     modMAP::RoomRecord& room = modMAP::CurrentRoom();
     room.ItemClass = 18;
     room.ItemNumber = 6;

@@ -57,6 +57,10 @@ protected:
         hensu::CompanionIndex = 2;
         ActorX[1] = 512.5f;
         ActorY[1] = 240.4f;
+        // The first recollection, whose way back is the saved place (the
+        // first dream's leads on to the home forest's clearing).
+        hensu::StoryFlags[kSeen] = 1;
+        hensu::ProgressCounters[kChapter] = 3;
     }
     void TearDown() override {
         modMAP::ClearMapModuleReplacements();
@@ -124,6 +128,40 @@ TEST_F(Recollection, TheStagePlaysItsSceneAndThePartyComesBack) {
         EXPECT_EQ(modMAP::SkipRoomItemOnce, 0) << c.what << ": spent by the entry";
         EXPECT_TRUE(std::filesystem::exists(folder.Path() / "SAVE" / "MAP" / "dat-1" / c.stateFile))
             << c.what << ": the map state saved first";
+        TearDown();
+    }
+    SetUp();
+}
+
+// The first dream, entered from anywhere with anybody, leads on to the
+// home forest's clearing (3, 3) at (600, 280), tia leading and no companion;
+// it counts nothing and leaves the chapter.
+TEST_F(Recollection, TheFirstDreamLeadsOnToTheClearing) {
+    for (int16_t chapter : {0, 1}) {
+        SetUp();
+        SCOPED_TRACE(chapter);
+        hensu::StoryFlags[kSeen] = 0;
+        hensu::ProgressCounters[kChapter] = chapter;
+        modMAP::RoomX = 6;
+        modMAP::RoomY = 6;
+        ActorX[1] = 560;
+        ActorY[1] = 280;
+        StartingScene(0);
+        Play();
+        ASSERT_EQ(g_entries.size(), 2u) << "the stage, then the clearing";
+        EXPECT_EQ(g_entries[0].roomX, 0);
+        EXPECT_EQ(g_entries[1].roomX, 3);
+        EXPECT_EQ(g_entries[1].roomY, 3);
+        EXPECT_EQ(g_entries[1].companion, 0);
+        EXPECT_EQ(g_entries[1].leaderX, 600);
+        EXPECT_EQ(g_entries[1].leaderY, 280);
+        EXPECT_EQ(modMAP::RoomX, 3);
+        EXPECT_EQ(modMAP::RoomY, 3);
+        EXPECT_EQ(hensu::LeaderIndex, 1);
+        EXPECT_EQ(hensu::CompanionIndex, 0);
+        EXPECT_EQ(hensu::StoryFlags[kSeen], 0);
+        EXPECT_EQ(hensu::ProgressCounters[kChapter], chapter);
+        EXPECT_EQ(hensu::StoryFlags[kMarkerFlag], 0) << "the starting scene did not go on";
         TearDown();
     }
     SetUp();

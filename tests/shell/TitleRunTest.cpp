@@ -110,10 +110,15 @@ TEST_F(TitleRun, NewGameReachesTheField) {
     ASSERT_EQ(r.status, 0) << r.output;
     const Shot title = Read("title.png"), field = Read("field.png");
     EXPECT_NE(field.At(20, 200), title.At(20, 200));
-    // The head-up display's hit-point bar, red, at the top left.
-    const uint32_t bar = field.At(150, 17);
-    EXPECT_GT((bar >> 16) & 255, 150u) << std::hex << bar;
-    EXPECT_LT((bar >> 8) & 255, 100u) << std::hex << bar;
+    // The opening's monologue in the bottom window (the placeholder's
+    // blue), in place of the head-up display.
+    int blue = 0;
+    for (int x = 200; x < 570; ++x) {
+        const uint32_t p = field.At(x, 430);
+        if ((p & 255) > ((p >> 8) & 255) + 10 && (p & 255) > ((p >> 16) & 255) + 10) ++blue;
+    }
+    EXPECT_GT(blue, 180);
+    EXPECT_EQ(field.At(150, 17) & 0xFFFFFF, 0u) << "no hit-point bar while the scene plays";
     // The black bars of the field frame.
     EXPECT_EQ(field.At(320, 470) & 0xFFFFFF, 0u);
 }

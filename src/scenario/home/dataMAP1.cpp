@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "field/modMAP.h"
 #include "gamedata/hensu.h"
 
 namespace dataMAP1 {
@@ -65,13 +64,6 @@ void AnswerKeepLeader() {
     // STAND-IN (home forest): no farewell lines yet; the scene ends after the question.
     ++AnswerKeepLeaderCalls;
     WriteEndAfterCursor();
-}
-
-void UseRecordBook() {
-    // STAND-IN (home forest): no first-time hint yet; the save screen and the end are queued.
-    modMAP::CurrentRoom().ItemPending = 0;
-    SetEventCommand(1, 224, 0, "", 0, 0, "");
-    SetEventCommand(2, 0, 0, "", 0, 0, "");
 }
 
 void ResetDataMap1() {

@@ -161,6 +161,10 @@ private:
     int16_t n_ = 0;
 };
 
+// A whole scene from entry 1: the lines whose condition holds, then the end
+// mark.
+void WriteScene(std::span<const SceneLine> lines);
+
 // ---- the scenes of the home forest ----
 // Each writes its whole list from entry 1 and its end mark; what a scene
 // changes directly (items, flags, actors, the companion) changes as it is
@@ -196,10 +200,18 @@ void SceneSwapOfferCro();
 void SceneSwapOfferLiv();
 void SceneSwapOfferRil();
 void SceneMitReport();
+
+// ---- a new game's first minutes, the notices and the record book ----
+// The start room in chapter 0: command 222, the first dream; its end leads to
+// the clearing (3, 3), tia alone.
+void SceneOpeningRecollection();
+// tia wakes in the clearing (the dispatcher has made the chapter 1): her
+// monologue, the opening motion only while she leads; the healing items
+// become 10, whatever they were.
+void SceneDreamArrival();
+// The signboard to the rest house, and the training ground's notice.
 void SceneRestHouseSign();
 void SceneTrainingSign();
-void SceneDreamArrival();
-void SceneOpeningRecollection();
 
 // ---- the answers of the home forest's questions, and its scene helpers ----
 // Question 2 ("回復して" / "不要"): the healer heals and the talk ends, or
@@ -213,8 +225,9 @@ void AnswerKeepLeader();
 // Event command 207: liv's fighting figure (type 21) joins the scene in
 // slot 8 at (100, 310), looking to +x.
 void PlaceLivInScene();
-// Picking up the record book: queues the save screen and the end from index
-// 1; the caller starts the scene.
+// Picking up the record book: from index 1 the hint the first time (story
+// flag 83 then set), the save screen, the end; the room's item is placed on
+// every entry from now on. The caller starts the scene.
 void UseRecordBook();
 // Until the home forest's scenes are written, the answers count their calls.
 extern int32_t AnswerHealYesCalls;

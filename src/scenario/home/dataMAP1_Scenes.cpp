@@ -205,13 +205,13 @@ constexpr SceneLine kCheer[] = {
     PamLeft("E　魔物を倒したら、E　ワンちゃんの後について行ってね。"),
 };
 
+}  // namespace
+
 void WriteScene(std::span<const SceneLine> lines) {
     SceneWriter w;
     w.Add(lines);
     w.End();
 }
-
-}  // namespace
 
 void ScenePetReaction(int16_t& slot) {
     SceneWriter w;

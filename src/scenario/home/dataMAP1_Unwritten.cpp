@@ -29,9 +29,5 @@ void SceneSwapOfferCro() { WriteUnwrittenScene(); }
 void SceneSwapOfferLiv() { WriteUnwrittenScene(); }
 void SceneSwapOfferRil() { WriteUnwrittenScene(); }
 void SceneMitReport() { WriteUnwrittenScene(); }
-void SceneRestHouseSign() { WriteUnwrittenScene(); }
-void SceneTrainingSign() { WriteUnwrittenScene(); }
-void SceneDreamArrival() { WriteUnwrittenScene(); }
-void SceneOpeningRecollection() { WriteUnwrittenScene(); }
 
 }  // namespace dataMAP1

@@ -38,8 +38,7 @@ protected:
         for (const char* name : {"tiaTOKU1", "tiakam1", "tiacom1", "zinucom1", "pamcom1"}) Script(name, Motion(100, 20));
         Script("ztyocom1", Motion(777, 30));
         testing::internal::CaptureStderr();
-        ActorSlots::ActorTable[1].State = 1;  // as the title screen leaves the leader
-        FILESYSTEM::NewGame();
+        StartNewGame();
     }
     void TearDown() override {
         const std::string err = testing::internal::GetCapturedStderr();
@@ -62,58 +61,6 @@ protected:
         modMAP::EnterRoom();
         Passes(70);
     }
-    static void Tap(int vk) {
-        sys::InjectKey(vk, true);
-        FormVM::RendPass();
-        sys::InjectKey(vk, false);
-        FormVM::RendPass();
-    }
-    static bool WaitingForAKey() {
-        const KAIWA::TalkWindow& w = KAIWA::TalkWindows[static_cast<size_t>(KAIWA::CurrentTalkWindow)];
-        return hensu::TalkMode == 1 && hensu::ConfirmLatch == 1 && KAIWA::EventWaitFrames == 0 && w.Active == 1;
-    }
-
-    // Plays the running scene to its end: each message typed out (the
-    // decide key held while it types when `hurry`), shown while no key is
-    // pressed, then a decide key (a cancel key on a question). Returns the
-    // texts shown, in order; the chapter at each is kept too.
-    std::vector<std::string> PlayScene(bool hurry, int limit = 20000) {
-        std::vector<std::string> shown;
-        int16_t lastShown = -1;  // a question's message stays for the key after the answer
-        for (int pass = 0; pass < limit && hensu::TalkMode == 1; ++pass) {
-            if (!WaitingForAKey()) {
-                // held while it types; the text that is done holds the key
-                // back for some frames, in which it is let go
-                sys::InjectKey('Z', hurry && KAIWA::EventWaitFrames == 0);
-                FormVM::RendPass();
-                continue;
-            }
-            sys::InjectKey('Z', false);
-            const KAIWA::TalkWindow& w = KAIWA::TalkWindows[static_cast<size_t>(KAIWA::CurrentTalkWindow)];
-            const int16_t cursor = dataMAP1::EventCursor;
-            if (cursor != lastShown) {
-                shown.push_back(w.Text);
-                chapters.push_back(hensu::ProgressCounters[1]);
-                lastShown = cursor;
-            }
-            // the finished message waits for its key
-            Passes(3);
-            EXPECT_EQ(dataMAP1::EventCursor, cursor) << "a message waits for a key: " << w.Text;
-            Tap(KAIWA::QuestionKind != 0 ? 'X' : 'Z');
-        }
-        EXPECT_EQ(hensu::TalkMode, 0) << "the scene ended";
-        return shown;
-    }
-    // The texts of the scene's messages, in the queue's order.
-    static std::vector<std::string> QueuedMessages() {
-        std::vector<std::string> texts;
-        for (size_t i = 1; i < dataMAP1::EventQueue.size() && dataMAP1::EventQueue[i].Kind != 0; ++i)
-            if (dataMAP1::EventQueue[i].Kind == 1 || dataMAP1::EventQueue[i].Kind == 2)
-                texts.push_back(dataMAP1::EventQueue[i].Text);
-        return texts;
-    }
-
-    std::vector<int16_t> chapters;
 };
 
 // tia leads in chapter 2 with three healing items and walks into pam: the

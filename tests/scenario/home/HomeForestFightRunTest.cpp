@@ -1,12 +1,13 @@
 // A first fight in the home forest through the real main loop, headless, on
 // the placeholder game folder, with replayed keys and a seeded generator:
-// the title, New game into the start room (6, 6); the party set into the
-// clearing (3, 3) as the opening leaves it; the walk up into (3, 2), whose
-// encounter list fills its slots, and a fight until a monster is defeated.
+// the title, New game, the opening that leads on to the clearing (3, 3) and
+// its monologue read through; the walk up into (3, 2), whose encounter list
+// fills its slots, and a fight until a monster is defeated.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "actors/acKYOTU.h"
 #include "combat/ActorSlots.h"
@@ -64,13 +65,10 @@ struct SlotLife {
 };
 
 TEST_F(HomeForestFight, NewGameThenTheWalkUpFromTheClearingAndAFirstFight) {
-    // The title's first row (New game) at pass 40; at pass 120 the party is
-    // set into the clearing; Up from 150 to 215 walks out of its top edge
-    // into (3, 2) and some way into it; from 230 an attack every 10 passes.
-    std::string keys = "40 Return down\n42 Return up\n150 Up down\n215 Up up\n";
-    for (int p = 230; p < 700; p += 10) keys += std::to_string(p) + " Z down\n" + std::to_string(p + 3) + " Z up\n";
+    // The title's first row (New game) at pass 40; the opening then plays
+    // and leaves tia's monologue in the clearing waiting for the decide key.
     std::string error;
-    ASSERT_TRUE(FormVM::ParseKeyScript(keys, FormVM::Run.keys, error)) << error;
+    ASSERT_TRUE(FormVM::ParseKeyScript("40 Return down\n42 Return up\n", FormVM::Run.keys, error)) << error;
     vb::RandomizeSeed(7);
     // The start-up's last steps.
     Title::InitTitle();
@@ -79,24 +77,39 @@ TEST_F(HomeForestFight, NewGameThenTheWalkUpFromTheClearingAndAFirstFight) {
     for (int p = 1; p < 120; ++p) FormVM::RendPass();
     ASSERT_EQ(FormVM::GameMode, 1) << "New game leads to the field";
     EXPECT_EQ(modMAP::MapName, "安らぎの森");
-    EXPECT_EQ(modMAP::RoomX, 6);
-    EXPECT_EQ(modMAP::RoomY, 6);
+    EXPECT_EQ(modMAP::RoomX, 3) << "the opening leads on to the clearing";
+    EXPECT_EQ(modMAP::RoomY, 3);
     EXPECT_EQ(hensu::LeaderIndex, 1);
     EXPECT_EQ(ActorTable[1].Key, "tia");
+    EXPECT_EQ(hensu::CompanionIndex, 0);
+    EXPECT_EQ(hensu::TalkMode, 1) << "the monologue waits";
 
-    // Where the opening leaves the party: the clearing (3, 3) at (600, 280),
-    // tia leading, no companion.
-    ASSERT_EQ(hensu::CompanionIndex, 0);
-    modMAP::RoomX = 3;
-    modMAP::RoomY = 3;
-    ActorX[1] = 600;
-    ActorY[1] = 280;
-    modMAP::EnterRoom();
+    // The monologue read through with the decide key.
+    for (int p = 0; p < 600 && hensu::TalkMode == 1; ++p) {
+        sys::InjectKey(sys::VK_RETURN, p % 4 < 2);
+        FormVM::RendPass();
+    }
+    sys::InjectKey(sys::VK_RETURN, false);
+    ASSERT_EQ(hensu::TalkMode, 0) << "the monologue ends";
+    // The monologue's last motion plays out first.
+    for (int p = 0; p < 100 && acKYOTU::ActionState != ""; ++p) FormVM::RendPass();
+    ASSERT_EQ(acKYOTU::ActionState, "") << "tia stands, in control";
     const int32_t kills = FILESYSTEM::CastTable[1].Kills;
+    const float startX = ActorX[1];
+
+    // Up for 65 passes walks out of the clearing's top edge into (3, 2) and
+    // some way into it; then an attack every 10 passes.
+    const int64_t from = FormVM::PassCount + 1;
+    std::string keys = std::to_string(from) + " Up down\n" + std::to_string(from + 65) + " Up up\n";
+    for (int64_t p = from + 80; p < from + 550; p += 10)
+        keys += std::to_string(p) + " Z down\n" + std::to_string(p + 3) + " Z up\n";
+    std::vector<FormVM::KeyEvent> more;
+    ASSERT_TRUE(FormVM::ParseKeyScript(keys, more, error)) << error;
+    FormVM::Run.keys.insert(FormVM::Run.keys.end(), more.begin(), more.end());
 
     std::array<SlotLife, 11> lives{};
     bool entered = false;
-    for (int p = 120; p < 720; ++p) {
+    for (int p = 0; p < 600; ++p) {
         FormVM::RendPass();
         if (!entered && modMAP::RoomX == 3 && modMAP::RoomY == 2) {
             entered = true;
@@ -119,7 +132,7 @@ TEST_F(HomeForestFight, NewGameThenTheWalkUpFromTheClearingAndAFirstFight) {
     ASSERT_TRUE(entered) << "still in " << modMAP::RoomX << "," << modMAP::RoomY;
     EXPECT_EQ(modMAP::RoomX, 3);
     EXPECT_EQ(modMAP::RoomY, 2);
-    EXPECT_EQ(ActorX[1], 600) << "straight up";
+    EXPECT_EQ(ActorX[1], startX) << "straight up";
     EXPECT_GT(ActorY[1], 300);
     EXPECT_LT(ActorY[1], 440) << "some way into the room from its bottom edge";
 

@@ -1,20 +1,26 @@
 // The home forest through the real main loop, headless, on the placeholder
 // game folder: fixed random numbers, centred pad axes, the normal
-// difficulty, the room pictures' targets, and keys held through passes.
+// difficulty, the room pictures' targets, keys held through passes, a new
+// game with its opening played out, and scenes played message by message.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "combat/ActorSlots.h"
+#include "events/KAIWA.h"
 #include "field/modMAP.h"
 #include "gamedata/DATAWEPITEM.h"
+#include "gamedata/FILESYSTEM.h"
 #include "gamedata/hensu.h"
 #include "platform/Basic.h"
 #include "platform/ConfigFile.h"
 #include "platform/DX3DM.h"
 #include "platform/Gfx.h"
 #include "platform/Sys.h"
+#include "scenario/home/dataMAP1.h"
 #include "shell/FormVM.h"
 #include "support/Headless.h"
 #include "support/Process.h"
@@ -72,6 +78,71 @@ protected:
         return done;
     }
 
+    static void Tap(int vk) {
+        sys::InjectKey(vk, true);
+        FormVM::RendPass();
+        sys::InjectKey(vk, false);
+        FormVM::RendPass();
+    }
+    static bool WaitingForAKey() {
+        const KAIWA::TalkWindow& w = KAIWA::TalkWindows[static_cast<size_t>(KAIWA::CurrentTalkWindow)];
+        return hensu::TalkMode == 1 && hensu::ConfirmLatch == 1 && KAIWA::EventWaitFrames == 0 && w.Active == 1;
+    }
+
+    // Plays the running scene to its end: each message typed out (the
+    // decide key held while it types when `hurry`), shown while no key is
+    // pressed, then a decide key (a cancel key on a question). Returns the
+    // texts shown, in order; the chapter at each is kept too.
+    std::vector<std::string> PlayScene(bool hurry, int limit = 20000) {
+        std::vector<std::string> shown;
+        int16_t lastShown = -1;  // a question's message stays for the key after the answer
+        for (int pass = 0; pass < limit && hensu::TalkMode == 1; ++pass) {
+            if (!WaitingForAKey()) {
+                // held while it types; the text that is done holds the key
+                // back for some frames, in which it is let go
+                sys::InjectKey('Z', hurry && KAIWA::EventWaitFrames == 0);
+                FormVM::RendPass();
+                continue;
+            }
+            sys::InjectKey('Z', false);
+            const KAIWA::TalkWindow& w = KAIWA::TalkWindows[static_cast<size_t>(KAIWA::CurrentTalkWindow)];
+            const int16_t cursor = dataMAP1::EventCursor;
+            if (cursor != lastShown) {
+                shown.push_back(w.Text);
+                chapters.push_back(hensu::ProgressCounters[1]);
+                lastShown = cursor;
+            }
+            // the finished message waits for its key
+            Passes(3);
+            EXPECT_EQ(dataMAP1::EventCursor, cursor) << "a message waits for a key: " << w.Text;
+            Tap(KAIWA::QuestionKind != 0 ? 'X' : 'Z');
+        }
+        EXPECT_EQ(hensu::TalkMode, 0) << "the scene ended";
+        return shown;
+    }
+    // The texts of the scene's messages, in the queue's order.
+    static std::vector<std::string> QueuedMessages() {
+        std::vector<std::string> texts;
+        for (size_t i = 1; i < dataMAP1::EventQueue.size() && dataMAP1::EventQueue[i].Kind != 0; ++i)
+            if (dataMAP1::EventQueue[i].Kind == 1 || dataMAP1::EventQueue[i].Kind == 2)
+                texts.push_back(dataMAP1::EventQueue[i].Text);
+        return texts;
+    }
+
+
+    // A new game from the title's reset, and the opening it plays at once
+    // played out: the first dream, then tia's monologue in the clearing.
+    void StartNewGame() {
+        ActorSlots::ActorTable[1].State = 1;  // as the title screen leaves the leader
+        FILESYSTEM::NewGame();
+        PlayScene(true);
+        chapters.clear();
+        ASSERT_EQ(modMAP::RoomX, 3);
+        ASSERT_EQ(modMAP::RoomY, 3);
+        ASSERT_EQ(hensu::ProgressCounters[1], 1);
+    }
+
+    std::vector<int16_t> chapters;  // the chapter at each message PlayScene showed
     testsupport::ScratchFolder folder;
     testsupport::RecordingMixer mixer;
     int16_t savedDifficulty = 0;

@@ -1,8 +1,8 @@
 // The home forest through the real main loop, headless, on the placeholder
-// game folder: a new game builds map 1 with no map-state file, and the
-// leader walks from the clearing (3, 3) into each of its four neighbours and
-// back: each room with its title, music, pictures and ground under the
-// leader's feet.
+// game folder: a new game builds map 1 with no map-state file and its opening
+// leads to the clearing (3, 3), and the leader walks from there into each of
+// its four neighbours and back: each room with its title, music, pictures
+// and ground under the leader's feet.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -37,13 +37,12 @@ protected:
 };
 
 TEST_F(HomeForestRun, TheLeaderWalksFromTheClearingIntoEachNeighbourAndBack) {
-    ActorTable[1].State = 1;  // as the title screen leaves the leader
-    FILESYSTEM::NewGame();
+    StartNewGame();  // the start room, the first dream, the clearing
     ASSERT_EQ(modMAP::MapName, "安らぎの森");
     EXPECT_EQ(modMAP::MapLevel, 1) << "a first build: no map-state file";
     EXPECT_EQ(modMAP::RoomGrid[2][1].ItemClass, 15);
-    EXPECT_EQ(modMAP::CurrentRoom().Bgm, "se-non");
-    EXPECT_EQ(ActorGround[1], 0) << "the start room's level ground";
+    EXPECT_EQ(modMAP::RoomGrid[6][6].Bgm, "se-non");
+    EXPECT_EQ(modMAP::RoomGrid[6][6].Visited, 1);
 
     struct Neighbour {
         const char* way;

@@ -313,8 +313,7 @@ TEST_F(HomeEventsTest, TheScenesNotWrittenYetEndAtOnce) {
         dataMAP1::SceneStaffQuestBegins, dataMAP1::SceneRilCaught,      dataMAP1::SceneWindStaffReport,
         dataMAP1::SceneCroOffersHelp,    dataMAP1::SceneSwapOfferTia,   dataMAP1::SceneSwapOfferMor,
         dataMAP1::SceneSwapOfferCro,     dataMAP1::SceneSwapOfferLiv,   dataMAP1::SceneSwapOfferRil,
-        dataMAP1::SceneMitReport,        dataMAP1::SceneRestHouseSign,  dataMAP1::SceneTrainingSign,
-        dataMAP1::SceneDreamArrival,     dataMAP1::SceneOpeningRecollection,
+        dataMAP1::SceneMitReport,
     };
     for (auto* scene : scenes) {
         ClearQueue();

@@ -38,9 +38,10 @@ TEST_F(EventQueueTest, SetEventCommandKeepsWithinTheQueue) {
     }
 }
 
-// The record book queues the save screen and the end from index 1, and its
-// item is placed on entry from now on.
+// The record book, its hint shown before, queues the save screen and the
+// end from index 1, and its item is placed on entry from now on.
 TEST_F(EventQueueTest, TheRecordBookQueuesTheSaveScreen) {
+    hensu::StoryFlags[83] = 1;
     modMAP::RoomX = 2;
     modMAP::RoomY = 3;
     modMAP::CurrentRoom().ItemPending = 1;
