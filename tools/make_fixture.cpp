@@ -326,6 +326,28 @@ void SaveMonsterSheets() {
     }
 }
 
+// The five characters' figure sheets (tia's under each of her armour
+// keys): a grid of little figures, one every 64 x 128 pixels, so that any
+// cell a motion shows holds something to see.
+void SaveCharacterSheets() {
+    const std::pair<const char*, uint32_t> keys[] = {
+        {"tial", Rgb(230, 120, 140)}, {"tiab", Rgb(230, 120, 140)}, {"tiac", Rgb(230, 120, 140)},
+        {"tiad", Rgb(230, 120, 140)}, {"mori", Rgb(120, 160, 230)}, {"crow", Rgb(90, 90, 110)},
+        {"live", Rgb(240, 210, 120)}, {"rill", Rgb(150, 220, 170)},
+    };
+    for (const auto& [key, colour] : keys) {
+        Canvas c(1024, 1024);
+        for (int y = 0; y < 1024; y += 128)
+            for (int x = 0; x < 1024; x += 64) {
+                c.Ellipse(x + 32, y + 92, 18, 34, colour);
+                c.Ellipse(x + 32, y + 40, 15, 15, Rgb(250, 225, 200));
+                c.Ellipse(x + 27, y + 38, 2, 3, Rgb(20, 20, 20));
+                c.Ellipse(x + 37, y + 38, 2, 3, Rgb(20, 20, 20));
+            }
+        Save(std::string("\\templ\\ch\\fig") + key + "1.vnn", c);
+    }
+}
+
 // The first character's five techniques (one row that sweeps 300 px round
 // it, in every depth of the room's floor), its hurt motions and its
 // level-up motion.
@@ -548,6 +570,7 @@ int main(int argc, char** argv) {
     SaveHomeForestPictures();
     SaveStatusPictures();
     SaveMonsterSheets();
+    SaveCharacterSheets();
     SaveMonsterScripts();
     SaveLeaderScripts();
     SaveEffects();
