@@ -130,6 +130,27 @@ inline constexpr AirChargeRow kAirFromJump[] = {
     {0, "wazJ1", {}}, {40, "wazJ2", {}}, {80, "wazJ3", {}}, {120, "wazJ4", {}}, {160, "wazJ5", {}},
 };
 inline constexpr AirChargeRow kAirFollowUp[] = {{40, "wazJ2", {}}};
+// The air techniques from "JUMB" of tia and liv (the last is wazJ6) and of
+// cro and ril (the last is wazJ5): above the charge, the suffix after the
+// key, the fall speed it sets.
+inline constexpr AirChargeRow kAirFromJumbToJ6[] = {
+    {40, "wazJ1", -2}, {80, "wazJ2", {}}, {120, "wazJ3", {}}, {160, "wazJ4", {}}, {200, "wazJ6", {}},
+};
+inline constexpr AirChargeRow kAirFromJumbToJ5[] = {
+    {40, "wazJ1", -2}, {80, "wazJ2", {}}, {120, "wazJ3", {}}, {160, "wazJ4", {}}, {200, "wazJ5", {}},
+};
+
+// The tests of every character but mor: "JUMP", then "JUMB" with the
+// character's rows (both emptying QueuedMotion first or both not), then the
+// follow-up from "J-ATK1", which never empties it.
+constexpr std::array<AirChargeTest, 3> AirChargeTests(std::span<const AirChargeRow> fromJumb,
+                                                      bool emptiesQueuedMotion) {
+    return {{
+        {"JUMP", "", emptiesQueuedMotion, kAirFromJump},
+        {"JUMB", "", emptiesQueuedMotion, fromJumb},
+        {"J-ATK1", "", false, kAirFollowUp},
+    }};
+}
 
 struct InputRules {
     double takeOffSpeed = 0;

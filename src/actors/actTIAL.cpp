@@ -123,17 +123,8 @@ constexpr HurtPoses kHurt = {
 
 // ---- input ----
 
-// Air techniques from "JUMB" by the charge: above, the suffix after the key,
-// the fall speed it sets.
-constexpr AirChargeRow kFromJumb[] = {
-    {40, "wazJ1", -2}, {80, "wazJ2", {}}, {120, "wazJ3", {}}, {160, "wazJ4", {}}, {200, "wazJ6", {}},
-};
-// State, second state, empties QueuedMotion first, rows.
-constexpr AirChargeTest kAirCharges[] = {
-    {"JUMP", "", false, kAirFromJump},
-    {"JUMB", "", false, kFromJumb},
-    {"J-ATK1", "", false, kAirFollowUp},
-};
+// The air techniques: from "JUMB" up to wazJ6; "JUMP" and "JUMB" leave QueuedMotion as it is.
+constexpr auto kAirCharges = AirChargeTests(kAirFromJumbToJ6, false);
 
 constexpr CharacterTable kTia = {
     .steps = kWalkSteps,
