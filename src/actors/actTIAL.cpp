@@ -71,11 +71,7 @@ constexpr AirRow kJumpNeutral[] = {
     {5, {704, 640, 7, -117, 1.42}, kInFrontOfBody},  {kAnySpeed, {768, 640, 7, -120, 1.49}, kInFrontOfBody},
 };
 constexpr JumpPoses kJump = {
-    .ticksPerFrame = 2,
-    .limit = 4,
-    .beforeTurn = {},
-    .onTurn = kAirTurnCell,
-    .drift = kAirDrift,
+    .cycle = kAirCycle,
     .forward = {.cell = {.width = 80, .anchorX = -40},
                 .rows = kJumpForward,
                 .nearGroundWithin = 50,

@@ -93,11 +93,7 @@ constexpr AirRow kJumpForward[] = {
     {kAnySpeed, {200, 256, 12, -77, 2.0}, kBehindBody, AirBlink::OddTick, 100, 256},
 };
 constexpr JumpPoses kJump = {
-    .ticksPerFrame = 2,
-    .limit = 4,
-    .beforeTurn = {},
-    .onTurn = kAirTurnCell,
-    .drift = kAirDrift,
+    .cycle = kAirCycle,
     .forward = {.cell = {.width = 100, .anchorX = -50}, .rows = kJumpForward},
     .backward = {.cell = {.width = 100, .anchorX = -50}, .rows = kJumpBack},
     .neutral = {.cell = {.width = 64, .anchorX = -32}, .rows = kJumpNeutral},

@@ -95,11 +95,7 @@ constexpr AirRow kNearGround = {0, {500, 768, -54, -120, 4.13}, kBehindBody};
 constexpr AirPose kJumpBackOrNeutral = {
     .cell = {.width = 100, .anchorX = -50}, .rows = kJumpNeutral, .nearGroundWithin = 25, .nearGround = kNearGround};
 constexpr JumpPoses kJump = {
-    .ticksPerFrame = 2,
-    .limit = 4,
-    .beforeTurn = {},
-    .onTurn = kAirTurnCell,
-    .drift = kAirDrift,
+    .cycle = kAirCycle,
     .forward = {.cell = {.width = 100, .anchorX = -50},
                 .rows = kJumpForward,
                 .nearGroundWithin = 25,

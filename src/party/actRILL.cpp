@@ -89,11 +89,7 @@ constexpr AirRow kJumpForward[] = {
     {kAnySpeed, {900, 384, -30, -77, 4.45}, kBehindBody, AirBlink::EvenTick, 900, 256},
 };
 constexpr JumpPoses kJump = {
-    .ticksPerFrame = 2,
-    .limit = 4,
-    .beforeTurn = {},
-    .onTurn = kAirTurnCell,
-    .drift = kAirDrift,
+    .cycle = kAirCycle,
     .forward = {.cell = {.width = 100, .anchorX = -50}, .rows = kJumpForward},
     .backward = {.cell = {.width = 100, .anchorX = -50}, .rows = kJumpBack},
     .neutral = {.cell = {.width = 64, .anchorX = -32},
