@@ -445,20 +445,21 @@ void CharacterJump(const CharacterTable& t) {
     const JumpPoses& j = t.jump;
     const bool facingRight = ActorTable[1].Facing != 0;
     if (InPlay()) {
-        Write(j.beforeTurn);
-        if (TickFrame(j.ticksPerFrame)) {
-            if (ActionFrame >= j.limit) ActionFrame = 0;
-            Write(j.onTurn);
+        const AirCycle& c = j.cycle;
+        Write(c.beforeTurn);
+        if (TickFrame(c.ticksPerFrame)) {
+            if (ActionFrame >= c.limit) ActionFrame = 0;
+            Write(c.onTurn);
         }
         // Toward the facing or away from it; Right wins over Left, Down over Up.
         int16_t dx = 0, dy = 0;
-        if (HeldLeft == 1) dx = static_cast<int16_t>(facingRight ? -j.drift.backward : -j.drift.forward);
-        if (HeldRight == 1) dx = facingRight ? j.drift.forward : j.drift.backward;
-        if (HeldUp == 1) dy = static_cast<int16_t>(-j.drift.depth);
-        if (HeldDown == 1) dy = j.drift.depth;
+        if (HeldLeft == 1) dx = static_cast<int16_t>(facingRight ? -c.drift.backward : -c.drift.forward);
+        if (HeldRight == 1) dx = facingRight ? c.drift.forward : c.drift.backward;
+        if (HeldUp == 1) dy = static_cast<int16_t>(-c.drift.depth);
+        if (HeldDown == 1) dy = c.drift.depth;
         const float k = ActorTable[1].KnockbackResist;
-        MoveLeader(static_cast<double>(static_cast<float>(dx) * k) * j.drift.scale,
-                   static_cast<double>(static_cast<float>(dy) * k) * j.drift.scale);
+        MoveLeader(static_cast<double>(static_cast<float>(dx) * k) * c.drift.scale,
+                   static_cast<double>(static_cast<float>(dy) * k) * c.drift.scale);
         modMOVE::ApplyPlayerGravity();
     }
 

@@ -130,6 +130,27 @@ inline constexpr AirChargeRow kAirFromJump[] = {
     {0, "wazJ1", {}}, {40, "wazJ2", {}}, {80, "wazJ3", {}}, {120, "wazJ4", {}}, {160, "wazJ5", {}},
 };
 inline constexpr AirChargeRow kAirFollowUp[] = {{40, "wazJ2", {}}};
+// The air techniques from "JUMB" of tia and liv (the last is wazJ6) and of
+// cro and ril (the last is wazJ5): above the charge, the suffix after the
+// key, the fall speed it sets.
+inline constexpr AirChargeRow kAirFromJumbToJ6[] = {
+    {40, "wazJ1", -2}, {80, "wazJ2", {}}, {120, "wazJ3", {}}, {160, "wazJ4", {}}, {200, "wazJ6", {}},
+};
+inline constexpr AirChargeRow kAirFromJumbToJ5[] = {
+    {40, "wazJ1", -2}, {80, "wazJ2", {}}, {120, "wazJ3", {}}, {160, "wazJ4", {}}, {200, "wazJ5", {}},
+};
+
+// The tests of every character but mor: "JUMP", then "JUMB" with the
+// character's rows (both emptying QueuedMotion first or both not), then the
+// follow-up from "J-ATK1", which never empties it.
+constexpr std::array<AirChargeTest, 3> AirChargeTests(std::span<const AirChargeRow> fromJumb,
+                                                      bool emptiesQueuedMotion) {
+    return {{
+        {"JUMP", "", emptiesQueuedMotion, kAirFromJump},
+        {"JUMB", "", emptiesQueuedMotion, fromJumb},
+        {"J-ATK1", "", false, kAirFollowUp},
+    }};
+}
 
 struct InputRules {
     double takeOffSpeed = 0;
@@ -233,17 +254,28 @@ struct AirDrift {
 };
 // Every character's.
 inline constexpr AirDrift kAirDrift = {5, 3, 2, 0.9};
-// The record a turn of the air cycle writes: every character's but mor's.
-inline constexpr CellWrite kAirTurnCell = {80, 128, -40, -128};
 
-// One call of the air step: in play the write before the turn (into the
+// What the air step does in play: the write before the turn (into the
 // current record), the tick and the turn (frames 0 to limit - 1, the write on
-// a turn into the record of the frame turned to), the drift and gravity; then
-// always the pose by the held keys and FallSpeed, and the drawing.
-struct JumpPoses {
+// a turn into the record of the frame turned to), the drift and gravity.
+struct AirCycle {
     int16_t ticksPerFrame = 0, limit = 0;
     CellWrite beforeTurn{}, onTurn{};
     AirDrift drift{};
+};
+// Every character's but mor's.
+inline constexpr AirCycle kAirCycle = {
+    .ticksPerFrame = 2,
+    .limit = 4,
+    .beforeTurn = {},
+    .onTurn = {80, 128, -40, -128},
+    .drift = kAirDrift,
+};
+
+// One call of the air step: in play its cycle; then always the pose by the
+// held keys and FallSpeed, and the drawing.
+struct JumpPoses {
+    AirCycle cycle{};
     AirPose forward{};   // the facing's key or Up held
     AirPose backward{};  // else the key away from the facing
     AirPose neutral{};   // else

@@ -71,11 +71,7 @@ constexpr AirRow kJumpNeutral[] = {
     {5, {704, 640, 7, -117, 1.42}, kInFrontOfBody},  {kAnySpeed, {768, 640, 7, -120, 1.49}, kInFrontOfBody},
 };
 constexpr JumpPoses kJump = {
-    .ticksPerFrame = 2,
-    .limit = 4,
-    .beforeTurn = {},
-    .onTurn = kAirTurnCell,
-    .drift = kAirDrift,
+    .cycle = kAirCycle,
     .forward = {.cell = {.width = 80, .anchorX = -40},
                 .rows = kJumpForward,
                 .nearGroundWithin = 50,
@@ -123,17 +119,8 @@ constexpr HurtPoses kHurt = {
 
 // ---- input ----
 
-// Air techniques from "JUMB" by the charge: above, the suffix after the key,
-// the fall speed it sets.
-constexpr AirChargeRow kFromJumb[] = {
-    {40, "wazJ1", -2}, {80, "wazJ2", {}}, {120, "wazJ3", {}}, {160, "wazJ4", {}}, {200, "wazJ6", {}},
-};
-// State, second state, empties QueuedMotion first, rows.
-constexpr AirChargeTest kAirCharges[] = {
-    {"JUMP", "", false, kAirFromJump},
-    {"JUMB", "", false, kFromJumb},
-    {"J-ATK1", "", false, kAirFollowUp},
-};
+// The air techniques: from "JUMB" up to wazJ6; "JUMP" and "JUMB" leave QueuedMotion as it is.
+constexpr auto kAirCharges = AirChargeTests(kAirFromJumbToJ6, false);
 
 constexpr CharacterTable kTia = {
     .steps = kWalkSteps,

@@ -53,17 +53,8 @@ constexpr CyclePose kWalk[] = {
     {800, 896, 14, -74, 1.98},  // 9
 };
 
-// Air techniques from "JUMB": above the charge, the suffix after the key, the
-// fall speed it sets.
-constexpr AirChargeRow kFromJumb[] = {
-    {40, "wazJ1", -2}, {80, "wazJ2", {}}, {120, "wazJ3", {}}, {160, "wazJ4", {}}, {200, "wazJ5", {}},
-};
-// State, second state, empties QueuedMotion first, rows.
-constexpr AirChargeTest kAirCharges[] = {
-    {"JUMP", "", true, kAirFromJump},
-    {"JUMB", "", true, kFromJumb},
-    {"J-ATK1", "", false, kAirFollowUp},
-};
+// The air techniques: from "JUMB" up to wazJ5; "JUMP" and "JUMB" empty QueuedMotion first.
+constexpr auto kAirCharges = AirChargeTests(kAirFromJumbToJ5, true);
 
 // ---- guard ----
 
@@ -102,11 +93,7 @@ constexpr AirRow kJumpForward[] = {
     {kAnySpeed, {200, 256, 12, -77, 2.0}, kBehindBody, AirBlink::OddTick, 100, 256},
 };
 constexpr JumpPoses kJump = {
-    .ticksPerFrame = 2,
-    .limit = 4,
-    .beforeTurn = {},
-    .onTurn = kAirTurnCell,
-    .drift = kAirDrift,
+    .cycle = kAirCycle,
     .forward = {.cell = {.width = 100, .anchorX = -50}, .rows = kJumpForward},
     .backward = {.cell = {.width = 100, .anchorX = -50}, .rows = kJumpBack},
     .neutral = {.cell = {.width = 64, .anchorX = -32}, .rows = kJumpNeutral},

@@ -45,17 +45,8 @@ constexpr CyclePose kWalk[] = {
     {800, 896, -45, -120, 4.21},  // 8
 };
 
-// Air techniques from "JUMB": above the charge, the suffix after the key, the
-// fall speed it sets.
-constexpr AirChargeRow kFromJumb[] = {
-    {40, "wazJ1", -2}, {80, "wazJ2", {}}, {120, "wazJ3", {}}, {160, "wazJ4", {}}, {200, "wazJ6", {}},
-};
-// State, second state, empties QueuedMotion first, rows.
-constexpr AirChargeTest kAirCharges[] = {
-    {"JUMP", "", true, kAirFromJump},
-    {"JUMB", "", true, kFromJumb},
-    {"J-ATK1", "", false, kAirFollowUp},
-};
+// The air techniques: from "JUMB" up to wazJ6; "JUMP" and "JUMB" empty QueuedMotion first.
+constexpr auto kAirCharges = AirChargeTests(kAirFromJumbToJ6, true);
 
 // ---- guard ----
 
@@ -104,11 +95,7 @@ constexpr AirRow kNearGround = {0, {500, 768, -54, -120, 4.13}, kBehindBody};
 constexpr AirPose kJumpBackOrNeutral = {
     .cell = {.width = 100, .anchorX = -50}, .rows = kJumpNeutral, .nearGroundWithin = 25, .nearGround = kNearGround};
 constexpr JumpPoses kJump = {
-    .ticksPerFrame = 2,
-    .limit = 4,
-    .beforeTurn = {},
-    .onTurn = kAirTurnCell,
-    .drift = kAirDrift,
+    .cycle = kAirCycle,
     .forward = {.cell = {.width = 100, .anchorX = -50},
                 .rows = kJumpForward,
                 .nearGroundWithin = 25,

@@ -3,17 +3,10 @@
 // common action layer (actors/acKYOTU_Character.h).
 #pragma once
 
-#include <cstdint>
+#include "actors/acKYOTU_Procedures.h"
 
 namespace actLIVE {
 
-void ActMain();
-void ActCollapse();
-void ActHit();
-void ActStand();
-void ActWalk(int16_t dx, int16_t dy);
-void ActGuard();
-void ActJump();
-void ActInput();
+ACKYOTU_CHARACTER_DECLARATIONS()
 
 }  // namespace actLIVE

@@ -75,11 +75,14 @@ constexpr AirRow kJumpForward[] = {{kAnySpeed, {0, 512}}};
 constexpr CyclePose kTumbleCells[] = {{576, 448}, {576, 384}, {512, 448}, {512, 384}};
 constexpr AirTumble kTumble = {.from = -4, .to = 5, .cell = {64, 64, -32}, .byFrame = kTumbleCells};
 constexpr JumpPoses kJump = {
-    .ticksPerFrame = 2,
-    .limit = 4,
-    .beforeTurn = {.width = 64, .anchorX = -32},
-    .onTurn = {64, 128, -32, -128},
-    .drift = kAirDrift,
+    .cycle =
+        {
+            .ticksPerFrame = 2,
+            .limit = 4,
+            .beforeTurn = {.width = 64, .anchorX = -32},
+            .onTurn = {64, 128, -32, -128},
+            .drift = kAirDrift,
+        },
     .forward = {.cell = {100, 128, -32}, .rows = kJumpForward},
     .backward = {.cell = {60, 128, -30}, .rows = kJumpBack},
     .neutral = {.cell = {.width = 100, .height = 128}, .rows = kJumpNeutral},  // keeps the anchor the turn wrote

@@ -45,17 +45,8 @@ constexpr CyclePose kWalk[] = {
     {800, 896, -52, -79, 5.52},   // 8
 };
 
-// Air techniques from "JUMB": above the charge, the suffix after the key, the
-// fall speed it sets.
-constexpr AirChargeRow kFromJumb[] = {
-    {40, "wazJ1", -2}, {80, "wazJ2", {}}, {120, "wazJ3", {}}, {160, "wazJ4", {}}, {200, "wazJ5", {}},
-};
-// State, second state, empties QueuedMotion first, rows.
-constexpr AirChargeTest kAirCharges[] = {
-    {"JUMP", "", true, kAirFromJump},
-    {"JUMB", "", true, kFromJumb},
-    {"J-ATK1", "", false, kAirFollowUp},
-};
+// The air techniques: from "JUMB" up to wazJ5; "JUMP" and "JUMB" empty QueuedMotion first.
+constexpr auto kAirCharges = AirChargeTests(kAirFromJumbToJ5, true);
 
 // ---- guard ----
 
@@ -98,11 +89,7 @@ constexpr AirRow kJumpForward[] = {
     {kAnySpeed, {900, 384, -30, -77, 4.45}, kBehindBody, AirBlink::EvenTick, 900, 256},
 };
 constexpr JumpPoses kJump = {
-    .ticksPerFrame = 2,
-    .limit = 4,
-    .beforeTurn = {},
-    .onTurn = kAirTurnCell,
-    .drift = kAirDrift,
+    .cycle = kAirCycle,
     .forward = {.cell = {.width = 100, .anchorX = -50}, .rows = kJumpForward},
     .backward = {.cell = {.width = 100, .anchorX = -50}, .rows = kJumpBack},
     .neutral = {.cell = {.width = 64, .anchorX = -32},

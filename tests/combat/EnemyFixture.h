@@ -18,6 +18,7 @@
 #include "platform/DX3DM.h"
 #include "platform/Gfx.h"
 #include "support/Headless.h"
+#include "support/ScriptedRnd.h"
 
 namespace enemytest {
 
@@ -36,24 +37,7 @@ inline std::string Hy(int cell, int duration, int jump = 0) {
            std::to_string(jump) + ",0\n";
 }
 
-// Hands out a script of numbers, then `rest`; counts what was drawn.
-class ScriptedRnd {
-public:
-    ScriptedRnd() { vb::SetRndHook([this] { return Next(); }); }
-    ~ScriptedRnd() { vb::SetRndHook({}); }
-    void Script(std::vector<float> values, float rest = 0.5f) {
-        values_ = std::move(values);
-        rest_ = rest;
-        drawn_ = 0;
-    }
-    size_t Drawn() const { return drawn_; }
-
-private:
-    float Next() { return drawn_ < values_.size() ? values_[drawn_++] : (++drawn_, rest_); }
-    std::vector<float> values_;
-    float rest_ = 0.5f;
-    size_t drawn_ = 0;
-};
+using testsupport::ScriptedRnd;
 
 class EnemyTest : public ::testing::Test {
 protected:

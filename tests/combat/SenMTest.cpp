@@ -14,6 +14,7 @@
 #include "platform/Basic.h"
 #include "platform/ConfigFile.h"
 #include "support/Headless.h"
+#include "support/ScriptedRnd.h"
 
 namespace {
 
@@ -21,23 +22,7 @@ using namespace ActorSlots;
 using modMAP::MonsterType;
 using modMAP::MonsterTypes;
 
-// A random source that hands out a script of numbers (0.5 once it runs out)
-// and counts what was drawn.
-class ScriptedRnd {
-public:
-    ScriptedRnd() { vb::SetRndHook([this] { return Next(); }); }
-    ~ScriptedRnd() { vb::SetRndHook({}); }
-    void Script(std::vector<float> values) {
-        values_ = std::move(values);
-        drawn_ = 0;
-    }
-    size_t Drawn() const { return drawn_; }
-
-private:
-    float Next() { return drawn_ < values_.size() ? values_[drawn_++] : (++drawn_, 0.5f); }
-    std::vector<float> values_;
-    size_t drawn_ = 0;
-};
+using testsupport::ScriptedRnd;
 
 // The five draws of the stats and hit points, all 0.
 const std::vector<float> kNoGrowth = {0, 0, 0, 0, 0};
