@@ -312,7 +312,7 @@ private:
             Refused(file, "file of " + std::to_string(size) + " bytes: too large");
             return std::nullopt;
         }
-        return gamefs::ReadAll(file);
+        return gamefs::ReadAll(file, limit);
     }
     // The first bytes of a file (fewer when it is shorter); nothing when it
     // is missing.
