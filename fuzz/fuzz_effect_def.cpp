@@ -25,7 +25,7 @@ void ResetTouched() {
     DX3DM::ForgetMissingPictures();
 }
 
-// The frames the effect of entry `def` runs: the sum of its rows' frames up
+// The frames an effect of the definition runs: the sum of its rows' frames up
 // to the last row before one without frames.
 int64_t FramesOf(const FILELOAD::EffectDef& d) {
     int64_t frames = 0;
