@@ -194,12 +194,19 @@ void SceneStaffQuestBegins();
 void SceneRilCaught();
 void SceneWindStaffReport();
 void SceneCroOffersHelp();
+void SceneMitReport();
+
+// ---- the party members' offers to lead ----
+// A member standing in the rest house greets the leader and offers to take
+// over (question 3 on the offer); its reply comes from AnswerChangeLeader or
+// AnswerKeepLeader. tia's offer is for a leader at half its strength or
+// less; under ril's lead mor's scene draws one number, and on 0 (of 30) ril
+// teases him instead and nothing is asked.
 void SceneSwapOfferTia();
 void SceneSwapOfferMor();
 void SceneSwapOfferCro();
 void SceneSwapOfferLiv();
 void SceneSwapOfferRil();
-void SceneMitReport();
 
 // ---- a new game's first minutes, the notices and the record book ----
 // The start room in chapter 0: command 222, the first dream; its end leads to
@@ -218,8 +225,10 @@ void SceneTrainingSign();
 // the scene goes on.
 void AnswerHealYes();
 void AnswerHealNo();
-// Question 3: the reply to a change of leader, or to keeping the leader,
-// written into the queue right after EventCursor.
+// Question 3: the reply of the member who offered (SwapCandidate) to a change
+// of leader (its word and command 46 with it), or to keeping the leader (a
+// farewell, its turn and stance, the leader's motion), written into the queue
+// right after EventCursor with its own end mark.
 void AnswerChangeLeader();
 void AnswerKeepLeader();
 // Event command 207: liv's fighting figure (type 21) joins the scene in
@@ -229,7 +238,7 @@ void PlaceLivInScene();
 // flag 83 then set), the save screen, the end; the room's item is placed on
 // every entry from now on. The caller starts the scene.
 void UseRecordBook();
-// Until the home forest's scenes are written, the answers count their calls.
+// The answers count their calls (tests follow the choices by them).
 extern int32_t AnswerHealYesCalls;
 extern int32_t AnswerHealNoCalls;
 extern int32_t AnswerChangeLeaderCalls;
