@@ -37,19 +37,6 @@ void SetEventCommand(int16_t index, int16_t kind, int16_t param, const std::stri
 
 void StartTalk(const std::string&) {}
 
-void AnswerHealYes() {
-    // STAND-IN (home forest): no motions yet; the talk ends.
-    ++AnswerHealYesCalls;
-    hensu::TalkMode = 0;
-    hensu::FieldState = 0;
-    hensu::ConfirmLatch = 1;
-}
-
-void AnswerHealNo() {
-    // STAND-IN (home forest): no reply motion yet; the scene goes on.
-    ++AnswerHealNoCalls;
-}
-
 void ResetDataMap1() {
     EventQueue.fill(EventCommand{});
     EventCursor = 0;
