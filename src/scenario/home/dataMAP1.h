@@ -194,7 +194,6 @@ void SceneStaffQuestBegins();
 void SceneRilCaught();
 void SceneWindStaffReport();
 void SceneCroOffersHelp();
-void SceneMitReport();
 
 // ---- the party members' offers to lead ----
 // A member standing in the rest house greets the leader and offers to take
@@ -264,5 +263,18 @@ extern std::array<int16_t, 5> TradeRewardNumber;
 extern std::array<int16_t, 5> TradeTitleClass;
 // Empties the requests (program start; tests).
 void ResetTradeRequests();
+
+// ---- mit's report and trades ----
+// mit reports the kills of the leader and the companion and lists her four
+// requests as they stand (on the first talk, story flag 66 still 0, after
+// drawing all four), then trades every request the party can fulfil: the
+// wanted items go, the cookies of the reward (at least one) and an errand
+// certificate (16, 19) come, and the request is drawn anew at once. After
+// the trades a count of certificates at a milestone (5 to 60 by fives)
+// brings a piece of armour. The counts hold within their 16 bits.
+void SceneMitReport();
+// Draws a new request for slot i (1 to 4) from the table of fourteen kinds,
+// again while another slot wants the same item number (of any class).
+void RollTradeRequest(int16_t& i);
 
 }  // namespace dataMAP1

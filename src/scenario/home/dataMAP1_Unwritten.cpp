@@ -23,6 +23,5 @@ void SceneStaffQuestBegins() { WriteUnwrittenScene(); }
 void SceneRilCaught() { WriteUnwrittenScene(); }
 void SceneWindStaffReport() { WriteUnwrittenScene(); }
 void SceneCroOffersHelp() { WriteUnwrittenScene(); }
-void SceneMitReport() { WriteUnwrittenScene(); }
 
 }  // namespace dataMAP1

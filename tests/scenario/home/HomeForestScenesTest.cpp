@@ -363,7 +363,7 @@ TEST_F(HomeEventsTest, TheScenesNotWrittenYetEndAtOnce) {
     void (*const scenes[])() = {
         dataMAP1::SceneQuarrelOverheard, dataMAP1::SceneVisitorNoticed, dataMAP1::SceneStaffsRestored,
         dataMAP1::SceneStaffQuestBegins, dataMAP1::SceneRilCaught,      dataMAP1::SceneWindStaffReport,
-        dataMAP1::SceneCroOffersHelp,    dataMAP1::SceneMitReport,
+        dataMAP1::SceneCroOffersHelp,
     };
     for (auto* scene : scenes) {
         ClearQueue();
