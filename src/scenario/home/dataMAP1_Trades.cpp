@@ -3,6 +3,7 @@
 // cookies and an errand certificate, and the armour of the certificates'
 // milestones; and the roll of a new request.
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "combat/ActorSlots.h"
@@ -106,8 +107,9 @@ void AddOwned(int16_t& owned, double by) { owned = vb::CIntHeld(static_cast<doub
 std::string Kills(int32_t kills) { return std::to_string(kills); }
 
 std::string KillReport() {
-    std::string text = "PE　まず、打倒数！E　" + ActorTable[1].Name + "さんの打倒数は" +
-                       Kills(FILESYSTEM::CastTable[static_cast<size_t>(hensu::LeaderIndex)].Kills) + "匹！";
+    const int16_t l = hensu::LeaderIndex;
+    const int32_t leaderKills = l >= 0 && l < Records::kCastCount ? FILESYSTEM::CastTable[static_cast<size_t>(l)].Kills : 0;
+    std::string text = "PE　まず、打倒数！E　" + ActorTable[1].Name + "さんの打倒数は" + Kills(leaderKills) + "匹！";
     const int16_t c = hensu::CompanionIndex;
     if (c > 0 && c < Records::kCompanionCount)
         text += "E　" + ActorTable[4].Name + "さんは" + Kills(FILESYSTEM::CompanionTable[static_cast<size_t>(c)].Kills) +
