@@ -2,14 +2,15 @@
 // serve the party: the welcome, the pets' reactions, the healer, and pam's
 // service, refill and cheer.
 #include <cstdio>
-#include <limits>
 
 #include "actors/modMOVE.h"
 #include "combat/ActorSlots.h"
 #include "combat/FILELOAD_Skill.h"
 #include "gamedata/Records.h"
 #include "gamedata/hensu.h"
+#include "platform/Basic.h"
 #include "scenario/home/dataMAP1.h"
+#include "scenario/home/dataMAP1_Story.h"
 #include "screens/modCASTSET.h"
 
 namespace dataMAP1 {
@@ -40,6 +41,20 @@ void SceneWriter::Add(std::span<const SceneLine> lines) {
 }
 
 void SceneWriter::End() { SetEventCommand(static_cast<int16_t>(n_ + 1), 0, 0, "", 0, 0, ""); }
+
+// ---- the supplies of the story's scenes ----
+
+void story::AddOwned(int16_t& owned, int16_t pieces) { owned = vb::CIntHeld(static_cast<double>(owned) + pieces); }
+
+void story::GiveSupplies(std::span<const Supply> supplies) {
+    for (const Supply& s : supplies) {
+        int16_t& owned = DATAWEPITEM::WeaponTable[static_cast<size_t>(s.cls)][static_cast<size_t>(s.number)].Owned;
+        if (s.outright)
+            owned = s.count;
+        else
+            AddOwned(owned, s.count);
+    }
+}
 
 namespace {
 
@@ -253,8 +268,7 @@ void ScenePamService() {
         hensu::StoryFlags[68] = 1;
         // A count already at its top stays there rather than ending the
         // game; the gift is given all the same.
-        int16_t& gloves = DATAWEPITEM::WeaponTable[kGloveClass][kGloveNumber].Owned;
-        if (gloves < std::numeric_limits<int16_t>::max()) ++gloves;
+        story::AddOwned(DATAWEPITEM::WeaponTable[kGloveClass][kGloveNumber].Owned, 1);
         WriteScene(kGift);
         return;
     }

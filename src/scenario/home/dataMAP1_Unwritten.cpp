@@ -16,13 +16,6 @@ void WriteUnwrittenScene() {
 
 }  // namespace
 
-void SceneQuarrelOverheard() { WriteUnwrittenScene(); }
-void SceneVisitorNoticed() { WriteUnwrittenScene(); }
-void SceneStaffsRestored() { WriteUnwrittenScene(); }
-void SceneStaffQuestBegins() { WriteUnwrittenScene(); }
-void SceneRilCaught() { WriteUnwrittenScene(); }
-void SceneWindStaffReport() { WriteUnwrittenScene(); }
-void SceneCroOffersHelp() { WriteUnwrittenScene(); }
 void SceneSwapOfferTia() { WriteUnwrittenScene(); }
 void SceneSwapOfferMor() { WriteUnwrittenScene(); }
 void SceneSwapOfferCro() { WriteUnwrittenScene(); }

@@ -309,11 +309,8 @@ TEST_F(HomeEventsTest, APetReactsWithItsOwnMotion) {
 // Every scene not written yet ends at once: the end mark at entry 1.
 TEST_F(HomeEventsTest, TheScenesNotWrittenYetEndAtOnce) {
     void (*const scenes[])() = {
-        dataMAP1::SceneQuarrelOverheard, dataMAP1::SceneVisitorNoticed, dataMAP1::SceneStaffsRestored,
-        dataMAP1::SceneStaffQuestBegins, dataMAP1::SceneRilCaught,      dataMAP1::SceneWindStaffReport,
-        dataMAP1::SceneCroOffersHelp,    dataMAP1::SceneSwapOfferTia,   dataMAP1::SceneSwapOfferMor,
-        dataMAP1::SceneSwapOfferCro,     dataMAP1::SceneSwapOfferLiv,   dataMAP1::SceneSwapOfferRil,
-        dataMAP1::SceneMitReport,
+        dataMAP1::SceneSwapOfferTia, dataMAP1::SceneSwapOfferMor, dataMAP1::SceneSwapOfferCro,
+        dataMAP1::SceneSwapOfferLiv, dataMAP1::SceneSwapOfferRil, dataMAP1::SceneMitReport,
     };
     for (auto* scene : scenes) {
         ClearQueue();
