@@ -163,8 +163,8 @@ constexpr SceneLine kStaffQuest[] = {
 // The ground staff, healing items, both cures, the two warps, and the
 // companion's dismissal.
 constexpr Supply kQuestSupplies[] = {
-    {17, 4, 1, true}, {15, 1, 10, false}, {15, 2, 5, false},  {15, 3, 5, false},
-    {15, 7, 1, false}, {15, 8, 1, false}, {15, 19, 999, true},
+    {17, 4, 1, kSetOutright}, {15, 1, 10, kAdded}, {15, 2, 5, kAdded},  {15, 3, 5, kAdded},
+    {15, 7, 1, kAdded}, {15, 8, 1, kAdded}, {15, 19, 999, kSetOutright},
 };
 
 constexpr int kCatEntry = 12;  // Roster: the cat ("znek")

@@ -246,8 +246,8 @@ constexpr SceneLine kStaffsRestored[] = {
 // A great halberd, healing items, both cures, the two warps, and the
 // companion's dismissal.
 constexpr Supply kJourneySupplies[] = {
-    {1, 6, 1, false},  {15, 1, 20, false}, {15, 2, 8, false},    {15, 3, 8, false},
-    {15, 7, 2, false}, {15, 8, 2, false},  {15, 19, 999, true},
+    {1, 6, 1, kAdded},  {15, 1, 20, kAdded}, {15, 2, 8, kAdded},    {15, 3, 8, kAdded},
+    {15, 7, 2, kAdded}, {15, 8, 2, kAdded},  {15, 19, 999, kSetOutright},
 };
 
 }  // namespace

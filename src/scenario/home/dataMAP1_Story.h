@@ -53,6 +53,7 @@ struct Supply {
     int16_t count;
     bool outright;
 };
+inline constexpr bool kAdded = false, kSetOutright = true;
 void GiveSupplies(std::span<const Supply> supplies);
 // A bag count raised by some pieces, held at 32,767 instead of overflowing.
 void AddOwned(int16_t& owned, int16_t pieces);
