@@ -34,6 +34,8 @@ struct Shown {
     std::string otherText;  // the other window's text while it is open too
     int16_t pictureFade, flicker, timeOfDay, chapter;
     std::string slot8;  // key of the actor in slot 8, "" when free
+    float x7, y7;       // where slot 7 stands
+    int16_t facing4;    // the companion's facing
 };
 
 class StoryRun : public hometest::ForestRunTest {
@@ -114,7 +116,8 @@ protected:
                                  face >= 1 && face <= 10 ? KAIWA::FaceCacheKeys[static_cast<size_t>(face)] : "?",
                                  w.Style, w.X, w.Y, w.Text, other.Active == 1 ? other.Text : "",
                                  KAIWA::EventPictureFade, KAIWA::SunlightOverPicture, bg::TimeOfDay,
-                                 hensu::ProgressCounters[1], ActorTable[8].State > 0 ? ActorTable[8].Key : ""});
+                                 hensu::ProgressCounters[1], ActorTable[8].State > 0 ? ActorTable[8].Key : "",
+                                 ActorX[7], ActorY[7], ActorTable[4].Facing});
                 last = cursor;
             }
             for (int i = 0; i < 3; ++i) Pass();
@@ -344,6 +347,11 @@ TEST_F(StoryRun, TheWindStaffComesHome) {
     ExpectMessagesAsQueued();
     ExpectWaitsHeld();
     EXPECT_EQ(shown.size(), 24u);
+    for (int n : {1, 3, 6, 7, 8}) {
+        EXPECT_FLOAT_EQ(At(n).x7, 10) << "mor waits in the corner at " << n;
+        EXPECT_FLOAT_EQ(At(n).y7, 20) << n;
+    }
+    EXPECT_FLOAT_EQ(At(17).x7, 460) << "placed while the screen was dark";
     EXPECT_EQ(At(42).face, "damF1") << "the notice";
     EXPECT_EQ(ActorTable[7].State, 0);
     EXPECT_EQ(ActorTable[8].State, 0);
@@ -369,6 +377,7 @@ TEST_F(StoryRun, TheStaffsReturnAndTiaSetsOut) {
     EXPECT_EQ(queue[5].Name, "morF2") << "the line of the leader who came home";
     EXPECT_EQ(At(76).timeOfDay, 3) << "night";
     EXPECT_EQ(At(117).timeOfDay, 1) << "day";
+    EXPECT_EQ(At(117).facing4, 0) << "the dog turned to +x, in the companion's sense";
     // after the room's own on entry
     const std::vector<std::string> music = Music();
     const std::vector<std::string> tracks = {"bouken", "se-non", "forest"};
