@@ -26,6 +26,9 @@
 #include "platform/PictureCrypt.h"
 #include "platform/Sys.h"
 #include "platform/angouVOX.h"
+#ifdef FIXTURE_MUSIC
+#include "support/SoundFixtures.h"
+#endif
 
 namespace {
 
@@ -435,6 +438,45 @@ void SaveRestHouseFixtures(const Canvas& face) {
     WriteText("\\stk\\plaswazH1.vrn", Show(kReady, 10) + "HEAL\r\n" + Show(kStrike, 20) + "END\r\n");
 }
 
+// The rest house's story of chapters 5 to 10: the speakers' faces the
+// scenes add (those the offers share are written with the rest house's
+// people), the two event pictures (the lost cat's homecoming, the
+// legend), silent sounds and music, and few-step scripts of the motions
+// the scenes play. Placeholders, not the game's own.
+void SaveRestHouseStoryFixtures(const Canvas& face) {
+    for (const char* name : {"tiaF1b", "tiaF2", "morF3", "morF4", "livF4", "croF1", "elsF1"})
+        Save(std::string("\\templ\\ch\\") + name + ".vnn", face);
+    // the homecoming warm and bright, the legend dark red: each one colour
+    // from edge to edge, so that any part of the screen tells them apart
+    {
+        Canvas c(1024, 1024, Rgb(230, 190, 120));
+        c.Ellipse(512, 400, 200, 160, Rgb(250, 230, 180));
+        Save("\\templ\\ch\\epp1.vpg", c);
+    }
+    {
+        Canvas c(1024, 1024, Rgb(120, 30, 40));
+        for (int i = 0; i < 6; ++i) c.Fill(150 + 120 * i, 300, 170 + 120 * i, 700, Rgb(200, 170, 60));
+        Save("\\templ\\ch\\epb1.vpg", c);
+    }
+    for (const char* name : {"z-poi2", "volmaq", "bikkuri1", "se-non"})
+        WriteText(std::string("\\def\\") + name + ".vrw", SilentWave());
+#ifdef FIXTURE_MUSIC
+    const std::string silence = testsupport::OggVorbisBytes(0.5, 22050, 1, 0.0);
+    if (silence.empty()) {
+        std::fprintf(stderr, "make_fixture: the Vorbis encoder wrote no music\n");
+        ++g_failures;
+    }
+    for (const char* name : {"bouken", "sotoniwa", "se-non", "forest", "VECDE", "vecde"})
+        WriteText(std::string("\\mus\\") + name + ".ogg", silence);
+#endif
+    // the leader's, the people's and the companion's motions: one display
+    // step (the sheet's first cell for 20 frames), then the end
+    const std::string motion = Show(kStand1, 20) + "END\r\n";
+    for (const char* name : {"tiacomB1", "tiacomB2", "pmorkam1", "pmorkam2", "lividoEV", "livkamEV", "livTOKU1",
+                             "livcom1", "livkam2", "pamcomO2", "pelssta1", "pelsend1", "zinucom1"})
+        WriteText(std::string("\\stk\\") + name + ".vrn", motion);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -555,6 +597,7 @@ int main(int argc, char** argv) {
         // shopkeeper)
         for (const char* face : {"pamF1", "pamF5", "lasF1", "morF1", "tiaF4", "tiaF4b", "tiaF5", "tiaF5b"})
             Save(std::string("\\templ\\ch\\") + face + ".vnn", c);
+        SaveRestHouseStoryFixtures(c);
         SaveRestHouseFixtures(c);
     }
     {

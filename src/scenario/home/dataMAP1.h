@@ -136,14 +136,27 @@ void ScenePamService();
 void ScenePamRefill();
 void ScenePamCheer();
 
-// Scenes not written yet: each ends at once (the end mark at entry 1).
-void SceneQuarrelOverheard();
-void SceneVisitorNoticed();
-void SceneStaffsRestored();
+// ---- the rest house's story, chapters 5 to 10 ----
+// Chapter 5: the cat home, the legend, the quake and the ground staff; the
+// staff, supplies (counts held at 32,767), the cat as a partner and a full
+// leader as queued; its command takes the chapter to 6.
 void SceneStaffQuestBegins();
-void SceneRilCaught();
-void SceneWindStaffReport();
+// Chapter 7: the leader's line on noticing cro (story flag 84 := 1); cro's
+// offer by leader (the fire staff, the stronger salve, cro for sale, flag 84
+// := 2); the quarrel overheard; ril caught (the water staff, ril for sale,
+// flag 81 := 5), whose command takes the chapter to 8.
+void SceneVisitorNoticed();
 void SceneCroOffersHelp();
+void SceneQuarrelOverheard();
+void SceneRilCaught();
+// Chapter 8: mor and liv (slots 7 and 8, placed first) bring the wind staff;
+// both become for sale, flag 81 := 6.
+void SceneWindStaffReport();
+// Chapter 9: the staffs restored, els at night, the journey's start. The
+// leader's line and liv's and ril's by their levels; then tia leads (the
+// outgoing leader's state stored), the supplies, full Hp and chapter 10, all
+// as queued.
+void SceneStaffsRestored();
 
 // ---- the party members' offers to lead ----
 // A member standing in the rest house greets the leader and offers to take
