@@ -44,9 +44,9 @@ constexpr KindRow kKinds[] = {
     {"zhit", tekiUGOKI::ZhitMain},
     {"ztyo", tekiUGOKI::ZtyoMain},
     // minotaur, skull demon, homing flyer
-    {"zmin", nullptr},
-    {"zdem", nullptr},
-    {"ztou", nullptr},
+    {"zmin", tekiUGOKI::ZminMain},
+    {"zdem", tekiUGOKI::ZdemMain},
+    {"ztou", tekiUGOKI::ZtouMain},
     // lich, jaguar, hopper, ant
     {"ztob", tekiUGOKI::ZtobMain},
     {"zlic", tekiUGOKI::ZlicMain},

@@ -330,6 +330,23 @@ void ZjfhThink(int16_t slot);
 void ZjfbMain(int16_t slot);
 void ZjfbThink(int16_t slot);
 
+// ---- the minotaur, the skull demon and the homing flyer ----
+// "zmin", the minotaur: its walk runs as a technique; a rule that sets a
+// technique on the ground clears its launch.
+void ZminMain(int16_t slot);
+void ZminThink(int16_t slot);
+// "zdem", the skull demon: two techniques played in State 2.
+void ZdemMain(int16_t slot);
+void ZdemThink(int16_t slot);
+// "ztou", the homing flyer: turns with a dead band of 100 px and steps in
+// every state.
+void ZtouMain(int16_t slot);
+// Its flight (straight, homing by 0.1 a frame on each axis, while the field
+// is still), its death past x -250 or 1350 (its "sin2" restarted each frame
+// it is out), its first attack row kept active while its script is on its
+// first step, and the common enemy step.
+void ZtouStep(int16_t slot);
+
 // ---- the actors without a fighting kind ----
 // Plays the script events or the spawn gave it.
 void PassiveActorMain(int16_t slot);

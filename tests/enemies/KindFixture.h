@@ -26,7 +26,8 @@ inline const std::map<std::string, int>& Cells() {
     static const std::map<std::string, int> cells = {
         {"", kBefore},  {"ido1", 101},  {"ido2", 102},  {"waz1", 111},  {"waz1b", 115}, {"waz2", 112},  {"waz3", 113},
         {"waz4", 114},  {"kam2", 121},  {"sin2", 122},  {"wazL1", 131}, {"wazL2", 132}, {"wazD1", 133}, {"wazW1", 134},
-        {"wazF1", 135}, {"wazK1", 136}, {"wazE1", 137}, {"wazE2", 138}, {"wazE3", 139},
+        {"wazF1", 135}, {"wazK1", 136}, {"wazE1", 137}, {"wazE2", 138}, {"wazE3", 139}, {"ido3", 103},
+        {"aho1", 104},  {"com1", 105},  {"ido1o", 106}, {"waz5", 116},  {"kam3", 123},
     };
     return cells;
 }
@@ -48,7 +49,8 @@ inline tekiUGOKI::SlotProc MainOf(const std::string& key) {
         {"zscc", tekiUGOKI::ZsccMain}, {"zmil", tekiUGOKI::ZmilMain}, {"zmos", tekiUGOKI::ZmosMain},
         {"zbee", tekiUGOKI::ZbeeMain}, {"zsea", tekiUGOKI::ZseaMain}, {"zseab", tekiUGOKI::ZseabMain},
         {"zsll", tekiUGOKI::ZsllMain}, {"zssl", tekiUGOKI::ZsslMain}, {"zjfh", tekiUGOKI::ZjfhMain},
-        {"zjfb", tekiUGOKI::ZjfbMain},
+        {"zjfb", tekiUGOKI::ZjfbMain}, {"zmin", tekiUGOKI::ZminMain}, {"zdem", tekiUGOKI::ZdemMain},
+        {"ztou", tekiUGOKI::ZtouMain},
     };
     return mains.at(key);
 }

@@ -89,7 +89,7 @@ TEST_F(Dispatcher, ChoosesTheMainByTheKey) {
         bool body;
     };
     const Row rows[] = {
-        {"zgob", "zgob", false}, {"zskl", "zsea", false}, {"kbra", "kaisou", true}, {"pefe", "pefe", true},
+        {"zwrt", "zwrt", false}, {"zmin", "zmin", true}, {"kbra", "kaisou", true}, {"pefe", "pefe", true},
         {"pab", "x", true},      {"pcro", "pam", true},    {"pcro", "pab", true},    {"Zinu", "zinu", true},
         {"zseab", "zsea", true},
     };

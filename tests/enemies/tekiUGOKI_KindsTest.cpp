@@ -12,7 +12,8 @@ namespace {
 using namespace kindtest;
 
 const char* const kAllKinds[] = {"ztob", "zlic", "zjab", "zhop", "zant",  "zelk", "zshe", "zsco", "zwlp", "zscc",
-                                 "zmil", "zmos", "zbee", "zsea", "zseab", "zsll", "zssl", "zjfh", "zjfb"};
+                                 "zmil", "zmos", "zbee", "zsea", "zseab", "zsll", "zssl", "zjfh", "zjfb", "zmin",
+                                 "zdem"};
 
 bool Has(const std::vector<int16_t>& v, int16_t x) { return std::find(v.begin(), v.end(), x) != v.end(); }
 
@@ -48,6 +49,8 @@ TEST_F(Kinds, RouteTheStatesTheirTablesCover) {
         {"zssl", upright},
         {"zjfh", {1, 5, -1}},
         {"zjfb", {1, 5, -1}},
+        {"zmin", {1, 2, 5, 43, -1}},
+        {"zdem", {1, 2, 5, 43, -1}},
     };
     for (const Row& r : rows)
         for (int16_t state : all) {
@@ -60,12 +63,14 @@ TEST_F(Kinds, RouteTheStatesTheirTablesCover) {
 }
 
 // Facing 1 when the controlled character is left of the actor, in the
-// states each kind turns in; an equal x looks toward +x.
+// states each kind turns in; an equal x looks toward +x, or toward -x for the
+// kinds that take a tie as the left.
 TEST_F(Kinds, TurnInTheStatesTheirTablesSay) {
     struct Row {
         const char* key;
         const char* key2;
         std::vector<int16_t> turns;
+        bool tieLeft = false;
     };
     const std::vector<int16_t> always = {1, 2, 5, 43, -1};
     const std::vector<int16_t> upToWalking = {1, 2, -1};
@@ -91,19 +96,25 @@ TEST_F(Kinds, TurnInTheStatesTheirTablesSay) {
         {"zssl", "", upToWalking},
         {"zjfh", "zjfi", always},
         {"zjfb", "", always},
+        {"zmin", "", {1, 2, 5, -1}},
+        {"zdem", "", upToWalking},
     };
     for (const Row& r : rows)
         for (int16_t state : always) {
             const bool turns = Has(r.turns, state);
-            Kind(r.key, r.key2, -1);  // the controlled character 1 px to the left
-            ActorTable[s].State = state;
-            Main();
-            EXPECT_EQ(ActorTable[s].Facing, turns ? 1 : 0) << r.key << "/" << r.key2 << " in " << state;
-            Kind(r.key, r.key2, 0);  // at the same x
-            ActorTable[s].State = state;
-            ActorTable[s].Facing = 1;
-            Main();
-            EXPECT_EQ(ActorTable[s].Facing, turns ? 0 : 1) << r.key << "/" << r.key2 << " in " << state;
+            // the controlled character 1 px to the left, 1 px to the right, at the same x
+            const struct {
+                float dx;
+                int16_t before, turned;
+            } sides[] = {{-1, 0, 1}, {1, 1, 0}, {0, int16_t(r.tieLeft ? 0 : 1), int16_t(r.tieLeft ? 1 : 0)}};
+            for (const auto& side : sides) {
+                Kind(r.key, r.key2, side.dx);
+                ActorTable[s].State = state;
+                ActorTable[s].Facing = side.before;
+                Main();
+                EXPECT_EQ(ActorTable[s].Facing, turns ? side.turned : side.before)
+                    << r.key << "/" << r.key2 << " in " << state << " at " << side.dx;
+            }
         }
 }
 
