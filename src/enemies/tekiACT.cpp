@@ -63,9 +63,9 @@ constexpr KindRow kKinds[] = {
     {"zmos", tekiUGOKI::ZmosMain},
     {"zbee", tekiUGOKI::ZbeeMain},
     // skulls and lost bodies
-    {"zskp", nullptr},
-    {"zlos", nullptr},
-    {"zskl", nullptr},
+    {"zskp", tekiUGOKI::ZskpMain},
+    {"zlos", tekiUGOKI::ZlosMain},
+    {"zskl", tekiUGOKI::ZsklMain},
     // horses, skeletons, jellies
     {"zsea", tekiUGOKI::ZseaMain},
     {"zseab", tekiUGOKI::ZseabMain},

@@ -83,9 +83,11 @@ bool WalkOver(int16_t slot, const WalkEnd& end) {
     return mode == 0 || (end.overAtOrBelow0 && mode < 0) || m == end.endsOn;
 }
 
-void EndWalkOnRoll(int16_t slot, int16_t n) {
+void EndWalkOnRoll(int16_t slot, int16_t n) { EndWalkOnRoll(slot, WalkEnd{n}); }
+
+void EndWalkOnRoll(int16_t slot, const WalkEnd& end) {
     if (!IsFighter(slot)) return;
-    if (WalkOver(slot, n)) EndWalk(slot);
+    if (WalkOver(slot, end)) EndWalk(slot);
     SenM::EnemyCommonStep(slot);
 }
 

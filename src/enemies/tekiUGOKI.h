@@ -201,6 +201,7 @@ struct WalkEnd {
     bool overAtOrBelow0 = false;
 };
 bool WalkOver(int16_t slot, const WalkEnd& end);
+void EndWalkOnRoll(int16_t slot, const WalkEnd& end);
 // A move handler that ends the walk as EndWalk does when WalkOver(n) says so,
 // then the common enemy step.
 void EndWalkOnRoll(int16_t slot, int16_t n);
@@ -346,6 +347,20 @@ void ZtouMain(int16_t slot);
 // it is out), its first attack row kept active while its script is on its
 // first step, and the common enemy step.
 void ZtouStep(int16_t slot);
+
+// ---- the skulls and the lost bodies ----
+// "zskp", the skull ape: strikes on two roll values at any distance and
+// turns only while idle.
+void ZskpMain(int16_t slot);
+void ZskpThink(int16_t slot);
+// "zlos", the lost bodies: each variant (Key2) its own technique on one
+// roll, a technique's State for any variant.
+void ZlosMain(int16_t slot);
+void ZlosThink(int16_t slot);
+// "zskl", the skull fighter: its walk ends at once within 100 x 30.
+void ZsklMain(int16_t slot);
+void ZsklThink(int16_t slot);
+void ZsklMove(int16_t slot);
 
 // ---- the actors without a fighting kind ----
 // Plays the script events or the spawn gave it.

@@ -50,7 +50,8 @@ inline tekiUGOKI::SlotProc MainOf(const std::string& key) {
         {"zbee", tekiUGOKI::ZbeeMain}, {"zsea", tekiUGOKI::ZseaMain}, {"zseab", tekiUGOKI::ZseabMain},
         {"zsll", tekiUGOKI::ZsllMain}, {"zssl", tekiUGOKI::ZsslMain}, {"zjfh", tekiUGOKI::ZjfhMain},
         {"zjfb", tekiUGOKI::ZjfbMain}, {"zmin", tekiUGOKI::ZminMain}, {"zdem", tekiUGOKI::ZdemMain},
-        {"ztou", tekiUGOKI::ZtouMain},
+        {"ztou", tekiUGOKI::ZtouMain}, {"zskp", tekiUGOKI::ZskpMain}, {"zlos", tekiUGOKI::ZlosMain},
+        {"zskl", tekiUGOKI::ZsklMain},
     };
     return mains.at(key);
 }

@@ -13,7 +13,7 @@ using namespace kindtest;
 
 const char* const kAllKinds[] = {"ztob", "zlic", "zjab", "zhop", "zant",  "zelk", "zshe", "zsco", "zwlp", "zscc",
                                  "zmil", "zmos", "zbee", "zsea", "zseab", "zsll", "zssl", "zjfh", "zjfb", "zmin",
-                                 "zdem"};
+                                 "zdem", "zskp", "zlos", "zskl"};
 
 bool Has(const std::vector<int16_t>& v, int16_t x) { return std::find(v.begin(), v.end(), x) != v.end(); }
 
@@ -51,6 +51,9 @@ TEST_F(Kinds, RouteTheStatesTheirTablesCover) {
         {"zjfb", {1, 5, -1}},
         {"zmin", {1, 2, 5, 43, -1}},
         {"zdem", {1, 2, 5, 43, -1}},
+        {"zskp", {1, 5, -1}},
+        {"zlos", {1, 5, -1}},
+        {"zskl", {1, 2, 5, 43, -1}},
     };
     for (const Row& r : rows)
         for (int16_t state : all) {
@@ -98,6 +101,9 @@ TEST_F(Kinds, TurnInTheStatesTheirTablesSay) {
         {"zjfb", "", always},
         {"zmin", "", {1, 2, 5, -1}},
         {"zdem", "", upToWalking},
+        {"zskp", "", {1}},
+        {"zlos", "zlob", always},
+        {"zskl", "", upToWalking},
     };
     for (const Row& r : rows)
         for (int16_t state : always) {
