@@ -183,6 +183,10 @@ void FacePlayer(int16_t slot);
 // Facing := 0 when the controlled character is right of the actor, else 1:
 // at the same x it looks toward -x.
 void FacePlayerTieLeft(int16_t slot);
+// The homing of the flyers: FlightVelX and FlightVelY each grow by 0.1
+// while the actor's coordinate is below the target's, else shrink by 0.1, in
+// single precision, with no limit and no damping.
+void HomeIn(int16_t slot, int16_t target);
 // The end of a walk: the stance, State 1, no script move.
 void EndWalk(int16_t slot);
 // Loads the script Key & suffix into the slot.
@@ -361,6 +365,35 @@ void ZlosThink(int16_t slot);
 void ZsklMain(int16_t slot);
 void ZsklThink(int16_t slot);
 void ZsklMove(int16_t slot);
+
+// ---- the harpies, the goblin, the wraiths, the griffon, the eye, the
+// hippogriff and the hounds ----
+// "zhar", the harpies: techniques leaving move mode 3 or 4 in KindWorkA;
+// moves away (1) or toward (2) the controlled character, and the dive (5)
+// of the variant "zharb".
+void ZharMain(int16_t slot);
+void ZharThink(int16_t slot);
+void ZharMove(int16_t slot);
+// "zgob", the goblin: its walk ends at once within 120 x 50.
+void ZgobMain(int16_t slot);
+void ZgobThink(int16_t slot);
+void ZgobMove(int16_t slot);
+// "zwra", the wraiths: no rule runs while MaxHp is 0; only "zwra" strikes.
+void ZwraMain(int16_t slot);
+void ZwraThink(int16_t slot);
+// "zgri", the griffon: thinks also while it moves.
+void ZgriMain(int16_t slot);
+void ZgriThink(int16_t slot);
+// "zvge", the eye.
+void ZvgeMain(int16_t slot);
+void ZvgeThink(int16_t slot);
+// "zhip", the hippogriff: turns only as it thinks.
+void ZhipMain(int16_t slot);
+void ZhipThink(int16_t slot);
+// "zhel", the hounds: turn as they think and walk; a walk ends in "ido1o".
+void ZhelMain(int16_t slot);
+void ZhelThink(int16_t slot);
+void ZhelMove(int16_t slot);
 
 // ---- the actors without a fighting kind ----
 // Plays the script events or the spawn gave it.

@@ -69,13 +69,6 @@ const KindDef kZtou{"ztou", true, nullptr, {Face::Custom, 0, FaceZtou}, kZtouRou
 // every frame it is out.
 constexpr float kLeftLimit = -250;
 constexpr float kRightLimit = 1350;
-constexpr double kHoming = 0.1;
-
-// One axis of the homing: toward the controlled character by 0.1 a frame,
-// in single precision, with no limit and no damping.
-void Home(float& velocity, float at, float target) {
-    velocity = static_cast<float>(velocity + (at < target ? kHoming : -kHoming));
-}
 
 }  // namespace
 
@@ -101,8 +94,7 @@ void ZtouStep(int16_t slot) {
         // Straight through walls, actors and ground: no MoveObject.
         ActorX[slot] += FlightVelX[slot];
         ActorY[slot] += FlightVelY[slot];
-        Home(FlightVelX[slot], ActorX[slot], ActorX[1]);
-        Home(FlightVelY[slot], ActorY[slot], ActorY[1]);
+        HomeIn(slot, 1);
         if (ActorX[slot] < kLeftLimit || ActorX[slot] > kRightLimit) {
             LoadKindScript(slot, "sin2");
             ActorTable[slot].State = StateDying;

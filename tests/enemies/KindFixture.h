@@ -12,6 +12,7 @@
 
 #include "combat/EnemyFixture.h"
 #include "enemies/tekiUGOKI.h"
+#include "gamedata/hensu.h"
 
 namespace kindtest {
 
@@ -51,7 +52,9 @@ inline tekiUGOKI::SlotProc MainOf(const std::string& key) {
         {"zsll", tekiUGOKI::ZsllMain}, {"zssl", tekiUGOKI::ZsslMain}, {"zjfh", tekiUGOKI::ZjfhMain},
         {"zjfb", tekiUGOKI::ZjfbMain}, {"zmin", tekiUGOKI::ZminMain}, {"zdem", tekiUGOKI::ZdemMain},
         {"ztou", tekiUGOKI::ZtouMain}, {"zskp", tekiUGOKI::ZskpMain}, {"zlos", tekiUGOKI::ZlosMain},
-        {"zskl", tekiUGOKI::ZsklMain},
+        {"zskl", tekiUGOKI::ZsklMain}, {"zhar", tekiUGOKI::ZharMain}, {"zgob", tekiUGOKI::ZgobMain},
+        {"zwra", tekiUGOKI::ZwraMain}, {"zgri", tekiUGOKI::ZgriMain}, {"zvge", tekiUGOKI::ZvgeMain},
+        {"zhip", tekiUGOKI::ZhipMain}, {"zhel", tekiUGOKI::ZhelMain},
     };
     return mains.at(key);
 }
@@ -67,6 +70,18 @@ struct RuleRow {
     int16_t level;
     std::vector<float> draws;
     const char* loads;
+    int16_t state;
+};
+
+// A case of a move handler: the walk's move mode, the handler's roll m (of
+// its range), where the controlled character is, the field's state, and the
+// script shown after it with the State it ends in.
+struct WalkRow {
+    int16_t mode;
+    int m;
+    float dx, dy;
+    int16_t fieldState;
+    const char* shows;
     int16_t state;
 };
 
@@ -126,6 +141,24 @@ protected:
         EXPECT_EQ(Main(rnds), r.loads) << at;
         EXPECT_EQ(ActorTable[s].State, r.state) << at;
         EXPECT_EQ(rnd.Drawn(), rnds.size()) << at;
+    }
+
+    // One frame of the key's actor walking as the row says, its handler's
+    // roll of range n (drawn while the field is still, or in every case with
+    // `rollsFrozen`); a walk that ended has no script move left.
+    void ExpectWalk(const std::string& key, const std::string& key2, int n, const WalkRow& r, bool rollsFrozen) {
+        Kind(key, key2, r.dx, r.dy);
+        ActorTable[s].State = StateMoving;
+        ScriptMoveMode[s] = r.mode;
+        hensu::FieldState = r.fieldState;
+        const std::string at = key + " mode " + std::to_string(r.mode) + " m " + std::to_string(r.m) + " at " +
+                               std::to_string(r.dx) + ", " + std::to_string(r.dy) + " field " +
+                               std::to_string(r.fieldState);
+        EXPECT_EQ(Main({DrawOf(r.m, n)}), r.shows) << at;
+        EXPECT_EQ(ActorTable[s].State, r.state) << at;
+        if (r.state != StateMoving) EXPECT_EQ(ScriptMoveMode[s], 0) << at;
+        EXPECT_EQ(rnd.Drawn(), rollsFrozen || r.fieldState == 0 ? 1u : 0u) << at;
+        hensu::FieldState = 0;
     }
 
 private:

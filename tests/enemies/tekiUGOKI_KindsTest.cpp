@@ -13,7 +13,8 @@ using namespace kindtest;
 
 const char* const kAllKinds[] = {"ztob", "zlic", "zjab", "zhop", "zant",  "zelk", "zshe", "zsco", "zwlp", "zscc",
                                  "zmil", "zmos", "zbee", "zsea", "zseab", "zsll", "zssl", "zjfh", "zjfb", "zmin",
-                                 "zdem", "zskp", "zlos", "zskl"};
+                                 "zdem", "zskp", "zlos", "zskl", "zhar", "zgob", "zwra", "zgri", "zvge", "zhip",
+                                 "zhel"};
 
 bool Has(const std::vector<int16_t>& v, int16_t x) { return std::find(v.begin(), v.end(), x) != v.end(); }
 
@@ -54,6 +55,13 @@ TEST_F(Kinds, RouteTheStatesTheirTablesCover) {
         {"zskp", {1, 5, -1}},
         {"zlos", {1, 5, -1}},
         {"zskl", {1, 2, 5, 43, -1}},
+        {"zhar", {1, 2, 5, 43, -1}},
+        {"zgob", {1, 2, 5, 43, -1}},
+        {"zwra", {1, 2, 5, 43, -1}},
+        {"zgri", {1, 2, 5, 43, -1}},
+        {"zvge", all},
+        {"zhip", all},
+        {"zhel", all},
     };
     for (const Row& r : rows)
         for (int16_t state : all) {
@@ -104,6 +112,13 @@ TEST_F(Kinds, TurnInTheStatesTheirTablesSay) {
         {"zskp", "", {1}},
         {"zlos", "zlob", always},
         {"zskl", "", upToWalking},
+        {"zhar", "", {1, 2, 5, -1}, true},
+        {"zgob", "", upToWalking, true},
+        {"zwra", "zwrb", upToWalking, true},
+        {"zgri", "", upToWalking, true},
+        {"zvge", "", upToWalking, true},
+        {"zhip", "", {1}},
+        {"zhel", "zhem", {1, 2}},
     };
     for (const Row& r : rows)
         for (int16_t state : always) {
@@ -135,8 +150,9 @@ TEST_F(Kinds, NeverThinkInAFrozenField) {
         EXPECT_EQ(ActorTable[s].State, StateIdle) << key;
         EXPECT_EQ(ActorTable[s].Hp, 200) << key;
         EXPECT_EQ(ActorX[s], 300) << key;
-        EXPECT_EQ(ActorTable[s].Facing, std::string(key) == "zmil" ? 0 : 1)
-            << key << ": the ant lion turns as it thinks";
+        const std::string k = key;
+        EXPECT_EQ(ActorTable[s].Facing, k == "zmil" || k == "zhip" || k == "zhel" ? 0 : 1)
+            << key << ": the ant lion, the hippogriff and the hounds turn as they think";
     }
 }
 

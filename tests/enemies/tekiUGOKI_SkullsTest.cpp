@@ -65,14 +65,7 @@ TEST_F(Skulls, TheApeNeedsAThinkRangeAbove80) {
 // The fighter's walk ends when its move step is over (a mode below 0 too),
 // on a roll of 0 in 900, or at once within 100 x 30, also in a frozen field.
 TEST_F(Skulls, TheFightersWalkEndsByMoveRollOrNearness) {
-    const struct {
-        int16_t mode;
-        int m;
-        float dx, dy;
-        int16_t fieldState;
-        const char* shows;
-        int16_t state;
-    } rows[] = {
+    const WalkRow rows[] = {
         {1, 1, 500, 500, 0, "", StateMoving},       {2, 899, 500, 500, 0, "", StateMoving},
         {1, 0, 500, 500, 0, "stance", StateIdle},   {0, 5, 500, 500, 0, "stance", StateIdle},
         {-1, 5, 500, 500, 0, "stance", StateIdle},  {1, 5, 99, 29, 0, "stance", StateIdle},
@@ -80,20 +73,7 @@ TEST_F(Skulls, TheFightersWalkEndsByMoveRollOrNearness) {
         {1, 5, 99, 30, 0, "", StateMoving},         {1, 5, 99, 29, 2, "stance", StateIdle},
         {1, 0, 500, 500, 1, "stance", StateIdle},
     };
-    for (const auto& r : rows) {
-        Kind("zskl", "", r.dx, r.dy);
-        ActorTable[s].State = StateMoving;
-        ScriptMoveMode[s] = r.mode;
-        hensu::FieldState = r.fieldState;
-        const std::string at = "mode " + std::to_string(r.mode) + " m " + std::to_string(r.m) + " at " +
-                               std::to_string(r.dx) + ", " + std::to_string(r.dy) + " field " +
-                               std::to_string(r.fieldState);
-        EXPECT_EQ(Main({DrawOf(r.m, 900)}), r.shows) << at;
-        EXPECT_EQ(ActorTable[s].State, r.state) << at;
-        EXPECT_EQ(rnd.Drawn(), 1u) << at;
-        if (r.state == StateIdle) EXPECT_EQ(ScriptMoveMode[s], 0) << at;
-        hensu::FieldState = 0;
-    }
+    for (const WalkRow& r : rows) ExpectWalk("zskl", "", 900, r, true);
 }
 
 }  // namespace
