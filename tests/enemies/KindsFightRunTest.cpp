@@ -6,7 +6,7 @@
 // it lands); then
 // the leader's chain, replayed from a key script, defeats it: its death
 // script runs, the slot is freed and the leader's kills go up.
-#include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +17,7 @@
 #include "gamedata/DATAWEPITEM.h"
 #include "platform/Files.h"
 #include "shell/FormVM.h"
+#include "support/ScriptedRnd.h"
 
 namespace {
 
@@ -52,12 +53,7 @@ class KindsFight : public leadertest::LeaderTest {
 protected:
     void SetUp() override {
         LeaderTest::SetUp();
-        vb::SetRndHook([this] {
-            if (queue.empty()) return 0.5f;
-            const float v = queue.front();
-            queue.pop_front();
-            return v;
-        });
+        rolls.emplace();
         FormVM::ResetForTests();
         FormVM::Run.noPace = true;
         gamefs::MakeDirs(gamefs::Resolve("\\SAVE\\MAP\\dat-1\\"));
@@ -71,6 +67,7 @@ protected:
     void TearDown() override {
         modMAP::ClearMapModuleReplacements();
         FormVM::ResetForTests();
+        rolls.reset();
         LeaderTest::TearDown();
     }
 
@@ -128,8 +125,9 @@ protected:
             FILELOAD::PreloadSkillScript(static_cast<int16_t>(k), "tiawaz" + std::to_string(k), 1);
         FormVM::GameMode = 1;
         // The spawn's encounter roll, four stats, hit points, depth and place.
-        queue.insert(queue.end(), 7, 0.5f);
-        queue.push_back((r.spawnX - 100 + 0.5f) / 900.0f);
+        std::vector<float> spawn(7, 0.5f);
+        spawn.push_back((r.spawnX - 100 + 0.5f) / 900.0f);
+        rolls->Script(spawn);
     }
 
     // One pass of the main loop; the cell of the monster's script step after
@@ -151,7 +149,8 @@ protected:
         return false;
     }
 
-    std::deque<float> queue;
+    // The rolls to come, then 0.5 (a think roll of 50, which starts nothing).
+    std::optional<testsupport::ScriptedRnd> rolls;
 };
 
 bool Has(const std::vector<int>& cells, int cell) {
@@ -204,13 +203,13 @@ TEST_F(KindsFight, EachKindWalksHurtsTheLeaderAndIsDefeated) {
 
         // The walk toward the leader.
         if (!r.walk.empty()) {
-            queue.insert(queue.end(), r.walk.begin(), r.walk.end());
+            rolls->Script(r.walk);
             Pass();
             EXPECT_NE(m.State, StateIdle) << "walking";
             if (key == "zhar") {
                 EXPECT_EQ(KindWorkA[kSlot], 2) << "toward the leader";
                 ASSERT_TRUE(PassUntil([] { return ActorX[kSlot] < kLeaderX + 70; }, 400));
-                queue.push_back(DrawOf(0, 100));  // its move's end
+                rolls->Script({DrawOf(0, 100)});  // its move's end
                 Pass();
             }
             std::vector<int> cells;
@@ -228,7 +227,7 @@ TEST_F(KindsFight, EachKindWalksHurtsTheLeaderAndIsDefeated) {
             // its contact row, as it flies through the leader
             ASSERT_TRUE(PassUntil([&] { return ActorTable[1].Hp < hp; }, 300, &cells));
         } else {
-            queue.insert(queue.end(), r.attack.begin(), r.attack.end());
+            rolls->Script(r.attack);
             Pass();
             EXPECT_EQ(m.State, StateTechnique);
             ASSERT_TRUE(PassUntil([&] { return m.State == StateIdle; }, 100, &cells));
