@@ -52,6 +52,7 @@ TEST_F(Kinds, RouteTheStatesTheirTablesCover) {
         {"zjfb", {1, 5, -1}},
         {"zmin", {1, 2, 5, 43, -1}},
         {"zdem", {1, 2, 5, 43, -1}},
+        {"ztou", all},
         {"zskp", {1, 5, -1}},
         {"zlos", {1, 5, -1}},
         {"zskl", {1, 2, 5, 43, -1}},
