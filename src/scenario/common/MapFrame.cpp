@@ -49,6 +49,24 @@ void SetPetTypes() {
     for (const PetTypeRow& p : kPetTypes) p.setter(p.type);
 }
 
+void SetEventActorType(const EventActorRow& r) {
+    modMAP::MonsterType& m = modMAP::MonsterTypes[static_cast<size_t>(r.type)];
+    m.Name = r.name;
+    m.Key = r.key;
+    m.Key2 = r.key2;
+    for (size_t i = 1; i <= 6; ++i) m.Sizes[i] = r.sizes[i - 1];
+    m.WeaponKey = "W000";
+    m.DrawStyle = 0;
+    m.ExpBase = 0;
+    m.MoneyBase = 0;
+    m.BonusBase = 0;
+    m.SpawnX = 0;
+    m.SpawnY = 0;
+    m.KnockbackResist = 1.0f;
+    m.LevelOffset = 1;
+    m.ThinkRange = 1000;
+}
+
 void ScaleByDifficulty(int16_t highestType, LevelShift shift) {
     const int16_t d = ConfigFile::Difficulty;
     if (d < 0 || d >= static_cast<int16_t>(std::size(kScaling))) return;
