@@ -1,8 +1,25 @@
 #include "scenario/common/MapRooms.h"
 
+#include "actors/acKYOTU.h"
+#include "gamedata/FILELOAD.h"
+#include "gamedata/Records.h"
 #include "platform/Basic.h"
 
 namespace MapFrame {
+
+void StartMapBuild(int16_t n) {
+    const modMAP::MapTableRow* map = modMAP::FindMapRow(n);
+    if (!map) return;
+    FILELOAD::LoadMapFile(map->key);
+    modMAP::MapMaxX = map->maxX;
+    modMAP::MapMaxY = map->maxY;
+    modMAP::MapName = map->name;
+}
+
+int16_t LeaderLevel() {
+    const Records::CastRecord* leader = acKYOTU::LeaderRecord();
+    return leader ? leader->Level : int16_t{0};
+}
 
 void SetRoomDefaults(modMAP::RoomRecord& room, const RoomDefaults& d) {
     room.AutoEvent = d.autoEvent;

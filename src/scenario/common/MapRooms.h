@@ -13,6 +13,16 @@
 
 namespace MapFrame {
 
+// ---- the build ----
+
+// A builder's first step: map n's state file read back (its key from the
+// map table; without a file the map level stays 0), then its extent and
+// stored name. A number without a row reads nothing.
+void StartMapBuild(int16_t n);
+// The leader's level, for the enemy-level rule and what a map builds by it;
+// 0 without a leader.
+int16_t LeaderLevel();
+
 // ---- the defaults of every room ----
 
 struct RoomDefaults {

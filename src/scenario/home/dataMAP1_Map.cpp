@@ -4,10 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "actors/acKYOTU.h"
 #include "field/modMAP.h"
-#include "gamedata/FILELOAD.h"
-#include "gamedata/Records.h"
 #include "gamedata/hensu.h"
 #include "scenario/common/MapRooms.h"
 #include "scenario/home/dataMAP1.h"
@@ -127,19 +124,12 @@ constexpr RoomAt kFirstBuildItems[] = {{2, 1}, {4, 2}, {2, 3}, {2, 5}, {4, 5}};
 constexpr RoomAt kRecordBookRoom = {3, 3};
 constexpr RoomAt kRestHouseRoom = {4, 3};
 
-int16_t LeaderLevel() {
-    const Records::CastRecord* leader = acKYOTU::LeaderRecord();
-    return leader ? leader->Level : int16_t{0};
-}
+using MapFrame::LeaderLevel;
 
 }  // namespace
 
 void BuildMap() {
-    FILELOAD::LoadMapFile("MP1");
-    const modMAP::MapTableRow* map = modMAP::FindMapRow(kMapNumber);
-    modMAP::MapMaxX = map->maxX;
-    modMAP::MapMaxY = map->maxY;
-    modMAP::MapName = map->name;
+    MapFrame::StartMapBuild(kMapNumber);
 
     for (int x = 0; x <= 15; ++x)
         for (int y = 0; y <= 15; ++y) {

@@ -6,11 +6,8 @@
 #include <cstdint>
 #include <span>
 
-#include "actors/acKYOTU.h"
 #include "field/modMAP.h"
-#include "gamedata/FILELOAD.h"
 #include "gamedata/FILESYSTEM.h"
-#include "gamedata/Records.h"
 #include "gamedata/hensu.h"
 #include "scenario/common/MapFrame.h"
 #include "scenario/common/MapRooms.h"
@@ -22,10 +19,7 @@ namespace {
 
 constexpr int16_t kMapNumber = 4;
 
-int16_t LeaderLevel() {
-    const Records::CastRecord* leader = acKYOTU::LeaderRecord();
-    return leader ? leader->Level : int16_t{0};
-}
+using MapFrame::LeaderLevel;
 
 // ---- the monster table ----
 
@@ -290,11 +284,7 @@ void SetMapMonsters() {
 }
 
 void BuildMap() {
-    FILELOAD::LoadMapFile("MP4");
-    const modMAP::MapTableRow* map = modMAP::FindMapRow(kMapNumber);
-    modMAP::MapMaxX = map->maxX;
-    modMAP::MapMaxY = map->maxY;
-    modMAP::MapName = map->name;
+    MapFrame::StartMapBuild(kMapNumber);
 
     const bool late = hensu::ProgressCounters[1] >= kLateChapter;
     MapFrame::RoomDefaults defaults = kRoomDefaults;

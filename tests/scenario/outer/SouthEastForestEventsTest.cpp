@@ -24,6 +24,7 @@
 #include "platform/Files.h"
 #include "scenario/home/dataMAP1.h"
 #include "scenario/outer/dataMAP4.h"
+#include "scenario/home/HomeForestEventsFixture.h"
 #include "support/Headless.h"
 
 namespace {
@@ -31,48 +32,25 @@ namespace {
 using namespace ActorSlots;
 using dataMAP1::EventQueue;
 
-class SouthEastForestEvents : public ::testing::Test {
+// The home forest's events fixture (a fresh game's party and items, tia
+// leading at (300, 300), the queue as text) on map 4 as built.
+class SouthEastForestEvents : public hometest::HomeEventsTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(testsupport::EnsureHeadlessDevice());
-        hensu::ResetGameState();
-        dataMAP1::ResetDataMap1();
-        FILESYSTEM::InitCharacters();
-        DATAWEPITEM::InitWeaponTable();
         gamefs::MakeDirs(gamefs::Resolve("\\SAVE\\MAP\\dat-1\\"));
-        hensu::LeaderIndex = 1;
-        ActorTable[1].Key = "tia";
-        ActorTable[1].State = 1;
-        ActorX[1] = 300;
-        ActorY[1] = 300;
+        HomeEventsTest::SetUp();
+        dataMAP1::ResetDataMap1();
         modMAP::BuildMapByNumber(4);
-        testing::internal::CaptureStderr();  // the fixture has no pictures or scripts
     }
     void TearDown() override {
-        testing::internal::GetCapturedStderr();
         gameMain::EnemiesPresent = 0;
         dataMAP1::ResetDataMap1();
-        hensu::ResetGameState();
-    }
-    // The scene from entry 1 to its end mark: "kind" or "kind:name" for
-    // each command; "!" when no end mark comes.
-    static std::string Listing() {
-        std::string out;
-        for (size_t i = 1; i < EventQueue.size(); ++i) {
-            const dataMAP1::EventCommand& c = EventQueue[i];
-            if (c.Kind == 0) return out;
-            if (!out.empty()) out += ' ';
-            out += std::to_string(c.Kind);
-            if (!c.Name.empty()) out += ":" + c.Name;
-        }
-        return out + " !";
+        HomeEventsTest::TearDown();
     }
     static void ClearQueue() {
-        EventQueue.fill({});
-        for (auto& c : EventQueue) c.Kind = 99;  // no end mark anywhere
+        HomeEventsTest::ClearQueue();
         dataMAP1::SceneQueued = 0;
     }
-    testsupport::ScratchFolder folder;
 };
 
 const std::map<std::string, std::string> kScenes = {
