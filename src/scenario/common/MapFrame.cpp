@@ -1,6 +1,5 @@
 #include "scenario/common/MapFrame.h"
 
-#include <cstdio>
 #include <iterator>
 
 #include "combat/SenM.h"
@@ -118,14 +117,7 @@ void SceneWriter::Add(const SceneLine& line) {
         return;
     }
     ++n_;
-    if (n_ < 0 || n_ >= static_cast<int16_t>(dataMAP1::EventQueue.size())) {
-        std::fprintf(stderr, "event queue: index %d is outside 0 to 145; command %d not written\n", n_, line.kind);
-        return;
-    }
-    dataMAP1::EventCommand& c = dataMAP1::EventQueue[static_cast<size_t>(n_)];
-    c.Kind = line.kind;
-    c.Param = line.param;
-    dataMAP1::SceneQueued = 1;
+    dataMAP1::SetEventKindAndParam(n_, line.kind, line.param);
 }
 
 void SceneWriter::Add(std::span<const SceneLine> lines) {
