@@ -1,7 +1,7 @@
 // The south-east forest through the real main loop, headless, on the
 // placeholder game folder, with injected keys and fixed random numbers: in
 // chapter 2 the way in from the home forest turns the party back home; in
-// chapter 4 the leader follows the marker into (4, 1), whose fight scene
+// chapter 4 the leader follows the markers into (4, 1), whose fight scene
 // locks the room, the boss falls, and the touched creature joins as the
 // companion, chapter 5.
 #include <cmath>
@@ -50,6 +50,20 @@ protected:
         modMAP::EnterRoom();
         Passes(70);
     }
+    // Walks the leader toward (x, y) until `done` holds.
+    template <typename Done>
+    static bool WalkTowards(float x, float y, Done done, int passes = 600) {
+        for (int p = 0; p < passes && !done(); ++p) {
+            const float dx = x - ActorX[1], dy = y - ActorY[1];
+            sys::InjectKey(sys::VK_UP, dy < -6);
+            sys::InjectKey(sys::VK_DOWN, dy > 6);
+            sys::InjectKey(sys::VK_LEFT, dx < -8);
+            sys::InjectKey(sys::VK_RIGHT, dx > 8);
+            FormVM::RendPass();
+        }
+        sys::ClearInjectedKeys();
+        return done();
+    }
     // Walks the leader toward the actor in the slot one pass at a time, and
     // taps the attack key when `attack` and it is close; until `done` holds.
     template <typename Done>
@@ -97,14 +111,24 @@ TEST_F(SouthEastForestRun, InChapterFourTheMarkerLeadsToTheRescue) {
     hensu::CompanionIndex = 1;
     modBP::SetupCompanion();
     modMAP::BuildMapByNumber(4);
-    ActorX[4] = 360;
+    ActorX[4] = 560;
     ActorY[4] = 320;
-    EnterAt(5, 1, 300, 300);  // left of the record book
-    ASSERT_EQ(ActorTable[5].Name, "ナビ用ダミー") << "the marker of the healing spot's room";
-    EXPECT_EQ(ActorX[5], -50.0f) << "at the left edge";
-
-    ASSERT_TRUE(HoldUntil(sys::VK_LEFT, [] { return modMAP::RoomX == 4; }, 400)) << "out of the left edge; at " << ActorX[1] << "," << ActorY[1] << " room " << modMAP::RoomX << " talk "
-        << hensu::TalkMode << " field " << hensu::FieldState << " state " << ActorTable[1].State;
+    // From the crossing (3, 2) the markers lead right, down, right, up, up
+    // and left: the leader walks toward each room's marker until the room
+    // changes.
+    EnterAt(3, 2, 500, 300);
+    const std::vector<std::pair<int, int>> way = {{3, 2}, {4, 2}, {4, 3}, {5, 3}, {5, 2}, {5, 1}, {4, 1}};
+    std::vector<std::pair<int, int>> walked = {{modMAP::RoomX, modMAP::RoomY}};
+    while (walked.size() < way.size() && !(modMAP::RoomX == 4 && modMAP::RoomY == 1)) {
+        const std::pair<int, int> room = {modMAP::RoomX, modMAP::RoomY};
+        ASSERT_EQ(ActorTable[5].Name, "ナビ用ダミー") << "a marker in " << room.first << "," << room.second;
+        const float x = ActorX[5], y = ActorY[5];
+        ASSERT_TRUE(WalkTowards(x, y, [room] { return std::pair<int, int>{modMAP::RoomX, modMAP::RoomY} != room; }))
+            << "out of " << room.first << "," << room.second << " at " << ActorX[1] << "," << ActorY[1];
+        walked.push_back({modMAP::RoomX, modMAP::RoomY});
+        Passes(40);  // through the entry's fade
+    }
+    EXPECT_EQ(walked, way);
     for (int p = 0; p < 200 && hensu::TalkMode != 1; ++p) FormVM::RendPass();
     ASSERT_EQ(hensu::TalkMode, 1) << "the room's automatic event plays the fight scene";
     EXPECT_EQ(hensu::StoryFlags[120], 1);
