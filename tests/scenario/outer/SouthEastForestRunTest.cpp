@@ -105,7 +105,7 @@ TEST_F(SouthEastForestRun, InChapterTwoTheWayInTurnsThePartyBackHome) {
     EXPECT_EQ(hensu::ProgressCounters[1], 2);
 }
 
-TEST_F(SouthEastForestRun, InChapterFourTheMarkerLeadsToTheRescue) {
+TEST_F(SouthEastForestRun, InChapterFourTheMarkersLeadToTheRescue) {
     // chapter 4, the dog the companion beside tia
     hensu::ProgressCounters[1] = 4;
     hensu::CompanionIndex = 1;
