@@ -281,7 +281,9 @@ void SaveMonsterScripts() {
     // reach 0 to 70 in front, 30 in depth either way, up to 80 high; 6
     // frames active, 12 of stun; a fifth of the power, knocked 2 back
     const std::string weakRow = "DAM,0,70,-30,30,-80,0,6,12,1,0,1,0.2,1,2,-2,";
-    for (const char* key : {"zjfh", "zant", "zmos", "zhop", "zinu"}) {
+    // the home forest's kinds, then the south-east forest's jaguar and its
+    // lost creature (whose getting up is a scene's motion too)
+    for (const char* key : {"zjfh", "zant", "zmos", "zhop", "zinu", "zjab", "znek"}) {
         const std::string k = key;
         WriteText("\\stk\\" + k + "kam1.vrn", Show(kStand1, 16) + Show(kStand2, 16) + "RET,0,0\r\n");
         WriteText("\\stk\\" + k + "sta1.vrn", Show(kStand1, 10) + "END\r\n");
@@ -310,6 +312,9 @@ void SaveMonsterSheets() {
         {"zjfi", Rgb(200, 40, 60)},   {"zant", Rgb(60, 50, 40)},   {"zanb", Rgb(150, 60, 30)},
         {"zmos", Rgb(110, 110, 130)}, {"zhop", Rgb(90, 170, 60)},  {"zinu", Rgb(210, 170, 110)},
         {"ztyo", Rgb(230, 200, 80)},  {"znek", Rgb(120, 220, 140)}, {"zhit", Rgb(235, 235, 235)},
+        // the south-east forest's: the sky jelly, the jaguars, the elk, the cactus
+        {"zjfk", Rgb(120, 180, 240)}, {"zjag", Rgb(220, 170, 40)},  {"zelk", Rgb(150, 110, 70)},
+        {"zsab", Rgb(70, 150, 80)},
     };
     for (const auto& [key, colour] : keys) {
         Canvas c(512, 64);
@@ -406,6 +411,22 @@ std::string SilentWave() {
 // book's icon in the item sheet, its silent pickup sound, and the first
 // character's motions of the opening scenes. Placeholders, not the game's
 // own.
+void SaveSouthEastForestFixtures() {
+    // its second layer picture: a ledge of grass and stones over the bushes
+    {
+        Canvas c(1024, 512);
+        c.Fill(0, 200, 1024, 340, Rgb(90, 120, 60, 250));
+        for (int x = 0; x < 1024; x += 120) c.Ellipse(x + 60, 430, 58, 70, Rgb(60, 130, 60, 240));
+        c.Ellipse(640, 60, 70, 50, Rgb(130, 130, 120, 250));
+        Save("\\bcag\\cgc\\SH-sin3.vbn", c);
+    }
+    // the scenes' motions: the leader's, the dog companion's (its call, its
+    // cue, its run home), the creature's lying down and greeting
+    const std::string motion = Show(kStand1, 12) + Show(kStand2, 12) + "END\r\n";
+    for (const char* name : {"tiacom1", "zinucom1", "zinucomB1", "zinuidom", "znekdow1", "znekcom1"})
+        WriteText(std::string("\\stk\\") + name + ".vrn", motion);
+}
+
 void SaveOpeningFixtures() {
     {
         Canvas c(1024, 512);
@@ -637,6 +658,7 @@ int main(int argc, char** argv) {
     SaveLeaderScripts();
     SaveEffects();
     SaveOpeningFixtures();
+    SaveSouthEastForestFixtures();
 
     DX3DM::ReleaseDirectX();
     if (g_failures) {

@@ -37,6 +37,9 @@ extern int16_t EventCursor;
 // stderr.
 void SetEventCommand(int16_t index, int16_t kind, int16_t param, const std::string& name, int16_t a, int16_t b,
                      const std::string& text);
+// The same for a record of which only the kind and number are written (the
+// warp by place): its name, numbers and text keep what the record held.
+void SetEventKindAndParam(int16_t index, int16_t kind, int16_t param);
 
 // 1 once a scene has been written since the last one started or ended, or
 // was declined: StartMapEvent plays the queue only then, so an old scene is
