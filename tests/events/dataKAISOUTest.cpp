@@ -71,11 +71,27 @@ protected:
     static void StartingScene(int16_t arg) {
         Scene({{-1}, {-2}, {-1}, {222, arg}, {17, static_cast<int16_t>(kMarkerFlag), "", 1}, {0}});
     }
-    void Play() {
+    // Starts the scene, and with `out` plays it to its end: each window
+    // typed out, then a decide key.
+    void Play(bool out = true) {
         testing::internal::CaptureStderr();
         modMAP::StartMapEvent();
+        if (out) decideKeys = PlayOut();
         stderrText = testing::internal::GetCapturedStderr();
     }
+    int PlayOut(int limit = 30000) {
+        int keys = 0;
+        for (int i = 0; i < limit && hensu::TalkMode == 1; ++i) {
+            if (hensu::ConfirmLatch == 1 && KAIWA::EventWaitFrames == 0) {
+                Tap('Z');
+                ++keys;
+            } else {
+                Frame();
+            }
+        }
+        return keys;
+    }
+    int decideKeys = 0;
     std::string stderrText;
 };
 
@@ -102,7 +118,8 @@ TEST_F(Recollection, TheStagePlaysItsSceneAndThePartyComesBack) {
 
         EXPECT_EQ(hensu::StoryFlags[kMarkerFlag], 0) << c.what << ": the starting scene went on";
         EXPECT_EQ(hensu::TalkMode, 0) << c.what << ": the recollection's end ended the talk";
-        EXPECT_EQ(EventCursor, 4) << c.what << ": the recollection's end record";
+        EXPECT_EQ(EventCursor, 56) << c.what << ": the recollection's end record";
+        EXPECT_EQ(decideKeys, 26) << c.what << ": a key for each spoken line but the one that runs on";
         EXPECT_EQ(modMAP::RoomX, 3) << c.what;
         EXPECT_EQ(modMAP::RoomY, 2) << c.what;
         EXPECT_EQ(ActorX[1], 512) << c.what << ": 512.5 rounds to the even 512";
@@ -121,8 +138,8 @@ TEST_F(Recollection, TheStagePlaysItsSceneAndThePartyComesBack) {
             EXPECT_EQ(stage.leaderY, 20) << c.what;
             const Entry& back = g_entries[1];
             EXPECT_EQ(back.roomX, 3) << c.what;
-            EXPECT_EQ(back.cursor, 2) << c.what << ": the way back is the scene's second command";
-            EXPECT_EQ(back.firstKind, 13) << c.what << ": after its first, the fade-out";
+            EXPECT_EQ(back.cursor, 54) << c.what << ": the way back is the scene's 223";
+            EXPECT_EQ(back.firstKind, 43) << c.what << ": the scene's first command, a turn";
             EXPECT_EQ(back.talkMode, 1) << c.what << ": in the same talk";
         }
         EXPECT_EQ(modMAP::SkipRoomItemOnce, 0) << c.what << ": spent by the entry";
@@ -272,7 +289,7 @@ TEST_F(Recollection, TheCountAndTheChapter) {
         {4, 8, 0, 5, 8},
         {5, 8, 0, 6, 9},   // the sixth: chapter 9
         {6, 9, 0, 7, 9},
-        {7, 10, 1, 8, 10},  // the waking-up, whatever the count
+        {7, 10, 1, 7, 10},  // the waking-up, whatever the count: it ends in the pages
         {0, 3, 1, 0, 3},
     };
     for (const auto& c : cases) {
@@ -283,7 +300,8 @@ TEST_F(Recollection, TheCountAndTheChapter) {
         Play();
         const std::string what = std::to_string(c.seen) + "/" + std::to_string(c.chapter) + "/" +
                                  std::to_string(c.arg);
-        EXPECT_EQ(modMAP::RoomX, 3) << what << ": back";
+        // the waking-up does not leave the stage: the closing pages follow
+        EXPECT_EQ(modMAP::RoomX, c.arg > 0 ? 0 : 3) << what << ": back";
         EXPECT_EQ(hensu::StoryFlags[kSeen], c.seenAfter) << what;
         EXPECT_EQ(hensu::ProgressCounters[kChapter], c.chapterAfter) << what;
         EXPECT_EQ(hensu::StoryFlags[kMarkerFlag], 0) << what;
@@ -306,7 +324,7 @@ TEST_F(Recollection, AStateWithoutAStageIsRefused) {
         rc::SavedRoomX = 77;
         rc::RecollectionFinal = 5;
         Scene({{222, c.arg}, Say(1, "Pあ"), {0}});
-        Play();
+        Play(false);
         const std::string what = std::to_string(c.seen) + "/" + std::to_string(c.chapter) + "/" +
                                  std::to_string(c.arg);
         EXPECT_NE(stderrText.find("recollection not entered"), std::string::npos) << what << stderrText;
@@ -355,7 +373,10 @@ TEST_F(Recollection, OnlyTheEntryOfANewStagePlaysItsScene) {
     ASSERT_TRUE(rc::EnterRecollection(0));
     modMAP::EnterRoom();
     testing::internal::GetCapturedStderr();
-    ASSERT_EQ(EventQueue[1].Kind, 13) << "the stage's scene";
+    ASSERT_EQ(EventQueue[1].Kind, 43) << "the stage's scene";
+    testing::internal::CaptureStderr();
+    PlayOut();
+    testing::internal::GetCapturedStderr();
     ASSERT_EQ(modMAP::RoomX, 3) << "played through, back in the room";
     EventQueue[1].Kind = 41;
     modMAP::RoomX = 0;
@@ -381,7 +402,7 @@ TEST_F(Recollection, LeavingWithoutEnteringARoom) {
     modMAP::RoomY = 0;
     modMAP::RoomEntryFrame = 0;
     Scene({{229}, Say(1, "Pあ"), {0}});
-    Play();
+    Play(false);
     EXPECT_EQ(modMAP::RoomX, 4);
     EXPECT_EQ(modMAP::RoomY, 5);
     EXPECT_EQ(ActorX[1], 513);
