@@ -12,6 +12,7 @@
 #include "events/dataKAISOU.h"
 #include "field/MapModules.h"
 #include "field/modBackHyoziH.h"
+#include "shell/FormVM.h"
 
 namespace {
 
@@ -274,37 +275,85 @@ TEST_F(Recollection, EachStageStartsTheRoomAfresh) {
     }
 }
 
-// The count rises only when a recollection is left in chapters 7 to 10, and
-// the sixth moves the story to chapter 9.
+// Every row of the choice: the scene plays from its first entry in the talk
+// that entered the stage, its cast standing; played to its end on decide
+// keys it brings the party back to the saved room and rounded place, with
+// its leader and companion and without the room's item. The count rises
+// only when a recollection is left in chapters 7 to 10, and the sixth moves
+// the story to chapter 9. The first dream leads on to the clearing; the
+// waking-up stays on the stage for the closing pages.
 TEST_F(Recollection, TheCountAndTheChapter) {
     const struct {
         int16_t seen, chapter, arg, seenAfter, chapterAfter;
+        int16_t firstKind, firstWindow;  // the scene's entry 1, and where the runner first stops
+        std::vector<std::pair<int, const char*>> cast;
     } cases[] = {
-        {0, 0, 0, 0, 0},   // the prologue
-        {0, 1, 0, 0, 1},   // the prologue in chapter 1
-        {0, 7, 0, 1, 7},   // the opening
-        {0, 10, 0, 1, 10},
-        {1, 6, 0, 1, 6},   // recollection 1 left in chapter 6 is not counted
-        {1, 11, 0, 1, 11},
-        {4, 8, 0, 5, 8},
-        {5, 8, 0, 6, 9},   // the sixth: chapter 9
-        {6, 9, 0, 7, 9},
-        {7, 10, 1, 7, 10},  // the waking-up, whatever the count: it ends in the pages
-        {0, 3, 1, 0, 3},
+        {0, 0, 0, 0, 0, 43, 2, {{6, "ptia"}, {7, "pels"}}},  // the prologue
+        {0, 1, 0, 0, 1, 43, 2, {{6, "ptia"}, {7, "pels"}}},  // the prologue in chapter 1
+        {0, 7, 0, 1, 7, 43, 2, {{6, "ktib"}, {7, "kolb"}}},  // the opening
+        {0, 10, 0, 1, 10, 43, 2, {{6, "ktib"}, {7, "kolb"}}},
+        {1, 6, 0, 1, 6, 43, 2, {{6, "ktia"}, {7, "koli"}, {8, "kmit"}, {9, "kbra"}}},  // not counted in chapter 6
+        {1, 11, 0, 1, 11, 43, 2, {{6, "ktia"}, {7, "koli"}, {8, "kmit"}, {9, "kbra"}}},
+        {2, 7, 0, 3, 7, 43, 2, {{6, "ktia"}, {7, "koli"}, {8, "kbra"}}},
+        {3, 10, 0, 4, 10, 43, 2, {{6, "ktia"}, {7, "koli"}}},
+        {4, 8, 0, 5, 8, 13, 2, {{7, "kolc"}, {9, "kbra"}}},
+        {5, 8, 0, 6, 9, 1, 1, {{6, "ktia"}, {7, "koli"}, {8, "kand"}, {9, "kaug"}}},  // the sixth: chapter 9
+        {6, 9, 0, 7, 9, 2, 1, {{6, "ktib"}, {7, "koli"}, {8, "kand"}}},
+        {7, 10, 1, 7, 10, 38, 2, {{6, "ktia"}, {7, "koli"}}},  // the waking-up, whatever the count
+        {0, 3, 1, 0, 3, 38, 2, {{6, "ktia"}, {7, "koli"}}},
     };
     for (const auto& c : cases) {
         SetUp();
+        dataMAP1::SetMapMonsters();  // the first dream's people are the home forest's
         hensu::StoryFlags[kSeen] = c.seen;
         hensu::ProgressCounters[kChapter] = c.chapter;
+        modMAP::RoomRecord& room = modMAP::CurrentRoom();
+        room.ItemClass = 15;
+        room.ItemNumber = 6;
+        room.ItemPending = 0;
         StartingScene(c.arg);
-        Play();
+        Play(false);
         const std::string what = std::to_string(c.seen) + "/" + std::to_string(c.chapter) + "/" +
                                  std::to_string(c.arg);
-        // the waking-up does not leave the stage: the closing pages follow
-        EXPECT_EQ(modMAP::RoomX, c.arg > 0 ? 0 : 3) << what << ": back";
+        ASSERT_EQ(g_entries.size(), 1u) << what << ": the stage";
+        EXPECT_EQ(g_entries[0].roomX, 0) << what;
+        EXPECT_EQ(hensu::TalkMode, 1) << what;
+        EXPECT_EQ(EventQueue[1].Kind, c.firstKind) << what;
+        EXPECT_EQ(EventCursor, c.firstWindow) << what << ": played from entry 1 to its first window";
+        for (const auto& [slot, key] : c.cast) {
+            EXPECT_EQ(ActorTable[static_cast<size_t>(slot)].State, StateIdle) << what << " " << key;
+            EXPECT_EQ(ActorTable[static_cast<size_t>(slot)].Key, key) << what;
+        }
+
+        testing::internal::CaptureStderr();
+        decideKeys = PlayOut();
+        testing::internal::GetCapturedStderr();
+        EXPECT_GT(decideKeys, 0) << what;
+        EXPECT_EQ(hensu::TalkMode, 0) << what << ": played to its end";
         EXPECT_EQ(hensu::StoryFlags[kSeen], c.seenAfter) << what;
         EXPECT_EQ(hensu::ProgressCounters[kChapter], c.chapterAfter) << what;
         EXPECT_EQ(hensu::StoryFlags[kMarkerFlag], 0) << what;
+        if (c.arg > 0) {
+            // the waking-up does not leave the stage: the closing pages follow
+            EXPECT_EQ(modMAP::RoomX, 0) << what;
+            EXPECT_EQ(FormVM::GameMode, 7) << what << ": the page window";
+        } else if (c.seen == 0 && c.chapter < 2) {
+            EXPECT_EQ(modMAP::RoomX, 3) << what << ": the clearing";
+            EXPECT_EQ(modMAP::RoomY, 3) << what;
+            EXPECT_EQ(ActorX[1], 600) << what;
+            EXPECT_EQ(ActorY[1], 280) << what;
+            EXPECT_EQ(hensu::LeaderIndex, 1) << what;
+            EXPECT_EQ(hensu::CompanionIndex, 0) << what;
+        } else {
+            EXPECT_EQ(modMAP::RoomX, 3) << what << ": back";
+            EXPECT_EQ(modMAP::RoomY, 2) << what;
+            EXPECT_EQ(ActorX[1], 512) << what << ": rounded";
+            EXPECT_EQ(ActorY[1], 240) << what;
+            EXPECT_EQ(hensu::LeaderIndex, 3) << what;
+            EXPECT_EQ(hensu::CompanionIndex, 2) << what;
+            EXPECT_NE(ActorTable[6].State, StateItem) << what << ": no room item on the way back";
+            EXPECT_EQ(rc::RecollectionTint, 0) << what;
+        }
         TearDown();
     }
     SetUp();
