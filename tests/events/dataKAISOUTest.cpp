@@ -12,6 +12,7 @@
 #include "events/dataKAISOU.h"
 #include "field/MapModules.h"
 #include "field/modBackHyoziH.h"
+#include "events/stageNameWindow.h"
 #include "shell/FormVM.h"
 
 namespace {
@@ -357,6 +358,122 @@ TEST_F(Recollection, TheCountAndTheChapter) {
         TearDown();
     }
     SetUp();
+}
+
+// The last recollection, played at the magic forest's gate (1, 0), leaves
+// the restored room over the ground: into the demon temple's (11, 6) at
+// (460, 280) with the party of before, and without that room's item.
+void BuildDemonTemple() {
+    modMAP::MapName = "魔神殿";
+    modMAP::MapMaxX = 11;
+    modMAP::MapMaxY = 11;
+    modMAP::RoomGrid[11][6].ItemClass = 15;
+    modMAP::RoomGrid[11][6].ItemNumber = 6;
+}
+TEST_F(Recollection, TheLastOneLeadsIntoTheDemonTemple) {
+    std::filesystem::create_directories(folder.Path() / "SAVE" / "MAP" / "dat-1");
+    modMAP::ReplaceMapModule(9, {nullptr, nullptr, Dispatch, Hook});
+    modMAP::ReplaceMapModule(36, {nullptr, BuildDemonTemple, Dispatch, Hook});
+    modMAP::MapName = "魔法の森";
+    modMAP::MapMaxX = 8;
+    modMAP::MapMaxY = 8;
+    modMAP::RoomX = 1;
+    modMAP::RoomY = 0;
+    modMAP::CurrentRoom().AutoEvent = 1;
+    hensu::StoryFlags[kSeen] = 6;
+    hensu::ProgressCounters[kChapter] = 9;
+    StartingScene(0);
+    Play();
+    EXPECT_EQ(hensu::TalkMode, 0);
+    EXPECT_EQ(modMAP::MapName, "魔神殿");
+    EXPECT_EQ(modMAP::RoomX, 11);
+    EXPECT_EQ(modMAP::RoomY, 6);
+    EXPECT_EQ(ActorX[1], 460);
+    EXPECT_EQ(ActorY[1], 280);
+    EXPECT_EQ(hensu::LeaderIndex, 3);
+    EXPECT_EQ(hensu::CompanionIndex, 2);
+    EXPECT_EQ(hensu::StoryFlags[kSeen], 7);
+    EXPECT_EQ(hensu::ProgressCounters[kChapter], 9);
+    EXPECT_EQ(rc::RecollectionTint, 0);
+    EXPECT_NE(ActorTable[6].State, StateItem) << "the temple's first room places no item on that entry";
+    ASSERT_FALSE(g_entries.empty());
+    EXPECT_EQ(g_entries.back().roomX, 11) << "the temple's room entered last";
+    EXPECT_EQ(EventCursor, 66) << "the scene's end mark";
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "SAVE" / "MAP" / "dat-1" / "MP9.vrm"));
+}
+
+// The waking-up: the morning before its first entry, its two pictures up
+// and down again over the frames, the page window after its last command;
+// after the fifth page the party stands in room (10, 6) at (700, 300) with
+// the party of before, story flag 73 set and the recollection's light
+// cleared, so that a later fade-in lights the room by its own look.
+TEST_F(Recollection, TheWakingUpEndsInTheClosingPages) {
+    for (const char* name : {"ept1.vpg", "ept2.vpg"}) {
+        const std::filesystem::path p = folder.Path() / "templ" / "ch" / name;
+        std::filesystem::create_directories(p.parent_path());
+        ASSERT_TRUE(testsupport::WriteSolidPng(p, 64, 64, 0xFF6080A0u));
+    }
+    hensu::StoryFlags[kSeen] = 4;
+    hensu::ProgressCounters[kChapter] = 9;
+    modBackHyoziH::TimeOfDay = 3;
+    StartingScene(1);
+    Play(false);
+    EXPECT_EQ(modMAP::RoomX, 0);
+    EXPECT_EQ(modBackHyoziH::TimeOfDay, 1) << "the morning, from the first entry on";
+    EXPECT_EQ(KAIWA::EventPictureFade, 1) << "the first picture comes up";
+
+    int16_t highest = 0;
+    bool firstDrawn = false, secondDrawn = false;
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 30000 && hensu::TalkMode == 1; ++i) {
+        if (hensu::ConfirmLatch == 1 && KAIWA::EventWaitFrames == 0) {
+            Tap('Z');
+        } else if (KAIWA::EventPictureFade > 0) {
+            calls.clear();
+            sys::DoEvents();
+            KAIWA::DrawEventPictures();  // the field frame's stand-in while a picture is up
+            highest = std::max(highest, KAIWA::PictureFadeLevel);
+            firstDrawn = firstDrawn || Draws(1) > 0;
+            secondDrawn = secondDrawn || (KAIWA::EventPicture2Shown == 1 && Draws(2) > 0);
+        } else {
+            Frame();
+        }
+    }
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(highest, 15) << "faded all the way in";
+    EXPECT_TRUE(firstDrawn);
+    EXPECT_TRUE(secondDrawn);
+    EXPECT_EQ(KAIWA::EventPictureFade, 0) << "taken down";
+    EXPECT_EQ(EventCursor, 65) << "the scene's end mark";
+    ASSERT_EQ(FormVM::GameMode, 7) << "the page window";
+    EXPECT_EQ(modMAP::RoomX, 0) << "still on the stage";
+    EXPECT_EQ(rc::RecollectionTint, 1);
+
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 6000 && FormVM::GameMode == 7; ++i) stageNameWindow::StageWindowFrame();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(stageNameWindow::PageNumber, 6) << "five pages shown";
+    EXPECT_EQ(modMAP::RoomX, 10);
+    EXPECT_EQ(modMAP::RoomY, 6);
+    EXPECT_EQ(ActorX[1], 700);
+    EXPECT_EQ(ActorY[1], 300);
+    EXPECT_EQ(hensu::LeaderIndex, 3);
+    EXPECT_EQ(hensu::CompanionIndex, 2);
+    EXPECT_EQ(hensu::StoryFlags[73], 1);
+    EXPECT_EQ(hensu::TalkMode, 0);
+    EXPECT_EQ(hensu::StoryFlags[kSeen], 4) << "counted by no way back";
+    EXPECT_EQ(hensu::ProgressCounters[kChapter], 9);
+    EXPECT_EQ(modBackHyoziH::TimeOfDay, 1);
+    EXPECT_EQ(rc::RecollectionTint, 0) << "cleared on the way back from the pages";
+
+    // a fade-in of a later scene: the room's own light, not the stage's white
+    modMAP::ApplyRoomLighting();
+    const int32_t own = modBackHyoziH::BackdropTint;
+    ASSERT_NE(own, 0xFFFFFF) << "a room whose light tells";
+    modBackHyoziH::BackdropTint = 0;
+    Scene({{12}, {0}});
+    Play(false);
+    EXPECT_EQ(modBackHyoziH::BackdropTint, own);
 }
 
 // A state without a stage, or a negative argument, is refused: nothing is
