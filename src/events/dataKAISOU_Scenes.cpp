@@ -4,6 +4,8 @@
 // then writes its script into the event queue from entry 1 with its end
 // mark. The scripts never branch and set no flag: the count of the
 // recollections and the chapter change only as the interlude is left.
+#include <span>
+
 #include "combat/ActorSlots.h"
 #include "combat/SenM.h"
 #include "events/dataKAISOU.h"
@@ -668,6 +670,12 @@ constexpr SceneLine kWakingUp[] = {
     kPages,                                                                              // 64
 };
 
+// A scene: its cast stood, then its script from entry 1 with the end mark.
+void Write(const SetUp& s, std::span<const SceneLine> script) {
+    Stand(s);
+    dataMAP1::WriteScene(script);
+}
+
 // The home forest's clearing, where the first dream leads on to with tia
 // alone, wherever it was entered from.
 constexpr int16_t kClearingX = 3, kClearingY = 3, kClearingLeaderX = 600, kClearingLeaderY = 280;
@@ -675,7 +683,7 @@ constexpr int16_t kClearingX = 3, kClearingY = 3, kClearingLeaderX = 600, kClear
 }  // namespace
 
 void SceneRecollectionPrologue() {
-    Stand(kPrologueSetUp);
+    Write(kPrologueSetUp, kPrologue);
     SavedRoomX = kClearingX;
     SavedRoomY = kClearingY;
     SavedPlayerX = kClearingLeaderX;
@@ -683,48 +691,17 @@ void SceneRecollectionPrologue() {
     SavedLeader = 1;
     SavedCompanion = 0;
     hensu::CompanionIndex = 0;
-    dataMAP1::WriteScene(kPrologue);
 }
-
-void SceneRecollectionOpening() {
-    Stand(kOpeningSetUp);
-    dataMAP1::WriteScene(kOpening);
-}
-
-void SceneRecollection1() {
-    Stand(kRecollection1SetUp);
-    dataMAP1::WriteScene(kRecollection1);
-}
-
-void SceneRecollection2() {
-    Stand(kRecollection2SetUp);
-    dataMAP1::WriteScene(kRecollection2);
-}
-
-void SceneRecollection3() {
-    Stand(kRecollection3SetUp);
-    dataMAP1::WriteScene(kRecollection3);
-}
-
-void SceneRecollection4() {
-    Stand(kRecollection4SetUp);
-    dataMAP1::WriteScene(kRecollection4);
-}
-
-void SceneRecollection5() {
-    Stand(kRecollection5SetUp);
-    dataMAP1::WriteScene(kRecollection5);
-}
-
-void SceneRecollection6() {
-    Stand(kRecollection6SetUp);
-    dataMAP1::WriteScene(kRecollection6);
-}
-
+void SceneRecollectionOpening() { Write(kOpeningSetUp, kOpening); }
+void SceneRecollection1() { Write(kRecollection1SetUp, kRecollection1); }
+void SceneRecollection2() { Write(kRecollection2SetUp, kRecollection2); }
+void SceneRecollection3() { Write(kRecollection3SetUp, kRecollection3); }
+void SceneRecollection4() { Write(kRecollection4SetUp, kRecollection4); }
+void SceneRecollection5() { Write(kRecollection5SetUp, kRecollection5); }
+void SceneRecollection6() { Write(kRecollection6SetUp, kRecollection6); }
 void SceneWakingUp() {
-    Stand(kWakingUpSetUp);
     modBackHyoziH::TimeOfDay = 1;  // the morning
-    dataMAP1::WriteScene(kWakingUp);
+    Write(kWakingUpSetUp, kWakingUp);
 }
 
 }  // namespace dataKAISOU

@@ -48,13 +48,7 @@ protected:
         std::filesystem::create_directories(folder.Path() / "SAVE" / "MAP" / "dat-1");
         g_entries.clear();
         g_answer = 0;
-        modMAP::ReplaceMapModule(1, {nullptr, nullptr, Dispatch, Hook});
-        modMAP::MapName = "安らぎの森";
-        modMAP::MapMaxX = 6;
-        modMAP::MapMaxY = 6;
-        modMAP::RoomX = 3;
-        modMAP::RoomY = 2;
-        modMAP::CurrentRoom().AutoEvent = 1;
+        InMap(1, "安らぎの森", 6, 3, 2);
         hensu::LeaderIndex = 3;
         hensu::CompanionIndex = 2;
         ActorX[1] = 512.5f;
@@ -67,6 +61,17 @@ protected:
     void TearDown() override {
         modMAP::ClearMapModuleReplacements();
         TalkTest::TearDown();
+    }
+    // The party in room (x, y) of map n, a test module of that extent whose
+    // room entries the hook notes; the room has its automatic event.
+    static void InMap(int16_t n, const char* name, int16_t extent, int16_t x, int16_t y) {
+        modMAP::ReplaceMapModule(n, {nullptr, nullptr, Dispatch, Hook});
+        modMAP::MapName = name;
+        modMAP::MapMaxX = extent;
+        modMAP::MapMaxY = extent;
+        modMAP::RoomX = x;
+        modMAP::RoomY = y;
+        modMAP::CurrentRoom().AutoEvent = 1;
     }
     // A scene that fades out and enters the interlude at its fourth command;
     // the command after it must never run.
@@ -326,7 +331,11 @@ TEST_F(Recollection, TheCountAndTheChapter) {
             EXPECT_EQ(ActorTable[static_cast<size_t>(slot)].Key, key) << what;
         }
 
+        // the first window, only the code D, is passed over without a key
         testing::internal::CaptureStderr();
+        Frames(40);
+        EXPECT_GT(EventCursor, c.firstWindow) << what;
+        EXPECT_NE(EventQueue[static_cast<size_t>(EventCursor)].Text.back(), 'D') << what << ": a spoken line waits";
         decideKeys = PlayOut();
         testing::internal::GetCapturedStderr();
         EXPECT_GT(decideKeys, 0) << what;
@@ -371,15 +380,8 @@ void BuildDemonTemple() {
     modMAP::RoomGrid[11][6].ItemNumber = 6;
 }
 TEST_F(Recollection, TheLastOneLeadsIntoTheDemonTemple) {
-    std::filesystem::create_directories(folder.Path() / "SAVE" / "MAP" / "dat-1");
-    modMAP::ReplaceMapModule(9, {nullptr, nullptr, Dispatch, Hook});
+    InMap(9, "魔法の森", 8, 1, 0);
     modMAP::ReplaceMapModule(36, {nullptr, BuildDemonTemple, Dispatch, Hook});
-    modMAP::MapName = "魔法の森";
-    modMAP::MapMaxX = 8;
-    modMAP::MapMaxY = 8;
-    modMAP::RoomX = 1;
-    modMAP::RoomY = 0;
-    modMAP::CurrentRoom().AutoEvent = 1;
     hensu::StoryFlags[kSeen] = 6;
     hensu::ProgressCounters[kChapter] = 9;
     StartingScene(0);
