@@ -16,31 +16,6 @@ namespace dataMAP1 {
 
 using namespace ActorSlots;
 
-// ---- the writer ----
-
-SceneWriter SceneWriter::AfterCursor() {
-    SceneWriter w;
-    w.n_ = EventCursor;
-    return w;
-}
-
-void SceneWriter::Add(int16_t kind, int16_t param, const std::string& name, int16_t a, int16_t b,
-                      const std::string& text) {
-    ++n_;
-    SetEventCommand(n_, kind, param, name, a, b, text);
-}
-
-void SceneWriter::Add(const SceneLine& line) {
-    if (line.when && !line.when()) return;
-    Add(line.kind, line.param, line.name, line.a, line.b, line.text);
-}
-
-void SceneWriter::Add(std::span<const SceneLine> lines) {
-    for (const SceneLine& line : lines) Add(line);
-}
-
-void SceneWriter::End() { SetEventCommand(static_cast<int16_t>(n_ + 1), 0, 0, "", 0, 0, ""); }
-
 namespace {
 
 constexpr auto TiaLeads = LeaderIs<1>;
@@ -206,12 +181,6 @@ constexpr SceneLine kCheer[] = {
 };
 
 }  // namespace
-
-void WriteScene(std::span<const SceneLine> lines) {
-    SceneWriter w;
-    w.Add(lines);
-    w.End();
-}
 
 void ScenePetReaction(int16_t& slot) {
     SceneWriter w;
