@@ -10,17 +10,19 @@
 #include "combat/SenM.h"
 #include "events/dataKAISOU.h"
 #include "field/modBackHyoziH.h"
-#include "scenario/home/dataMAP1.h"
+#include "gamedata/hensu.h"
+#include "scenario/common/MapFrame.h"
 
 namespace dataKAISOU {
 
 namespace {
 
-using dataMAP1::CloseWindow;
-using dataMAP1::kFaceLeft;
-using dataMAP1::kFaceRight;
-using dataMAP1::SceneLine;
-using dataMAP1::WaitFrames;
+using MapFrame::CloseWindow;
+using MapFrame::kFaceLeft;
+using MapFrame::kFaceRight;
+using MapFrame::SayAt;
+using MapFrame::SceneLine;
+using MapFrame::WaitFrames;
 
 // ---- the set-up ----
 
@@ -59,10 +61,10 @@ void Stand(const SetUp& s) {
 constexpr int16_t kTopX = 50, kTopY = 40;
 constexpr int16_t kBottomX = 70, kBottomY = 320;
 constexpr SceneLine Top(int16_t window, int16_t side, const char* face, const char* text) {
-    return {window, side, face, kTopX, kTopY, text};
+    return SayAt(window, side, face, kTopX, kTopY, text);
 }
 constexpr SceneLine Bottom(int16_t window, int16_t side, const char* face, const char* text) {
-    return {window, side, face, kBottomX, kBottomY, text};
+    return SayAt(window, side, face, kBottomX, kBottomY, text);
 }
 
 constexpr SceneLine Facing(int16_t slot, int16_t facing) { return {43, slot, "", facing}; }
@@ -673,7 +675,7 @@ constexpr SceneLine kWakingUp[] = {
 // A scene: its cast stood, then its script from entry 1 with the end mark.
 void Write(const SetUp& s, std::span<const SceneLine> script) {
     Stand(s);
-    dataMAP1::WriteScene(script);
+    MapFrame::WriteScene(script);
 }
 
 // The home forest's clearing, where the first dream leads on to with tia
