@@ -62,6 +62,17 @@ protected:
         modMAP::ClearMapModuleReplacements();
         TalkTest::TearDown();
     }
+    // The party stands in room (x, y) at (leaderX, depth), led by whom it
+    // was led by before the interlude.
+    static void ExpectParty(const std::string& what, int16_t x, int16_t y, float leaderX, float depth,
+                            int16_t leader = 3, int16_t companion = 2) {
+        EXPECT_EQ(modMAP::RoomX, x) << what;
+        EXPECT_EQ(modMAP::RoomY, y) << what;
+        EXPECT_EQ(ActorX[1], leaderX) << what;
+        EXPECT_EQ(ActorY[1], depth) << what;
+        EXPECT_EQ(hensu::LeaderIndex, leader) << what;
+        EXPECT_EQ(hensu::CompanionIndex, companion) << what;
+    }
     // The party in room (x, y) of map n, a test module of that extent whose
     // room entries the hook notes; the room has its automatic event.
     static void InMap(int16_t n, const char* name, int16_t extent, int16_t x, int16_t y) {
@@ -348,19 +359,9 @@ TEST_F(Recollection, TheCountAndTheChapter) {
             EXPECT_EQ(modMAP::RoomX, 0) << what;
             EXPECT_EQ(FormVM::GameMode, 7) << what << ": the page window";
         } else if (c.seen == 0 && c.chapter < 2) {
-            EXPECT_EQ(modMAP::RoomX, 3) << what << ": the clearing";
-            EXPECT_EQ(modMAP::RoomY, 3) << what;
-            EXPECT_EQ(ActorX[1], 600) << what;
-            EXPECT_EQ(ActorY[1], 280) << what;
-            EXPECT_EQ(hensu::LeaderIndex, 1) << what;
-            EXPECT_EQ(hensu::CompanionIndex, 0) << what;
+            ExpectParty(what + ": the clearing", 3, 3, 600, 280, 1, 0);
         } else {
-            EXPECT_EQ(modMAP::RoomX, 3) << what << ": back";
-            EXPECT_EQ(modMAP::RoomY, 2) << what;
-            EXPECT_EQ(ActorX[1], 512) << what << ": rounded";
-            EXPECT_EQ(ActorY[1], 240) << what;
-            EXPECT_EQ(hensu::LeaderIndex, 3) << what;
-            EXPECT_EQ(hensu::CompanionIndex, 2) << what;
+            ExpectParty(what + ": back, rounded", 3, 2, 512, 240);
             EXPECT_NE(ActorTable[6].State, StateItem) << what << ": no room item on the way back";
             EXPECT_EQ(rc::RecollectionTint, 0) << what;
         }
@@ -388,12 +389,7 @@ TEST_F(Recollection, TheLastOneLeadsIntoTheDemonTemple) {
     Play();
     EXPECT_EQ(hensu::TalkMode, 0);
     EXPECT_EQ(modMAP::MapName, "魔神殿");
-    EXPECT_EQ(modMAP::RoomX, 11);
-    EXPECT_EQ(modMAP::RoomY, 6);
-    EXPECT_EQ(ActorX[1], 460);
-    EXPECT_EQ(ActorY[1], 280);
-    EXPECT_EQ(hensu::LeaderIndex, 3);
-    EXPECT_EQ(hensu::CompanionIndex, 2);
+    ExpectParty("the temple", 11, 6, 460, 280);
     EXPECT_EQ(hensu::StoryFlags[kSeen], 7);
     EXPECT_EQ(hensu::ProgressCounters[kChapter], 9);
     EXPECT_EQ(rc::RecollectionTint, 0);
@@ -455,12 +451,7 @@ TEST_F(Recollection, TheWakingUpEndsInTheClosingPages) {
     for (int i = 0; i < 6000 && FormVM::GameMode == 7; ++i) stageNameWindow::StageWindowFrame();
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(stageNameWindow::PageNumber, 6) << "five pages shown";
-    EXPECT_EQ(modMAP::RoomX, 10);
-    EXPECT_EQ(modMAP::RoomY, 6);
-    EXPECT_EQ(ActorX[1], 700);
-    EXPECT_EQ(ActorY[1], 300);
-    EXPECT_EQ(hensu::LeaderIndex, 3);
-    EXPECT_EQ(hensu::CompanionIndex, 2);
+    ExpectParty("after the pages", 10, 6, 700, 300);
     EXPECT_EQ(hensu::StoryFlags[73], 1);
     EXPECT_EQ(hensu::TalkMode, 0);
     EXPECT_EQ(hensu::StoryFlags[kSeen], 4) << "counted by no way back";
