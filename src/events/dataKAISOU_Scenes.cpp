@@ -77,9 +77,9 @@ constexpr SceneLine kFadeIn = {12};
 constexpr SceneLine kFadeOut = {13};
 constexpr SceneLine kMusicDown = {15, 0, "", 1000};
 constexpr SceneLine kStageDark = {225, 0};
-constexpr SceneLine kLeave = {223};             // back to the saved place, its room entered
+constexpr SceneLine kLeave = {223};              // back to the saved place, its room entered
 constexpr SceneLine kLeaveWithoutEntry = {229};  // back to the saved place, no room entered
-constexpr SceneLine kLeaveByGround = {226, 0};  // out of the restored room, into the next
+constexpr SceneLine kLeaveByGround = {226, 0};   // out of the restored room, into the next
 constexpr SceneLine Picture(const char* name) { return {38, 0, name}; }
 constexpr SceneLine SecondPicture(const char* name) { return {39, 0, name}; }
 constexpr SceneLine kPicturesAway = {203};
