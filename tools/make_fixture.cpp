@@ -422,10 +422,11 @@ void SaveOpeningFixtures() {
 // the five closing pages, and the cast's one sheet (second key "kaisou": a
 // figure of its own colour per character, 64 x 128 each) with a stance and
 // every motion the scenes give for each actor key. The first dream's two
-// people are the home forest's. Placeholders, not the game's own.
+// people are the home forest's (mit's face too). Placeholders, not the
+// game's own.
 constexpr const char* kRecollectionFaces[] = {
     "tiaD1", "tiaD2", "tiaD3", "tiaD10", "tiaF1b", "oliD1", "oliD2", "oliF3", "oliC1",
-    "oliC2", "braF1", "braF2", "braF3", "mitF1", "andF1", "augF1", "elsF2",
+    "oliC2", "braF1", "braF2", "braF3", "andF1", "augF1", "elsF2",
 };
 
 void SaveRecollectionFixtures() {
@@ -486,9 +487,27 @@ void SaveRecollectionFixtures() {
             WriteText("\\stk\\" + k + walk + ".vrn", show(cell, 1) + "MOVC,1," + std::to_string(ahead) + ",0,2\r\n" +
                                                       show(cell, 40) + "MOVEND\r\n" + "END\r\n");
     }
-    // the first dream's people stand and move on their own sheet ("pam")
-    for (const char* name : {"ptiakam1", "ptiakam2", "pelskam1", "pelssta1", "pelsend1"})
+    // the first dream's guide (tia's "ptia" motions are the rest house's)
+    for (const char* name : {"pelskam1", "pelssta1", "pelsend1"})
         WriteText(std::string("\\stk\\") + name + ".vrn", show(0, 30) + "END\r\n");
+}
+
+// The rest house's people for the offers, the healer and the trades: mit's
+// face and the faces of the members' offers and replies, the members'
+// stances and own motions, las's motions (her healing technique heals the
+// leader with a HEAL step), and the leaders' motions of these scenes. A
+// display step of one cell of the sheet, then the end, or a stance looping.
+void SaveRestHouseFixtures(const Canvas& face) {
+    for (const char* name : {"mitF1", "morF2", "croF2", "livF1", "rilF1", "pamF4"})
+        Save(std::string("\\templ\\ch\\") + name + ".vnn", face);
+    const std::string stance = Show(kStand1, 16) + Show(kStand2, 16) + "RET,0,0\r\n";
+    for (const char* key : {"ptia", "pmor", "pcro", "pliv", "pril", "pmit", "plas"})
+        WriteText(std::string("\\stk\\") + key + "kam1.vrn", stance);
+    const std::string motion = Show(kReady, 12) + Show(kStand1, 8) + "END\r\n";
+    for (const char* name : {"ptiakam2", "pcrokam2", "prilkam2", "plaskam2", "plascomE2", "pamcomO", "tiacom1",
+                             "tiawait1", "rilTOKU1", "rilcom1"})
+        WriteText(std::string("\\stk\\") + name + ".vrn", motion);
+    WriteText("\\stk\\plaswazH1.vrn", Show(kReady, 10) + "HEAL\r\n" + Show(kStrike, 20) + "END\r\n");
 }
 
 }  // namespace
@@ -612,6 +631,7 @@ int main(int argc, char** argv) {
         for (const char* face : {"pamF1", "pamF5", "lasF1", "morF1", "tiaF4", "tiaF4b", "tiaF5", "tiaF5b"})
             Save(std::string("\\templ\\ch\\") + face + ".vnn", c);
         for (const char* face : kRecollectionFaces) Save(std::string("\\templ\\ch\\") + face + ".vnn", c);
+        SaveRestHouseFixtures(c);
     }
     {
         Canvas c(256, 256);

@@ -144,12 +144,18 @@ void SceneStaffQuestBegins();
 void SceneRilCaught();
 void SceneWindStaffReport();
 void SceneCroOffersHelp();
+
+// ---- the party members' offers to lead ----
+// A member standing in the rest house greets the leader and offers to take
+// over (question 3 on the offer); its reply comes from AnswerChangeLeader or
+// AnswerKeepLeader. tia's offer is for a leader at half its strength or
+// less; under ril's lead mor's scene draws one number, and on 0 (of 30) ril
+// teases him instead and nothing is asked.
 void SceneSwapOfferTia();
 void SceneSwapOfferMor();
 void SceneSwapOfferCro();
 void SceneSwapOfferLiv();
 void SceneSwapOfferRil();
-void SceneMitReport();
 
 // ---- a new game's first minutes, the notices and the record book ----
 // The start room in chapter 0: command 222, the first dream; its end leads to
@@ -168,8 +174,10 @@ void SceneTrainingSign();
 // the scene goes on.
 void AnswerHealYes();
 void AnswerHealNo();
-// Question 3: the reply to a change of leader, or to keeping the leader,
-// written into the queue right after EventCursor.
+// Question 3: the reply of the member who offered (SwapCandidate) to a change
+// of leader (its word and command 46 with it), or to keeping the leader (a
+// farewell, its turn and stance, the leader's motion), written into the queue
+// right after EventCursor with its own end mark.
 void AnswerChangeLeader();
 void AnswerKeepLeader();
 // Event command 207: liv's fighting figure (type 21) joins the scene in
@@ -179,7 +187,7 @@ void PlaceLivInScene();
 // flag 83 then set), the save screen, the end; the room's item is placed on
 // every entry from now on. The caller starts the scene.
 void UseRecordBook();
-// Until the home forest's scenes are written, the answers count their calls.
+// The answers count their calls (tests follow the choices by them).
 extern int32_t AnswerHealYesCalls;
 extern int32_t AnswerHealNoCalls;
 extern int32_t AnswerChangeLeaderCalls;
@@ -205,5 +213,18 @@ extern std::array<int16_t, 5> TradeRewardNumber;
 extern std::array<int16_t, 5> TradeTitleClass;
 // Empties the requests (program start; tests).
 void ResetTradeRequests();
+
+// ---- mit's report and trades ----
+// mit reports the kills of the leader and the companion and lists her four
+// requests as they stand (on the first talk, story flag 66 still 0, after
+// drawing all four), then trades every request the party can fulfil: the
+// wanted items go, the cookies of the reward (at least one) and an errand
+// certificate (16, 19) come, and the request is drawn anew at once. After
+// the trades a count of certificates at a milestone (5 to 60 by fives)
+// brings a piece of armour. The counts hold within their 16 bits.
+void SceneMitReport();
+// Draws a new request for slot i (1 to 4) from the table of fourteen kinds,
+// again while another slot wants the same item number (of any class).
+void RollTradeRequest(int16_t& i);
 
 }  // namespace dataMAP1

@@ -1,9 +1,10 @@
 // The scene shape of the home forest and the scenes of the rest house that
-// serve the party: the welcome, the pets' reactions, the healer, and pam's
-// service, refill and cheer.
+// serve the party: the welcome, the pets' reactions, the healer and the
+// answers to her offer, and pam's service, refill and cheer.
 #include <cstdio>
 #include <limits>
 
+#include "actors/acKYOTU.h"
 #include "actors/modMOVE.h"
 #include "combat/ActorSlots.h"
 #include "combat/FILELOAD_Skill.h"
@@ -215,6 +216,26 @@ void SceneHealerWelcome() {
     FILELOAD::LoadSkillScript(6, "plaskam2");
     ActorTable[6].State = 5;
     WriteScene(kHealer);
+}
+
+void AnswerHealYes() {
+    ++AnswerHealYesCalls;
+    FILELOAD::LoadSkillScript(1, ActorTable[1].Key + "wait1");
+    acKYOTU::ActionState = "ATKPOSE";
+    FILELOAD::LoadSkillScript(6, "plaswazH1");
+    ActorTable[6].State = 5;
+    // The talk ends here, as its end mark would end it; the decide key that
+    // chose the row acts again only once it is let go.
+    hensu::TalkMode = 0;
+    hensu::FieldState = 0;
+    hensu::ConfirmLatch = 1;
+}
+
+void AnswerHealNo() {
+    ++AnswerHealNoCalls;
+    FILELOAD::LoadSkillScript(6, "plascomE2");
+    ActorTable[6].State = 5;
+    acKYOTU::ActionState = "";
 }
 
 void ScenePamService() {
