@@ -441,6 +441,81 @@ void SaveOpeningFixtures() {
     for (const char* name : {"tiaTOKU1", "tiakam1"}) WriteText(std::string("\\stk\\") + name + ".vrn", motion);
 }
 
+// The recollections: the faces of their speakers (written with the others'
+// in main), the stages' backdrops and layers, the waking-up's two pictures,
+// the five closing pages, and the cast's one sheet (second key "kaisou": a
+// figure of its own colour per character, 64 x 128 each) with a stance and
+// every motion the scenes give for each actor key. The first dream's two
+// people are the home forest's (mit's face too). Placeholders, not the
+// game's own.
+constexpr const char* kRecollectionFaces[] = {
+    "tiaD1", "tiaD2", "tiaD3", "tiaD10", "tiaF1b", "oliD1", "oliD2", "oliF3", "oliC1",
+    "oliC2", "braF1", "braF2", "braF3", "andF1", "augF1", "elsF2",
+};
+
+void SaveRecollectionFixtures() {
+    const std::pair<const char*, uint32_t> backdrops[] = {
+        {"ZI-M1.vbg", Rgb(150, 120, 90)}, {"ZI-M2.vbg", Rgb(60, 50, 90)}, {"ZI-M4.vbg", Rgb(110, 140, 100)}};
+    for (const auto& [name, colour] : backdrops) {
+        Canvas c(1024, 512, colour);
+        for (int x = 0; x < 1024; x += 128) c.Fill(x, 0, x + 4, 160, Rgb(40, 40, 40));  // the back wall's posts
+        c.Fill(0, 160, 1024, 164, Rgb(40, 40, 40));
+        Save(std::string("\\bcag\\cgc\\") + name, c);
+    }
+    {
+        Canvas back(1024, 512, Rgb(0, 0, 0, 0));
+        back.Fill(0, 0, 1024, 40, Rgb(90, 70, 50, 200));
+        Save("\\bcag\\cgc\\SH-M4.vbn", back);
+        Canvas front(1024, 512, Rgb(0, 0, 0, 0));
+        front.Fill(0, 100, 1024, 128, Rgb(70, 90, 60, 220));
+        Save("\\bcag\\cgc\\SH-M5.vbg", front);
+    }
+    for (const auto& [name, colour] : {std::pair{"ept1.vpg", Rgb(200, 180, 150)}, {"ept2.vpg", Rgb(120, 140, 200)}}) {
+        Canvas c(640, 480, colour);
+        c.Frame(60, 60, 580, 420, Rgb(250, 250, 250));
+        Save(std::string("\\templ\\ch\\") + name, c);
+    }
+    for (int page = 1; page <= 5; ++page) {
+        Canvas c(640, 480, Rgb(10, 10, 30));
+        for (int line = 0; line < page; ++line) c.Fill(200, 180 + 24 * line, 440, 190 + 24 * line, Rgb(220, 220, 220));
+        Save("\\templ\\ic\\stf" + std::to_string(page) + ".vpg", c);
+    }
+
+    // the cast's sheet: one column of figures per character
+    const std::pair<const char*, uint32_t> characters[] = {
+        {"kti", Rgb(230, 120, 140)}, {"kol", Rgb(90, 110, 200)}, {"kbr", Rgb(120, 80, 40)},
+        {"kmi", Rgb(240, 200, 90)},  {"kan", Rgb(140, 140, 150)}, {"kau", Rgb(80, 170, 90)},
+    };
+    Canvas sheet(512, 256);
+    for (int cell = 0; cell < 6; ++cell)
+        for (int y = 0; y < 256; y += 128) {
+            const int x = 64 * cell + 32;
+            sheet.Ellipse(x, y + 92, 18, 34, characters[cell].second);
+            sheet.Ellipse(x, y + 40, 15, 15, Rgb(250, 225, 200));
+        }
+    Save("\\templ\\ch\\kaisou1.vnn", sheet);
+    auto cellOf = [&](const std::string& key) {
+        for (int cell = 0; cell < 6; ++cell)
+            if (key.rfind(characters[cell].first, 0) == 0) return cell;
+        return 0;
+    };
+    auto show = [](int cell, int frames) {
+        return "HY," + std::to_string(64 * cell) + ",0,64,128,-32,-128," + std::to_string(frames) + ",0,0\r\n";
+    };
+    for (const char* key : {"ktia", "ktib", "koli", "kolb", "kolc", "kbra", "kmit", "kand", "kaug"}) {
+        const int cell = cellOf(key);
+        const std::string k = key;
+        WriteText("\\stk\\" + k + "kam1.vrn", show(cell, 20) + "RET,0,0\r\n");
+        for (const char* still : {"kam2", "kam3", "com1"}) WriteText("\\stk\\" + k + still + ".vrn", show(cell, 30) + "END\r\n");
+        for (const auto& [walk, ahead] : {std::pair{"ido1", -80}, {"ido2", 80}})
+            WriteText("\\stk\\" + k + walk + ".vrn", show(cell, 1) + "MOVC,1," + std::to_string(ahead) + ",0,2\r\n" +
+                                                      show(cell, 40) + "MOVEND\r\n" + "END\r\n");
+    }
+    // the first dream's guide (tia's "ptia" motions are the rest house's)
+    for (const char* name : {"pelskam1", "pelssta1", "pelsend1"})
+        WriteText(std::string("\\stk\\") + name + ".vrn", show(0, 30) + "END\r\n");
+}
+
 // The rest house's people for the offers, the healer and the trades: mit's
 // face and the faces of the members' offers and replies, the members'
 // stances and own motions, las's motions (her healing technique heals the
@@ -619,6 +694,7 @@ int main(int argc, char** argv) {
         for (const char* face : {"pamF1", "pamF5", "lasF1", "morF1", "tiaF4", "tiaF4b", "tiaF5", "tiaF5b"})
             Save(std::string("\\templ\\ch\\") + face + ".vnn", c);
         SaveRestHouseStoryFixtures(c);
+        for (const char* face : kRecollectionFaces) Save(std::string("\\templ\\ch\\") + face + ".vnn", c);
         SaveRestHouseFixtures(c);
     }
     {
@@ -659,6 +735,7 @@ int main(int argc, char** argv) {
     SaveEffects();
     SaveOpeningFixtures();
     SaveSouthEastForestFixtures();
+    SaveRecollectionFixtures();
 
     DX3DM::ReleaseDirectX();
     if (g_failures) {
