@@ -156,7 +156,9 @@ protected:
                                std::to_string(r.fieldState);
         EXPECT_EQ(Main({DrawOf(r.m, n)}), r.shows) << at;
         EXPECT_EQ(ActorTable[s].State, r.state) << at;
-        if (r.state != StateMoving) EXPECT_EQ(ScriptMoveMode[s], 0) << at;
+        if (r.state != StateMoving) {
+            EXPECT_EQ(ScriptMoveMode[s], 0) << at;
+        }
         EXPECT_EQ(rnd.Drawn(), rollsFrozen || r.fieldState == 0 ? 1u : 0u) << at;
         hensu::FieldState = 0;
     }

@@ -214,8 +214,12 @@ TEST_F(KindsFight, EachKindWalksHurtsTheLeaderAndIsDefeated) {
             }
             std::vector<int> cells;
             ASSERT_TRUE(PassUntil([&] { return m.State == StateIdle; }, 200, &cells));
-            if (*r.walkSuffix) EXPECT_TRUE(Has(cells, kWalkCell));
-            if (key == "zhel") EXPECT_TRUE(Has(cells, 23)) << "its follow-up walk";
+            if (*r.walkSuffix) {
+                EXPECT_TRUE(Has(cells, kWalkCell));
+            }
+            if (key == "zhel") {
+                EXPECT_TRUE(Has(cells, 23)) << "its follow-up walk";
+            }
             EXPECT_LT(ActorX[kSlot], kLeaderX + 150) << "it came close";
             EXPECT_GT(ActorX[kSlot], kLeaderX);
         }
