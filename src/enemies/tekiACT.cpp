@@ -44,9 +44,9 @@ constexpr KindRow kKinds[] = {
     {"zhit", tekiUGOKI::ZhitMain},
     {"ztyo", tekiUGOKI::ZtyoMain},
     // minotaur, skull demon, homing flyer
-    {"zmin", nullptr},
-    {"zdem", nullptr},
-    {"ztou", nullptr},
+    {"zmin", tekiUGOKI::ZminMain},
+    {"zdem", tekiUGOKI::ZdemMain},
+    {"ztou", tekiUGOKI::ZtouMain},
     // lich, jaguar, hopper, ant
     {"ztob", tekiUGOKI::ZtobMain},
     {"zlic", tekiUGOKI::ZlicMain},
@@ -63,9 +63,9 @@ constexpr KindRow kKinds[] = {
     {"zmos", tekiUGOKI::ZmosMain},
     {"zbee", tekiUGOKI::ZbeeMain},
     // skulls and lost bodies
-    {"zskp", nullptr},
-    {"zlos", nullptr},
-    {"zskl", nullptr},
+    {"zskp", tekiUGOKI::ZskpMain},
+    {"zlos", tekiUGOKI::ZlosMain},
+    {"zskl", tekiUGOKI::ZsklMain},
     // horses, skeletons, jellies
     {"zsea", tekiUGOKI::ZseaMain},
     {"zseab", tekiUGOKI::ZseabMain},
@@ -74,13 +74,13 @@ constexpr KindRow kKinds[] = {
     {"zjfh", tekiUGOKI::ZjfhMain},
     {"zjfb", tekiUGOKI::ZjfbMain},
     // harpy, goblin, wraith, griffon, eye, hippogriff, hound
-    {"zhar", nullptr},
-    {"zgob", nullptr},
-    {"zwra", nullptr},
-    {"zgri", nullptr},
-    {"zvge", nullptr},
-    {"zhip", nullptr},
-    {"zhel", nullptr},
+    {"zhar", tekiUGOKI::ZharMain},
+    {"zgob", tekiUGOKI::ZgobMain},
+    {"zwra", tekiUGOKI::ZwraMain},
+    {"zgri", tekiUGOKI::ZgriMain},
+    {"zvge", tekiUGOKI::ZvgeMain},
+    {"zhip", tekiUGOKI::ZhipMain},
+    {"zhel", tekiUGOKI::ZhelMain},
     // wyvern, statue, sea bishop, skull spider
     {"zwyv", nullptr},
     {"zbib", nullptr},
@@ -153,6 +153,10 @@ void DrawEffects(int16_t slot, int16_t mode, int step) {
 
 void FollowGround(int16_t slot) {
     const ActorRecord& a = ActorTable[slot];
+    // An actor that flies far past the grid's right or bottom edge has no
+    // ground cell to read: it neither falls, rises nor sinks there, and keeps
+    // the ground it last had.
+    if (!modMOVE::GroundCellsInGrid(slot)) return;
     if (a.Floating == 0) {
         if (EnemyAirborne[slot] == 0 && ActorJumpOffset[slot] == 0 &&
             modMOVE::CheckGroundContact(slot) == modMOVE::kAboveGround) {

@@ -1,45 +1,36 @@
 // The scene shape of the home forest and the scenes of the rest house that
-// serve the party: the welcome, the pets' reactions, the healer, and pam's
-// service, refill and cheer.
+// serve the party: the welcome, the pets' reactions, the healer and the
+// answers to her offer, and pam's service, refill and cheer.
 #include <cstdio>
-#include <limits>
 
+#include "actors/acKYOTU.h"
 #include "actors/modMOVE.h"
 #include "combat/ActorSlots.h"
 #include "combat/FILELOAD_Skill.h"
 #include "gamedata/Records.h"
 #include "gamedata/hensu.h"
+#include "platform/Basic.h"
 #include "scenario/home/dataMAP1.h"
+#include "scenario/home/dataMAP1_Story.h"
 #include "screens/modCASTSET.h"
 
 namespace dataMAP1 {
 
 using namespace ActorSlots;
 
-// ---- the writer ----
+// ---- the supplies of the story's scenes ----
 
-SceneWriter SceneWriter::AfterCursor() {
-    SceneWriter w;
-    w.n_ = EventCursor;
-    return w;
+void story::AddOwned(int16_t& owned, int16_t pieces) { owned = vb::CIntHeld(static_cast<double>(owned) + pieces); }
+
+void story::GiveSupplies(std::span<const Supply> supplies) {
+    for (const Supply& s : supplies) {
+        int16_t& owned = DATAWEPITEM::WeaponTable[static_cast<size_t>(s.cls)][static_cast<size_t>(s.number)].Owned;
+        if (s.outright)
+            owned = s.count;
+        else
+            AddOwned(owned, s.count);
+    }
 }
-
-void SceneWriter::Add(int16_t kind, int16_t param, const std::string& name, int16_t a, int16_t b,
-                      const std::string& text) {
-    ++n_;
-    SetEventCommand(n_, kind, param, name, a, b, text);
-}
-
-void SceneWriter::Add(const SceneLine& line) {
-    if (line.when && !line.when()) return;
-    Add(line.kind, line.param, line.name, line.a, line.b, line.text);
-}
-
-void SceneWriter::Add(std::span<const SceneLine> lines) {
-    for (const SceneLine& line : lines) Add(line);
-}
-
-void SceneWriter::End() { SetEventCommand(static_cast<int16_t>(n_ + 1), 0, 0, "", 0, 0, ""); }
 
 namespace {
 
@@ -207,12 +198,6 @@ constexpr SceneLine kCheer[] = {
 
 }  // namespace
 
-void WriteScene(std::span<const SceneLine> lines) {
-    SceneWriter w;
-    w.Add(lines);
-    w.End();
-}
-
 void ScenePetReaction(int16_t& slot) {
     SceneWriter w;
     if (slot >= 0 && slot < kSlotCount) {
@@ -248,13 +233,32 @@ void SceneHealerWelcome() {
     WriteScene(kHealer);
 }
 
+void AnswerHealYes() {
+    ++AnswerHealYesCalls;
+    FILELOAD::LoadSkillScript(1, ActorTable[1].Key + "wait1");
+    acKYOTU::ActionState = "ATKPOSE";
+    FILELOAD::LoadSkillScript(6, "plaswazH1");
+    ActorTable[6].State = 5;
+    // The talk ends here, as its end mark would end it; the decide key that
+    // chose the row acts again only once it is let go.
+    hensu::TalkMode = 0;
+    hensu::FieldState = 0;
+    hensu::ConfirmLatch = 1;
+}
+
+void AnswerHealNo() {
+    ++AnswerHealNoCalls;
+    FILELOAD::LoadSkillScript(6, "plascomE2");
+    ActorTable[6].State = 5;
+    acKYOTU::ActionState = "";
+}
+
 void ScenePamService() {
     if (GiftDue()) {
         hensu::StoryFlags[68] = 1;
         // A count already at its top stays there rather than ending the
         // game; the gift is given all the same.
-        int16_t& gloves = DATAWEPITEM::WeaponTable[kGloveClass][kGloveNumber].Owned;
-        if (gloves < std::numeric_limits<int16_t>::max()) ++gloves;
+        story::AddOwned(DATAWEPITEM::WeaponTable[kGloveClass][kGloveNumber].Owned, 1);
         WriteScene(kGift);
         return;
     }
