@@ -59,11 +59,12 @@ void SetEventActorType(const EventActorRow& r) {
     m.ExpBase = 0;
     m.MoneyBase = 0;
     m.BonusBase = 0;
-    m.SpawnX = 0;
+    m.SpawnX = r.spawnX;
     m.SpawnY = 0;
     m.KnockbackResist = 1.0f;
     m.LevelOffset = 1;
-    m.ThinkRange = 1000;
+    m.ThinkRange = r.thinkRange;
+    if (r.statBonus != kUnwritten) m.StatBonus = r.statBonus;
 }
 
 void ScaleByDifficulty(int16_t highestType, LevelShift shift) {
@@ -94,6 +95,20 @@ bool RunEventRules(std::span<const EventRule> rules, int16_t trigger) {
     }
     if (!queued) modMAP::EventResult = -1;
     return queued;
+}
+
+bool InRoom(int16_t x, int16_t y) { return modMAP::RoomX == x && modMAP::RoomY == y; }
+
+bool RunChapterScenes(int16_t x, int16_t y, std::span<const ChapterScene> rows) {
+    if (!InRoom(x, y)) return false;
+    const int16_t chapter = hensu::ProgressCounters[1];
+    for (const ChapterScene& r : rows) {
+        if (chapter < r.from || chapter > r.to) continue;
+        if (r.queue) r.queue();
+        return true;
+    }
+    modMAP::EventResult = -1;
+    return false;
 }
 
 // ---- the writer ----

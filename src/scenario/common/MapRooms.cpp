@@ -140,4 +140,20 @@ void AddRoomGeometry(std::span<const PropRow> props, std::span<const TileRow> ba
         if (b.used) modMAP::AddHeightBox(b.x0, b.x1, b.y0, b.y1, b.height);
 }
 
+const RoomGeometry* FindGeometry(std::span<const RoomGeometry> rows, char letter) {
+    for (const RoomGeometry& g : rows)
+        if (g.letter == letter) return &g;
+    return nullptr;
+}
+
+void AddLetterGeometry(const RoomGeometry& g) {
+    AddRoomGeometry(g.props, g.back, g.front, {});
+    modMAP::AddHeightBox(0, 104, 0, 48, 0);  // every room's level floor, under its boxes
+    AddRoomGeometry({}, {}, {}, g.boxes);
+}
+
+void SetTypeRows(std::span<const TypeRow> rows) {
+    for (const TypeRow& r : rows) modMAP::SetMonsterRow(r.type, r.row);
+}
+
 }  // namespace MapFrame

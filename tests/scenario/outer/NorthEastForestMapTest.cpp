@@ -1,0 +1,345 @@
+// The north-east forest built as tables: its monster types over what another
+// map left, the difficulty's values, the cactus by the leader's level, the
+// keeper and the marker with only their few fields; the exits against the
+// forest's table, every passage matched, every room reachable from the way
+// in; the ways out through the leave table and back; the seven-entry list
+// with every choice drawn; the books once per game.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "field/MapModules.h"
+#include "field/modMAP.h"
+#include "gamedata/FILELOAD.h"
+#include "gamedata/FILESYSTEM.h"
+#include "gamedata/hensu.h"
+#include "platform/Basic.h"
+#include "platform/ConfigFile.h"
+#include "platform/Files.h"
+#include "scenario/outer/OuterMapChecks.h"
+#include "support/Headless.h"
+
+namespace {
+
+using modMAP::MonsterTypes;
+using modMAP::RoomGrid;
+using modMAP::RoomRecord;
+
+class NorthEastForestMap : public ::testing::Test {
+protected:
+    void SetUp() override {
+        hensu::ResetGameState();
+        modMAP::ClearMapModuleReplacements();
+        savedDifficulty = ConfigFile::Difficulty;
+        ConfigFile::Difficulty = 1;
+        gamefs::MakeDirs(gamefs::Resolve("\\SAVE\\MAP\\dat-1\\"));
+        FILESYSTEM::InitCharacters();
+        hensu::LeaderIndex = 1;
+        vb::SetRndHook([this] { return rnd ? rnd() : 0.25f; });
+    }
+    void TearDown() override {
+        vb::SetRndHook({});
+        modMAP::ClearMapModuleReplacements();
+        ConfigFile::Difficulty = savedDifficulty;
+        hensu::ResetGameState();
+    }
+    static void Build() { modMAP::BuildMapByNumber(2); }
+    static const RoomRecord& Room(int x, int y) { return RoomGrid[x][y]; }
+    static void LeaderLevel(int16_t level) { FILESYSTEM::CastTable[1].Level = level; }
+
+    testsupport::ScratchFolder folder;
+    std::function<float()> rnd;
+    int16_t savedDifficulty = 0;
+};
+
+modMAP::MonsterType Leftover() {
+    modMAP::MonsterType m;
+    m.Name = m.Key = m.Key2 = "old";
+    m.ThinkRange = 70;
+    m.BaseHp = 700;
+    m.StatBonus = 7;
+    m.Blink = m.Evade = m.Floating = 7;
+    m.DropClass.fill(7);
+    m.DropNumber.fill(7);
+    m.DropChance.fill(7);
+    return m;
+}
+
+// ---- the monster table ----
+
+struct TypeCase {
+    int t;
+    const char *name, *key, *key2;
+    float knockback;
+    int16_t levelOffset, statBonus, exp;
+    int32_t money, bonus;
+    int16_t blink, evade, floating;
+    std::array<int16_t, 5> base;
+    std::vector<std::array<int16_t, 3>> drops;
+};
+const TypeCase kTypes[] = {
+    {1, "ブラッドジェリー", "zjfh", "zjfi", 1.0f, -3, 20, 2, 20, 2, 0, 0, 0, {15, 10, 10, 18, 100}, {}},
+    {2, "アイスジェリー", "zjfh", "zjfj", 1.0f, -3, 20, 2, 20, 3, 0, 0, 0, {15, 10, 10, 15, 100}, {}},
+    {3, "モスキート", "zmos", "zmos", 1.0f, -3, 22, 3, 20, 2, 0, 0, 0, {12, 10, 10, 12, 150}, {{15, 1, 30}}},
+    {4, "アント", "zant", "zant", 1.0f, -3, 22, 2, 20, 2, 0, 0, 0, {15, 15, 10, 16, 150},
+     {{7, 1, 30}, {7, 2, 10}, {16, 3, 40}}},
+    {5, "アント", "zant", "zanb", 1.0f, -3, 22, 3, 30, 3, 0, 0, 0, {18, 16, 15, 18, 100},
+     {{7, 1, 50}, {7, 2, 15}, {16, 3, 50}}},
+    {6, "ホッパー", "zhop", "zhop", 1.0f, -3, 22, 3, 30, 3, 0, 15, 0, {15, 14, 15, 13, 150}, {{15, 1, 40}, {1, 2, 70}}},
+    {7, "ビー", "zbee", "zbee", 1.0f, -3, 25, 3, 30, 4, 0, 0, 60, {20, 14, 15, 13, 150}, {{15, 2, 40}, {8, 5, 10}}},
+    {8, "ジャガー", "zjab", "zjag", 0.9f, 0, 22, 6, 80, 5, 0, 0, 0, {17, 10, 30, 17, 200},
+     {{7, 2, 35}, {8, 1, 35}, {7, 3, 22}, {8, 2, 22}}},
+    {9, "エルク", "zelk", "zelk", 0.8f, 0, 22, 6, 80, 7, 1, 0, 0, {18, 10, 15, 18, 250},
+     {{15, 5, 30}, {15, 1, 50}, {16, 8, 30}, {16, 8, 20}}},
+    {10, "サボテン", "zsab", "zsab", 0.5f, -3, 20, 2, 20, 2, 0, 0, 0, {15, 15, 10, 18, 250},
+     {{16, 1, 50}, {16, 2, 5}, {16, 4, 50}}},
+    {11, "サボテン玉", "zsac", "zsab", 0.5f, 3, 20, 1, 1, 0, 0, 0, 5, {10, 10, 10, 18, 100}, {}},
+};
+
+void ExpectType(const TypeCase& c) {
+    SCOPED_TRACE(c.t);
+    const modMAP::MonsterType& m = MonsterTypes[static_cast<size_t>(c.t)];
+    EXPECT_EQ(m.Name, c.name);
+    EXPECT_EQ(m.Key, c.key);
+    EXPECT_EQ(m.Key2, c.key2);
+    EXPECT_EQ(m.WeaponKey, "W000");
+    EXPECT_EQ(m.ThinkRange, 100);
+    EXPECT_EQ(m.SpawnX, 1001);
+    EXPECT_EQ(m.SpawnY, 0);
+    EXPECT_EQ(m.KnockbackResist, c.knockback);
+    EXPECT_EQ(m.LevelOffset, c.levelOffset);
+    EXPECT_EQ(m.StatBonus, c.statBonus);
+    EXPECT_EQ(m.ExpBase, c.exp);
+    EXPECT_EQ(m.MoneyBase, c.money);
+    EXPECT_EQ(m.BonusBase, c.bonus);
+    EXPECT_EQ(m.Blink, c.blink);
+    EXPECT_EQ(m.Evade, c.evade);
+    EXPECT_EQ(m.Floating, c.floating);
+    EXPECT_EQ((std::array<int32_t, 5>{m.Strength, m.Magic, m.Dexterity, m.Defence, m.BaseHp}),
+              (std::array<int32_t, 5>{c.base[0], c.base[1], c.base[2], c.base[3], c.base[4]}));
+    for (size_t d = 1; d <= c.drops.size(); ++d) {
+        EXPECT_EQ(m.DropClass[d], c.drops[d - 1][0]) << d;
+        EXPECT_EQ(m.DropNumber[d], c.drops[d - 1][1]) << d;
+        EXPECT_EQ(m.DropChance[d], c.drops[d - 1][2]) << d;
+    }
+    EXPECT_EQ(m.DropChance[1], c.drops.empty() ? 0 : c.drops[0][2]) << "drop 1 emptied first";
+}
+
+TEST_F(NorthEastForestMap, MonsterTypesAreTheirRowsOverThePreviousMapsValues) {
+    MonsterTypes.fill(Leftover());
+    LeaderLevel(5);
+    Build();
+    for (const TypeCase& c : kTypes) ExpectType(c);
+    struct Actor {
+        int t;
+        const char* key;
+        int16_t think, size4, statBonus;
+    };
+    for (const Actor& a : {Actor{24, "pam", 100, 32, 200}, Actor{25, "non", 1000, 10, 7}}) {
+        SCOPED_TRACE(a.t);
+        const modMAP::MonsterType& m = MonsterTypes[static_cast<size_t>(a.t)];
+        EXPECT_EQ(m.Key, a.key);
+        EXPECT_EQ(m.Key2, a.key);
+        EXPECT_EQ(m.ThinkRange, a.think);
+        EXPECT_EQ(m.Sizes[4], a.size4);
+        EXPECT_EQ(m.StatBonus, a.statBonus) << "only the keeper's is written";
+        EXPECT_EQ(m.SpawnX, 1001);
+        EXPECT_EQ(m.LevelOffset, 1);
+        EXPECT_EQ(m.KnockbackResist, 1.0f);
+        EXPECT_EQ(m.ExpBase, 0);
+        EXPECT_EQ(m.MoneyBase, 0);
+        EXPECT_EQ(m.BaseHp, 700) << "hit points are not written";
+        EXPECT_EQ(m.Blink, 7) << "nor anything else";
+    }
+    EXPECT_EQ(MonsterTypes[25].Name, "ナビ用ダミー");
+    EXPECT_EQ(MonsterTypes[24].Name, FILESYSTEM::PersonName[FILESYSTEM::kPersonPam]);
+    for (int t = 12; t <= 23; ++t) {
+        EXPECT_EQ(MonsterTypes[t].Name, "old") << t;
+        EXPECT_EQ(MonsterTypes[t].DropChance[1], t <= 20 ? 0 : 7) << t;
+    }
+}
+
+// The jaguar and a leftover type at each difficulty; the leftovers within 25
+// are scaled again on every build, the one beyond is not.
+TEST_F(NorthEastForestMap, DifficultyScalesEveryTypeUpToTwentyFive) {
+    struct Case {
+        int16_t difficulty;
+        int32_t jaguarHp;
+        int16_t jaguarThink;
+        int32_t leftoverHp;  // type 12 from 700, one build
+        int16_t markerThink;
+    };
+    const Case cases[] = {
+        {0, 160, 140, 560, 1400}, {1, 200, 100, 700, 1000}, {2, 240, 100, 840, 1000},
+        {3, 260, 80, 910, 800},   {4, 300, 80, 1050, 800},  {-1, 200, 100, 700, 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.difficulty);
+        MonsterTypes.fill(Leftover());
+        ConfigFile::Difficulty = c.difficulty;
+        Build();
+        EXPECT_EQ(MonsterTypes[8].BaseHp, c.jaguarHp);
+        EXPECT_EQ(MonsterTypes[8].ThinkRange, c.jaguarThink);
+        EXPECT_EQ(MonsterTypes[12].BaseHp, c.leftoverHp);
+        EXPECT_EQ(MonsterTypes[24].BaseHp, c.leftoverHp) << "the keeper's hit points are not written";
+        EXPECT_EQ(MonsterTypes[25].ThinkRange, c.markerThink);
+        EXPECT_EQ(MonsterTypes[26].BaseHp, 700);
+    }
+    MonsterTypes.fill(Leftover());
+    ConfigFile::Difficulty = 4;
+    Build();
+    Build();
+    EXPECT_EQ(MonsterTypes[12].BaseHp, 1575) << "compounds: 700 x 1.5 x 1.5";
+    EXPECT_EQ(MonsterTypes[8].BaseHp, 300) << "written anew, never compounds";
+}
+
+TEST_F(NorthEastForestMap, TheCactusBlinksByTheLeadersLevel) {
+    const std::pair<int16_t, int16_t> cases[] = {{1, 0}, {9, 0}, {10, 1}, {15, 1}, {16, 2}, {99, 2}};
+    for (auto [level, blink] : cases) {
+        LeaderLevel(level);
+        Build();
+        EXPECT_EQ(MonsterTypes[10].Blink, blink) << level;
+    }
+}
+
+// ---- the rooms ----
+
+TEST_F(NorthEastForestMap, ExitsAreTheForestsTableEveryRoomReachableFromTheWayIn) {
+    Build();
+    EXPECT_EQ(modMAP::MapName, "北東の森");
+    EXPECT_EQ(modMAP::MapMaxX, 5);
+    EXPECT_EQ(modMAP::MapMaxY, 5);
+    const std::vector<std::vector<std::string>> want = {
+        {"D1 R1", "L1 R1", "L1", "D1 R1", "D1 L1"},
+        {"U1 D1 R1", "D1 L1 R1", "L1 R1", "U1 D1 L1", "U1 D1"},
+        {"U1 D1", "U1 D1", "D1 R1", "U1 L1", "U1 R2"},
+        {"U1", "U1 D1", "U1 R1", "L1 R1", "D1 L1"},
+        {"L2 R1", "U1 L1 R1", "L1 R1", "L1 R1", "U1 L1"},
+    };
+    EXPECT_EQ(outertest::ExitTable(5, 5), want);
+    EXPECT_EQ(outertest::MatchedPassages(5, 5), 25) << "one ring among them";
+    EXPECT_EQ(outertest::Reachable(1, 5).size(), 25u);
+}
+
+// A one-room wind-temple garden: its way back leaves through the leave table.
+void WindGardenMonsters() {}
+void WindGardenBuild() {
+    modMAP::MapName = "風神殿外庭";
+    modMAP::MapMaxX = 15;
+    modMAP::MapMaxY = 1;
+    RoomGrid[1][1].ExitLeft = 2;
+}
+
+TEST_F(NorthEastForestMap, EachWayOutLeadsToARoomWhoseWayOutReturns) {
+    modMAP::ReplaceMapModule(11, {WindGardenMonsters, WindGardenBuild, nullptr, nullptr});
+    struct Case {
+        int16_t fromX, fromY;
+        int16_t toMap, toX, toY;
+        int16_t RoomRecord::*wayBack;
+    };
+    const Case cases[] = {
+        {1, 5, 1, 5, 1, &RoomRecord::ExitRight},  // the home forest's north-east corner
+        {5, 3, 11, 1, 1, &RoomRecord::ExitLeft},  // the wind-temple garden's first room
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.toMap);
+        Build();
+        modMAP::RoomX = c.fromX;
+        modMAP::RoomY = c.fromY;
+        int16_t direction = 0;
+        modMAP::LeaveRoom(direction);
+        EXPECT_EQ(modMAP::GetMapNumber(), c.toMap);
+        EXPECT_EQ(modMAP::RoomX, c.toX);
+        EXPECT_EQ(modMAP::RoomY, c.toY);
+        EXPECT_EQ(Room(c.toX, c.toY).*c.wayBack, 2);
+        modMAP::LeaveRoom(direction);
+        EXPECT_EQ(modMAP::MapName, "北東の森");
+        EXPECT_EQ(modMAP::RoomX, c.fromX);
+        EXPECT_EQ(modMAP::RoomY, c.fromY);
+    }
+}
+
+TEST_F(NorthEastForestMap, SevenEncountersInEveryRoomWithEveryChoiceDrawn) {
+    const std::vector<std::set<int16_t>> want = {{1, 2}, {3, 4, 5, 6, 7}, {8, 9}, {1, 2}, {3, 4, 5, 6, 7}, {8, 9}, {10}};
+    const int16_t percents[] = {10, 20, 15, 15, 20, 10, 11};
+    std::vector<std::set<int16_t>> drawn(7);
+    for (float draw : {0.0f, 0.2f, 0.4f, 0.5f, 0.6f, 0.8f, 0.99f}) {
+        rnd = [draw] { return draw; };
+        Build();
+        for (int x = 1; x <= 15; ++x)
+            for (int y = 1; y <= 15; ++y) {
+                const RoomRecord& r = Room(x, y);
+                ASSERT_EQ(r.EncounterCount, 7) << x << "," << y;
+                int sum = 0;
+                for (int k = 1; k <= 7; ++k) {
+                    drawn[static_cast<size_t>(k - 1)].insert(r.EncounterType[static_cast<size_t>(k)]);
+                    EXPECT_EQ(r.EncounterPercent[static_cast<size_t>(k)], percents[k - 1]);
+                    sum += r.EncounterPercent[static_cast<size_t>(k)];
+                }
+                EXPECT_EQ(sum, 101);
+            }
+    }
+    EXPECT_EQ(drawn, want);
+}
+
+TEST_F(NorthEastForestMap, RoomsHaveTheirFields) {
+    Build();
+    const std::set<std::pair<int, int>> props = {{1, 1}, {3, 1}, {4, 1}, {5, 1}, {2, 2}, {4, 2}, {2, 3},
+                                                 {3, 3}, {4, 3}, {5, 4}, {3, 5}, {5, 5}};
+    for (int x = 1; x <= 5; ++x)
+        for (int y = 1; y <= 5; ++y) {
+            SCOPED_TRACE(testing::Message() << "room (" << x << "," << y << ")");
+            const RoomRecord& r = Room(x, y);
+            EXPECT_EQ(r.Title, "深緑の森");
+            EXPECT_EQ(r.Backdrop, "ZI-for4.vbg");
+            EXPECT_EQ(r.Layer[1], "SH-for1.vbn");
+            EXPECT_EQ(r.Layer[2], "SH-for2.vbn");
+            EXPECT_EQ(r.Bgm, "forest");
+            EXPECT_EQ(r.RespawnDelay, 15);
+            EXPECT_EQ(r.MaxEnemies, 3);
+            EXPECT_EQ(r.NearForeground, -1);
+            EXPECT_EQ(r.AutoEvent, x == 1 && y == 5 ? 1 : 0);
+            EXPECT_EQ(r.PropLayer[1] != 0, props.count({x, y}) == 1);
+            EXPECT_EQ(r.HeightBox[1].BoxHeight, 0) << "the level floor first";
+        }
+    EXPECT_EQ(Room(1, 1).PropX[1], -160);
+    EXPECT_EQ(Room(2, 2).PropX[1], 350);
+}
+
+TEST_F(NorthEastForestMap, TheBooksArePlacedOncePerGame) {
+    LeaderLevel(7);
+    Build();
+    EXPECT_EQ(modMAP::MapLevel, 12) << "the leader's level + 5";
+    struct Item {
+        int x, y;
+        int16_t number, itemX;
+    };
+    for (const Item& i : {Item{3, 1, 14, 520}, Item{1, 4, 15, 520}, Item{3, 5, 17, 720}}) {
+        SCOPED_TRACE(testing::Message() << "room (" << i.x << "," << i.y << ")");
+        const RoomRecord& r = Room(i.x, i.y);
+        EXPECT_EQ(r.ItemClass, 17);
+        EXPECT_EQ(r.ItemNumber, i.number);
+        EXPECT_EQ(r.ItemX, i.itemX);
+        EXPECT_EQ(r.ItemY, 280);
+        EXPECT_EQ(r.ItemPending, 0) << "lying there from the first entry";
+    }
+    RoomGrid[3][1].ItemClass = 0;  // mor's book taken
+    ASSERT_TRUE(FILELOAD::SaveMapFile("MP2"));
+    LeaderLevel(30);
+    Build();
+    EXPECT_EQ(modMAP::MapLevel, 12);
+    EXPECT_EQ(Room(3, 1).ItemClass, 0);
+    EXPECT_EQ(Room(1, 4).ItemClass, 17);
+    modMAP::MapLevel = -1;
+    ASSERT_TRUE(FILELOAD::SaveMapFile("MP2"));
+    LeaderLevel(10);
+    Build();
+    EXPECT_EQ(modMAP::MapLevel, 15) << "a forgotten level is the leader's + 5 again";
+    EXPECT_EQ(Room(3, 1).ItemClass, 0) << "and places nothing";
+}
+
+}  // namespace
