@@ -9,6 +9,7 @@
 #include "scenario/home/dataMAP1.h"
 #include "scenario/outer/dataMAP2.h"
 #include "scenario/outer/dataMAP4.h"
+#include "scenario/outer/dataMAP5.h"
 
 namespace modMAP {
 
@@ -22,6 +23,7 @@ const std::vector<MapModuleRow> kMapModules = {
     {1, {dataMAP1::SetMapMonsters, dataMAP1::BuildMap, dataMAP1::MapEvent, dataMAP1::RoomEnterHook}},
     {2, {dataMAP2::SetMapMonsters, dataMAP2::BuildMap, dataMAP2::MapEvent, nullptr}},  // its hook: map 5's
     {4, {dataMAP4::SetMapMonsters, dataMAP4::BuildMap, dataMAP4::MapEvent, dataMAP4::RoomEnterHook}},
+    {5, {dataMAP5::SetMapMonsters, dataMAP5::BuildMap, dataMAP5::MapEvent, dataMAP5::RoomEnterHook}},
 };
 
 std::array<MapModule, kMapNumberCount> replacements{};

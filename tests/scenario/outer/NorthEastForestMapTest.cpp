@@ -6,8 +6,6 @@
 // with every choice drawn; the books once per game.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,12 +14,8 @@
 #include "field/modMAP.h"
 #include "gamedata/FILELOAD.h"
 #include "gamedata/FILESYSTEM.h"
-#include "gamedata/hensu.h"
-#include "platform/Basic.h"
 #include "platform/ConfigFile.h"
-#include "platform/Files.h"
 #include "scenario/outer/OuterMapChecks.h"
-#include "support/Headless.h"
 
 namespace {
 
@@ -29,58 +23,17 @@ using modMAP::MonsterTypes;
 using modMAP::RoomGrid;
 using modMAP::RoomRecord;
 
-class NorthEastForestMap : public ::testing::Test {
+class NorthEastForestMap : public outertest::OuterMapTest {
 protected:
-    void SetUp() override {
-        hensu::ResetGameState();
-        modMAP::ClearMapModuleReplacements();
-        savedDifficulty = ConfigFile::Difficulty;
-        ConfigFile::Difficulty = 1;
-        gamefs::MakeDirs(gamefs::Resolve("\\SAVE\\MAP\\dat-1\\"));
-        FILESYSTEM::InitCharacters();
-        hensu::LeaderIndex = 1;
-        vb::SetRndHook([this] { return rnd ? rnd() : 0.25f; });
-    }
-    void TearDown() override {
-        vb::SetRndHook({});
-        modMAP::ClearMapModuleReplacements();
-        ConfigFile::Difficulty = savedDifficulty;
-        hensu::ResetGameState();
-    }
     static void Build() { modMAP::BuildMapByNumber(2); }
-    static const RoomRecord& Room(int x, int y) { return RoomGrid[x][y]; }
-    static void LeaderLevel(int16_t level) { FILESYSTEM::CastTable[1].Level = level; }
-
-    testsupport::ScratchFolder folder;
-    std::function<float()> rnd;
-    int16_t savedDifficulty = 0;
 };
 
-modMAP::MonsterType Leftover() {
-    modMAP::MonsterType m;
-    m.Name = m.Key = m.Key2 = "old";
-    m.ThinkRange = 70;
-    m.BaseHp = 700;
-    m.StatBonus = 7;
-    m.Blink = m.Evade = m.Floating = 7;
-    m.DropClass.fill(7);
-    m.DropNumber.fill(7);
-    m.DropChance.fill(7);
-    return m;
-}
+using outertest::ExpectType;
+using outertest::Leftover;
+using outertest::TypeCase;
 
 // ---- the monster table ----
 
-struct TypeCase {
-    int t;
-    const char *name, *key, *key2;
-    float knockback;
-    int16_t levelOffset, statBonus, exp;
-    int32_t money, bonus;
-    int16_t blink, evade, floating;
-    std::array<int16_t, 5> base;
-    std::vector<std::array<int16_t, 3>> drops;
-};
 const TypeCase kTypes[] = {
     {1, "ブラッドジェリー", "zjfh", "zjfi", 1.0f, -3, 20, 2, 20, 2, 0, 0, 0, {15, 10, 10, 18, 100}, {}},
     {2, "アイスジェリー", "zjfh", "zjfj", 1.0f, -3, 20, 2, 20, 3, 0, 0, 0, {15, 10, 10, 15, 100}, {}},
@@ -99,35 +52,6 @@ const TypeCase kTypes[] = {
      {{16, 1, 50}, {16, 2, 5}, {16, 4, 50}}},
     {11, "サボテン玉", "zsac", "zsab", 0.5f, 3, 20, 1, 1, 0, 0, 0, 5, {10, 10, 10, 18, 100}, {}},
 };
-
-void ExpectType(const TypeCase& c) {
-    SCOPED_TRACE(c.t);
-    const modMAP::MonsterType& m = MonsterTypes[static_cast<size_t>(c.t)];
-    EXPECT_EQ(m.Name, c.name);
-    EXPECT_EQ(m.Key, c.key);
-    EXPECT_EQ(m.Key2, c.key2);
-    EXPECT_EQ(m.WeaponKey, "W000");
-    EXPECT_EQ(m.ThinkRange, 100);
-    EXPECT_EQ(m.SpawnX, 1001);
-    EXPECT_EQ(m.SpawnY, 0);
-    EXPECT_EQ(m.KnockbackResist, c.knockback);
-    EXPECT_EQ(m.LevelOffset, c.levelOffset);
-    EXPECT_EQ(m.StatBonus, c.statBonus);
-    EXPECT_EQ(m.ExpBase, c.exp);
-    EXPECT_EQ(m.MoneyBase, c.money);
-    EXPECT_EQ(m.BonusBase, c.bonus);
-    EXPECT_EQ(m.Blink, c.blink);
-    EXPECT_EQ(m.Evade, c.evade);
-    EXPECT_EQ(m.Floating, c.floating);
-    EXPECT_EQ((std::array<int32_t, 5>{m.Strength, m.Magic, m.Dexterity, m.Defence, m.BaseHp}),
-              (std::array<int32_t, 5>{c.base[0], c.base[1], c.base[2], c.base[3], c.base[4]}));
-    for (size_t d = 1; d <= c.drops.size(); ++d) {
-        EXPECT_EQ(m.DropClass[d], c.drops[d - 1][0]) << d;
-        EXPECT_EQ(m.DropNumber[d], c.drops[d - 1][1]) << d;
-        EXPECT_EQ(m.DropChance[d], c.drops[d - 1][2]) << d;
-    }
-    EXPECT_EQ(m.DropChance[1], c.drops.empty() ? 0 : c.drops[0][2]) << "drop 1 emptied first";
-}
 
 TEST_F(NorthEastForestMap, MonsterTypesAreTheirRowsOverThePreviousMapsValues) {
     MonsterTypes.fill(Leftover());
@@ -236,54 +160,17 @@ void WindGardenBuild() {
 
 TEST_F(NorthEastForestMap, EachWayOutLeadsToARoomWhoseWayOutReturns) {
     modMAP::ReplaceMapModule(11, {WindGardenMonsters, WindGardenBuild, nullptr, nullptr});
-    struct Case {
-        int16_t fromX, fromY;
-        int16_t toMap, toX, toY;
-        int16_t RoomRecord::*wayBack;
-    };
-    const Case cases[] = {
+    const outertest::WayOut cases[] = {
         {1, 5, 1, 5, 1, &RoomRecord::ExitRight},  // the home forest's north-east corner
         {5, 3, 11, 1, 1, &RoomRecord::ExitLeft},  // the wind-temple garden's first room
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.toMap);
-        Build();
-        modMAP::RoomX = c.fromX;
-        modMAP::RoomY = c.fromY;
-        int16_t direction = 0;
-        modMAP::LeaveRoom(direction);
-        EXPECT_EQ(modMAP::GetMapNumber(), c.toMap);
-        EXPECT_EQ(modMAP::RoomX, c.toX);
-        EXPECT_EQ(modMAP::RoomY, c.toY);
-        EXPECT_EQ(Room(c.toX, c.toY).*c.wayBack, 2);
-        modMAP::LeaveRoom(direction);
-        EXPECT_EQ(modMAP::MapName, "北東の森");
-        EXPECT_EQ(modMAP::RoomX, c.fromX);
-        EXPECT_EQ(modMAP::RoomY, c.fromY);
-    }
+    outertest::ExpectWaysOutReturn(2, "北東の森", cases);
 }
 
 TEST_F(NorthEastForestMap, SevenEncountersInEveryRoomWithEveryChoiceDrawn) {
     const std::vector<std::set<int16_t>> want = {{1, 2}, {3, 4, 5, 6, 7}, {8, 9}, {1, 2}, {3, 4, 5, 6, 7}, {8, 9}, {10}};
-    const int16_t percents[] = {10, 20, 15, 15, 20, 10, 11};
-    std::vector<std::set<int16_t>> drawn(7);
-    for (float draw : {0.0f, 0.2f, 0.4f, 0.5f, 0.6f, 0.8f, 0.99f}) {
-        rnd = [draw] { return draw; };
-        Build();
-        for (int x = 1; x <= 15; ++x)
-            for (int y = 1; y <= 15; ++y) {
-                const RoomRecord& r = Room(x, y);
-                ASSERT_EQ(r.EncounterCount, 7) << x << "," << y;
-                int sum = 0;
-                for (int k = 1; k <= 7; ++k) {
-                    drawn[static_cast<size_t>(k - 1)].insert(r.EncounterType[static_cast<size_t>(k)]);
-                    EXPECT_EQ(r.EncounterPercent[static_cast<size_t>(k)], percents[k - 1]);
-                    sum += r.EncounterPercent[static_cast<size_t>(k)];
-                }
-                EXPECT_EQ(sum, 101);
-            }
-    }
-    EXPECT_EQ(drawn, want);
+    const int16_t percents[] = {10, 20, 15, 15, 20, 10, 11};  // 101
+    EXPECT_EQ(outertest::DrawnEncounters(2, rnd, percents), want);
 }
 
 TEST_F(NorthEastForestMap, RoomsHaveTheirFields) {

@@ -1,17 +1,29 @@
-// Checks every outer map's rooms share: a room's exits written as the rows
+// Checks every outer map's build shares: a scratch game with tia leading at
+// difficulty 1 and scripted random numbers; a leftover monster type and a
+// type's expected row; a room's exits written as the rows
 // of a map's exit table ("U2 D1 R1", a missing letter 0), the passages
 // matched from both sides, and the rooms reachable from the way in.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <queue>
+#include <span>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "field/MapModules.h"
 #include "field/modMAP.h"
+#include "gamedata/FILESYSTEM.h"
+#include "gamedata/hensu.h"
+#include "platform/Basic.h"
+#include "platform/ConfigFile.h"
+#include "platform/Files.h"
+#include "support/Headless.h"
 
 namespace outertest {
 
@@ -84,6 +96,146 @@ inline std::set<std::pair<int, int>> Reachable(int x, int y) {
                 todo.push({cx + w.dx, cy + w.dy});
     }
     return seen;
+}
+
+// ---- the build ----
+
+class OuterMapTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        hensu::ResetGameState();
+        modMAP::ClearMapModuleReplacements();
+        savedDifficulty = ConfigFile::Difficulty;
+        ConfigFile::Difficulty = 1;
+        gamefs::MakeDirs(gamefs::Resolve("\\SAVE\\MAP\\dat-1\\"));
+        FILESYSTEM::InitCharacters();
+        hensu::LeaderIndex = 1;
+        vb::SetRndHook([this] { return rnd ? rnd() : 0.25f; });
+    }
+    void TearDown() override {
+        vb::SetRndHook({});
+        modMAP::ClearMapModuleReplacements();
+        ConfigFile::Difficulty = savedDifficulty;
+        hensu::ResetGameState();
+    }
+    static const RoomRecord& Room(int x, int y) { return modMAP::RoomGrid[x][y]; }
+    static void LeaderLevel(int16_t level) { FILESYSTEM::CastTable[1].Level = level; }
+
+    testsupport::ScratchFolder folder;
+    std::function<float()> rnd;
+    int16_t savedDifficulty = 0;
+};
+
+// What another map left in every type.
+inline modMAP::MonsterType Leftover() {
+    modMAP::MonsterType m;
+    m.Name = m.Key = m.Key2 = "old";
+    m.ThinkRange = 70;
+    m.BaseHp = 700;
+    m.StatBonus = 7;
+    m.Blink = m.Evade = m.Floating = 7;
+    m.DropClass.fill(7);
+    m.DropNumber.fill(7);
+    m.DropChance.fill(7);
+    return m;
+}
+
+// ---- monster types ----
+
+struct TypeCase {
+    int t;
+    const char *name, *key, *key2;
+    float knockback;
+    int16_t levelOffset, statBonus, exp;
+    int32_t money, bonus;
+    int16_t blink, evade, floating;
+    std::array<int16_t, 5> base;  // into Strength, Magic, Dexterity, Defence, BaseHp
+    std::vector<std::array<int16_t, 3>> drops;
+    const char* weaponKey = "W000";
+    int16_t spawnX = 1001;
+};
+
+// Type c.t as built at difficulty 1, think range 100.
+inline void ExpectType(const TypeCase& c) {
+    SCOPED_TRACE(c.t);
+    const modMAP::MonsterType& m = modMAP::MonsterTypes[static_cast<size_t>(c.t)];
+    EXPECT_EQ(m.Name, c.name);
+    EXPECT_EQ(m.Key, c.key);
+    EXPECT_EQ(m.Key2, c.key2);
+    EXPECT_EQ(m.WeaponKey, c.weaponKey);
+    EXPECT_EQ(m.ThinkRange, 100);
+    EXPECT_EQ(m.SpawnX, c.spawnX);
+    EXPECT_EQ(m.SpawnY, c.spawnX == 500 ? 250 : 0);
+    EXPECT_EQ(m.KnockbackResist, c.knockback);
+    EXPECT_EQ(m.LevelOffset, c.levelOffset);
+    EXPECT_EQ(m.StatBonus, c.statBonus);
+    EXPECT_EQ(m.ExpBase, c.exp);
+    EXPECT_EQ(m.MoneyBase, c.money);
+    EXPECT_EQ(m.BonusBase, c.bonus);
+    EXPECT_EQ(m.Blink, c.blink);
+    EXPECT_EQ(m.Evade, c.evade);
+    EXPECT_EQ(m.Floating, c.floating);
+    EXPECT_EQ(m.Counter, 0);
+    EXPECT_EQ((std::array<int32_t, 5>{m.Strength, m.Magic, m.Dexterity, m.Defence, m.BaseHp}),
+              (std::array<int32_t, 5>{c.base[0], c.base[1], c.base[2], c.base[3], c.base[4]}));
+    for (size_t d = 1; d <= c.drops.size(); ++d) {
+        EXPECT_EQ(m.DropClass[d], c.drops[d - 1][0]) << d;
+        EXPECT_EQ(m.DropNumber[d], c.drops[d - 1][1]) << d;
+        EXPECT_EQ(m.DropChance[d], c.drops[d - 1][2]) << d;
+    }
+    EXPECT_EQ(m.DropChance[1], c.drops.empty() ? 0 : c.drops[0][2]) << "drop 1 emptied first";
+}
+
+// ---- encounters ----
+
+// The types drawn into each entry (1 to n) of every room of columns and rows
+// 1 to 15 over builds with each random number, checking every room's count
+// and percents.
+inline std::vector<std::set<int16_t>> DrawnEncounters(int16_t map, std::function<float()>& rnd,
+                                                      std::span<const int16_t> percents) {
+    std::vector<std::set<int16_t>> drawn(percents.size());
+    for (float draw : {0.0f, 0.2f, 0.4f, 0.5f, 0.6f, 0.8f, 0.99f}) {
+        rnd = [draw] { return draw; };
+        modMAP::BuildMapByNumber(map);
+        for (int x = 1; x <= 15; ++x)
+            for (int y = 1; y <= 15; ++y) {
+                const RoomRecord& r = modMAP::RoomGrid[x][y];
+                EXPECT_EQ(r.EncounterCount, static_cast<int16_t>(percents.size())) << x << "," << y;
+                for (size_t k = 1; k <= percents.size(); ++k) {
+                    drawn[k - 1].insert(r.EncounterType[k]);
+                    EXPECT_EQ(r.EncounterPercent[k], percents[k - 1]) << x << "," << y << " entry " << k;
+                }
+            }
+    }
+    return drawn;
+}
+
+// ---- the ways out ----
+
+// From a room of the map, through the leave table, to a room of another
+// whose own way out (the exit named) leads back.
+struct WayOut {
+    int16_t fromX, fromY;
+    int16_t toMap, toX, toY;
+    int16_t RoomRecord::*wayBack;
+};
+inline void ExpectWaysOutReturn(int16_t map, const char* name, std::span<const WayOut> cases) {
+    for (const WayOut& c : cases) {
+        SCOPED_TRACE(c.toMap);
+        modMAP::BuildMapByNumber(map);
+        modMAP::RoomX = c.fromX;
+        modMAP::RoomY = c.fromY;
+        int16_t direction = 0;
+        modMAP::LeaveRoom(direction);
+        EXPECT_EQ(modMAP::GetMapNumber(), c.toMap);
+        EXPECT_EQ(modMAP::RoomX, c.toX);
+        EXPECT_EQ(modMAP::RoomY, c.toY);
+        EXPECT_EQ(modMAP::RoomGrid[c.toX][c.toY].*c.wayBack, 2);
+        modMAP::LeaveRoom(direction);
+        EXPECT_EQ(modMAP::MapName, name);
+        EXPECT_EQ(modMAP::RoomX, c.fromX);
+        EXPECT_EQ(modMAP::RoomY, c.fromY);
+    }
 }
 
 }  // namespace outertest
