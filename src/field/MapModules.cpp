@@ -10,6 +10,7 @@
 #include "scenario/outer/dataMAP2.h"
 #include "scenario/outer/dataMAP4.h"
 #include "scenario/outer/dataMAP5.h"
+#include "scenario/outer/dataMAP8.h"
 
 namespace modMAP {
 
@@ -24,6 +25,7 @@ const std::vector<MapModuleRow> kMapModules = {
     {2, {dataMAP2::SetMapMonsters, dataMAP2::BuildMap, dataMAP2::MapEvent, nullptr}},  // its hook: map 5's
     {4, {dataMAP4::SetMapMonsters, dataMAP4::BuildMap, dataMAP4::MapEvent, dataMAP4::RoomEnterHook}},
     {5, {dataMAP5::SetMapMonsters, dataMAP5::BuildMap, dataMAP5::MapEvent, dataMAP5::RoomEnterHook}},
+    {8, {dataMAP8::SetMapMonsters, dataMAP8::BuildMap, dataMAP8::MapEvent, nullptr}},
 };
 
 std::array<MapModule, kMapNumberCount> replacements{};

@@ -155,6 +155,9 @@ struct TypeCase {
     int16_t spawnX = 1001;
 };
 
+// A drop entry the row leaves alone.
+inline constexpr std::array<int16_t, 3> kNotWritten = {-1, -1, -1};
+
 // Type c.t as built at difficulty 1, think range 100.
 inline void ExpectType(const TypeCase& c) {
     SCOPED_TRACE(c.t);
@@ -179,6 +182,7 @@ inline void ExpectType(const TypeCase& c) {
     EXPECT_EQ((std::array<int32_t, 5>{m.Strength, m.Magic, m.Dexterity, m.Defence, m.BaseHp}),
               (std::array<int32_t, 5>{c.base[0], c.base[1], c.base[2], c.base[3], c.base[4]}));
     for (size_t d = 1; d <= c.drops.size(); ++d) {
+        if (c.drops[d - 1] == kNotWritten) continue;
         EXPECT_EQ(m.DropClass[d], c.drops[d - 1][0]) << d;
         EXPECT_EQ(m.DropNumber[d], c.drops[d - 1][1]) << d;
         EXPECT_EQ(m.DropChance[d], c.drops[d - 1][2]) << d;

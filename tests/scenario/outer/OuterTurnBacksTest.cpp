@@ -87,6 +87,15 @@ TEST_F(OuterTurnBacks, DispatchersQueueByRoomChapterAndTrigger) {
         {5, 5, 5, 6, 0, kOpen},
         {5, 1, 1, 0, 0, kLeft},
         {5, 5, 4, 3, 0, kLeft},
+        {8, 1, 1, -1, 0, "back1"},
+        {8, 1, 1, 1, 0, "back1"},
+        {8, 1, 1, 2, 5, "back2"},
+        {8, 1, 1, 4, 0, "back2"},
+        {8, 1, 1, 5, 0, "back3"},
+        {8, 1, 1, 6, 0, kOpen},
+        {8, 1, 1, 7, 0, kOpen},
+        {8, 2, 1, 3, 0, kLeft},
+        {8, 1, 2, 3, 0, kLeft},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "map " << c.map << " room (" << c.x << "," << c.y << ") chapter "
