@@ -141,4 +141,21 @@ void FillFightRoom(const std::filesystem::path& root, bool weapons) {
     }
 }
 
+bool MakeRoomPictureFolder(const std::filesystem::path& root, std::span<const RoomPicture> pictures) {
+    std::filesystem::remove_all(root);
+    const std::filesystem::path folder = root / "bcag" / "cgc";
+    if (!gamefs::MakeDirs(folder)) return false;
+    for (const RoomPicture& p : pictures) {
+        std::vector<uint32_t> px(static_cast<size_t>(p.w) * static_cast<size_t>(p.h), p.argb);
+        if (!gfx::SavePng(folder / p.name, px, p.w, p.h, false)) return false;
+    }
+    return true;
+}
+
+void UseRoomFolder(const std::filesystem::path& root) {
+    gamefs::SetRoot(root);
+    if (!DX3DM::BackdropTarget) DX3DM::BackdropTarget = gfx::CreateRenderTarget(1024, 512, "BackdropTarget");
+    if (!DX3DM::ForegroundTarget) DX3DM::ForegroundTarget = gfx::CreateRenderTarget(1024, 512, "ForegroundTarget");
+}
+
 }  // namespace benchsupport

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <cstdint>
+#include <span>
 
 namespace benchsupport {
 
@@ -41,5 +42,16 @@ bool OpenFightDevice();
 // slots 5 to 10, 140 px apart, every other one facing -x; `weapons` shows
 // their weapon pictures.
 void FillFightRoom(const std::filesystem::path& root, bool weapons);
+
+// A map's room pictures, each of one colour, under "bcag/cgc" of a fresh
+// game folder `root` (emptied first); true when written.
+struct RoomPicture {
+    const char* name;
+    uint32_t argb;
+    int w, h;
+};
+bool MakeRoomPictureFolder(const std::filesystem::path& root, std::span<const RoomPicture> pictures);
+// `root` the game folder, and the backdrop and foreground targets made once.
+void UseRoomFolder(const std::filesystem::path& root);
 
 }  // namespace benchsupport

@@ -28,14 +28,13 @@ bool MakeFolder() {
     static const stdfs::path folder = stdfs::temp_directory_path() / "temples-bench-south-east-forest";
     static bool ready = [] {
         if (!benchsupport::OpenBenchDevice()) return false;
-        stdfs::remove_all(folder);
-        const stdfs::path pictures = folder / "bcag" / "cgc";
-        if (!gamefs::MakeDirs(pictures)) return false;
-        for (const auto& [name, argb] : {std::pair{"ZI-for1.vbg", 0xFF4080C0u}, std::pair{"SH-for1.vbn", 0x8040A040u},
-                                         std::pair{"SH-for2.vbn", 0x80308030u}, std::pair{"SH-sin3.vbn", 0x80508030u}}) {
-            std::vector<uint32_t> px(1024 * 512, argb);
-            if (!gfx::SavePng(pictures / name, px, 1024, 512, false)) return false;
-        }
+        const benchsupport::RoomPicture pictures[] = {
+            {"ZI-for1.vbg", 0xFF4080C0u, 1024, 512},
+            {"SH-for1.vbn", 0x8040A040u, 1024, 512},
+            {"SH-for2.vbn", 0x80308030u, 1024, 512},
+            {"SH-sin3.vbn", 0x80508030u, 1024, 512},
+        };
+        if (!benchsupport::MakeRoomPictureFolder(folder, pictures)) return false;
         // what the entries load besides: the scenes' first faces, the sheets
         // of the boss and the creature
         const stdfs::path ch = folder / "templ" / "ch";
@@ -48,9 +47,7 @@ bool MakeFolder() {
         return true;
     }();
     if (!ready) return false;
-    gamefs::SetRoot(folder);
-    if (!DX3DM::BackdropTarget) DX3DM::BackdropTarget = gfx::CreateRenderTarget(1024, 512, "BackdropTarget");
-    if (!DX3DM::ForegroundTarget) DX3DM::ForegroundTarget = gfx::CreateRenderTarget(1024, 512, "ForegroundTarget");
+    benchsupport::UseRoomFolder(folder);
     return true;
 }
 

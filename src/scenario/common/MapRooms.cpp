@@ -153,6 +153,39 @@ void AddLetterGeometry(const RoomGeometry& g) {
     AddRoomGeometry({}, {}, {}, g.boxes);
 }
 
+void SetEveryRoom(int16_t firstX, const RoomDefaults& d, std::span<const EncounterRow> encounters) {
+    for (int x = firstX; x <= 15; ++x)
+        for (int y = 1; y <= 15; ++y) {
+            modMAP::RoomRecord& room = modMAP::RoomGrid[static_cast<size_t>(x)][static_cast<size_t>(y)];
+            SetRoomDefaults(room, d);
+            SetEncounters(room, encounters);
+        }
+}
+
+void BuildLetterRooms(std::span<const LetterRoom> rooms, std::span<const RoomGeometry> geometry) {
+    for (const LetterRoom& r : rooms) {
+        BuildRoomRow(r.row);
+        if (const RoomGeometry* g = FindGeometry(geometry, r.geometry)) AddLetterGeometry(*g);
+    }
+}
+
+void PlaceLyingItems(std::span<const LyingItemRow> items) {
+    for (const LyingItemRow& i : items) {
+        modMAP::RoomRecord& room = modMAP::RoomGrid[static_cast<size_t>(i.x)][static_cast<size_t>(i.y)];
+        room.ItemClass = i.itemClass;
+        room.ItemNumber = i.number;
+        room.ItemX = i.itemX;
+        room.ItemY = i.itemY;
+    }
+}
+
+void PlaceClearedItems(std::span<const ClearedItemRow> items) {
+    for (const ClearedItemRow& i : items) {
+        int16_t x = i.x, y = i.y;
+        i.place(x, y);
+    }
+}
+
 void SetTypeRows(std::span<const TypeRow> rows) {
     for (const TypeRow& r : rows) modMAP::SetMonsterRow(r.type, r.row);
 }

@@ -181,6 +181,38 @@ const RoomGeometry* FindGeometry(std::span<const RoomGeometry> rows, char letter
 // (0-104/0-48 at 0), then the boxes.
 void AddLetterGeometry(const RoomGeometry& g);
 
+// ---- a map's rooms ----
+
+// The defaults and the encounter list of every room of columns firstX to 15,
+// rows 1 to 15, the list drawn anew for each room as the loop reaches it
+// (columns outer).
+void SetEveryRoom(int16_t firstX, const RoomDefaults& d, std::span<const EncounterRow> encounters);
+
+// A room row with the letter of its geometry.
+struct LetterRoom {
+    RoomRow row;
+    char geometry;
+};
+// Each room in order: its exits and fields, then its letter's geometry.
+void BuildLetterRooms(std::span<const LetterRoom> rooms, std::span<const RoomGeometry> geometry);
+
+// ---- first-build items ----
+
+// An item written word by word: it lies in its room from the first entry.
+struct LyingItemRow {
+    int16_t x, y;
+    int16_t itemClass, number;
+    int16_t itemX, itemY;
+};
+void PlaceLyingItems(std::span<const LyingItemRow> items);
+// An item placed by one of the room-item setters (SetRoomItem1 to 8): it
+// appears once the room is cleared.
+struct ClearedItemRow {
+    int16_t x, y;
+    void (*place)(int16_t& x, int16_t& y);
+};
+void PlaceClearedItems(std::span<const ClearedItemRow> items);
+
 // ---- monster types ----
 
 // A monster type of a map's table, written through modMAP::SetMonsterRow.

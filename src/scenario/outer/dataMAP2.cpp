@@ -201,12 +201,7 @@ constexpr MapFrame::RoomGeometry kGeometry[] = {
 };
 // clang-format on
 
-struct Room {
-    MapFrame::RoomRow row;
-    char geometry;
-};
-
-constexpr Room kRooms[] = {
+constexpr MapFrame::LetterRoom kRooms[] = {
     // room, exits up, down, left, right, fields besides the defaults; geometry
     {{1, 1, 0, 1, 0, 1}, 'A'},
     {{2, 1, 0, 0, 1, 1}, 'B'},
@@ -237,16 +232,10 @@ constexpr Room kRooms[] = {
 
 // The technique books lying in their rooms from the first entry, on the
 // map's first build.
-struct BookRow {
-    int16_t x, y;
-    int16_t number;  // of class 17
-    int16_t itemX, itemY;
-};
-constexpr int16_t kBookClass = 17;
-constexpr BookRow kBooks[] = {
-    {3, 1, 14, 520, 280},  // mor's
-    {1, 4, 15, 520, 280},  // cro's
-    {3, 5, 17, 720, 280},  // ril's
+constexpr MapFrame::LyingItemRow kBooks[] = {
+    {3, 1, 17, 14, 520, 280},  // mor's
+    {1, 4, 17, 15, 520, 280},  // cro's
+    {3, 5, 17, 17, 720, 280},  // ril's
 };
 
 // ---- the dispatcher ----
@@ -285,29 +274,9 @@ void SetMapMonsters() {
 
 void BuildMap() {
     MapFrame::StartMapBuild(kMapNumber);
-    const MapFrame::RoomDefaults defaults = NorthForestDefaults();
-    for (int x = 1; x <= 15; ++x)
-        for (int y = 1; y <= 15; ++y) {
-            modMAP::RoomRecord& room = modMAP::RoomGrid[x][y];
-            MapFrame::SetRoomDefaults(room, defaults);
-            MapFrame::SetEncounters(room, kEncounters);
-        }
-
-    for (const Room& r : kRooms) {
-        MapFrame::BuildRoomRow(r.row);
-        if (const MapFrame::RoomGeometry* g = MapFrame::FindGeometry(kGeometry, r.geometry))
-            MapFrame::AddLetterGeometry(*g);
-    }
-
-    if (modMAP::ApplyEnemyLevelRule(kMapNumber, LeaderLevel())) {
-        for (const BookRow& b : kBooks) {
-            modMAP::RoomRecord& room = modMAP::RoomGrid[b.x][b.y];
-            room.ItemClass = kBookClass;
-            room.ItemNumber = b.number;
-            room.ItemX = b.itemX;
-            room.ItemY = b.itemY;
-        }
-    }
+    MapFrame::SetEveryRoom(1, NorthForestDefaults(), kEncounters);
+    MapFrame::BuildLetterRooms(kRooms, kGeometry);
+    if (modMAP::ApplyEnemyLevelRule(kMapNumber, LeaderLevel())) MapFrame::PlaceLyingItems(kBooks);
 }
 
 void MapEvent(int16_t& trigger) {

@@ -204,12 +204,7 @@ constexpr MapFrame::RoomGeometry kGeometry[] = {
 
 using MapFrame::RoomRow;
 
-struct Room {
-    RoomRow row;
-    char geometry;
-};
-
-constexpr Room kRooms[] = {
+constexpr MapFrame::LetterRoom kRooms[] = {
     // room, exits up, down, left, right, fields besides the defaults; geometry
     {{1, 1, 2, 0, 0, 1, {.layer2 = "SH-for2.vbn", .autoEvent = 1}}, 'A'},  // the way home; the turn-backs
     {{2, 1, 0, 0, 1, 1}, 'B'},
@@ -242,19 +237,16 @@ constexpr Room kRooms[] = {
 
 // A wound salve once the room is cleared, and the two technique books lying
 // in their rooms from the first entry, on the map's first build.
+constexpr MapFrame::ClearedItemRow kClearedRoomItems[] = {
+    {3, 2, modMAP::SetRoomItem1},
+    {5, 4, modMAP::SetRoomItem1},
+};
+constexpr MapFrame::LyingItemRow kBooks[] = {
+    {1, 5, 17, 16, 500, 280},  // liv's
+    {3, 5, 17, 15, 500, 280},  // cro's
+};
 struct RoomAt {
     int16_t x, y;
-};
-constexpr RoomAt kClearedRoomItems[] = {{3, 2}, {5, 4}};
-struct BookRow {
-    int16_t x, y;
-    int16_t number;  // of class 17
-};
-constexpr int16_t kBookClass = 17;
-constexpr int16_t kBookX = 500, kBookY = 280;
-constexpr BookRow kBooks[] = {
-    {1, 5, 16},  // liv's
-    {3, 5, 15},  // cro's
 };
 constexpr RoomAt kHealingSpot = {5, 1};
 
@@ -277,31 +269,11 @@ void BuildMap() {
     defaults.encounterCount = late ? 5 : 4;
     using Encounters = std::span<const MapFrame::EncounterRow>;
     const Encounters encounters = late ? Encounters(kLateEncounters) : Encounters(kEarlyEncounters);
-    for (int x = 1; x <= 15; ++x)
-        for (int y = 1; y <= 15; ++y) {
-            modMAP::RoomRecord& room = modMAP::RoomGrid[x][y];
-            MapFrame::SetRoomDefaults(room, defaults);
-            MapFrame::SetEncounters(room, encounters);
-        }
-
-    for (const Room& r : kRooms) {
-        MapFrame::BuildRoomRow(r.row);
-        if (const MapFrame::RoomGeometry* g = MapFrame::FindGeometry(kGeometry, r.geometry))
-            MapFrame::AddLetterGeometry(*g);
-    }
-
+    MapFrame::SetEveryRoom(1, defaults, encounters);
+    MapFrame::BuildLetterRooms(kRooms, kGeometry);
     if (modMAP::ApplyEnemyLevelRule(kMapNumber, LeaderLevel())) {
-        for (const RoomAt& r : kClearedRoomItems) {
-            int16_t x = r.x, y = r.y;
-            modMAP::SetRoomItem1(x, y);
-        }
-        for (const BookRow& b : kBooks) {
-            modMAP::RoomRecord& room = modMAP::RoomGrid[b.x][b.y];
-            room.ItemClass = kBookClass;
-            room.ItemNumber = b.number;
-            room.ItemX = kBookX;
-            room.ItemY = kBookY;
-        }
+        MapFrame::PlaceClearedItems(kClearedRoomItems);
+        MapFrame::PlaceLyingItems(kBooks);
     }
 
     int16_t spotX = kHealingSpot.x, spotY = kHealingSpot.y;

@@ -137,12 +137,7 @@ constexpr MapFrame::RoomGeometry kGeometry[] = {
 };
 // clang-format on
 
-struct Room {
-    MapFrame::RoomRow row;
-    char geometry;
-};
-
-constexpr Room kRooms[] = {
+constexpr MapFrame::LetterRoom kRooms[] = {
     // room, exits up, down, left, right, fields besides the defaults; geometry
     {{1, 1, 2, 1, 0, 1}, 'a'},  // the way to the coast
     {{2, 1, 0, 0, 1, 0}, 'b'},  // the warp ring once cleared
@@ -173,21 +168,11 @@ constexpr Room kRooms[] = {
 
 // The first build's items: the books lying in their rooms from the first
 // entry, then the warp ring and the wound salves once their rooms are cleared.
-struct BookRow {
-    int16_t x, y;
-    int16_t number;  // of class 17
+constexpr MapFrame::LyingItemRow kBooks[] = {
+    {3, 1, 17, 16, 500, 280},  // liv's
+    {1, 3, 17, 14, 500, 280},  // mor's
 };
-constexpr int16_t kBookClass = 17;
-constexpr int16_t kBookX = 500, kBookY = 280;
-constexpr BookRow kBooks[] = {
-    {3, 1, 16},  // liv's
-    {1, 3, 14},  // mor's
-};
-struct ClearedItemRow {
-    int16_t x, y;
-    void (*place)(int16_t&, int16_t&);
-};
-constexpr ClearedItemRow kClearedRoomItems[] = {
+constexpr MapFrame::ClearedItemRow kClearedRoomItems[] = {
     {2, 1, modMAP::SetRoomItem8},  // the warp ring
     {4, 1, modMAP::SetRoomItem1},  // wound salves
     {5, 4, modMAP::SetRoomItem1},
@@ -206,32 +191,11 @@ void SetMapMonsters() {
 
 void BuildMap() {
     MapFrame::StartMapBuild(kMapNumber);
-    const MapFrame::RoomDefaults defaults = dataMAP2::NorthForestDefaults();
-    for (int x = 1; x <= 15; ++x)
-        for (int y = 1; y <= 15; ++y) {
-            modMAP::RoomRecord& room = modMAP::RoomGrid[x][y];
-            MapFrame::SetRoomDefaults(room, defaults);
-            MapFrame::SetEncounters(room, kEncounters);
-        }
-
-    for (const Room& r : kRooms) {
-        MapFrame::BuildRoomRow(r.row);
-        if (const MapFrame::RoomGeometry* g = MapFrame::FindGeometry(kGeometry, r.geometry))
-            MapFrame::AddLetterGeometry(*g);
-    }
-
+    MapFrame::SetEveryRoom(1, dataMAP2::NorthForestDefaults(), kEncounters);
+    MapFrame::BuildLetterRooms(kRooms, kGeometry);
     if (modMAP::ApplyEnemyLevelRule(kMapNumber, MapFrame::LeaderLevel())) {
-        for (const BookRow& b : kBooks) {
-            modMAP::RoomRecord& room = modMAP::RoomGrid[b.x][b.y];
-            room.ItemClass = kBookClass;
-            room.ItemNumber = b.number;
-            room.ItemX = kBookX;
-            room.ItemY = kBookY;
-        }
-        for (const ClearedItemRow& r : kClearedRoomItems) {
-            int16_t x = r.x, y = r.y;
-            r.place(x, y);
-        }
+        MapFrame::PlaceLyingItems(kBooks);
+        MapFrame::PlaceClearedItems(kClearedRoomItems);
     }
 }
 

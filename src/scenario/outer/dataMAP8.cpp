@@ -299,32 +299,26 @@ const Decoration* DecorationOf(int16_t x, int16_t y) {
 
 // ---- the items ----
 
+// Wound salves, antidotes and eye drops once their rooms are cleared, in
+// that order; then the books and the return ring lying in theirs.
+using modMAP::SetRoomItem1;
+using modMAP::SetRoomItem2;
+using modMAP::SetRoomItem3;
+constexpr MapFrame::ClearedItemRow kClearedItems[] = {
+    {3, 1, SetRoomItem1}, {7, 1, SetRoomItem1}, {5, 2, SetRoomItem1},  {2, 4, SetRoomItem1},
+    {3, 8, SetRoomItem1}, {10, 4, SetRoomItem1}, {7, 9, SetRoomItem1}, {2, 2, SetRoomItem2},
+    {2, 6, SetRoomItem2}, {8, 3, SetRoomItem2},  {9, 7, SetRoomItem2}, {10, 10, SetRoomItem2},
+    {7, 2, SetRoomItem3}, {3, 9, SetRoomItem3},
+};
+constexpr MapFrame::LyingItemRow kLyingItems[] = {
+    {5, 4, 17, 16, 500, 220},   // liv's technique book
+    {7, 5, 17, 17, 500, 220},   // ril's
+    {6, 8, 17, 14, 500, 220},   // mor's
+    {10, 1, 17, 15, 500, 220},  // cro's
+    {4, 10, 15, 7, 500, 220},   // the return ring
+};
 struct RoomAt {
     int16_t x, y;
-};
-struct ClearedItems {
-    void (*place)(int16_t&, int16_t&);
-    std::span<const RoomAt> rooms;
-};
-constexpr RoomAt kSalves[] = {{3, 1}, {7, 1}, {5, 2}, {2, 4}, {3, 8}, {10, 4}, {7, 9}};
-constexpr RoomAt kAntidotes[] = {{2, 2}, {2, 6}, {8, 3}, {9, 7}, {10, 10}};
-constexpr RoomAt kEyeDrops[] = {{7, 2}, {3, 9}};
-constexpr ClearedItems kClearedItems[] = {
-    {modMAP::SetRoomItem1, kSalves},
-    {modMAP::SetRoomItem2, kAntidotes},
-    {modMAP::SetRoomItem3, kEyeDrops},
-};
-struct LyingItem {
-    int16_t x, y;
-    int16_t itemClass, number;
-};
-constexpr int16_t kLyingX = 500, kLyingY = 220;
-constexpr LyingItem kLyingItems[] = {
-    {5, 4, 17, 16},   // liv's technique book
-    {7, 5, 17, 17},   // ril's
-    {6, 8, 17, 14},   // mor's
-    {10, 1, 17, 15},  // cro's
-    {4, 10, 15, 7},   // the return ring
 };
 constexpr RoomAt kHealingSpots[] = {{1, 1}, {5, 6}, {1, 10}};
 
@@ -403,18 +397,8 @@ void BuildMap() {
         }
 
     if (modMAP::ApplyEnemyLevelRule(kMapNumber, MapFrame::LeaderLevel())) {
-        for (const ClearedItems& c : kClearedItems)
-            for (const RoomAt& r : c.rooms) {
-                int16_t x = r.x, y = r.y;
-                c.place(x, y);
-            }
-        for (const LyingItem& i : kLyingItems) {
-            RoomRecord& room = modMAP::RoomGrid[i.x][i.y];
-            room.ItemClass = i.itemClass;
-            room.ItemNumber = i.number;
-            room.ItemX = kLyingX;
-            room.ItemY = kLyingY;
-        }
+        MapFrame::PlaceClearedItems(kClearedItems);
+        MapFrame::PlaceLyingItems(kLyingItems);
     }
 
     for (const RoomAt& r : kHealingSpots) {

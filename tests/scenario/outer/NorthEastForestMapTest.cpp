@@ -34,30 +34,17 @@ using outertest::TypeCase;
 
 // ---- the monster table ----
 
-const TypeCase kTypes[] = {
+const TypeCase kJellies[] = {
     {1, "ブラッドジェリー", "zjfh", "zjfi", 1.0f, -3, 20, 2, 20, 2, 0, 0, 0, {15, 10, 10, 18, 100}, {}},
     {2, "アイスジェリー", "zjfh", "zjfj", 1.0f, -3, 20, 2, 20, 3, 0, 0, 0, {15, 10, 10, 15, 100}, {}},
-    {3, "モスキート", "zmos", "zmos", 1.0f, -3, 22, 3, 20, 2, 0, 0, 0, {12, 10, 10, 12, 150}, {{15, 1, 30}}},
-    {4, "アント", "zant", "zant", 1.0f, -3, 22, 2, 20, 2, 0, 0, 0, {15, 15, 10, 16, 150},
-     {{7, 1, 30}, {7, 2, 10}, {16, 3, 40}}},
-    {5, "アント", "zant", "zanb", 1.0f, -3, 22, 3, 30, 3, 0, 0, 0, {18, 16, 15, 18, 100},
-     {{7, 1, 50}, {7, 2, 15}, {16, 3, 50}}},
-    {6, "ホッパー", "zhop", "zhop", 1.0f, -3, 22, 3, 30, 3, 0, 15, 0, {15, 14, 15, 13, 150}, {{15, 1, 40}, {1, 2, 70}}},
-    {7, "ビー", "zbee", "zbee", 1.0f, -3, 25, 3, 30, 4, 0, 0, 60, {20, 14, 15, 13, 150}, {{15, 2, 40}, {8, 5, 10}}},
-    {8, "ジャガー", "zjab", "zjag", 0.9f, 0, 22, 6, 80, 5, 0, 0, 0, {17, 10, 30, 17, 200},
-     {{7, 2, 35}, {8, 1, 35}, {7, 3, 22}, {8, 2, 22}}},
-    {9, "エルク", "zelk", "zelk", 0.8f, 0, 22, 6, 80, 7, 1, 0, 0, {18, 10, 15, 18, 250},
-     {{15, 5, 30}, {15, 1, 50}, {16, 8, 30}, {16, 8, 20}}},
-    {10, "サボテン", "zsab", "zsab", 0.5f, -3, 20, 2, 20, 2, 0, 0, 0, {15, 15, 10, 18, 250},
-     {{16, 1, 50}, {16, 2, 5}, {16, 4, 50}}},
-    {11, "サボテン玉", "zsac", "zsab", 0.5f, 3, 20, 1, 1, 0, 0, 0, 5, {10, 10, 10, 18, 100}, {}},
 };
 
 TEST_F(NorthEastForestMap, MonsterTypesAreTheirRowsOverThePreviousMapsValues) {
     MonsterTypes.fill(Leftover());
     LeaderLevel(5);
     Build();
-    for (const TypeCase& c : kTypes) ExpectType(c);
+    for (const TypeCase& c : kJellies) ExpectType(c);
+    for (const TypeCase& c : outertest::kNorthForestTypes) ExpectType(c);
     struct Actor {
         int t;
         const char* key;
