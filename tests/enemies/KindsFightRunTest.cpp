@@ -286,4 +286,77 @@ TEST_F(KindsFight, EachKindWalksHurtsTheLeaderAndIsDefeated) {
     }
 }
 
+// A caster's technique throws Sekhmet's weapon, bursts cactus balls or calls
+// thunder (the summons' entries 21, 11 and 22): each launched actor flies by
+// its kind (the weapon out of the room, the balls of level 1 until they
+// land, thunder until its script ends), hurts the leader on its way and
+// frees its slot.
+TEST_F(KindsFight, LaunchedWeaponBallsAndThunderFlyHurtAndFree) {
+    const struct {
+        const char* step;
+        int16_t entry;
+        const char* key;
+        const char* key2;
+        size_t launched;
+        int16_t activeFrames;
+    } rows[] = {{"SHOWEP", 21, "zseb", "zseb", 1, 400},
+                {"SHOWEP2", 11, "zsac", "zsab", 5, 400},
+                {"SHOWEP3", 22, "zwrt", "zwrt", 1, 8}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.key);
+        TearDown();
+        SetUp();
+        const FightRow caster{"zsek", "", 0, 300, {}, "", {Roll(10)}, "waz1", ""};
+        WriteScripts(caster);
+        Script("zsekwaz1", Hy(30, 1) + r.step + "\n" + Hy(31, 20) + "END\n");
+        // the launched actor's script: a row that strikes wherever it passes
+        const std::string k = r.key;
+        const std::string strike = "DAM,-400,400,-100,100,-400,400," + std::to_string(r.activeFrames) +
+                                   ",30,1,0,0,1.0,1,0,0,shot\n";
+        Script(k + "sta1", Hy(60, 1) + strike + Hy(61, 10 + r.activeFrames) + "END\n");
+        Script(k + "kam1", Hy(62, 20) + "RET,0,0\n");
+        Script(k + "dam1", Hy(63, 8) + "END\n");
+        Script(k + "sin2", Hy(64, 4) + "SINI\n" + Hy(65, 4) + "END\n");
+        EnterRoom(caster);
+        modMAP::MonsterRow launched;
+        launched.name = "テスト弾";
+        launched.key = r.key;
+        launched.key2 = r.key2;
+        launched.sizes = {40, 100, 80, 20, 20, 0};
+        launched.thinkRange = 100;
+        launched.base = {0, 10, 0, 0, 1};
+        launched.spawnX = 500;  // it starts in its flight's script
+        modMAP::SetMonsterRow(r.entry, launched);
+        for (int i = 0; i < 4; ++i) Pass();
+        ASSERT_EQ(ActorTable[kSlot].State, StateIdle);
+
+        rolls->Script(caster.attack);
+        std::vector<int16_t> slots;
+        ASSERT_TRUE(PassUntil(
+            [&] {
+                slots.clear();
+                for (int16_t s = 6; s <= 10; ++s)
+                    if (ActorTable[s].Key == k && ActorTable[s].State > 0) slots.push_back(s);
+                return !slots.empty();
+            },
+            10));
+        EXPECT_EQ(slots.size(), r.launched);
+        const int32_t hp = ActorTable[1].Hp;
+        const float x0 = ActorX[slots[0]];
+        ASSERT_TRUE(PassUntil([&] { return ActorTable[1].Hp < hp; }, 200)) << "it hurt the leader";
+        if (k != "zwrt") {
+            EXPECT_NE(ActorX[slots[0]], x0) << "it flies";
+        }
+        ASSERT_TRUE(PassUntil(
+            [&] {
+                for (int16_t s : slots)
+                    if (ActorTable[s].State != StateFree) return false;
+                return true;
+            },
+            400))
+            << "its slots are free";
+        EXPECT_GT(ActorTable[kSlot].State, 0) << "the caster stays";
+    }
+}
+
 }  // namespace
