@@ -30,8 +30,8 @@ std::function<void(int16_t slot, int step)> DispatchStepHook;
 
 namespace {
 
-// The kinds by their Key, compared exactly. A kind whose main is null is
-// not written yet: its actors run nothing (only their effects are drawn).
+// The kinds by their Key, compared exactly, each with its main (a null main
+// would run nothing: only the actor's effects drawn).
 struct KindRow {
     const char* key;
     tekiUGOKI::SlotProc main;
