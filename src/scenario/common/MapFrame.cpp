@@ -66,6 +66,23 @@ void SetEventActorType(const EventActorRow& r) {
     m.ThinkRange = 1000;
 }
 
+void SetStandingActorType(const StandingActorRow& r) {
+    modMAP::MonsterType& m = modMAP::MonsterTypes[static_cast<size_t>(r.type)];
+    m.Name = r.name;
+    m.Key = r.key;
+    m.Key2 = r.key2;
+    for (size_t i = 1; i <= 6; ++i) m.Sizes[i] = r.sizes[i - 1];
+    m.WeaponKey = r.weaponKey;
+    m.DrawStyle = r.drawStyle;
+    m.SpawnX = r.spawnX;
+    m.SpawnY = r.spawnY;
+    m.ThinkRange = r.thinkRange;
+    m.KnockbackResist = r.knockbackResist;
+    m.LevelOffset = r.levelOffset;
+    m.StatBonus = r.statBonus;
+    m.DefaultElement = r.defaultElement;
+}
+
 void ScaleByDifficulty(int16_t highestType, LevelShift shift) {
     const int16_t d = ConfigFile::Difficulty;
     if (d < 0 || d >= static_cast<int16_t>(std::size(kScaling))) return;
@@ -83,16 +100,18 @@ void ScaleByDifficulty(int16_t highestType, LevelShift shift) {
 
 // ---- the dispatcher ----
 
-bool RunEventRules(std::span<const EventRule> rules, int16_t trigger) {
-    bool queued = false;
+bool RunEventRules(std::span<const EventRule> rules, int16_t trigger, OtherRooms others) {
+    bool named = false, done = false, queued = false;
     for (const EventRule& r : rules) {
-        if (queued) break;
+        if (done) break;
         if (modMAP::RoomX != r.x || modMAP::RoomY != r.y) continue;
+        named = true;
         if (r.when && !r.when(trigger)) continue;
         if (r.queue) r.queue();
-        queued = true;
+        done = true;
+        queued = r.plays;
     }
-    if (!queued) modMAP::EventResult = -1;
+    if (!queued && (named || others == OtherRooms::Decline)) modMAP::EventResult = -1;
     return queued;
 }
 

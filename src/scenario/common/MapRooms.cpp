@@ -129,6 +129,7 @@ void BuildRoomRow(const RoomRow& r) {
     SetIf(room.EncounterCount, f.encounterCount);
     SetIf(room.RespawnDelay, f.respawnDelay);
     SetIf(room.AutoEvent, f.autoEvent);
+    SetIf(room.Mirror, f.mirror);
 }
 
 void AddRoomGeometry(std::span<const PropRow> props, std::span<const TileRow> back, std::span<const TileRow> front,

@@ -76,6 +76,7 @@ struct RoomFields {
     int16_t encounterCount = kDefault;
     int16_t respawnDelay = kDefault;
     int16_t autoEvent = kDefault;
+    int16_t mirror = kDefault;
 };
 
 struct RoomRow {
