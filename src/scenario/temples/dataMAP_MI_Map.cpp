@@ -47,7 +47,8 @@ constexpr MapFrame::RoomDefaults kRoomDefaults = {
     .encounterCount = 9,
     .respawnDelay = 15,
 };
-constexpr int16_t kFirstEncounterPercent = 20;  // the corner blocks' one kind
+// Only the first entry's percent: the corner blocks' one kind takes it.
+constexpr EncounterRow kDefaultEncounters[] = {{1, 0, 1, 20}};
 
 // ---- one hall ----
 
@@ -331,12 +332,7 @@ void BuildRoom(int16_t up, int16_t left, int16_t down, int16_t right, int16_t se
 void BuildMap() {
     MapFrame::StartMapBuild(kMapNumber);
 
-    for (size_t x = 0; x <= 15; ++x)
-        for (size_t y = 1; y <= 15; ++y) {
-            modMAP::RoomRecord& room = modMAP::RoomGrid[x][y];
-            MapFrame::SetRoomDefaults(room, kRoomDefaults);
-            room.EncounterPercent[1] = kFirstEncounterPercent;
-        }
+    MapFrame::SetDefaultRooms(0, 1, kRoomDefaults, kDefaultEncounters);
 
     // The halls row by row; the cursor on each, its Mirror first (the
     // corner rooms' far wall is the plain one), its plan, then what it adds.

@@ -9,7 +9,6 @@
 
 #include <array>
 #include <climits>
-#include <queue>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,6 +23,7 @@
 #include "platform/ConfigFile.h"
 #include "platform/Files.h"
 #include "scenario/temples/dataMAP_MI.h"
+#include "scenario/common/RoomWays.h"
 #include "support/Headless.h"
 
 namespace {
@@ -297,17 +297,8 @@ Exits Planned(int x, int y) {
 bool IsHall(int x, int y) { return (x >= 1 && x <= 9 && y >= 1 && y <= 9) || (x == 10 && y == 5); }
 bool InCorner(int x, int y) { return (x <= 2 || x >= 8) && (y <= 2 || y >= 8) && x >= 1 && x <= 9; }
 
-struct Way {
-    int dx, dy;
-    int16_t RoomRecord::*exit;
-    int16_t RoomRecord::*back;
-};
-const Way kWays[] = {
-    {0, -1, &RoomRecord::ExitUp, &RoomRecord::ExitDown},
-    {0, 1, &RoomRecord::ExitDown, &RoomRecord::ExitUp},
-    {-1, 0, &RoomRecord::ExitLeft, &RoomRecord::ExitRight},
-    {1, 0, &RoomRecord::ExitRight, &RoomRecord::ExitLeft},
-};
+using maptest::kWays;
+using maptest::Way;
 
 TEST_F(WaterTempleMap, HallsAreThePlanWithMatchedPassagesAllReachableFromTheEntrance) {
     Build();
@@ -355,16 +346,7 @@ TEST_F(WaterTempleMap, HallsAreThePlanWithMatchedPassagesAllReachableFromTheEntr
     EXPECT_EQ(withEnemies, 82 - 16 - 4 - 2) << "all but the corners, the healing rooms, (5,5) and (10,5)";
     EXPECT_EQ(Room(10, 5).ExitRight, 2) << "the one way out";
 
-    std::set<std::pair<int, int>> seen = {{10, 5}};
-    std::queue<std::pair<int, int>> todo;
-    todo.push({10, 5});
-    while (!todo.empty()) {
-        auto [x, y] = todo.front();
-        todo.pop();
-        for (const Way& w : kWays)
-            if (Room(x, y).*w.exit == 1 && seen.insert({x + w.dx, y + w.dy}).second) todo.push({x + w.dx, y + w.dy});
-    }
-    EXPECT_EQ(seen.size(), 82u);
+    EXPECT_EQ(maptest::ReachableFrom(10, 5).size(), 82u);
 }
 
 // A one-room coast: its (1, 1) leads into the temple through the leave
