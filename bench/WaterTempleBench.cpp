@@ -1,7 +1,7 @@
 // Building the water temple (map 23, 82 rooms: the plan's walls, tiles and
 // height boxes room by room), and entering a hall of enemy set 5, (5, 1),
-// from (4, 1) whose pictures it shares, its monsters prepared from the
-// set's nine kinds. Headless, with pictures of the game's size in
+// from (4, 1) whose pictures it shares: its refill of three from the set's
+// nine kinds prepared (they come on the frames after). Headless, with pictures of the game's size in
 // a folder of their own. A frame has 15 ms.
 #include <benchmark/benchmark.h>
 
