@@ -408,6 +408,10 @@ TEST_F(WaterTempleMap, RoomsHaveTheirFields) {
     EXPECT_EQ(Room(15, 15).EncounterCount, 9);
     EXPECT_EQ(Room(15, 15).EncounterPercent[1], 20);
     EXPECT_EQ(Room(10, 5).MaxEnemies, 0);
+    EXPECT_EQ(Room(10, 5).BackTiles, 0) << "no far wall picture in the entrance, its up side closed all the same";
+    EXPECT_EQ(Room(10, 5).ExitUp, 0);
+    EXPECT_EQ(Room(9, 5).BackTiles, 1) << "open up, down and right: only the left wall";
+    EXPECT_EQ(Room(9, 3).BackTiles, 2) << "closed up, down and right: the far wall and the right wall";
 }
 
 // Each block's four rooms: one armoured siren at a time, the block's boss.
