@@ -166,7 +166,9 @@ TEST_F(WaterTempleEvents, DispatcherByRoomStaffCounterCandlesFlagAndTrigger) {
             EXPECT_NE(room.BossType, 19);
         }
         const bool beside = (c.x == 5 && (c.y == 4 || c.y == 6)) || (c.y == 5 && (c.x == 4 || c.x == 6));
-        if (beside) EXPECT_EQ(hensu::StoryFlags[78], want == "guardian" ? 1 : c.flag78);
+        if (beside) {
+            EXPECT_EQ(hensu::StoryFlags[78], want == "guardian" ? 1 : c.flag78);
+        }
     }
 }
 
@@ -293,13 +295,19 @@ TEST_F(WaterTempleEvents, ScenesByLeader) {
                     EXPECT_TRUE(c.Name.empty());
                     EXPECT_TRUE(c.Text.empty());
                 }
-                if (c.Kind == 41) EXPECT_TRUE(c.A == 30 || c.A == 90 || c.A == 120) << c.A;
-                if (c.Kind == 47) EXPECT_EQ(c.Param, 2) << "the warp to the coast";
+                if (c.Kind == 41) {
+                    EXPECT_TRUE(c.A == 30 || c.A == 90 || c.A == 120) << c.A;
+                }
+                if (c.Kind == 47) {
+                    EXPECT_EQ(c.Param, 2) << "the warp to the coast";
+                }
                 if (c.Kind == 17) {
                     EXPECT_EQ(c.Param, 94);
                     EXPECT_EQ(c.A, 2);
                 }
-                if (c.Kind == 15) EXPECT_EQ(c.A, 1000);
+                if (c.Kind == 15) {
+                    EXPECT_EQ(c.A, 1000);
+                }
                 if (c.Kind == 222) {
                     EXPECT_EQ(c.Param, 0);
                     EXPECT_EQ(EventQueue[i + 1].Kind, 0);

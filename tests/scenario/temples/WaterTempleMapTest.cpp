@@ -328,12 +328,16 @@ TEST_F(WaterTempleMap, HallsAreThePlanWithMatchedPassagesAllReachableFromTheEntr
             }
             // the set: its enemy fields and list; set 0 keeps no list of its own
             if (e.set == 0) {
-                if (!InCorner(x, y)) EXPECT_EQ(r.MaxEnemies, 0);
+                if (!InCorner(x, y)) {
+                    EXPECT_EQ(r.MaxEnemies, 0);
+                }
                 continue;
             }
             ++withEnemies;
             const SetCase& s = kSets[e.set - 1];
-            if (!(x == 6 && y == 5)) EXPECT_EQ(r.BossType, 0);
+            if (!(x == 6 && y == 5)) {
+                EXPECT_EQ(r.BossType, 0);
+            }
             EXPECT_EQ(r.MaxEnemies, s.maxEnemies);
             EXPECT_EQ(r.EnemyRefill, s.refill);
             EXPECT_EQ(r.EncounterCount, s.count);
