@@ -581,26 +581,50 @@ std::string Show(int cell, int frames, int jump = 0) {
 // The cells of every placeholder monster sheet.
 enum Cell { kStand1, kStand2, kWalk1, kWalk2, kReady, kStrike, kHurt, kDown };
 
+// The two walks of the placeholder monsters. Each moves in depth as well
+// as along the room, so that a monster comes to the leader's depth and a
+// fight can be lost. A move's speed is taken in whole pixels on each axis,
+// so a depth move goes on a step of its own.
+// The first: some way short of the leader along the room (its own
+// facing's side), then straight on to the leader's place, mostly in depth
+// once the two stand close along the room.
+std::string WalkTowardTheLeader() {
+    return Show(kWalk1, 1) + "MOVC,1,-60,0,2\r\n" + Show(kWalk2, 10) + Show(kWalk1, 10) + "MOVEND\r\n" +
+           "MOVC,-1,0,0,3\r\n" + Show(kWalk2, 10) + Show(kWalk1, 10) + "MOVEND\r\n" + Show(kStand1, 4) +
+           "END\r\n";
+}
+// The second: further short of the leader, then to a random depth up to 50
+// pixels before or behind itself (the step's random depth code 999).
+std::string WalkToARandomDepth() {
+    return Show(kWalk1, 1) + "MOVC,1,-90,0,3\r\n" + Show(kWalk2, 10) + "MOVEND\r\n" + "MOVC,0,0,999,2\r\n" +
+           Show(kWalk1, 10) + Show(kWalk2, 10) + "MOVEND\r\n" + Show(kStand1, 4) + "END\r\n";
+}
+
+// Attack n's row (without its word): reach 0 to 70 in front, 30 in depth
+// either way, up to 80 high; 6 frames active, 12 of stun. The first two
+// hit at the monster's full power, knocked 2 back; the third harder; the
+// fourth throws the leader (knocked 16 back, over the throw's 14), so that
+// the leader is hurt and knocked down in a fight, and a long one is lost.
+std::string AttackRow(int n) {
+    if (n == 4) return "DAM,0,70,-30,30,-80,0,6,12,1,0,1,1.2,2,16,-6,";
+    if (n == 3) return "DAM,0,70,-30,30,-80,0,6,12,1,0,1,1.5,2,4,-3,";
+    return "DAM,0,70,-30,30,-80,0,6,12,1,0,1,1,1,2,-2,";
+}
+
 // The home forest's monster kinds (with the training dummy's): stance,
 // appearance, two walks that end some way short of the controlled
 // character, four attacks of one weak row in front, hurt, death, evade and
 // getting up.
 void SaveMonsterScripts() {
-    // reach 0 to 70 in front, 30 in depth either way, up to 80 high; 6
-    // frames active, 12 of stun; a fifth of the power, knocked 2 back
-    const std::string weakRow = "DAM,0,70,-30,30,-80,0,6,12,1,0,1,0.2,1,2,-2,";
     for (const char* key : {"zjfh", "zant", "zmos", "zhop", "zinu"}) {
         const std::string k = key;
         WriteText("\\stk\\" + k + "kam1.vrn", Show(kStand1, 16) + Show(kStand2, 16) + "RET,0,0\r\n");
         WriteText("\\stk\\" + k + "sta1.vrn", Show(kStand1, 10) + "END\r\n");
-        for (const auto& [walk, ahead, speed] : {std::tuple{"ido1", -60, 2}, std::tuple{"ido2", -90, 3}})
-            WriteText("\\stk\\" + k + walk + ".vrn", Show(kWalk1, 1) + "MOVC,1," + std::to_string(ahead) + ",0," +
-                                                          std::to_string(speed) + "\r\n" + Show(kWalk2, 10) +
-                                                          Show(kWalk1, 10) + Show(kWalk2, 10) + "MOVEND\r\n" +
-                                                          Show(kStand1, 4) + "END\r\n");
+        WriteText("\\stk\\" + k + "ido1.vrn", WalkTowardTheLeader());
+        WriteText("\\stk\\" + k + "ido2.vrn", WalkToARandomDepth());
         for (int n = 1; n <= 4; ++n)
             WriteText("\\stk\\" + k + "waz" + std::to_string(n) + ".vrn",
-                      Show(kReady, 6 + 2 * n) + weakRow + k + "waz" + std::to_string(n) + "\r\n" +
+                      Show(kReady, 6 + 2 * n) + AttackRow(n) + k + "waz" + std::to_string(n) + "\r\n" +
                           Show(kStrike, 10) + Show(kStand1, 6) + "END\r\n");
         WriteText("\\stk\\" + k + "dam1.vrn", Show(kHurt, 30) + "END\r\n");
         WriteText("\\stk\\" + k + "sin2.vrn", Show(kHurt, 8) + Show(kDown, 24) + "END\r\n");
