@@ -3,7 +3,9 @@
 #pragma once
 
 #include <filesystem>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -28,5 +30,8 @@ private:
 // True when Xvfb and the X tools the tests read the screen with are there;
 // a test without them fails where CI is set, else it is skipped.
 bool HaveXTools();
+
+// Reads an X window dump (xwd) of a true-colour screen into ARGB pixels.
+bool ReadXwd(const std::filesystem::path& file, int& w, int& h, std::vector<uint32_t>& argb);
 
 }  // namespace testsupport
