@@ -143,6 +143,15 @@ protected:
         }
         return text;
     }
+    // Numbers of a shot: what, where (x, y, places), the value shown.
+    struct Number {
+        std::string what;
+        int x, y, places;
+        std::string value;
+    };
+    void ExpectNumbers(const std::vector<uint32_t>& shot, const std::vector<Number>& numbers) {
+        for (const Number& n : numbers) EXPECT_EQ(ReadNumber(shot, n.x, n.y, n.places), n.value) << n.what;
+    }
     testsupport::ScratchFolder dir;
     std::vector<uint32_t> letters, labels, icons;
     int labelsW = 0;
@@ -184,13 +193,13 @@ TEST_F(LegibleScreens, TheMenuTheStatusAndTheSaveScreenShowEveryLabelAndNumber) 
     ExpectLabel(menu, labels, labelsW, 0, 0, 40, 30, 180, 75, "party page: level and experience");
     ExpectLabel(menu, labels, labelsW, 0, 30, 40, 45, 180, 108, "party page: HP");
     ExpectLabel(menu, labels, labelsW, 50, 0, 100, 75, 176, 126, "party page: the five stats");
-    EXPECT_EQ(ReadNumber(menu, 247, 76, 4), "1") << "level";
-    EXPECT_EQ(ReadNumber(menu, 215, 92, 8), "0") << "experience";
-    EXPECT_EQ(ReadNumber(menu, 215, 109, 4), hp) << "hit points";
-    EXPECT_EQ(ReadNumber(menu, 254, 109, 4), hp) << "most hit points";
     // tia's stats at the start: strength, magic, dexterity, defence, gauge
     const char* stats[] = {"25", "33", "25", "25", "200"};
-    for (int r = 0; r < 5; ++r) EXPECT_EQ(ReadNumber(menu, 215, 128 + 15 * r, 3), stats[r]) << "stat row " << r + 1;
+    std::vector<Number> party = {
+        {"level", 247, 76, 4, "1"}, {"experience", 215, 92, 8, "0"},
+        {"hit points", 215, 109, 4, hp}, {"most hit points", 254, 109, 4, hp}};
+    for (int r = 0; r < 5; ++r) party.push_back({"stat row " + std::to_string(r + 1), 215, 128 + 15 * r, 3, stats[r]});
+    ExpectNumbers(menu, party);
 
     // The status screen: its page at (195, 53).
     const auto statusShot = Shot("status.png");
@@ -198,21 +207,18 @@ TEST_F(LegibleScreens, TheMenuTheStatusAndTheSaveScreenShowEveryLabelAndNumber) 
     ExpectLabel(statusShot, labels, labelsW, 0, 30, 40, 45, 205, 101, "status: HP");
     ExpectLabel(statusShot, labels, labelsW, 50, 0, 100, 75, 321, 53, "status: the five stats");
     ExpectLabel(statusShot, letters, 256, 60, 64, 100, 80, 90, 350, "status: back");
-    EXPECT_EQ(ReadNumber(statusShot, 267, 68, 4), "1") << "level";
-    EXPECT_EQ(ReadNumber(statusShot, 235, 83, 8), "0") << "experience";
-    EXPECT_EQ(ReadNumber(statusShot, 235, 103, 4), hp) << "hit points";
-    EXPECT_EQ(ReadNumber(statusShot, 269, 103, 4), hp) << "most hit points";
-    for (int r = 0; r < 5; ++r)
-        EXPECT_EQ(ReadNumber(statusShot, 360, 55 + 15 * r, 3), stats[r]) << "stat row " << r + 1;
+    std::vector<Number> page = {
+        {"level", 267, 68, 4, "1"}, {"experience", 235, 83, 8, "0"},
+        {"hit points", 235, 103, 4, hp}, {"most hit points", 269, 103, 4, hp}};
+    for (int r = 0; r < 5; ++r) page.push_back({"stat row " + std::to_string(r + 1), 360, 55 + 15 * r, 3, stats[r]});
+    ExpectNumbers(statusShot, page);
 
     // The save screen after the save into slot 1: its panel at (40, 35).
     const auto save = Shot("save.png");
     ExpectLabel(save, labels, labelsW, 0, 0, 40, 30, 140, 50, "save panel: level and experience");
     ExpectLabel(save, labels, labelsW, 0, 30, 40, 45, 140, 80, "save panel: HP");
-    EXPECT_EQ(ReadNumber(save, 232, 50, 4), "1") << "level";
-    EXPECT_EQ(ReadNumber(save, 200, 65, 8), "0") << "experience";
-    EXPECT_EQ(ReadNumber(save, 180, 82, 4), hp) << "hit points";
-    EXPECT_EQ(ReadNumber(save, 230, 82, 4), hp) << "most hit points";
+    ExpectNumbers(save, {{"level", 232, 50, 4, "1"}, {"experience", 200, 65, 8, "0"},
+                         {"hit points", 180, 82, 4, hp}, {"most hit points", 230, 82, 4, hp}});
 }
 
 // A first start in a window at scale 2 (1280 x 960) on a 1920 x 1080

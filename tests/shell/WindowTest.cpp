@@ -67,7 +67,7 @@ int LitPixelsAround(const std::vector<uint32_t>& screen, int w, int h) {
 class Window : public ::testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(Window, TheTitleFillsTheScreenWithItsAspectKept) {
-    if (testsupport::RunCommand("command -v Xvfb && command -v xwd && command -v xwininfo").status != 0) {
+    if (!testsupport::HaveXTools()) {
         if (std::getenv("CI")) FAIL() << "Xvfb, xwd and xwininfo are needed (scripts/install-deps installs them)";
         GTEST_SKIP() << "no Xvfb here";
     }
@@ -80,21 +80,9 @@ TEST_P(Window, TheTitleFillsTheScreenWithItsAspectKept) {
                                      " --headless --no-pace --frames 60 --shot 60:" + Quote(headless.string()));
     ASSERT_EQ(h.status, 0) << h.output;
 
-    // Xvfb picks a free display and writes its number
-    auto xvfbLog = dir.Path() / "xvfb.log";
-    auto displayFile = dir.Path() / "display";
-    testsupport::RunCommand("Xvfb -displayfd 3 -screen 0 " + std::to_string(screenW) + "x" + std::to_string(screenH) +
-                            "x24 -nolisten tcp 3>" + Quote(displayFile.string()) + " >" + Quote(xvfbLog.string()) +
-                            " 2>&1 & echo $! >" + Quote((dir.Path() / "xvfb.pid").string()));
-    std::string number;
-    for (int i = 0; i < 200; ++i) {
-        number = gamefs::ReadAll(displayFile).value_or("");
-        if (!number.empty() && number.back() == '\n') break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    while (!number.empty() && (number.back() == '\n' || number.back() == ' ')) number.pop_back();
-    ASSERT_FALSE(number.empty()) << gamefs::ReadAll(xvfbLog).value_or("");
-    const std::string d = ":" + number;
+    testsupport::Xvfb xvfb(dir.Path(), screenW, screenH);
+    ASSERT_FALSE(xvfb.Display().empty()) << xvfb.Log();
+    const std::string d = xvfb.Display();
 
     auto shot = dir.Path() / "shot.png";
     auto dump = dir.Path() / "screen.xwd";
@@ -118,7 +106,6 @@ TEST_P(Window, TheTitleFillsTheScreenWithItsAspectKept) {
     auto grab = testsupport::RunCommand("DISPLAY=" + d + " xwd -root -silent -out " + Quote(dump.string()));
     for (int i = 0; i < 600 && !gamefs::Exists(dir.Path() / "status"); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    testsupport::RunCommand("kill $(cat " + Quote((dir.Path() / "xvfb.pid").string()) + ")");
 
     ASSERT_TRUE(gamefs::Exists(dir.Path() / "status")) << "the game did not end";
     EXPECT_EQ(gamefs::ReadAll(dir.Path() / "status").value_or(""), "0\n") << *gamefs::ReadAll(log);
