@@ -12,7 +12,7 @@
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
-#include <memory>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -137,7 +137,19 @@ namespace {
 std::string Caption(std::string_view title) { return title.empty() ? std::string("七つの神殿") : std::string(title); }
 
 constexpr int64_t kDefaultBoxLimitMs = 120000;
-int64_t g_boxLimitMs = kDefaultBoxLimitMs;
+int64_t g_boxLimitMs = 0;  // 0: the default, or the environment's
+
+// How long a box waits: the tests' limit, else TEMPLES_MESSAGE_BOX_SECONDS
+// (1 to 3600), else two minutes.
+int64_t BoxLimitMs() {
+    if (g_boxLimitMs > 0) return g_boxLimitMs;
+    if (const char* v = std::getenv(kMessageBoxSecondsVariable)) {
+        char* end = nullptr;
+        const long seconds = std::strtol(v, &end, 10);
+        if (end != v && *end == '\0' && seconds >= 1 && seconds <= 3600) return seconds * 1000;
+    }
+    return kDefaultBoxLimitMs;
+}
 
 // The length in bytes of the UTF-8 character that starts with `lead` (a
 // stray byte counts as one character of one byte).
@@ -230,53 +242,43 @@ std::vector<pid_t> ChildProcesses() {
     return children;
 }
 
-// What a box's thread and the waiting caller share.
-struct BoxCall {
-    std::string text, caption;
-    SDL_MessageBoxButtonData button{};
-    SDL_MessageBoxData data{};
-    std::mutex lock;
-    std::condition_variable answered;
-    bool done = false;
-    bool shown = false;
-};
-
 bool ShowBox(const std::string& text, MsgIcon icon, const std::string& caption) {
     if (g_headless) return false;
-    auto call = std::make_shared<BoxCall>();
-    call->text = WrapMessageText(text);
-    call->caption = caption;
-    call->button = {MessageBoxButtonFlags(), 0, "OK"};
-    call->data.flags = icon == MsgIcon::Critical      ? SDL_MESSAGEBOX_ERROR
-                       : icon == MsgIcon::Exclamation ? SDL_MESSAGEBOX_WARNING
-                                                      : SDL_MESSAGEBOX_INFORMATION;
-    call->data.title = call->caption.c_str();
-    call->data.message = call->text.c_str();
-    call->data.numbuttons = 1;
-    call->data.buttons = &call->button;
-    // The box is waited for on a thread of its own, so that the wait can
-    // end: on X11 SDL shows it from a child process, which is ended when
-    // nobody has closed the box in time. SDL shows a box before its video
-    // is started too, when there is a display to show it on.
+    const std::string shown = WrapMessageText(text);
+    const SDL_MessageBoxButtonData button{MessageBoxButtonFlags(), 0, "OK"};
+    SDL_MessageBoxData data{};
+    data.flags = icon == MsgIcon::Critical      ? SDL_MESSAGEBOX_ERROR
+                 : icon == MsgIcon::Exclamation ? SDL_MESSAGEBOX_WARNING
+                                                : SDL_MESSAGEBOX_INFORMATION;
+    data.title = caption.c_str();
+    data.message = shown.c_str();
+    data.numbuttons = 1;
+    data.buttons = &button;
+    // The box is shown on this thread, as SDL wants it; a watch of its own
+    // ends the wait when nobody has closed the box in time: on X11 SDL shows
+    // the box from a child process, which is then ended (the watch touches
+    // no SDL or X state). SDL shows a box before its video is started too,
+    // when there is a display to show it on.
     const std::vector<pid_t> before = ChildProcesses();
-    std::thread([call] {
-        int pressed = -1;
-        const bool shown = SDL_ShowMessageBox(&call->data, &pressed) == 0;
-        std::lock_guard<std::mutex> hold(call->lock);
-        call->shown = shown;
-        call->done = true;
-        call->answered.notify_all();
-    }).detach();
-    std::unique_lock<std::mutex> wait(call->lock);
-    if (call->answered.wait_for(wait, std::chrono::milliseconds(g_boxLimitMs), [&] { return call->done; }))
-        return call->shown;
-    wait.unlock();
-    for (pid_t child : ChildProcesses())
-        if (std::find(before.begin(), before.end(), child) == before.end()) ::kill(child, SIGTERM);
-    wait.lock();
-    // the thread puts SDL's state back once its box has gone
-    call->answered.wait_for(wait, std::chrono::seconds(2), [&] { return call->done; });
-    return false;
+    std::mutex lock;
+    std::condition_variable closed;
+    bool done = false, timedOut = false;
+    std::thread watch([&] {
+        std::unique_lock<std::mutex> hold(lock);
+        if (closed.wait_for(hold, std::chrono::milliseconds(BoxLimitMs()), [&] { return done; })) return;
+        timedOut = true;
+        for (pid_t child : ChildProcesses())
+            if (std::find(before.begin(), before.end(), child) == before.end()) ::kill(child, SIGKILL);  // a copy of this program: no handler of it may run
+    });
+    int pressed = -1;
+    const bool ok = SDL_ShowMessageBox(&data, &pressed) == 0;
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        done = true;
+    }
+    closed.notify_all();
+    watch.join();
+    return ok && !timedOut;
 }
 }  // namespace
 
@@ -298,7 +300,7 @@ uint32_t MessageBoxButtonFlags() {
     return SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
 }
 
-void SetMessageBoxTimeLimit(int64_t ms) { g_boxLimitMs = ms > 0 ? ms : kDefaultBoxLimitMs; }
+void SetMessageBoxTimeLimit(int64_t ms) { g_boxLimitMs = ms > 0 ? ms : 0; }
 
 void MsgBox(std::string_view text, MsgIcon icon, std::string_view title) {
     std::string t(text), caption = Caption(title);

@@ -65,9 +65,11 @@ std::string WrapMessageText(std::string_view text, int columns = kMessageBoxColu
 // so that it can be closed without a mouse, and where no window manager
 // gives it the focus.
 uint32_t MessageBoxButtonFlags();
-// How long a box waits for the player (ms, default two minutes): a box on a
-// screen nobody looks at closes then and the game goes on (what a box does
-// not show goes to stderr). Tests shorten it; 0 or less restores the default.
+// How long a box waits for the player: two minutes, or the seconds (1 to
+// 3600) of the environment variable below; a box on a screen nobody looks
+// at closes then and the game goes on (what a box does not show goes to
+// stderr). Tests set a limit in ms; 0 or less returns to the default.
+inline constexpr const char* kMessageBoxSecondsVariable = "TEMPLES_MESSAGE_BOX_SECONDS";
 void SetMessageBoxTimeLimit(int64_t ms);
 
 // ---- single instance ----

@@ -220,4 +220,38 @@ TEST_F(MessageBoxOnX, ABoxNobodyClosesEndsItsWaitAndGoes) {
     EXPECT_FALSE(BoxShown(caption));
 }
 
+// The game itself on the X server, its start-up failing once its window is
+// open (no sound device): the box is shown, nobody closes it, and the game
+// ends by itself after the box's time limit, with its one line on stderr.
+TEST_F(MessageBoxOnX, TheGameEndsAfterAStartUpFailureNobodyReads) {
+    ASSERT_TRUE(testsupport::MakeFixture(dir_.Path() / "game"));
+    const auto start = std::chrono::steady_clock::now();
+    auto run = std::async(std::launch::async, [&] {
+        return testsupport::RunCommand(
+            "env -u SDL_VIDEODRIVER DISPLAY=" + xvfb_->Display() + " TEMPLES_AUDIO_DRIVER=nosuch " +
+            sys::kMessageBoxSecondsVariable + "=2 ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" timeout 90 " +
+            testsupport::Quote(testsupport::GameBinary()) + " --root " +
+            testsupport::Quote((dir_.Path() / "game").string()) + " --frames 50 2>&1");
+    });
+    // the box: a window of the game's caption narrower than the game's own
+    bool boxSeen = false;
+    for (int i = 0; i < 200 && !boxSeen; ++i) {
+        auto tree = testsupport::RunCommand("DISPLAY=" + xvfb_->Display() + " xwininfo -root -tree");
+        for (size_t at = tree.output.find("\"七つの神殿\""); at != std::string::npos && !boxSeen;
+             at = tree.output.find("\"七つの神殿\"", at + 1)) {
+            int w = 0, h = 0;
+            const size_t size = tree.output.find(')', at);
+            if (size != std::string::npos && std::sscanf(tree.output.c_str() + size + 1, " %dx%d", &w, &h) == 2)
+                boxSeen = w > 0 && w < 640;
+        }
+        if (!boxSeen) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_EQ(run.wait_for(std::chrono::seconds(100)), std::future_status::ready);
+    const auto result = run.get();
+    EXPECT_TRUE(boxSeen);
+    EXPECT_EQ(result.status, 1) << result.output;  // not the 124 of the timeout
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_NE(result.output.find("temples: no sound device could be opened"), std::string::npos) << result.output;
+}
+
 }  // namespace
