@@ -583,20 +583,22 @@ enum Cell { kStand1, kStand2, kWalk1, kWalk2, kReady, kStrike, kHurt, kDown };
 
 // The two walks of the placeholder monsters. Each moves in depth as well
 // as along the room, so that a monster comes to the leader's depth and a
-// fight can be lost. A move's speed is taken in whole pixels on each axis,
-// so a depth move goes on a step of its own.
-// The first: some way short of the leader along the room (its own
-// facing's side), then straight on to the leader's place, mostly in depth
-// once the two stand close along the room.
+// fight can be lost. A move's speed is taken in whole pixels on each axis:
+// a constant-speed move of 2 or 3 pixels a frame toward a target far along
+// the room moves along it only, so the depth is reached by a move of fixed
+// time (its speed shared out over both axes) or by a move of its own.
+// The first: in 40 frames to 50 pixels in front of the leader (on the
+// monster's side), at the leader's depth.
 std::string WalkTowardTheLeader() {
-    return Show(kWalk1, 1) + "MOVC,1,-60,0,2\r\n" + Show(kWalk2, 10) + Show(kWalk1, 10) + "MOVEND\r\n" +
-           "MOVC,-1,0,0,3\r\n" + Show(kWalk2, 10) + Show(kWalk1, 10) + "MOVEND\r\n" + Show(kStand1, 4) +
-           "END\r\n";
+    return Show(kWalk1, 1) + "MOVB,1,-50,0,40\r\n" + Show(kWalk2, 10) + Show(kWalk1, 10) + Show(kWalk2, 10) +
+           Show(kWalk1, 10) + "MOVEND\r\n" + Show(kStand1, 4) + "END\r\n";
 }
-// The second: further short of the leader, then to a random depth up to 50
-// pixels before or behind itself (the step's random depth code 999).
+// The second: some way short of the leader along the room, then on 30
+// pixels and to a random depth up to 50 pixels before or behind itself (the
+// step's random depth code 999; a monster skips a move to a point less
+// than 50 pixels away, so the move goes along the room a little too).
 std::string WalkToARandomDepth() {
-    return Show(kWalk1, 1) + "MOVC,1,-90,0,3\r\n" + Show(kWalk2, 10) + "MOVEND\r\n" + "MOVC,0,0,999,2\r\n" +
+    return Show(kWalk1, 1) + "MOVC,1,-90,0,3\r\n" + Show(kWalk2, 10) + "MOVEND\r\n" + "MOVC,0,30,999,3\r\n" +
            Show(kWalk1, 10) + Show(kWalk2, 10) + "MOVEND\r\n" + Show(kStand1, 4) + "END\r\n";
 }
 
