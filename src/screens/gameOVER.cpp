@@ -142,6 +142,10 @@ void ResumeAfterPages() {
     hensu::LeaderIndex = dataKAISOU::SavedLeader;
     hensu::CompanionIndex = dataKAISOU::SavedCompanion;
     hensu::StoryFlags[73] = 1;
+    // The waking-up leaves its interlude through the pages, not through
+    // commands 223 or 229: without this the stage's white light would stay
+    // for every later fade-in.
+    dataKAISOU::RecollectionTint = 0;
     modMAP::EnterRoom();
 }
 

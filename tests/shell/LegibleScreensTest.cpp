@@ -69,16 +69,23 @@ std::string ScreensKeys() {
     std::string line;
     while (std::getline(in, line))
         if (!line.empty() && line[0] != '#') lines.emplace_back(std::stol(line), line);
-    for (const char* extra : {"1530 Right down", "1534 Right up", "1700 Escape down", "1704 Escape up", "1800 Down down", "1804 Down up", "1850 Z down",
-                              "1854 Z up"})
-        lines.emplace_back(std::stol(extra), extra);
+    // frames from the end of the opening (the save screen is left at
+    // kOpeningDone - 40)
+    const std::pair<int, const char*> extra[] = {{-70, "Right down"}, {-66, "Right up"}, {100, "Escape down"},
+                                                 {104, "Escape up"},  {200, "Down down"}, {204, "Down up"},
+                                                 {250, "Z down"},     {254, "Z up"}};
+    for (const auto& [at, key] : extra) {
+        const long frame = hometest::kOpeningDone + at;
+        lines.emplace_back(frame, std::to_string(frame) + " " + key);
+    }
     std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::string keys;
     for (const auto& l : lines) keys += l.second + "\n";
     return keys;
 }
 
-constexpr int kSaveShot = 1550, kMenuShot = 1790, kStatusShot = 1950, kFrames = 2000;
+constexpr int kSaveShot = hometest::kOpeningDone - 50, kMenuShot = hometest::kOpeningDone + 190,
+              kStatusShot = hometest::kOpeningDone + 350, kFrames = hometest::kOpeningDone + 400;
 
 class LegibleScreens : public ::testing::Test {
 protected:

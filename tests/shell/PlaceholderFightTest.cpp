@@ -18,8 +18,10 @@ namespace {
 TEST(PlaceholderFight, ALeaderWhoStandsStillIsHurtKnockedDownAndLoses) {
     testsupport::ScratchFolder dir;
     ASSERT_TRUE(testsupport::MakeFixture(dir.Path()));
-    const std::string keys = testsupport::ReplayKeys("opening.keys") + "1650 Down down\n1800 Down up\n";
-    const testsupport::ReplayRun run = testsupport::RunReplay(dir.Path(), keys, 3700, hometest::kOpeningSeed);
+    const int64_t done = hometest::kOpeningDone;
+    const std::string keys = testsupport::ReplayKeys("opening.keys") + std::to_string(done + 50) + " Down down\n" +
+                             std::to_string(done + 200) + " Down up\n";
+    const testsupport::ReplayRun run = testsupport::RunReplay(dir.Path(), keys, done + 2100, hometest::kOpeningSeed);
     ASSERT_EQ(run.result.status, 0) << run.result.output;
 
     // the leader's hit points as they fall, the frames it was hurt, and
@@ -28,7 +30,7 @@ TEST(PlaceholderFight, ALeaderWhoStandsStillIsHurtKnockedDownAndLoses) {
     int hurtFrames = 0;
     bool fell = false, over = false, stoodInTheForest = false;
     for (const auto& l : run.log) {
-        if (l.what != "frame" || l.pass < 1800) continue;
+        if (l.what != "frame" || l.pass < done + 200) continue;
         stoodInTheForest = stoodInTheForest || l.InRoom(3, 5);
         hitPoints.insert(l.Int("hp"));
         hurtFrames += l.Get("action") == "DAM";
