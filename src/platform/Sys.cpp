@@ -267,8 +267,10 @@ bool ShowBox(const std::string& text, MsgIcon icon, const std::string& caption) 
         std::unique_lock<std::mutex> hold(lock);
         if (closed.wait_for(hold, std::chrono::milliseconds(BoxLimitMs()), [&] { return done; })) return;
         timedOut = true;
+        // SDL's box process is a copy of this program: killed outright, so
+        // that none of the game's own handlers runs in it
         for (pid_t child : ChildProcesses())
-            if (std::find(before.begin(), before.end(), child) == before.end()) ::kill(child, SIGKILL);  // a copy of this program: no handler of it may run
+            if (std::find(before.begin(), before.end(), child) == before.end()) ::kill(child, SIGKILL);
     });
     int pressed = -1;
     const bool ok = SDL_ShowMessageBox(&data, &pressed) == 0;
