@@ -5,7 +5,7 @@
 // drew it (the labels' cells compared pixel by pixel with the tool's own
 // pictures, the numbers read back digit by digit from the digit sheet);
 // and the window opened at the scale the settings file keeps, the picture
-// scaled into it whole.
+// scaled into it whole, and scaled anew when the window is resized.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +18,7 @@
 
 #include "platform/Files.h"
 #include "platform/PictureCrypt.h"
+#include "platform/WindowScale.h"
 #include "platform/angouVOX.h"
 #include "scenario/home/OpeningReplay.h"
 #include "support/Headless.h"
@@ -228,11 +229,33 @@ TEST_F(LegibleScreens, TheMenuTheStatusAndTheSaveScreenShowEveryLabelAndNumber) 
                          {"hit points", 180, 82, 4, hp}, {"most hit points", 230, 82, 4, hp}});
 }
 
+// Pixels of the 640 x 480 picture that the screen shows (within a small
+// step a channel) where the picture lies scaled into `at`: the centre of
+// every picture pixel looked up on the screen.
+int ShownScaled(const std::vector<uint32_t>& screen, int sw, int sh, const std::vector<uint32_t>& picture,
+                int left, int top, const gfx::Rect& at) {
+    const double scale = (at.Right - at.Left) / 640.0;
+    int same = 0;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) {
+            const int sx = left + at.Left + static_cast<int>((x + 0.5) * scale);
+            const int sy = top + at.Top + static_cast<int>((y + 0.5) * scale);
+            if (sx < 0 || sy < 0 || sx >= sw || sy >= sh) continue;
+            const uint32_t a = screen[static_cast<size_t>(sy) * sw + sx], b = picture[static_cast<size_t>(y) * 640 + x];
+            bool close = true;
+            for (int shift : {0, 8, 16}) close = close && std::abs(int((a >> shift) & 255) - int((b >> shift) & 255)) <= 12;
+            same += close;
+        }
+    return same;
+}
+
 // A first start in a window at scale 2 (1280 x 960) on a 1920 x 1080
 // screen: the window has that size, and what it shows is the game's own
 // picture of the frame, each pixel a 2 x 2 block, with nothing around it
-// in the window; the screen beside the window stays black.
-TEST_F(LegibleScreens, AWindowOpensAtTheScaleOfTheSettingsFileWithThePictureScaledWhole) {
+// in the window; the screen beside the window stays black. Resized as a
+// window manager would (1000 x 600), the window shows the picture scaled
+// to its new height, centred between black bands.
+TEST_F(LegibleScreens, AWindowOpensAtTheSettingsScaleAndItsPictureFollowsAResize) {
     testsupport::Xvfb x(dir.Path(), 1920, 1080);
     ASSERT_FALSE(x.Display().empty()) << x.Log();
     WriteWindowSettings(dir.Path(), 2);
@@ -242,22 +265,30 @@ TEST_F(LegibleScreens, AWindowOpensAtTheScaleOfTheSettingsFileWithThePictureScal
     testsupport::RunCommand("( env -u SDL_VIDEODRIVER DISPLAY=" + x.Display() +
                             " ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" " +
                             Quote(testsupport::GameBinary()) + " --root " + Quote(dir.Path().string()) +
-                            " --frames 400 --shot 60:" + Quote(shot.string()) + " >" +
+                            " --frames 700 --shot 60:" + Quote(shot.string()) + " >" +
                             Quote((dir.Path() / "game.log").string()) + " 2>&1; echo $? >" +
                             Quote((dir.Path() / "status").string()) + " ) >/dev/null 2>&1 &");
     for (int i = 0; i < 600 && !gamefs::Exists(shot); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     auto info = testsupport::RunCommand("DISPLAY=" + x.Display() + " xwininfo -root -tree");
     auto grab = testsupport::RunCommand("DISPLAY=" + x.Display() + " xwd -root -silent -out " + Quote(dump.string()));
+    // the game's window: "七つの神殿": ()  1280x960+320+60, its id first
+    const size_t at = info.output.find("\"七つの神殿\"");
+    ASSERT_NE(at, std::string::npos) << info.output;
+    const size_t lineStart = info.output.rfind('\n', at) + 1;
+    const unsigned long window = std::stoul(info.output.substr(lineStart, at - lineStart), nullptr, 16);
+    const bool resized = testsupport::ResizeWindow(x.Display(), window, 1000, 600);
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    const auto resizedDump = dir.Path() / "resized.xwd";
+    auto resizedInfo = testsupport::RunCommand("DISPLAY=" + x.Display() + " xwininfo -id " + std::to_string(window));
+    auto resizedGrab =
+        testsupport::RunCommand("DISPLAY=" + x.Display() + " xwd -root -silent -out " + Quote(resizedDump.string()));
     for (int i = 0; i < 600 && !gamefs::Exists(dir.Path() / "status"); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     ASSERT_TRUE(gamefs::Exists(dir.Path() / "status")) << "the game did not end";
     EXPECT_EQ(gamefs::ReadAll(dir.Path() / "status").value_or(""), "0\n")
         << gamefs::ReadAll(dir.Path() / "game.log").value_or("");
 
-    // the game's window: "七つの神殿": ()  1280x960+320+60
-    const size_t at = info.output.find("\"七つの神殿\"");
-    ASSERT_NE(at, std::string::npos) << info.output;
     int w = 0, h = 0, left = 0, top = 0;
     const size_t geometry = info.output.find(')', at);
     ASSERT_NE(geometry, std::string::npos);
@@ -292,6 +323,22 @@ TEST_F(LegibleScreens, AWindowOpensAtTheScaleOfTheSettingsFileWithThePictureScal
         }
     EXPECT_GE(same, 640 * 480 * 99 / 100);
     EXPECT_EQ(litOutside, 0);
+
+    // resized: 1000 x 600 at the same corner, the picture 800 x 600 in it
+    if (!resized) GTEST_SKIP() << "no libX11 to resize the window with";
+    ASSERT_EQ(resizedGrab.status, 0) << resizedGrab.output;
+    EXPECT_NE(resizedInfo.output.find("Width: 1000"), std::string::npos) << resizedInfo.output;
+    ASSERT_TRUE(testsupport::ReadXwd(resizedDump, sw, sh, screen));
+    const gfx::Rect placed = gfx::PicturePlacement(1000, 600);
+    ASSERT_EQ(placed.Right - placed.Left, 800);
+    EXPECT_GE(ShownScaled(screen, sw, sh, picture, left, top, placed), 640 * 480 * 99 / 100);
+    int litBands = 0;
+    for (int y = top; y < top + 600; ++y)
+        for (int x2 = left; x2 < left + 1000; ++x2) {
+            const bool band = x2 < left + placed.Left || x2 >= left + placed.Right;
+            if (band && (screen[static_cast<size_t>(y) * sw + x2] & 0xFFFFFFu) != 0) ++litBands;
+        }
+    EXPECT_EQ(litBands, 0) << "the bands beside the picture are black";
 }
 
 }  // namespace

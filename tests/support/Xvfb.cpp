@@ -1,5 +1,7 @@
 #include "support/Xvfb.h"
 
+#include <dlfcn.h>
+
 #include <chrono>
 #include <thread>
 
@@ -54,6 +56,26 @@ bool ReadXwd(const std::filesystem::path& file, int& w, int& h, std::vector<uint
             argb[static_cast<size_t>(y) * w + x] = v | 0xFF000000u;
         }
     return true;
+}
+
+bool ResizeWindow(const std::string& display, unsigned long window, int w, int h) {
+    void* x11 = dlopen("libX11.so.6", RTLD_NOW);
+    if (!x11) return false;
+    auto open = reinterpret_cast<void* (*)(const char*)>(dlsym(x11, "XOpenDisplay"));
+    auto resize = reinterpret_cast<int (*)(void*, unsigned long, unsigned, unsigned)>(dlsym(x11, "XResizeWindow"));
+    auto sync = reinterpret_cast<int (*)(void*, int)>(dlsym(x11, "XSync"));
+    auto close = reinterpret_cast<int (*)(void*)>(dlsym(x11, "XCloseDisplay"));
+    bool ok = false;
+    if (open && resize && sync && close) {
+        if (void* dpy = open(display.c_str())) {
+            resize(dpy, window, static_cast<unsigned>(w), static_cast<unsigned>(h));
+            sync(dpy, 0);
+            close(dpy);
+            ok = true;
+        }
+    }
+    dlclose(x11);
+    return ok;
 }
 
 bool HaveXTools() { return RunCommand("command -v Xvfb && command -v xwd && command -v xwininfo").status == 0; }

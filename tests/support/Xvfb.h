@@ -31,6 +31,10 @@ private:
 // a test without them fails where CI is set, else it is skipped.
 bool HaveXTools();
 
+// Resizes a window (its id as xwininfo gives it) as a window manager
+// would, through libX11 (loaded when there); false when it cannot.
+bool ResizeWindow(const std::string& display, unsigned long window, int w, int h);
+
 // Reads an X window dump (xwd) of a true-colour screen into ARGB pixels.
 bool ReadXwd(const std::filesystem::path& file, int& w, int& h, std::vector<uint32_t>& argb);
 
