@@ -66,6 +66,20 @@ void SetEventActorType(const EventActorRow& r) {
     m.ThinkRange = 1000;
 }
 
+void SetPlacedActorType(const PlacedActorRow& r) {
+    modMAP::MonsterType& m = modMAP::MonsterTypes[static_cast<size_t>(r.type)];
+    m.Name = r.name;
+    m.Key = r.key;
+    m.Key2 = r.key2;
+    for (size_t i = 1; i <= 6; ++i) m.Sizes[i] = r.sizes[i - 1];
+    m.WeaponKey = "W000";
+    m.DrawStyle = 0;
+    if (r.spawnX != kUnwritten) m.SpawnX = r.spawnX;
+    if (r.spawnY != kUnwritten) m.SpawnY = r.spawnY;
+    m.Blink = r.blink;
+    m.Floating = r.floating;
+}
+
 void ScaleByDifficulty(int16_t highestType, LevelShift shift) {
     const int16_t d = ConfigFile::Difficulty;
     if (d < 0 || d >= static_cast<int16_t>(std::size(kScaling))) return;
