@@ -21,7 +21,7 @@ namespace {
 const std::vector<MapModuleRow> kMapModules = {
     {1, {dataMAP1::SetMapMonsters, dataMAP1::BuildMap, dataMAP1::MapEvent, dataMAP1::RoomEnterHook}},
     {4, {dataMAP4::SetMapMonsters, dataMAP4::BuildMap, dataMAP4::MapEvent, dataMAP4::RoomEnterHook}},
-    {9, {dataMAP9::SetMapMonsters, dataMAP9::BuildMap, nullptr, nullptr}},
+    {9, {dataMAP9::SetMapMonsters, dataMAP9::BuildMap, dataMAP9::MapEvent, dataMAP9::RoomEnterHook}},
 };
 
 std::array<MapModule, kMapNumberCount> replacements{};
