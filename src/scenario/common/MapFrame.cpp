@@ -48,14 +48,26 @@ void SetPetTypes() {
     for (const PetTypeRow& p : kPetTypes) p.setter(p.type);
 }
 
-void SetEventActorType(const EventActorRow& r) {
-    modMAP::MonsterType& m = modMAP::MonsterTypes[static_cast<size_t>(r.type)];
-    m.Name = r.name;
-    m.Key = r.key;
-    m.Key2 = r.key2;
-    for (size_t i = 1; i <= 6; ++i) m.Sizes[i] = r.sizes[i - 1];
+namespace {
+
+// What every actor-only type writes: its names and sizes, no weapon
+// picture, drawn plain.
+modMAP::MonsterType& WriteActorLooks(int16_t type, std::string_view name, std::string_view key,
+                                     std::string_view key2, const std::array<int16_t, 6>& sizes) {
+    modMAP::MonsterType& m = modMAP::MonsterTypes[static_cast<size_t>(type)];
+    m.Name = name;
+    m.Key = key;
+    m.Key2 = key2;
+    for (size_t i = 1; i <= 6; ++i) m.Sizes[i] = sizes[i - 1];
     m.WeaponKey = "W000";
     m.DrawStyle = 0;
+    return m;
+}
+
+}  // namespace
+
+void SetEventActorType(const EventActorRow& r) {
+    modMAP::MonsterType& m = WriteActorLooks(r.type, r.name, r.key, r.key2, r.sizes);
     m.ExpBase = 0;
     m.MoneyBase = 0;
     m.BonusBase = 0;
@@ -67,13 +79,7 @@ void SetEventActorType(const EventActorRow& r) {
 }
 
 void SetPlacedActorType(const PlacedActorRow& r) {
-    modMAP::MonsterType& m = modMAP::MonsterTypes[static_cast<size_t>(r.type)];
-    m.Name = r.name;
-    m.Key = r.key;
-    m.Key2 = r.key2;
-    for (size_t i = 1; i <= 6; ++i) m.Sizes[i] = r.sizes[i - 1];
-    m.WeaponKey = "W000";
-    m.DrawStyle = 0;
+    modMAP::MonsterType& m = WriteActorLooks(r.type, r.name, r.key, r.key2, r.sizes);
     if (r.spawnX != kUnwritten) m.SpawnX = r.spawnX;
     if (r.spawnY != kUnwritten) m.SpawnY = r.spawnY;
     m.Blink = r.blink;

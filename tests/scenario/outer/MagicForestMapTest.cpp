@@ -25,6 +25,7 @@
 #include "platform/ConfigFile.h"
 #include "platform/Files.h"
 #include "scenario/outer/MagicForestSupport.h"
+#include "scenario/outer/OuterMapFixture.h"
 #include "support/Headless.h"
 
 namespace {
@@ -36,36 +37,16 @@ using modMAP::MonsterTypes;
 using modMAP::RoomGrid;
 using modMAP::RoomRecord;
 
-class MagicForestMap : public ::testing::Test {
+// Map 9 on the outer maps' fixture, with a seeded generator at hand.
+class MagicForestMap : public outertest::OuterMapTest {
 protected:
-    void SetUp() override {
-        hensu::ResetGameState();
-        modMAP::ClearMapModuleReplacements();
-        savedDifficulty = ConfigFile::Difficulty;
-        ConfigFile::Difficulty = 1;
-        gamefs::MakeDirs(gamefs::Resolve("\\SAVE\\MAP\\dat-1\\"));
-        FILESYSTEM::InitCharacters();
-        hensu::LeaderIndex = 1;
-        vb::SetRndHook([this] { return rnd ? rnd() : 0.25f; });
-    }
-    void TearDown() override {
-        vb::SetRndHook({});
-        modMAP::ClearMapModuleReplacements();
-        ConfigFile::Difficulty = savedDifficulty;
-        hensu::ResetGameState();
-    }
-    static void Build() { modMAP::BuildMapByNumber(9); }
-    static bool SaveState() { return FILELOAD::SaveMapFile("MP9"); }
-    static void LeaderLevel(int16_t level) { FILESYSTEM::CastTable[1].Level = level; }
+    MagicForestMap() : OuterMapTest(9) {}
     void Seed(uint32_t seed) {
         gen.seed(seed);
         rnd = [this] { return static_cast<float>(gen() >> 8) * 0x1.0p-24f; };
     }
 
-    testsupport::ScratchFolder folder;
-    std::function<float()> rnd;
     std::mt19937 gen;
-    int16_t savedDifficulty = 0;
 };
 
 // ---- the monster table ----
@@ -123,22 +104,7 @@ const TypeCase kTypes[] = {
      {{3, 8, 11, 30}, {4, 7, 11, 30}, {5, 8, 7, 30}}},
 };
 
-modMAP::MonsterType Leftover() {
-    modMAP::MonsterType m;
-    m.Name = m.Key = m.Key2 = m.WeaponKey = "old";
-    m.DrawStyle = 7;
-    m.SpawnX = m.SpawnY = 7;
-    m.ThinkRange = 70;
-    m.BaseHp = 700;
-    m.LevelOffset = 7;
-    m.ExpBase = 7;
-    m.Blink = m.Evade = m.Floating = m.Counter = 7;
-    m.Resist.fill(7);
-    m.DropClass.fill(7);
-    m.DropNumber.fill(7);
-    m.DropChance.fill(7);
-    return m;
-}
+using outertest::Leftover;
 
 TEST_F(MagicForestMap, MonsterTypesAreTheirRowsOverThePreviousMapsValues) {
     MonsterTypes.fill(Leftover());
