@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <random>
-#include <tuple>
 #include <vector>
 
 #include "BenchSupport.h"
@@ -25,36 +24,24 @@
 
 namespace {
 
-namespace stdfs = std::filesystem;
 using namespace ActorSlots;
 
 bool MakeFolder() {
-    static const stdfs::path folder = stdfs::temp_directory_path() / "temples-bench-magic-forest";
-    static bool ready = [] {
-        if (!benchsupport::OpenBenchDevice()) return false;
-        stdfs::remove_all(folder);
-        const stdfs::path pictures = folder / "bcag" / "cgc";
-        if (!gamefs::MakeDirs(pictures)) return false;
-        for (const auto& [name, argb] : {std::pair{"ZI-for1.vbg", 0xFF304060u}, std::pair{"SH-for1.vbn", 0x8040A040u},
-                                         std::pair{"SH-for2.vbn", 0x80308030u}, std::pair{"cloud.vnn", 0x80F0F0F0u}}) {
-            std::vector<uint32_t> px(1024 * 512, argb);
-            if (!gfx::SavePng(pictures / name, px, 1024, 512, false)) return false;
-        }
-        // the boss's sheet, and the forest's monsters'
-        const stdfs::path ch = folder / "templ" / "ch";
-        if (!gamefs::MakeDirs(ch)) return false;
-        for (const auto& [name, w, h] : {std::tuple{"zwyv1.vnn", 512, 128}, std::tuple{"zlos1.vnn", 512, 128},
-                                         std::tuple{"zseah1.vnn", 512, 64}}) {
-            std::vector<uint32_t> px(static_cast<size_t>(w * h), 0xFFC08060u);
-            if (!gfx::SavePng(ch / name, px, w, h, false)) return false;
-        }
-        return true;
-    }();
-    if (!ready) return false;
-    gamefs::SetRoot(folder);
-    if (!DX3DM::BackdropTarget) DX3DM::BackdropTarget = gfx::CreateRenderTarget(1024, 512, "BackdropTarget");
-    if (!DX3DM::ForegroundTarget) DX3DM::ForegroundTarget = gfx::CreateRenderTarget(1024, 512, "ForegroundTarget");
-    return true;
+    static bool written = false;
+    constexpr benchsupport::FolderPicture kPictures[] = {
+        {"ZI-for1.vbg", 1024, 512, 0xFF304060u},
+        {"SH-for1.vbn", 1024, 512, 0x8040A040u},
+        {"SH-for2.vbn", 1024, 512, 0x80308030u},
+        {"cloud.vnn", 1024, 512, 0x80F0F0F0u},
+    };
+    // the boss's sheet, and the forest's monsters'
+    constexpr benchsupport::FolderPicture kSheets[] = {
+        {"zwyv1.vnn", 512, 128, 0xFFC08060u},
+        {"zlos1.vnn", 512, 128, 0xFFC08060u},
+        {"zseah1.vnn", 512, 64, 0xFFC08060u},
+    };
+    return benchsupport::OpenMapFolder(std::filesystem::temp_directory_path() / "temples-bench-magic-forest", written,
+                                       kPictures, kSheets);
 }
 
 std::mt19937 generator;
@@ -69,13 +56,7 @@ void NewGame() {
     vb::SetRndHook([] { return static_cast<float>(generator() >> 8) * 0x1.0p-24f; });
 }
 
-void EnterAt(int x, int y) {
-    modMAP::RoomX = static_cast<int16_t>(x);
-    modMAP::RoomY = static_cast<int16_t>(y);
-    ActorX[1] = 300;
-    ActorY[1] = 300;
-    modMAP::EnterRoom();
-}
+using benchsupport::EnterRoomAt;
 
 // One build per iteration, each under the next seed.
 void BM_BuildMagicForest(benchmark::State& state) {
@@ -139,10 +120,10 @@ void BM_EnterABossRoom(benchmark::State& state) {
     modMAP::BuildMapByNumber(9);
     for (auto _ : state) {
         state.PauseTiming();
-        EnterAt(2, 3);
+        EnterRoomAt(2, 3);
         hensu::TalkMode = 0;
         state.ResumeTiming();
-        EnterAt(3, 3);
+        EnterRoomAt(3, 3);
     }
     vb::SetRndHook({});
     hensu::ResetGameState();
