@@ -296,6 +296,12 @@ TEST_F(MagicForestMap, ASeedRepeatsItsMazeAndAnotherDrawsAnother) {
         mazes.insert(first);
     }
     EXPECT_EQ(mazes.size(), 4u);
+    // two builds in a row draw on from the generator: another maze
+    Seed(5);
+    Build();
+    const Exits first = MazeExits();
+    Build();
+    EXPECT_NE(MazeExits(), first);
 }
 
 // ---- the rooms ----
