@@ -427,6 +427,44 @@ void SaveSouthEastForestFixtures() {
         WriteText(std::string("\\stk\\") + name + ".vrn", motion);
 }
 
+// The water temple: its halls' backdrops (the dry halls, the flooded
+// corners, the entrance), the hall layer whose cells the rooms cut (the far
+// walls, the side walls, the near ledges, the pedestal at (610, 0)), the
+// pedestal's light, and the leader's victory motion. Placeholders, not the
+// game's own.
+void SaveWaterTempleFixtures() {
+    const std::string folder = "\\bcag\\cgc\\";
+    const std::pair<const char*, uint32_t> backdrops[] = {
+        {"ZI-sinI5.vbg", Rgb(40, 70, 120)}, {"ZI-sinI16.vbg", Rgb(30, 90, 130)}, {"ZI-sinI4.vbg", Rgb(60, 80, 110)}};
+    for (const auto& [name, colour] : backdrops) {
+        Canvas c(1024, 512, colour);
+        c.Fill(0, 300, 1024, 512, Rgb(70, 110, 150));  // the floor
+        for (int x = 0; x < 1024; x += 128) c.Fill(x, 40, x + 20, 300, Rgb(90, 120, 170));  // columns
+        Save(folder + name, c);
+    }
+    {
+        Canvas c(1024, 512);
+        const uint32_t stone = Rgb(110, 130, 160, 250), dark = Rgb(70, 90, 120, 250);
+        c.Fill(0, 0, 350, 115, stone);       // the far wall over a reflecting floor
+        c.Fill(0, 130, 350, 280, dark);      // the plain far wall
+        c.Fill(360, 0, 470, 340, stone);     // the left wall
+        c.Fill(480, 0, 598, 340, stone);     // the right wall
+        c.Ellipse(705, 100, 90, 66, Rgb(180, 200, 230, 250));  // the pedestal
+        c.Fill(0, 310, 110, 512, dark);      // the near corners and ledge
+        c.Fill(900, 310, 1024, 512, dark);
+        c.Fill(110, 450, 900, 512, dark);
+        c.Fill(280, 370, 750, 442, stone);   // the closed near doorway
+        Save(folder + "SH-sin7.vbn", c);
+    }
+    {
+        Canvas c(256, 256);
+        c.Ellipse(128, 128, 120, 120, Rgb(160, 220, 255, 180));
+        Save(folder + "WT01.vwn", c);
+    }
+    const std::string motion = Show(kStand1, 12) + Show(kStand2, 12) + "END\r\n";
+    for (const char* name : {"tiawin1"}) WriteText(std::string("\\stk\\") + name + ".vrn", motion);
+}
+
 void SaveOpeningFixtures() {
     {
         Canvas c(1024, 512);
@@ -768,6 +806,7 @@ int main(int argc, char** argv) {
     SaveEffects();
     SaveOpeningFixtures();
     SaveSouthEastForestFixtures();
+    SaveWaterTempleFixtures();
     SaveRecollectionFixtures();
 
     DX3DM::ReleaseDirectX();
