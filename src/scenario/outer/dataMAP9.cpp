@@ -132,7 +132,7 @@ void SceneGateKeeperRefusal() {
 }
 
 void MapEvent(int16_t& trigger) {
-    if (modMAP::RoomX == kPoseX && modMAP::RoomY == kPoseY) MapFrame::RunEventRules(kPoseRules, trigger);
+    MapFrame::RunEventRules(kPoseRules, trigger, MapFrame::OtherRooms::Keep);
     // Nothing else happens outside the gate keeper's room, not even a refusal
     // of an old scene.
     if (modMAP::RoomX != kKeeperRoomX || modMAP::RoomY != kKeeperRoomY) return;

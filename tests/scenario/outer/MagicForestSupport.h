@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "field/modMAP.h"
+#include "scenario/common/RoomWays.h"
 
 namespace magicforest {
 
@@ -33,12 +34,9 @@ MazeCheck CheckMaze(Open open) {
     while (!q.empty()) {
         auto [x, y] = q.front();
         q.pop();
-        const modMAP::RoomRecord& r = Room(x, y);
-        const std::pair<int, int> next[] = {{x, y - 1}, {x, y + 1}, {x - 1, y}, {x + 1, y}};
-        const bool through[] = {open(r.ExitUp), open(r.ExitDown), open(r.ExitLeft), open(r.ExitRight)};
-        for (int i = 0; i < 4; ++i) {
-            auto [nx, ny] = next[i];
-            if (!through[i] || nx < 1 || nx > 8 || ny < 1 || ny > 8 || seen[nx][ny]) continue;
+        for (const maptest::Way& w : maptest::kWays) {
+            const int nx = x + w.dx, ny = y + w.dy;
+            if (!open(Room(x, y).*w.exit) || nx < 1 || nx > 8 || ny < 1 || ny > 8 || seen[nx][ny]) continue;
             seen[nx][ny] = true;
             q.push({nx, ny});
         }
