@@ -1,6 +1,7 @@
 #include "BenchSupport.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -141,21 +142,32 @@ void FillFightRoom(const std::filesystem::path& root, bool weapons) {
     }
 }
 
-bool MakeRoomPictureFolder(const std::filesystem::path& root, std::span<const RoomPicture> pictures) {
-    std::filesystem::remove_all(root);
-    const std::filesystem::path folder = root / "bcag" / "cgc";
-    if (!gamefs::MakeDirs(folder)) return false;
-    for (const RoomPicture& p : pictures) {
-        std::vector<uint32_t> px(static_cast<size_t>(p.w) * static_cast<size_t>(p.h), p.argb);
-        if (!gfx::SavePng(folder / p.name, px, p.w, p.h, false)) return false;
+bool OpenMapFolder(const std::filesystem::path& folder, bool& written, std::span<const FolderPicture> pictures,
+                   std::span<const FolderPicture> sheets) {
+    if (!OpenBenchDevice()) return false;
+    if (!written) {
+        std::filesystem::remove_all(folder);
+        for (const auto& [where, list] : {std::pair{folder / "bcag" / "cgc", pictures}, {folder / "templ" / "ch", sheets}}) {
+            if (!gamefs::MakeDirs(where)) return false;
+            for (const FolderPicture& p : list) {
+                std::vector<uint32_t> px(static_cast<size_t>(p.w) * static_cast<size_t>(p.h), p.argb);
+                if (!gfx::SavePng(where / p.name, px, p.w, p.h, false)) return false;
+            }
+        }
+        written = true;
     }
+    gamefs::SetRoot(folder);
+    if (!DX3DM::BackdropTarget) DX3DM::BackdropTarget = gfx::CreateRenderTarget(1024, 512, "BackdropTarget");
+    if (!DX3DM::ForegroundTarget) DX3DM::ForegroundTarget = gfx::CreateRenderTarget(1024, 512, "ForegroundTarget");
     return true;
 }
 
-void UseRoomFolder(const std::filesystem::path& root) {
-    gamefs::SetRoot(root);
-    if (!DX3DM::BackdropTarget) DX3DM::BackdropTarget = gfx::CreateRenderTarget(1024, 512, "BackdropTarget");
-    if (!DX3DM::ForegroundTarget) DX3DM::ForegroundTarget = gfx::CreateRenderTarget(1024, 512, "ForegroundTarget");
+void EnterRoomAt(int x, int y) {
+    modMAP::RoomX = static_cast<int16_t>(x);
+    modMAP::RoomY = static_cast<int16_t>(y);
+    ActorSlots::ActorX[1] = 300;
+    ActorSlots::ActorY[1] = 300;
+    modMAP::EnterRoom();
 }
 
 }  // namespace benchsupport

@@ -43,15 +43,20 @@ bool OpenFightDevice();
 // their weapon pictures.
 void FillFightRoom(const std::filesystem::path& root, bool weapons);
 
-// A map's room pictures, each of one colour, under "bcag/cgc" of a fresh
-// game folder `root` (emptied first); true when written.
-struct RoomPicture {
+// A picture of one colour written into a map's bench folder.
+struct FolderPicture {
     const char* name;
-    uint32_t argb;
     int w, h;
+    uint32_t argb;
 };
-bool MakeRoomPictureFolder(const std::filesystem::path& root, std::span<const RoomPicture> pictures);
-// `root` the game folder, and the backdrop and foreground targets made once.
-void UseRoomFolder(const std::filesystem::path& root);
+// Opens the device, writes `folder` afresh with the room pictures (under
+// bcag/cgc) and the sheets and faces (under templ/ch), and makes it the game
+// folder with the backdrop and foreground targets. The folder is written by
+// the first call only: `written` is the caller's mark of it.
+bool OpenMapFolder(const std::filesystem::path& folder, bool& written, std::span<const FolderPicture> pictures,
+                   std::span<const FolderPicture> sheets);
+// Makes room (x, y) of the built map current, the leader at (300, 300), and
+// enters it.
+void EnterRoomAt(int x, int y);
 
 }  // namespace benchsupport

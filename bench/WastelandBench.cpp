@@ -17,23 +17,17 @@
 
 namespace {
 
-namespace stdfs = std::filesystem;
 using namespace ActorSlots;
 
 bool MakeFolder() {
-    static const stdfs::path folder = stdfs::temp_directory_path() / "temples-bench-wasteland";
-    static bool ready = [] {
-        if (!benchsupport::OpenBenchDevice()) return false;
-        const benchsupport::RoomPicture pictures[] = {
-            {"ZI-for5.vbg", 0xFFC0A080u, 1024, 512},
-            {"SH-for3.vbn", 0x80907050u, 1024, 1024},
-            {"cloud.vnn", 0x40F0F0F0u, 256, 256},
-        };
-        return benchsupport::MakeRoomPictureFolder(folder, pictures);
-    }();
-    if (!ready) return false;
-    benchsupport::UseRoomFolder(folder);
-    return true;
+    static bool written = false;
+    constexpr benchsupport::FolderPicture kPictures[] = {
+        {"ZI-for5.vbg", 1024, 512, 0xFFC0A080u},
+        {"SH-for3.vbn", 1024, 1024, 0x80907050u},
+        {"cloud.vnn", 256, 256, 0x40F0F0F0u},
+    };
+    return benchsupport::OpenMapFolder(std::filesystem::temp_directory_path() / "temples-bench-wasteland", written,
+                                       kPictures, {});
 }
 
 void NewGame() {
@@ -43,14 +37,6 @@ void NewGame() {
     hensu::ProgressCounters[1] = 6;
     ActorTable[1].State = 1;
     for (std::string& name : modMAP::LayerNames) name.clear();
-}
-
-void EnterAt(int x, int y) {
-    modMAP::RoomX = static_cast<int16_t>(x);
-    modMAP::RoomY = static_cast<int16_t>(y);
-    ActorX[1] = 300;
-    ActorY[1] = 360;
-    modMAP::EnterRoom();
 }
 
 void BM_BuildWasteland(benchmark::State& state) {
@@ -73,10 +59,10 @@ void BM_EnterTheWastelandsWayIn(benchmark::State& state) {
     modMAP::BuildMapByNumber(8);
     for (auto _ : state) {
         state.PauseTiming();
-        EnterAt(2, 1);
+        benchsupport::EnterRoomAt(2, 1);
         hensu::TalkMode = 0;
         state.ResumeTiming();
-        EnterAt(1, 1);
+        benchsupport::EnterRoomAt(1, 1);
     }
     hensu::ResetGameState();
 }

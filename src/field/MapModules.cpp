@@ -11,6 +11,8 @@
 #include "scenario/outer/dataMAP4.h"
 #include "scenario/outer/dataMAP5.h"
 #include "scenario/outer/dataMAP8.h"
+#include "scenario/outer/dataMAP9.h"
+#include "scenario/temples/dataMAP_MI.h"
 
 namespace modMAP {
 
@@ -26,6 +28,8 @@ const std::vector<MapModuleRow> kMapModules = {
     {4, {dataMAP4::SetMapMonsters, dataMAP4::BuildMap, dataMAP4::MapEvent, dataMAP4::RoomEnterHook}},
     {5, {dataMAP5::SetMapMonsters, dataMAP5::BuildMap, dataMAP5::MapEvent, dataMAP5::RoomEnterHook}},
     {8, {dataMAP8::SetMapMonsters, dataMAP8::BuildMap, dataMAP8::MapEvent, nullptr}},
+    {9, {dataMAP9::SetMapMonsters, dataMAP9::BuildMap, dataMAP9::MapEvent, dataMAP9::RoomEnterHook}},
+    {23, {dataMAP_MI::SetMapMonsters, dataMAP_MI::BuildMap, dataMAP_MI::MapEvent, dataMAP_MI::RoomEnterHook}},
 };
 
 std::array<MapModule, kMapNumberCount> replacements{};

@@ -59,6 +59,11 @@ struct EncounterRow {
 };
 void SetEncounters(modMAP::RoomRecord& room, std::span<const EncounterRow> rows);
 
+// The default loop: every room from column firstX and row firstY to 15, by
+// column and within it by row, gets the defaults and then the encounter
+// list (its draws made room by room as the loop reaches it).
+void SetDefaultRooms(int16_t firstX, int16_t firstY, const RoomDefaults& d, std::span<const EncounterRow> encounters);
+
 // ---- the rooms ----
 
 inline constexpr int16_t kDefault = INT16_MIN;  // the field keeps its default
@@ -77,6 +82,7 @@ struct RoomFields {
     int16_t encounterCount = kDefault;
     int16_t respawnDelay = kDefault;
     int16_t autoEvent = kDefault;
+    int16_t mirror = kDefault;
 };
 
 struct RoomRow {
@@ -182,11 +188,6 @@ const RoomGeometry* FindGeometry(std::span<const RoomGeometry> rows, char letter
 void AddLetterGeometry(const RoomGeometry& g);
 
 // ---- a map's rooms ----
-
-// The defaults and the encounter list of every room of columns firstX to 15,
-// rows 1 to 15, the list drawn anew for each room as the loop reaches it
-// (columns outer).
-void SetEveryRoom(int16_t firstX, const RoomDefaults& d, std::span<const EncounterRow> encounters);
 
 // A room row with the letter of its geometry.
 struct LetterRoom {

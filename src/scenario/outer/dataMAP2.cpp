@@ -274,7 +274,7 @@ void SetMapMonsters() {
 
 void BuildMap() {
     MapFrame::StartMapBuild(kMapNumber);
-    MapFrame::SetEveryRoom(1, NorthForestDefaults(), kEncounters);
+    MapFrame::SetDefaultRooms(1, 1, NorthForestDefaults(), kEncounters);
     MapFrame::BuildLetterRooms(kRooms, kGeometry);
     if (modMAP::ApplyEnemyLevelRule(kMapNumber, LeaderLevel())) MapFrame::PlaceLyingItems(kBooks);
 }

@@ -269,7 +269,7 @@ void BuildMap() {
     defaults.encounterCount = late ? 5 : 4;
     using Encounters = std::span<const MapFrame::EncounterRow>;
     const Encounters encounters = late ? Encounters(kLateEncounters) : Encounters(kEarlyEncounters);
-    MapFrame::SetEveryRoom(1, defaults, encounters);
+    MapFrame::SetDefaultRooms(1, 1, defaults, encounters);
     MapFrame::BuildLetterRooms(kRooms, kGeometry);
     if (modMAP::ApplyEnemyLevelRule(kMapNumber, LeaderLevel())) {
         MapFrame::PlaceClearedItems(kClearedRoomItems);

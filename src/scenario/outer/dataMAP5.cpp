@@ -191,7 +191,7 @@ void SetMapMonsters() {
 
 void BuildMap() {
     MapFrame::StartMapBuild(kMapNumber);
-    MapFrame::SetEveryRoom(1, dataMAP2::NorthForestDefaults(), kEncounters);
+    MapFrame::SetDefaultRooms(1, 1, dataMAP2::NorthForestDefaults(), kEncounters);
     MapFrame::BuildLetterRooms(kRooms, kGeometry);
     if (modMAP::ApplyEnemyLevelRule(kMapNumber, MapFrame::LeaderLevel())) {
         MapFrame::PlaceLyingItems(kBooks);

@@ -25,7 +25,7 @@ using modMAP::RoomRecord;
 
 class NorthEastForestMap : public outertest::OuterMapTest {
 protected:
-    static void Build() { modMAP::BuildMapByNumber(2); }
+    NorthEastForestMap() : OuterMapTest(2) {}
 };
 
 using outertest::ExpectType;
@@ -41,6 +41,7 @@ const TypeCase kJellies[] = {
 
 TEST_F(NorthEastForestMap, MonsterTypesAreTheirRowsOverThePreviousMapsValues) {
     MonsterTypes.fill(Leftover());
+    MonsterTypes[25].StatBonus = 7;
     LeaderLevel(5);
     Build();
     for (const TypeCase& c : kJellies) ExpectType(c);
@@ -133,7 +134,7 @@ TEST_F(NorthEastForestMap, ExitsAreTheForestsTableEveryRoomReachableFromTheWayIn
     };
     EXPECT_EQ(outertest::ExitTable(5, 5), want);
     EXPECT_EQ(outertest::MatchedPassages(5, 5), 25) << "one ring among them";
-    EXPECT_EQ(outertest::Reachable(1, 5).size(), 25u);
+    EXPECT_EQ(maptest::ReachableFrom(1, 5).size(), 25u);
 }
 
 // A one-room wind-temple garden: its way back leaves through the leave table.

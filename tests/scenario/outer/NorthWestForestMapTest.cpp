@@ -26,7 +26,7 @@ using outertest::TypeCase;
 
 class NorthWestForestMap : public outertest::OuterMapTest {
 protected:
-    static void Build() { modMAP::BuildMapByNumber(5); }
+    NorthWestForestMap() : OuterMapTest(5) {}
 };
 
 const TypeCase kJellies[] = {
@@ -86,7 +86,7 @@ TEST_F(NorthWestForestMap, ExitsAreTheForestsTableEveryRoomReachableFromTheWayIn
     };
     EXPECT_EQ(outertest::ExitTable(5, 5), want);
     EXPECT_EQ(outertest::MatchedPassages(5, 5), 24);
-    EXPECT_EQ(outertest::Reachable(5, 5).size(), 25u);
+    EXPECT_EQ(maptest::ReachableFrom(5, 5).size(), 25u);
 }
 
 // One-room coast and light-temple garden: their ways back leave through the

@@ -1,8 +1,7 @@
-// Checks every outer map's build shares: a scratch game with tia leading at
-// difficulty 1 and scripted random numbers; a leftover monster type and a
-// type's expected row; a room's exits written as the rows
-// of a map's exit table ("U2 D1 R1", a missing letter 0), the passages
-// matched from both sides, and the rooms reachable from the way in.
+// Checks the outer maps' build tests share besides their fixture: a type's
+// expected row; a room's exits written as the rows of a map's exit table
+// ("U2 D1 R1", a missing letter 0); the passages matched from both sides;
+// the encounters every room draws; the ways out and back.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,34 +17,29 @@
 
 #include "field/MapModules.h"
 #include "field/modMAP.h"
-#include "gamedata/FILESYSTEM.h"
-#include "gamedata/hensu.h"
-#include "platform/Basic.h"
-#include "platform/ConfigFile.h"
-#include "platform/Files.h"
-#include "support/Headless.h"
+#include "scenario/common/RoomWays.h"
+#include "scenario/outer/OuterMapFixture.h"
 
 namespace outertest {
 
 using modMAP::RoomRecord;
 
-struct Way {
+// The exits by their letters in the exit tables, in the order U D L R.
+struct ExitLetter {
     char letter;
-    int dx, dy;
     int16_t RoomRecord::*exit;
-    int16_t RoomRecord::*back;
 };
-inline const Way kWays[] = {
-    {'U', 0, -1, &RoomRecord::ExitUp, &RoomRecord::ExitDown},
-    {'D', 0, 1, &RoomRecord::ExitDown, &RoomRecord::ExitUp},
-    {'L', -1, 0, &RoomRecord::ExitLeft, &RoomRecord::ExitRight},
-    {'R', 1, 0, &RoomRecord::ExitRight, &RoomRecord::ExitLeft},
+inline constexpr ExitLetter kExitLetters[] = {
+    {'U', &RoomRecord::ExitUp},
+    {'D', &RoomRecord::ExitDown},
+    {'L', &RoomRecord::ExitLeft},
+    {'R', &RoomRecord::ExitRight},
 };
 
 // "U2 D1 R1": each open exit, its letter and value, in the order U D L R.
 inline std::string Exits(const RoomRecord& r) {
     std::string out;
-    for (const Way& w : kWays) {
+    for (const ExitLetter& w : kExitLetters) {
         const int16_t e = r.*w.exit;
         if (e == 0) continue;
         if (!out.empty()) out += ' ';
@@ -71,9 +65,9 @@ inline int MatchedPassages(int w, int h) {
     int passages = 0;
     for (int x = 1; x <= w; ++x)
         for (int y = 1; y <= h; ++y)
-            for (const Way& w2 : kWays) {
+            for (const maptest::Way& w2 : maptest::kWays) {
                 if (modMAP::RoomGrid[x][y].*w2.exit != 1) continue;
-                SCOPED_TRACE(testing::Message() << "room (" << x << "," << y << ") " << w2.letter);
+                SCOPED_TRACE(testing::Message() << "room (" << x << "," << y << ") " << w2.dx << "," << w2.dy);
                 const int nx = x + w2.dx, ny = y + w2.dy;
                 EXPECT_TRUE(nx >= 1 && nx <= w && ny >= 1 && ny <= h);
                 if (nx < 1 || nx > w || ny < 1 || ny > h) continue;
@@ -81,63 +75,6 @@ inline int MatchedPassages(int w, int h) {
                 ++passages;
             }
     return passages / 2;
-}
-
-// The rooms reached from (x, y) through exits of 1.
-inline std::set<std::pair<int, int>> Reachable(int x, int y) {
-    std::set<std::pair<int, int>> seen = {{x, y}};
-    std::queue<std::pair<int, int>> todo;
-    todo.push({x, y});
-    while (!todo.empty()) {
-        auto [cx, cy] = todo.front();
-        todo.pop();
-        for (const Way& w : kWays)
-            if (modMAP::RoomGrid[cx][cy].*w.exit == 1 && seen.insert({cx + w.dx, cy + w.dy}).second)
-                todo.push({cx + w.dx, cy + w.dy});
-    }
-    return seen;
-}
-
-// ---- the build ----
-
-class OuterMapTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        hensu::ResetGameState();
-        modMAP::ClearMapModuleReplacements();
-        savedDifficulty = ConfigFile::Difficulty;
-        ConfigFile::Difficulty = 1;
-        gamefs::MakeDirs(gamefs::Resolve("\\SAVE\\MAP\\dat-1\\"));
-        FILESYSTEM::InitCharacters();
-        hensu::LeaderIndex = 1;
-        vb::SetRndHook([this] { return rnd ? rnd() : 0.25f; });
-    }
-    void TearDown() override {
-        vb::SetRndHook({});
-        modMAP::ClearMapModuleReplacements();
-        ConfigFile::Difficulty = savedDifficulty;
-        hensu::ResetGameState();
-    }
-    static const RoomRecord& Room(int x, int y) { return modMAP::RoomGrid[x][y]; }
-    static void LeaderLevel(int16_t level) { FILESYSTEM::CastTable[1].Level = level; }
-
-    testsupport::ScratchFolder folder;
-    std::function<float()> rnd;
-    int16_t savedDifficulty = 0;
-};
-
-// What another map left in every type.
-inline modMAP::MonsterType Leftover() {
-    modMAP::MonsterType m;
-    m.Name = m.Key = m.Key2 = "old";
-    m.ThinkRange = 70;
-    m.BaseHp = 700;
-    m.StatBonus = 7;
-    m.Blink = m.Evade = m.Floating = 7;
-    m.DropClass.fill(7);
-    m.DropNumber.fill(7);
-    m.DropChance.fill(7);
-    return m;
 }
 
 // ---- monster types ----

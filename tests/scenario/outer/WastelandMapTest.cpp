@@ -29,7 +29,7 @@ using outertest::TypeCase;
 
 class WastelandMap : public outertest::OuterMapTest {
 protected:
-    static void Build() { modMAP::BuildMapByNumber(8); }
+    WastelandMap() : OuterMapTest(8) {}
 };
 
 // ---- the monster table ----
@@ -120,7 +120,7 @@ TEST_F(WastelandMap, ExitsAreTheGridEveryRoomReachableFromTheWayIn) {
     };
     EXPECT_EQ(outertest::ExitTable(10, 10), want);
     outertest::MatchedPassages(10, 10);
-    EXPECT_EQ(outertest::Reachable(1, 1).size(), 100u);
+    EXPECT_EQ(maptest::ReachableFrom(1, 1).size(), 100u);
     EXPECT_EQ(Room(1, 1).AutoEvent, 1);
     for (int x = 1; x <= 10; ++x)
         for (int y = 1; y <= 10; ++y)
