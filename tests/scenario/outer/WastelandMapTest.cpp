@@ -8,6 +8,7 @@
 // map level at and beside its floor of 30 with the nineteen items once.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <string>
 #include <utility>
@@ -309,6 +310,22 @@ TEST_F(WastelandMap, SetNextRoomExitsStepsRightAndTakesUpLeftDownRight) {
 }
 
 // ---- the decorations ----
+
+// The rock and the dead tree are cut from the front layer's picture.
+TEST_F(WastelandMap, TheRockAndTheDeadTreeComeFromTheFrontLayersPicture) {
+    modMAP::BuildCursorX = 3;
+    modMAP::BuildCursorY = 12;
+    dataMAP8::AddWastelandTile(120, -40);
+    dataMAP8::PutWastelandProp(4, 600, 280, 190);
+    const RoomRecord& r = Room(3, 12);
+    EXPECT_EQ(r.BackTiles, 1) << "behind the actors";
+    EXPECT_EQ((std::array<int16_t, 7>{r.TileLayer[1], r.TileLeft[1], r.TileTop[1], r.TileRight[1], r.TileBottom[1],
+                                      r.TileX[1], r.TileY[1]}),
+              (std::array<int16_t, 7>{2, 512, 150, 850, 326, 120, -40}));
+    EXPECT_EQ((std::array<int16_t, 8>{r.PropLayer[4], r.PropLeft[4], r.PropTop[4], r.PropRight[4], r.PropBottom[4],
+                                      r.PropX[4], r.PropDepth[4], r.PropDrawY[4]}),
+              (std::array<int16_t, 8>{2, 0, 512, 100, 660, 600, 280, 190}));
+}
 
 TEST_F(WastelandMap, DecorationsByRoom) {
     Build();
