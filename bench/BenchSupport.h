@@ -6,6 +6,11 @@
 
 namespace benchsupport {
 
+// A folder of this run's own under the temporary folder (made by mkdtemp,
+// named after `what`), removed when the program ends: two runs at once do
+// not share their files.
+std::filesystem::path OwnFolder(const char* what);
+
 // Makes the game folder `root` with the sprite effect "hit1": 20 rows of
 // `rowFrames` frames each on a 320 x 16 picture.
 void MakeEffectFolder(const std::filesystem::path& root, int rowFrames);

@@ -56,7 +56,7 @@ std::string Technique() {
 
 const stdfs::path& Folder() {
     static const stdfs::path r = [] {
-        const stdfs::path root = stdfs::temp_directory_path() / "temples-bench-companion";
+        const stdfs::path root = benchsupport::OwnFolder("companion");
         benchsupport::MakeEffectFolder(root, 30);
         gamefs::WriteAtomic(root / "stk" / "zbenkam1.vrn", MonsterStance());
         gamefs::WriteAtomic(root / "stk" / "zbendam1.vrn", Hy(0, 10) + "END\r\n");

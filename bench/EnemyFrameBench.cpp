@@ -43,7 +43,7 @@ std::string Stance() {
 
 const stdfs::path& Folder() {
     static const stdfs::path r = [] {
-        const stdfs::path root = stdfs::temp_directory_path() / "temples-bench-enemies";
+        const stdfs::path root = benchsupport::OwnFolder("enemies");
         benchsupport::MakeEffectFolder(root, 30);
         gamefs::WriteAtomic(root / "stk" / "zbenkam1.vrn", Stance());
         gamefs::WriteAtomic(root / "stk" / "zbendam1.vrn", Hy(0, 10) + "END\r\n");

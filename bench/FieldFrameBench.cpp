@@ -48,7 +48,7 @@ std::vector<uint32_t> Sheet(int w, int h) {
 struct Folder {
     std::filesystem::path dir;
     Folder() {
-        dir = std::filesystem::temp_directory_path() / "temples-field-bench";
+        dir = benchsupport::OwnFolder("field");
         std::filesystem::create_directories(dir / "stk");
         // 40 display steps, with the full trail or without one
         std::string steps;

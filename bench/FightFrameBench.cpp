@@ -49,7 +49,7 @@ std::string Stance() {
 
 const stdfs::path& Folder() {
     static const stdfs::path r = [] {
-        const stdfs::path root = stdfs::temp_directory_path() / "temples-bench-fight";
+        const stdfs::path root = benchsupport::OwnFolder("fight");
         benchsupport::MakeEffectFolder(root, 30);
         gamefs::WriteAtomic(root / "stk" / "zfigkam1.vrn", Stance());
         gamefs::WriteAtomic(root / "stk" / "zfigdam1.vrn", Hy(288, 10) + "END\r\n");

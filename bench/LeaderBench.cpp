@@ -25,7 +25,7 @@ using namespace ActorSlots;
 
 struct LeaderScene {
     LeaderScene() {
-        folder = std::filesystem::temp_directory_path() / "temples-leader-bench";
+        folder = benchsupport::OwnFolder("leader");
         std::filesystem::create_directories(folder / "stk");
         gamefs::SetRoot(folder);
         std::string script = "HY,0,0,80,128,-40,-128,0,0,0\nZAN,9\n";

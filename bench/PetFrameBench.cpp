@@ -31,7 +31,7 @@ std::string Hy(int cell, int frames) {
 
 const stdfs::path& Folder() {
     static const stdfs::path root = [] {
-        const stdfs::path r = stdfs::temp_directory_path() / "temples-bench-pets";
+        const stdfs::path r = benchsupport::OwnFolder("pets");
         stdfs::create_directories(r / "stk");
         for (const std::string key : kPets) {
             gamefs::WriteAtomic(r / "stk" / (key + "kam1.vrn"), Hy(0, 1) + Hy(64, 12) + Hy(128, 12) + "RET,0,0\r\n");

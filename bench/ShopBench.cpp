@@ -25,7 +25,7 @@ namespace {
 // picture of the preview.
 bool OpenShopDevice() {
     static bool ready =
-        benchsupport::OpenMenuPagesDevice(std::filesystem::temp_directory_path() / "temples-shop-bench");
+        benchsupport::OpenMenuPagesDevice(benchsupport::OwnFolder("shop"));
     return ready;
 }
 

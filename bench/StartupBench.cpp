@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "platform/ConfigFile.h"
 #include "platform/Files.h"
 #include "platform/Gfx.h"
@@ -84,9 +85,7 @@ struct GameFolder {
     fs::path dir;
     bool ready = false;
     GameFolder() {
-        dir = fs::temp_directory_path() / "temples-bench-startup";
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = benchsupport::OwnFolder("startup");
         if (Run({TEMPLES_TOOLS_DIR "/make_fixture", dir.string()}, EnvironmentWithout({})) != 0) return;
         picturecrypt::Decryptor open(picturecrypt::kDefaultPassword);
         picturecrypt::Encryptor seal(picturecrypt::kDefaultPassword);

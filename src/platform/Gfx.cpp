@@ -6,6 +6,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -61,8 +62,19 @@ struct Texture {
     // pictures are copied rather than blended.
     unsigned opaqueVersion = ~0u;
     bool opaque = false;
+    // Names the pixels as they are for the prepared pictures of Blit: new for
+    // every texture and whenever its pixels may change.
+    uint64_t id = NewPictureId();
 
-    blit::Picture Pixels() const { return {px.data(), w, h}; }
+    static uint64_t NewPictureId() {
+        static std::atomic<uint64_t> last{0};
+        return ++last;
+    }
+    void Changing() {
+        ++contentVersion;
+        id = NewPictureId();
+    }
+    blit::Picture Pixels() const { return {px.data(), w, h, id}; }
     blit::Image Canvas() { return {px.data(), w, h}; }
     bool Opaque() {
         if (opaqueVersion != contentVersion) {
@@ -418,7 +430,7 @@ bool SetRenderTarget(Texture* target) {
     if (!g_renderer) return false;
     if (target && (!target->target || target->generation != g_generation)) return false;
     g_target = target;
-    if (target) ++target->contentVersion;
+    if (target) target->Changing();
     return true;
 }
 
