@@ -59,9 +59,10 @@ void EnterFightRoom(int16_t monsters) {
     vb::RandomizeSeed(3);
     ActorTable[1].State = 1;
     FILESYSTEM::NewGame();
-    // Past the opening: the start room's recollection is not played, and the
-    // forest's rooms are the first chapter's.
+    // Past the opening: the start room's recollection, begun by the new
+    // game, is left unplayed, and the forest's rooms are the first chapter's.
     hensu::ProgressCounters[1] = 1;
+    hensu::TalkMode = 0;
     dataMAP1::SceneQueued = 0;
     modMAP::RoomX = 3;
     modMAP::RoomY = 4;
