@@ -32,6 +32,8 @@ void RemoveMadeFolders() {
 }
 }  // namespace
 
+void LetFilesSettle() { sys::Sleep(2100); }
+
 std::filesystem::path OwnFolder(const char* what) {
     static std::mutex guard;
     const std::lock_guard lock(guard);

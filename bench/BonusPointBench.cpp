@@ -73,7 +73,7 @@ void BM_BonusPointScreenFrame(benchmark::State& state) {
     OpenOnCompanion();
     modBP::ComposeRosterPanel();
     FormVM::Run.noPace = true;
-    for (auto _ : state) FormVM::RendPass();
+    benchsupport::Frames(state, [&] { FormVM::RendPass(); });
     FormVM::ResetForTests();
     hensu::ResetGameState();
 }

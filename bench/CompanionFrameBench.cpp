@@ -115,11 +115,14 @@ void BM_FieldFrameCompanionTechnique(benchmark::State& state) {
     // the companion's trail fills in 50.
     for (int f = 0; f < 60; ++f) FormVM::RendPass();
     int afterimages = 0;
+    benchsupport::AllocationCounter allocations;
     for (auto _ : state) {
+        const auto counting = allocations.Frame();
         // A technique that came to its end (a monster's hit) starts again.
         if (ActorTable[4].State != StateTechnique) actOTOMO::ChooseCompanionTechnique(4);
         FormVM::RendPass();
     }
+    allocations.Report(state);
     for (int age = 5; age <= 5 * TrailLength[4] + 5 && age <= 100; age += 5)
         afterimages += FILELOAD::SkillStepTable[4][TrailStep[4][age]].Op == FILELOAD::OpHY;
     state.counters["afterimages"] = afterimages;

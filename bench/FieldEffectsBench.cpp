@@ -102,7 +102,7 @@ void BM_FieldFrameWithEffects(benchmark::State& state) {
         state.SkipWithError("no device, or the emitters are not full");
         return;
     }
-    for (auto _ : state) FormVM::RendPass();
+    benchsupport::Frames(state, [&] { FormVM::RendPass(); });
     state.counters["particles"] = LiveParticles();
     FormVM::ResetForTests();
     hensu::ResetGameState();

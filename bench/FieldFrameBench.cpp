@@ -166,7 +166,7 @@ void BM_FieldFrame(benchmark::State& state, Kind kind) {
     int16_t sense = 4;
     // The room entry's fade runs out (and the trail fills) before timing.
     for (int i = 0; i < 60; ++i) Frame(kind == Kind::Fade ? Kind::Steady : kind, sense);
-    for (auto _ : state) Frame(kind, sense);
+    benchsupport::Frames(state, [&] { Frame(kind, sense); });
     state.counters["fading"] = modBackHyoziH::TintFadeCounter > 0 ? 1 : 0;
     FormVM::ResetForTests();
     hensu::ResetGameState();

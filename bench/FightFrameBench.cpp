@@ -175,11 +175,14 @@ void BM_FightBusiestFrame(benchmark::State& state) {
         FormVM::RendPass();
     }
     int64_t hits = 0;
+    benchsupport::AllocationCounter allocations;
     for (auto _ : state) {
+        const auto counting = allocations.Frame();
         KeepTheFightGoing(items);
         FormVM::RendPass();
         hits += ActorTable[5].Hp < kFullHp;
     }
+    allocations.Report(state);
     int effects = 0, numbers = 0;
     for (int s = 5; s <= 10; ++s)
         for (int n = 1; n <= 10; ++n) effects += EffectInstanceTable[s][n].Mode != 0;

@@ -93,7 +93,7 @@ void BM_HomeForestFightFrame(benchmark::State& state) {
     if (present != monsters || decided == 0) {
         state.SkipWithError("the room's monsters did not fill it and decide");
     } else {
-        for (auto _ : state) FormVM::RendPass();
+        benchsupport::Frames(state, [&] { FormVM::RendPass(); });
     }
     state.counters["monsters"] = present;
     FormVM::ResetForTests();

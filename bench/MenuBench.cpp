@@ -138,7 +138,7 @@ void BM_MenuFrameOverTheField(benchmark::State& state) {
     FormVM::GameMode = 1;
     FormVM::Run.noPace = true;
     modmenuMAIN::OpenMainMenu();
-    for (auto _ : state) FormVM::RendPass();
+    benchsupport::Frames(state, [&] { FormVM::RendPass(); });
     FormVM::ResetForTests();
     hensu::ResetGameState();
 }
@@ -162,7 +162,7 @@ void BM_StatusScreenFrameOverTheField(benchmark::State& state) {
     FormVM::GameMode = 1;
     FormVM::Run.noPace = true;
     if (!OpenWeaponList()) return state.SkipWithError("no weapon list");
-    for (auto _ : state) FormVM::RendPass();
+    benchsupport::Frames(state, [&] { FormVM::RendPass(); });
     FormVM::ResetForTests();
     hensu::ResetGameState();
 }

@@ -42,6 +42,7 @@ const stdfs::path& Folder() {
                                         Hy(64, 4) + "END\r\n");
             gamefs::WriteAtomic(r / "stk" / (key + "dam1.vrn"), Hy(0, 10) + "END\r\n");
         }
+        benchsupport::LetFilesSettle();
         return r;
     }();
     return root;
@@ -89,7 +90,7 @@ void BM_FieldFrameSixPets(benchmark::State& state) {
     if (walking == 0 || idle == 0) {
         state.SkipWithError("the pets did not think and walk");
     } else {
-        for (auto _ : state) FormVM::RendPass();
+        benchsupport::Frames(state, [&] { FormVM::RendPass(); });
     }
     FormVM::ResetForTests();
     hensu::ResetGameState();

@@ -34,6 +34,7 @@ bool MakeScript() {
         if (!gamefs::WriteAtomic(file, text)) return false;
         // An old file is trusted by its time stamp.
         stdfs::last_write_time(file, stdfs::file_time_type::clock::now() - std::chrono::hours(1));
+        benchsupport::LetFilesSettle();
         gamefs::SetRoot(root);
         return true;
     }();

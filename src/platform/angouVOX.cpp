@@ -103,6 +103,7 @@ void DecryptDataFolders() {
     sys::DoEvents();
     LoadWaitPictureFile("\\mus\\Wait2.jpg");
     DecryptFolder("\\angcg\\ch\\", "\\templ\\ch\\");
+    gamefs::FoldersChanged();  // pictures missing before may be there now
     sys::DoEvents();
 }
 
