@@ -417,6 +417,24 @@ void SaveOpeningFixtures() {
     for (const char* name : {"tiaTOKU1", "tiakam1"}) WriteText(std::string("\\stk\\") + name + ".vrn", motion);
 }
 
+// The rest house's people for the offers, the healer and the trades: mit's
+// face and the faces of the members' offers and replies, the members'
+// stances and own motions, las's motions (her healing technique heals the
+// leader with a HEAL step), and the leaders' motions of these scenes. A
+// display step of one cell of the sheet, then the end, or a stance looping.
+void SaveRestHouseFixtures(const Canvas& face) {
+    for (const char* name : {"mitF1", "morF2", "croF2", "livF1", "rilF1", "pamF4"})
+        Save(std::string("\\templ\\ch\\") + name + ".vnn", face);
+    const std::string stance = Show(kStand1, 16) + Show(kStand2, 16) + "RET,0,0\r\n";
+    for (const char* key : {"ptia", "pmor", "pcro", "pliv", "pril", "pmit", "plas"})
+        WriteText(std::string("\\stk\\") + key + "kam1.vrn", stance);
+    const std::string motion = Show(kReady, 12) + Show(kStand1, 8) + "END\r\n";
+    for (const char* name : {"ptiakam2", "pcrokam2", "prilkam2", "plaskam2", "plascomE2", "pamcomO", "tiacom1",
+                             "tiawait1", "rilTOKU1", "rilcom1"})
+        WriteText(std::string("\\stk\\") + name + ".vrn", motion);
+    WriteText("\\stk\\plaswazH1.vrn", Show(kReady, 10) + "HEAL\r\n" + Show(kStrike, 20) + "END\r\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -537,6 +555,7 @@ int main(int argc, char** argv) {
         // shopkeeper)
         for (const char* face : {"pamF1", "pamF5", "lasF1", "morF1", "tiaF4", "tiaF4b", "tiaF5", "tiaF5b"})
             Save(std::string("\\templ\\ch\\") + face + ".vnn", c);
+        SaveRestHouseFixtures(c);
     }
     {
         Canvas c(256, 256);

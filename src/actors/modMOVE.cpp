@@ -272,7 +272,22 @@ int16_t HighestAround(int c, int r) {
     return best;
 }
 
+// Whether one of the cells HighestAround scans lies in the grid.
+bool AnyCellAround(int c, int r) {
+    for (int cc = std::max(c - 1, 0); cc <= c + 1; ++cc)
+        for (int rr = std::max(r - 1, 0); rr <= r + 1; ++rr) {
+            int16_t v = 0;
+            if (modMAP::HeightCell(cc, rr, v)) return true;
+        }
+    return false;
+}
+
 }  // namespace
+
+bool GroundCellsInGrid(int16_t slot) {
+    if (slot < 0 || slot >= kSlotCount) return false;
+    return AnyCellAround(std::max(CellIndex(ActorX[slot]), 0), CellIndex(ActorY[slot]));
+}
 
 void MoveActor(int16_t slot, int16_t& dx, int16_t& dy) { Move(Mover::Actor, slot, dx, dy); }
 

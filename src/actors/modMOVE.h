@@ -31,6 +31,10 @@ inline constexpr int16_t kBelowGround = 2;
 // only a little above it down onto it, and tells whether its feet are
 // above, on or below the ground. Slots above 10 give 0 and change nothing.
 int16_t CheckGroundContact(int16_t slot);
+// Whether one of the 3 x 3 cells CheckGroundContact scans for the slot lies
+// in the room's height grid (past the grid's right or bottom edge none
+// does).
+bool GroundCellsInGrid(int16_t slot);
 
 // One frame of gravity on the leader.
 void ApplyPlayerGravity();

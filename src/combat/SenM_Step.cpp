@@ -126,6 +126,8 @@ Flow TestStepKinds(int16_t s) {
     if (Current(s).Op == OpWAV) PlayStepSound(11, Current(s).Text, s, 1);  // plays at every pass
     if (SkillStep* st = Take(s, OpEFF)) StartStepEffect(s, *st);
     if (SkillStep* st = Take(s, OpZISIN)) modBackHyoziH::ShakeFrames = st->P5;
+    // TAB frees slot 3 and gives 80 hit points; the 80 is left out when it
+    // would carry them past 32 bits, which nothing else bounds.
     if (Take(s, OpTAB)) {
         ActorTable[3].State = StateFree;
         if (a.Hp <= INT32_MAX - 80) a.Hp += 80;

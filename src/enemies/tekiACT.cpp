@@ -153,6 +153,10 @@ void DrawEffects(int16_t slot, int16_t mode, int step) {
 
 void FollowGround(int16_t slot) {
     const ActorRecord& a = ActorTable[slot];
+    // An actor that flies far past the grid's right or bottom edge has no
+    // ground cell to read: it neither falls, rises nor sinks there, and keeps
+    // the ground it last had.
+    if (!modMOVE::GroundCellsInGrid(slot)) return;
     if (a.Floating == 0) {
         if (EnemyAirborne[slot] == 0 && ActorJumpOffset[slot] == 0 &&
             modMOVE::CheckGroundContact(slot) == modMOVE::kAboveGround) {

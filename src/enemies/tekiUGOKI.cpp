@@ -56,6 +56,11 @@ void FaceSlot(int16_t slot, int16_t target) {
 
 void FacePlayer(int16_t slot) { FaceSlot(slot, 1); }
 
+void FacePlayerTieLeft(int16_t slot) {
+    if (!IsFighter(slot)) return;
+    ActorTable[slot].Facing = ActorX[1] > ActorX[slot] ? 0 : 1;
+}
+
 void LoadKindScript(int16_t slot, const char* suffix) {
     if (!IsFighter(slot)) return;
     FILELOAD::LoadSkillScript(slot, ActorTable[slot].Key + suffix);
@@ -68,10 +73,14 @@ void EndWalk(int16_t slot) {
     ScriptMoveMode[slot] = 0;
 }
 
-bool WalkOver(int16_t slot, int16_t n) {
+bool WalkOver(int16_t slot, int16_t n) { return WalkOver(slot, WalkEnd{n}); }
+
+bool WalkOver(int16_t slot, const WalkEnd& end) {
     if (!IsFighter(slot)) return false;
-    const double m = vb::Int(vb::Rnd() * static_cast<float>(n));
-    return ScriptMoveMode[slot] == 0 || m == 0;
+    double m = vb::Int(vb::Rnd() * static_cast<float>(end.n));
+    if (end.near.join != Join::None && WindowHolds(end.near, slot)) m = end.endsOn;
+    const int16_t mode = ScriptMoveMode[slot];
+    return mode == 0 || (end.overAtOrBelow0 && mode < 0) || m == end.endsOn;
 }
 
 void EndWalkOnRoll(int16_t slot, int16_t n) {
@@ -81,6 +90,8 @@ void EndWalkOnRoll(int16_t slot, int16_t n) {
 }
 
 bool Slot3Idle(int16_t) { return ActorTable[3].State == StateIdle; }
+bool MaxHpNotZero(int16_t slot) { return IsFighter(slot) && ActorTable[slot].MaxHp != 0; }
+bool KindWorkAZero(int16_t slot) { return IsFighter(slot) && KindWorkA[slot] == 0; }
 
 int16_t RollThink(int16_t slot, double factor) {
     if (!IsFighter(slot)) return 0;
@@ -109,6 +120,7 @@ bool WindowHolds(const Window& w, int16_t slot) {
 
 bool RuleHolds(const Rule& rule, int16_t slot, int16_t roll) {
     if (!rule.rolls.Match(roll)) return false;
+    if (rule.draw.n > 0 && vb::Int(vb::Rnd() * static_cast<float>(rule.draw.n)) != rule.draw.want) return false;
     if (rule.condition && !rule.condition(slot)) return false;
     return WindowHolds(rule.window, slot);
 }
@@ -122,14 +134,24 @@ void FireRule(const Rule& rule, int16_t slot) {
     ActorTable[slot].State = rule.next;
 }
 
-void ApplyRules(std::span<const Rule> rules, int16_t slot, int16_t roll) {
-    for (const Rule& rule : rules)
-        if (RuleHolds(rule, slot, roll)) FireRule(rule, slot);
+bool ApplyRules(std::span<const Rule> rules, int16_t slot, int16_t roll) {
+    bool any = false;
+    bool before = false;  // the rule before fired
+    for (const Rule& rule : rules) {
+        const bool tried = !(rule.unlessBefore && before);
+        before = tried && RuleHolds(rule, slot, roll);
+        if (before) FireRule(rule, slot);
+        any = any || before;
+    }
+    return any;
 }
 
 void Think(const KindDef& kind, int16_t slot) {
     if (!IsFighter(slot)) return;
-    if (hensu::FieldState <= 0) ApplyRules(kind.rules, slot, RollThink(slot, kind.rollFactor));
+    if (hensu::FieldState <= 0) {
+        if (kind.facesAsItThinks) FacePlayer(slot);
+        if (!kind.thinksWhile || kind.thinksWhile(slot)) ApplyRules(kind.rules, slot, RollThink(slot, kind.rollFactor));
+    }
     SenM::EnemyCommonStep(slot);
 }
 
@@ -137,11 +159,15 @@ void RunKindMain(const KindDef& kind, int16_t slot) {
     if (!IsFighter(slot)) return;
     if (kind.preStep) tekiACT::ApplyEnemyKnockback(slot);
     const bool held = kind.hold && kind.hold(slot);
+    const SlotProc turn = kind.facing.turn ? kind.facing.turn : FacePlayer;
     switch (kind.facing.when) {
     case Face::Never: break;
-    case Face::Always: FacePlayer(slot); break;
+    case Face::Always: turn(slot); break;
     case Face::UpToState:
-        if (ActorTable[slot].State <= kind.facing.upTo) FacePlayer(slot);
+        if (ActorTable[slot].State <= kind.facing.upTo) turn(slot);
+        break;
+    case Face::InState:
+        if (ActorTable[slot].State == kind.facing.upTo) turn(slot);
         break;
     case Face::Custom:
         if (kind.facing.custom) kind.facing.custom(slot);

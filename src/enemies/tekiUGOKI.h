@@ -83,11 +83,25 @@ constexpr Window NotNear(float x, float y) { return {Join::Or, Cmp::Ge, x, Cmp::
 constexpr Window Beyond(float x, float y) { return {Join::And, Cmp::Gt, x, Cmp::Gt, y}; }
 // dx < x, whatever dy.
 constexpr Window NearX(float x) { return {Join::XOnly, Cmp::Lt, x}; }
+// dx < x or dy < y: near on either axis.
+constexpr Window NearEither(float x, float y) { return {Join::Or, Cmp::Lt, x, Cmp::Lt, y}; }
 
-// A rule: when the roll matches, the other condition (none when null) and the
-// window hold, the script Key & suffix is loaded and State := next (or State
-// first, then the load, when stateFirst). With orSuffix a draw Int(Rnd x 2)
-// picks between the two: 0 the suffix, 1 orSuffix.
+// A draw Int(Rnd x n) that a rule makes as soon as its roll matches (also
+// when its other condition or its window then fails); the rule holds only
+// when the draw gives `want`. No draw while n is 0.
+struct Draw {
+    int16_t n = 0;
+    int16_t want = 0;
+};
+// One chance in n: the draw Int(Rnd x n) gives 0.
+constexpr Draw OneIn(int16_t n) { return Draw{n, 0}; }
+
+// A rule: when the roll matches, its draw (if any) gives what it wants, the
+// other condition (none when null) and the window hold, the script Key &
+// suffix is loaded and State := next (or State first, then the load, when
+// stateFirst). With orSuffix a draw Int(Rnd x 2) picks between the two: 0
+// the suffix, 1 orSuffix. An `unlessBefore` rule is tried only when the rule
+// before it did not fire (it then makes no draw either).
 struct Rule {
     Rolls rolls;
     SlotTest condition = nullptr;
@@ -96,6 +110,8 @@ struct Rule {
     int16_t next = 0;
     bool stateFirst = false;
     const char* orSuffix = nullptr;
+    Draw draw{};
+    bool unlessBefore = false;
 };
 
 // When a kind turns toward the controlled character.
@@ -103,12 +119,15 @@ enum class Face : int8_t {
     Never,      // the main does not turn it
     Always,     // in every state
     UpToState,  // while State <= upTo
+    InState,    // while State = upTo
     Custom,     // by the kind's own procedure
 };
+// `turn` is how it turns: FacePlayer when null, or FacePlayerTieLeft.
 struct FacingRule {
     Face when = Face::Never;
     int16_t upTo = 0;
     SlotProc custom = nullptr;
+    SlotProc turn = nullptr;
 };
 
 // One entry of a state routing: the handler runs when State equals `state`
@@ -135,6 +154,8 @@ struct KindDef {
     double rollFactor = 1.0;        // k of the think roll
     std::span<const Rule> rules;
     SlotProc afterRouting = nullptr;
+    bool facesAsItThinks = false;   // the think turns it (FacePlayer) before its roll
+    SlotTest thinksWhile = nullptr; // the rules run only while it holds (and the field is still)
 };
 
 // ---- the engine ----
@@ -143,19 +164,25 @@ struct KindDef {
 // A State that no entry covers runs nothing (the actor is neither stepped nor
 // drawn). Slots outside 0 to 10 are ignored.
 void RunKindMain(const KindDef& kind, int16_t slot);
-// The think: while FieldState <= 0 one roll and the kind's rules in order
-// (each that holds loads in turn: the last load wins); then, in every case,
-// the common enemy step.
+// The think: while FieldState <= 0 (and the kind's thinksWhile holds) the
+// turn of a kind that faces as it thinks, one roll and the kind's rules in
+// order (each that holds loads in turn: the last load wins); then, in every
+// case, the common enemy step.
 void Think(const KindDef& kind, int16_t slot);
 // Int(Rnd x ThinkRange x factor), formed wide and held within 16 bits.
 int16_t RollThink(int16_t slot, double factor);
+// Makes the rule's draw when the roll matches.
 bool RuleHolds(const Rule& rule, int16_t slot, int16_t roll);
 void FireRule(const Rule& rule, int16_t slot);
-void ApplyRules(std::span<const Rule> rules, int16_t slot, int16_t roll);
+// Every rule that holds fires, in order; true when one fired.
+bool ApplyRules(std::span<const Rule> rules, int16_t slot, int16_t roll);
 bool WindowHolds(const Window& window, int16_t slot);
 // Facing := 1 when the target is left of the actor, else 0.
 void FaceSlot(int16_t slot, int16_t target);
 void FacePlayer(int16_t slot);
+// Facing := 0 when the controlled character is right of the actor, else 1:
+// at the same x it looks toward -x.
+void FacePlayerTieLeft(int16_t slot);
 // The end of a walk: the stance, State 1, no script move.
 void EndWalk(int16_t slot);
 // Loads the script Key & suffix into the slot.
@@ -164,6 +191,16 @@ void LoadKindScript(int16_t slot, const char* suffix);
 // in a frozen field); true when the script's move step is over
 // (ScriptMoveMode 0) or the roll is 0.
 bool WalkOver(int16_t slot, int16_t n);
+// The same test with the variants of the kinds: the roll value that ends the
+// walk, a window within which the roll counts as that value (none: no
+// nearness), and whether a ScriptMoveMode below 0 also counts as over.
+struct WalkEnd {
+    int16_t n = 1;
+    int16_t endsOn = 0;
+    Window near = NoWindow;
+    bool overAtOrBelow0 = false;
+};
+bool WalkOver(int16_t slot, const WalkEnd& end);
 // A move handler that ends the walk as EndWalk does when WalkOver(n) says so,
 // then the common enemy step.
 void EndWalkOnRoll(int16_t slot, int16_t n);
@@ -187,6 +224,23 @@ struct Literal {
 template <Literal K>
 bool Key2Is(int16_t slot) {
     return ActorSlots::ActorTable[static_cast<size_t>(slot)].Key2 == K.text;
+}
+template <Literal K>
+bool Key2IsNot(int16_t slot) {
+    return !Key2Is<K>(slot);
+}
+// The actor's name is not N.
+template <Literal N>
+bool NameIsNot(int16_t slot) {
+    return ActorSlots::ActorTable[static_cast<size_t>(slot)].Name != N.text;
+}
+bool MaxHpNotZero(int16_t slot);
+// The slot's working value is 0 (it belongs to the slot, not to the actor).
+bool KindWorkAZero(int16_t slot);
+// Both conditions.
+template <SlotTest A, SlotTest B>
+bool Both(int16_t slot) {
+    return A(slot) && B(slot);
 }
 // The actor of slot 3 is idle (State 1).
 bool Slot3Idle(int16_t slot);

@@ -89,13 +89,14 @@ constexpr Route kZmosRoutes[] = {
 constexpr Route kZbeeRoutes[] = {
     {StateIdle, ZbeeThink}, {StateMoving, ZbeeMove}, {StateDying, EnemyCommonStep}, {StateTechnique, EnemyCommonStep}};
 
-// key, pre-step, hold, facing, routing, roll factor, rules
+// key, pre-step, hold, facing, routing, roll factor, rules, after the
+// routing, faces as it thinks
 const KindDef kZelk{"zelk", true, nullptr, {Face::Always}, kZelkRoutes, 1.0, kZelkRules};
 const KindDef kZshe{"zshe", true, nullptr, {Face::Always}, kZsheRoutes, 1.0, kZsheRules};
 const KindDef kZsco{"zsco", true, nullptr, {Face::Always}, kZscoRoutes, 1.0, kZscoRules};
 const KindDef kZwlp{"zwlp", true, nullptr, {Face::Always}, kZwlpRoutes, 1.0, kZwlpRules};
 const KindDef kZscc{"zscc", true, nullptr, {Face::Always}, kZsccRoutes, 1.0, kZsccRules};
-const KindDef kZmil{"zmil", true, nullptr, {Face::Never}, kZmilRoutes, 1.0, kZmilRules};  // turns in its think
+const KindDef kZmil{"zmil", true, nullptr, {Face::Never}, kZmilRoutes, 1.0, kZmilRules, nullptr, true};
 const KindDef kZmos{"zmos", true, nullptr, {Face::Always}, kZmosRoutes, 1.0, kZmosRules};
 const KindDef kZbee{"zbee", true, nullptr, {Face::Always}, kZbeeRoutes, 1.0, kZbeeRules};
 
@@ -116,6 +117,7 @@ void ZsheThink(int16_t slot) { Think(kZshe, slot); }
 void ZscoThink(int16_t slot) { Think(kZsco, slot); }
 void ZwlpThink(int16_t slot) { Think(kZwlp, slot); }
 void ZsccThink(int16_t slot) { Think(kZscc, slot); }
+void ZmilThink(int16_t slot) { Think(kZmil, slot); }
 void ZmosThink(int16_t slot) { Think(kZmos, slot); }
 void ZbeeThink(int16_t slot) { Think(kZbee, slot); }
 void ZscoMove(int16_t slot) { EndWalkOnRoll(slot, 100); }
@@ -123,12 +125,6 @@ void ZsccMove(int16_t slot) { EndWalkOnRoll(slot, 64); }
 void ZmilMove(int16_t slot) { EndWalkOnRoll(slot, 50); }
 void ZbeeMove(int16_t slot) { EndWalkOnRoll(slot, 70); }
 
-// The ant lion turns toward the controlled character only as it thinks.
-void ZmilThink(int16_t slot) {
-    if (slot < 0 || slot >= kFighterCount) return;
-    if (hensu::FieldState <= 0) FacePlayer(slot);
-    Think(kZmil, slot);
-}
 
 // Its walk over, the water leaper takes its stance under water and its
 // "kam2" stance above it.

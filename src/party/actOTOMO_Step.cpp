@@ -117,6 +117,8 @@ Flow TestStepKinds(int16_t) {
     if (Current().Op == OpWAV) modTEXTURE::PlayStepSound(11, Current().Text, kSelf, 2);  // at every pass
     if (SkillStep* st = Take(OpEFF)) modTEXTURE::StartStepEffect(kSelf, *st);
     if (SkillStep* st = Take(OpZISIN)) modBackHyoziH::ShakeFrames = st->P5;
+    // TAB frees slot 3 and gives 80 hit points; the 80 is left out when it
+    // would carry them past 32 bits, which nothing else bounds.
     if (Take(OpTAB)) {
         ActorTable[3].State = StateFree;
         if (a.Hp <= INT32_MAX - 80) a.Hp += 80;

@@ -213,6 +213,44 @@ TEST_F(DispatchSteps, AFloaterKeepsToItsBand) {
     EXPECT_EQ(EnemyAirborne[s], 1);
 }
 
+// Past the grid's right or bottom edge no ground cell is read: a walker and
+// a floater there neither fall, rise nor sink, and keep the ground they had.
+// Where one column or row of the scan is still inside, the ground is found.
+TEST_F(DispatchSteps, OffTheGridRightAndBottomTheGroundStepChangesNothing) {
+    struct Row {
+        float x, y;
+        int16_t floating;
+        bool grounded;  // one of the nine cells lies in the grid
+    };
+    const float right = modMAP::kHeightColumns * 10.0f, bottom = modMAP::kHeightRows * 10.0f;
+    const Row rows[] = {
+        {right + 10, 300, 0, false},  {right + 10, 300, 60, false}, {300, bottom + 10, 0, false},
+        {300, bottom + 10, 60, false}, {5000, 5000, 0, false},       {right + 9, 300, 0, true},
+        {300, bottom + 9, 0, true},    {-5000, 300, 0, true},
+    };
+    for (auto& column : modMAP::HeightGrid) column.fill(-100);  // a floor 100 px down
+    for (const Row& r : rows) {
+        ActorTable[s].Floating = r.floating;
+        ActorTable[s].State = StateIdle;
+        ActorX[s] = r.x;
+        ActorY[s] = r.y;
+        ActorHeight[s] = -30;
+        ActorGround[s] = 30;
+        EnemyAirborne[s] = 0;
+        EnemyFallSpeed[s] = 0;
+        Frame();
+        const std::string at = std::to_string(r.x) + ", " + std::to_string(r.y) + " floating " + std::to_string(r.floating);
+        if (r.grounded) {
+            EXPECT_EQ(ActorGround[s], -100) << at;
+            EXPECT_EQ(EnemyAirborne[s], 1) << at << ": above its ground, it falls";
+        } else {
+            EXPECT_EQ(ActorGround[s], 30) << at;
+            EXPECT_EQ(ActorHeight[s], -30) << at;
+            EXPECT_EQ(EnemyAirborne[s], 0) << at;
+        }
+    }
+}
+
 // A hurt actor that lands bounces off a hard landing (above 12 px a frame)
 // while its stun is long and it lives; otherwise it stops dead. It stays
 // airborne either way.

@@ -37,35 +37,6 @@ void SetEventCommand(int16_t index, int16_t kind, int16_t param, const std::stri
 
 void StartTalk(const std::string&) {}
 
-namespace {
-void WriteEndAfterCursor() { SetEventCommand(static_cast<int16_t>(EventCursor + 1), 0, 0, "", 0, 0, ""); }
-}  // namespace
-
-void AnswerHealYes() {
-    // STAND-IN (home forest): no motions yet; the talk ends.
-    ++AnswerHealYesCalls;
-    hensu::TalkMode = 0;
-    hensu::FieldState = 0;
-    hensu::ConfirmLatch = 1;
-}
-
-void AnswerHealNo() {
-    // STAND-IN (home forest): no reply motion yet; the scene goes on.
-    ++AnswerHealNoCalls;
-}
-
-void AnswerChangeLeader() {
-    // STAND-IN (home forest): no reply line nor change of leader yet; the scene ends after the question.
-    ++AnswerChangeLeaderCalls;
-    WriteEndAfterCursor();
-}
-
-void AnswerKeepLeader() {
-    // STAND-IN (home forest): no farewell lines yet; the scene ends after the question.
-    ++AnswerKeepLeaderCalls;
-    WriteEndAfterCursor();
-}
-
 void ResetDataMap1() {
     EventQueue.fill(EventCommand{});
     EventCursor = 0;

@@ -1,7 +1,6 @@
 // The home forest (map 1): its monster table, its rooms and their geometry,
 // its event dispatcher, room-entry hook and scenes, the answers of its
-// questions; and the event queue and the scene shape every scene of the game
-// is written with.
+// questions; and the event queue every scene of the game is written into.
 #pragma once
 
 #include <array>
@@ -10,6 +9,7 @@
 #include <string>
 
 #include "gamedata/hensu.h"
+#include "scenario/common/MapFrame.h"
 
 namespace dataMAP1 {
 
@@ -93,77 +93,27 @@ void PlaceGuideNpc(int16_t& side);
 extern int16_t SwapCandidate;
 
 // ---- the scene shape ----
-// A scene writes its commands from entry 1 with a running number, only the
-// ones whose condition holds and without gaps, and the end mark (kind 0)
-// after the last. Every scene of the map is written through SceneWriter;
-// rows of SceneLine keep a scene's list as data.
-
-// Where the two message windows stand in the scenes of this map.
-inline constexpr int16_t kWindow1X = 70, kWindow1Y = 320;
-inline constexpr int16_t kWindow2X = 50, kWindow2Y = 40;
-// The side of a window's face.
-inline constexpr int16_t kFaceLeft = 1, kFaceRight = 2;
-
-// One command of a scene, written only while `when` holds (null: always).
-struct SceneLine {
-    int16_t kind = 0;
-    int16_t param = 0;
-    const char* name = "";
-    int16_t a = 0;
-    int16_t b = 0;
-    const char* text = "";
-    bool (*when)() = nullptr;
-};
-
-// A message in window 1 (bottom) or window 2 (top), the face at that side.
-constexpr SceneLine Say1(int16_t side, const char* face, const char* text) {
-    return {1, side, face, kWindow1X, kWindow1Y, text};
-}
-constexpr SceneLine Say2(int16_t side, const char* face, const char* text) {
-    return {2, side, face, kWindow2X, kWindow2Y, text};
-}
-// A motion of the leader (kind 7, slot 0), of the companion (kind 18, the
-// name after its key), a wait of some frames, a window closed.
-constexpr SceneLine LeaderMotion(const char* name) { return {7, 0, name}; }
-constexpr SceneLine CompanionMotion(const char* name) { return {18, 0, name}; }
-constexpr SceneLine WaitFrames(int16_t frames) { return {41, 0, "", frames}; }
-constexpr SceneLine CloseWindow(int16_t window) { return {static_cast<int16_t>(-window)}; }
-// The line, written only while the condition holds.
-constexpr SceneLine Only(bool (*when)(), SceneLine line) {
-    line.when = when;
-    return line;
-}
-// Conditions of lines and rules: who leads.
-template <int16_t Leader>
-bool LeaderIs() {
-    return hensu::LeaderIndex == Leader;
-}
-
-class SceneWriter {
-public:
-    // A scene from entry 1.
-    SceneWriter() = default;
-    // An answer's reply: from the entry after the question's message
-    // (EventCursor + 1).
-    static SceneWriter AfterCursor();
-
-    // The next command.
-    void Add(int16_t kind, int16_t param, const std::string& name, int16_t a, int16_t b, const std::string& text);
-    // The next command when the line's condition holds; rows in order.
-    void Add(const SceneLine& line);
-    void Add(std::span<const SceneLine> lines);
-    // The end mark after the last command.
-    void End();
-    // Commands written so far (the number of the last one).
-    int16_t Count() const { return n_; }
-
-private:
-    int16_t n_ = 0;
-};
-
-// A whole scene from entry 1: the lines whose condition holds, then the end
-// mark.
-void WriteScene(std::span<const SceneLine> lines);
+// The scene shape every map writes with (scenario/common/MapFrame.h), by
+// the names the home forest's scenes have always used.
+using MapFrame::CloseWindow;
+using MapFrame::CompanionMotion;
+using MapFrame::kFaceLeft;
+using MapFrame::kFaceRight;
+using MapFrame::kWindow1X;
+using MapFrame::kWindow1Y;
+using MapFrame::kWindow2X;
+using MapFrame::kWindow2Y;
+using MapFrame::LeaderIs;
+using MapFrame::LeaderMotion;
+using MapFrame::Only;
+using MapFrame::Say1;
+using MapFrame::Say2;
+using MapFrame::SayAt;
+using MapFrame::SceneLine;
+using MapFrame::SceneWriter;
+using MapFrame::WaitFrames;
+using MapFrame::WarpByPlace;
+using MapFrame::WriteScene;
 
 // ---- the scenes of the home forest ----
 // Each writes its whole list from entry 1 and its end mark; what a scene
@@ -194,12 +144,18 @@ void SceneStaffQuestBegins();
 void SceneRilCaught();
 void SceneWindStaffReport();
 void SceneCroOffersHelp();
+
+// ---- the party members' offers to lead ----
+// A member standing in the rest house greets the leader and offers to take
+// over (question 3 on the offer); its reply comes from AnswerChangeLeader or
+// AnswerKeepLeader. tia's offer is for a leader at half its strength or
+// less; under ril's lead mor's scene draws one number, and on 0 (of 30) ril
+// teases him instead and nothing is asked.
 void SceneSwapOfferTia();
 void SceneSwapOfferMor();
 void SceneSwapOfferCro();
 void SceneSwapOfferLiv();
 void SceneSwapOfferRil();
-void SceneMitReport();
 
 // ---- a new game's first minutes, the notices and the record book ----
 // The start room in chapter 0: command 222, the first dream; its end leads to
@@ -218,8 +174,10 @@ void SceneTrainingSign();
 // the scene goes on.
 void AnswerHealYes();
 void AnswerHealNo();
-// Question 3: the reply to a change of leader, or to keeping the leader,
-// written into the queue right after EventCursor.
+// Question 3: the reply of the member who offered (SwapCandidate) to a change
+// of leader (its word and command 46 with it), or to keeping the leader (a
+// farewell, its turn and stance, the leader's motion), written into the queue
+// right after EventCursor with its own end mark.
 void AnswerChangeLeader();
 void AnswerKeepLeader();
 // Event command 207: liv's fighting figure (type 21) joins the scene in
@@ -229,7 +187,7 @@ void PlaceLivInScene();
 // flag 83 then set), the save screen, the end; the room's item is placed on
 // every entry from now on. The caller starts the scene.
 void UseRecordBook();
-// Until the home forest's scenes are written, the answers count their calls.
+// The answers count their calls (tests follow the choices by them).
 extern int32_t AnswerHealYesCalls;
 extern int32_t AnswerHealNoCalls;
 extern int32_t AnswerChangeLeaderCalls;
@@ -255,5 +213,18 @@ extern std::array<int16_t, 5> TradeRewardNumber;
 extern std::array<int16_t, 5> TradeTitleClass;
 // Empties the requests (program start; tests).
 void ResetTradeRequests();
+
+// ---- mit's report and trades ----
+// mit reports the kills of the leader and the companion and lists her four
+// requests as they stand (on the first talk, story flag 66 still 0, after
+// drawing all four), then trades every request the party can fulfil: the
+// wanted items go, the cookies of the reward (at least one) and an errand
+// certificate (16, 19) come, and the request is drawn anew at once. After
+// the trades a count of certificates at a milestone (5 to 60 by fives)
+// brings a piece of armour. The counts hold within their 16 bits.
+void SceneMitReport();
+// Draws a new request for slot i (1 to 4) from the table of fourteen kinds,
+// again while another slot wants the same item number (of any class).
+void RollTradeRequest(int16_t& i);
 
 }  // namespace dataMAP1

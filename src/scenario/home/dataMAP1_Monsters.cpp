@@ -1,16 +1,14 @@
 // The home forest's monster table: the pets, the forest's monsters, the
 // cactus ball, the training dummy, and the people and objects that its
-// scenes and rooms place, as rows; then the difficulty's scaling.
+// scenes and rooms place, as rows; then the difficulty's scaling of the
+// shared frame.
 #include <array>
 #include <cstdint>
-#include <iterator>
 #include <string_view>
 
-#include "combat/SenM.h"
 #include "field/modMAP.h"
 #include "gamedata/FILESYSTEM.h"
-#include "platform/Basic.h"
-#include "platform/ConfigFile.h"
+#include "scenario/common/MapFrame.h"
 #include "scenario/home/dataMAP1.h"
 
 namespace dataMAP1 {
@@ -20,19 +18,6 @@ namespace {
 using FILESYSTEM::PersonName;
 using Sizes = std::array<int16_t, 6>;  // the type's size words 1 to 6
 
-// ---- the pets ----
-
-struct PetTypeRow {
-    int16_t type;
-    void (*setter)(int16_t);
-};
-constexpr PetTypeRow kPetTypes[] = {
-    {1, SenM::SetZinuType},
-    {2, SenM::SetZtyoType},
-    {3, SenM::SetZnekType},
-    {4, SenM::SetZhitType},
-};
-
 // ---- the fighting types ----
 
 struct FighterRow {
@@ -40,6 +25,8 @@ struct FighterRow {
     modMAP::MonsterRow row;  // besides its defaults: all element rates 1, no resistances, no weapon
                              // picture, spawned away from the leader, stat bonus 20, element 0
 };
+
+constexpr int16_t kHighestType = 26;
 
 constexpr std::array<int16_t, 5> kForestGrowth = {25, 25, 25, 25, 50};
 
@@ -141,49 +128,19 @@ void SetPerson(const PersonRow& r) {
     m.ThinkRange = 1000;
 }
 
-// ---- the difficulty ----
-
-struct Scaling {
-    float hp, think;
-};
-// By Difficulty 0 to 4.
-constexpr Scaling kScaling[] = {
-    {0.8f, 1.4f},
-    {1.0f, 1.0f},
-    {1.2f, 1.0f},
-    {1.3f, 0.8f},
-    {1.5f, 0.8f},
-};
-
-// Types 1 to 26 scaled by the difficulty. The types whose hit points and
-// think range this table does not write (the people, the objects and type
-// 10) are scaled again at every build, so their values compound: each is
-// held within its field (32 and 16 bits) instead of overflowing after enough
-// visits. A difficulty outside the table leaves the types unscaled.
-void ScaleByDifficulty() {
-    const int16_t d = ConfigFile::Difficulty;
-    if (d < 0 || d >= static_cast<int16_t>(std::size(kScaling))) return;
-    const Scaling& f = kScaling[d];
-    for (int t = 1; t <= 26; ++t) {
-        modMAP::MonsterType& m = modMAP::MonsterTypes[static_cast<size_t>(t)];
-        m.BaseHp = vb::CLngHeld(static_cast<double>(m.BaseHp) * f.hp);
-        m.ThinkRange = vb::CIntHeld(static_cast<float>(m.ThinkRange) * f.think);
-    }
-}
-
 }  // namespace
 
 void SetMapMonsters() {
-    for (int16_t t = 1; t <= 20; ++t) modMAP::SetMonsterDrop(t, 1, 0, 0, 0);
-    for (const PetTypeRow& p : kPetTypes) p.setter(p.type);
+    MapFrame::ClearFirstDrops();
+    MapFrame::SetPetTypes();
     // Types 5 to 26 in rising order, each from its table; 10 is in neither.
-    for (int16_t t = 5; t <= 26; ++t) {
+    for (int16_t t = 5; t <= kHighestType; ++t) {
         for (const FighterRow& r : kFighters)
             if (r.type == t) modMAP::SetMonsterRow(t, r.row);
         for (const PersonRow& r : kPeople)
             if (r.type == t) SetPerson(r);
     }
-    ScaleByDifficulty();
+    MapFrame::ScaleByDifficulty(kHighestType);
 }
 
 }  // namespace dataMAP1

@@ -1,9 +1,10 @@
 // The scene shape of the home forest and the scenes of the rest house that
-// serve the party: the welcome, the pets' reactions, the healer, and pam's
-// service, refill and cheer.
+// serve the party: the welcome, the pets' reactions, the healer and the
+// answers to her offer, and pam's service, refill and cheer.
 #include <cstdio>
 #include <limits>
 
+#include "actors/acKYOTU.h"
 #include "actors/modMOVE.h"
 #include "combat/ActorSlots.h"
 #include "combat/FILELOAD_Skill.h"
@@ -15,31 +16,6 @@
 namespace dataMAP1 {
 
 using namespace ActorSlots;
-
-// ---- the writer ----
-
-SceneWriter SceneWriter::AfterCursor() {
-    SceneWriter w;
-    w.n_ = EventCursor;
-    return w;
-}
-
-void SceneWriter::Add(int16_t kind, int16_t param, const std::string& name, int16_t a, int16_t b,
-                      const std::string& text) {
-    ++n_;
-    SetEventCommand(n_, kind, param, name, a, b, text);
-}
-
-void SceneWriter::Add(const SceneLine& line) {
-    if (line.when && !line.when()) return;
-    Add(line.kind, line.param, line.name, line.a, line.b, line.text);
-}
-
-void SceneWriter::Add(std::span<const SceneLine> lines) {
-    for (const SceneLine& line : lines) Add(line);
-}
-
-void SceneWriter::End() { SetEventCommand(static_cast<int16_t>(n_ + 1), 0, 0, "", 0, 0, ""); }
 
 namespace {
 
@@ -207,12 +183,6 @@ constexpr SceneLine kCheer[] = {
 
 }  // namespace
 
-void WriteScene(std::span<const SceneLine> lines) {
-    SceneWriter w;
-    w.Add(lines);
-    w.End();
-}
-
 void ScenePetReaction(int16_t& slot) {
     SceneWriter w;
     if (slot >= 0 && slot < kSlotCount) {
@@ -246,6 +216,26 @@ void SceneHealerWelcome() {
     FILELOAD::LoadSkillScript(6, "plaskam2");
     ActorTable[6].State = 5;
     WriteScene(kHealer);
+}
+
+void AnswerHealYes() {
+    ++AnswerHealYesCalls;
+    FILELOAD::LoadSkillScript(1, ActorTable[1].Key + "wait1");
+    acKYOTU::ActionState = "ATKPOSE";
+    FILELOAD::LoadSkillScript(6, "plaswazH1");
+    ActorTable[6].State = 5;
+    // The talk ends here, as its end mark would end it; the decide key that
+    // chose the row acts again only once it is let go.
+    hensu::TalkMode = 0;
+    hensu::FieldState = 0;
+    hensu::ConfirmLatch = 1;
+}
+
+void AnswerHealNo() {
+    ++AnswerHealNoCalls;
+    FILELOAD::LoadSkillScript(6, "plascomE2");
+    ActorTable[6].State = 5;
+    acKYOTU::ActionState = "";
 }
 
 void ScenePamService() {

@@ -23,11 +23,5 @@ void SceneStaffQuestBegins() { WriteUnwrittenScene(); }
 void SceneRilCaught() { WriteUnwrittenScene(); }
 void SceneWindStaffReport() { WriteUnwrittenScene(); }
 void SceneCroOffersHelp() { WriteUnwrittenScene(); }
-void SceneSwapOfferTia() { WriteUnwrittenScene(); }
-void SceneSwapOfferMor() { WriteUnwrittenScene(); }
-void SceneSwapOfferCro() { WriteUnwrittenScene(); }
-void SceneSwapOfferLiv() { WriteUnwrittenScene(); }
-void SceneSwapOfferRil() { WriteUnwrittenScene(); }
-void SceneMitReport() { WriteUnwrittenScene(); }
 
 }  // namespace dataMAP1

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "HomeForestEventsFixture.h"
+#include "actors/acKYOTU.h"
 #include "combat/FILELOAD_Skill.h"
 
 namespace {
@@ -148,6 +149,57 @@ TEST_F(HomeEventsTest, TheHealerOffersCareOnlyToALeaderWhoNeedsIt) {
                 EXPECT_EQ(EventQueue[static_cast<size_t>(n)].Param, 2);
                 EXPECT_TRUE(StartsAPage(EventQueue[static_cast<size_t>(n)].Text));
             }
+    }
+}
+
+// The answers to las's offer: "回復して" stands the leader in its stance
+// and las plays her healing technique, and the talk ends there; "不要" has
+// las reply and the leader stand, and the scene goes on. Neither writes a
+// command.
+TEST_F(HomeEventsTest, TheAnswersToTheHealersOffer) {
+    auto motion = [&](const char* name, int cell) {
+        folder.Write(std::string("stk/") + name + ".vrn",
+                     "HY," + std::to_string(cell) + ",0,80,128,-40,-128,20,0,0\nEND\n");
+    };
+    motion("tiawait1", 101);
+    motion("rilwait1", 105);
+    motion("plaswazH1", 201);
+    motion("plascomE2", 202);
+    struct Row {
+        const char* what;
+        void (*answer)();
+        const char* leaderKey;
+        int leaderCell;  // 0: the leader's motion is not touched
+        int lasCell;
+        const char* actionState;
+        int16_t talkMode, fieldState, confirmLatch;
+    };
+    const Row rows[] = {
+        {"yes, tia", dataMAP1::AnswerHealYes, "tia", 101, 201, "ATKPOSE", 0, 0, 1},
+        {"yes, ril", dataMAP1::AnswerHealYes, "ril", 105, 201, "ATKPOSE", 0, 0, 1},
+        {"no, tia", dataMAP1::AnswerHealNo, "tia", 0, 202, "", 1, 4, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        ActorTable[1].Key = r.leaderKey;
+        ActorTable[6].Key = "plas";
+        ActorTable[6].State = 1;
+        FILELOAD::SkillStepTable[1][1].P3 = -1;
+        acKYOTU::ActionState = "WALK";
+        hensu::TalkMode = 1;
+        hensu::FieldState = 4;
+        hensu::ConfirmLatch = 0;
+        ClearQueue();
+        dataMAP1::EventCursor = 5;
+        r.answer();
+        EXPECT_EQ(FILELOAD::SkillStepTable[1][1].P3, r.leaderCell ? r.leaderCell : -1);
+        EXPECT_EQ(FILELOAD::SkillStepTable[6][1].P3, r.lasCell);
+        EXPECT_EQ(ActorTable[6].State, 5);
+        EXPECT_EQ(acKYOTU::ActionState, r.actionState);
+        EXPECT_EQ(hensu::TalkMode, r.talkMode);
+        EXPECT_EQ(hensu::FieldState, r.fieldState);
+        EXPECT_EQ(hensu::ConfirmLatch, r.confirmLatch);
+        for (size_t n = 1; n < EventQueue.size(); ++n) EXPECT_EQ(EventQueue[n].Kind, 99) << n;
     }
 }
 
@@ -311,9 +363,7 @@ TEST_F(HomeEventsTest, TheScenesNotWrittenYetEndAtOnce) {
     void (*const scenes[])() = {
         dataMAP1::SceneQuarrelOverheard, dataMAP1::SceneVisitorNoticed, dataMAP1::SceneStaffsRestored,
         dataMAP1::SceneStaffQuestBegins, dataMAP1::SceneRilCaught,      dataMAP1::SceneWindStaffReport,
-        dataMAP1::SceneCroOffersHelp,    dataMAP1::SceneSwapOfferTia,   dataMAP1::SceneSwapOfferMor,
-        dataMAP1::SceneSwapOfferCro,     dataMAP1::SceneSwapOfferLiv,   dataMAP1::SceneSwapOfferRil,
-        dataMAP1::SceneMitReport,
+        dataMAP1::SceneCroOffersHelp,
     };
     for (auto* scene : scenes) {
         ClearQueue();

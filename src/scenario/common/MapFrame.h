@@ -1,0 +1,143 @@
+// What every map module shares: the first steps and the last of a monster
+// table (the cleared first drops, the four pets, the difficulty's scaling),
+// and the scene shape every scene of the game is written with.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "gamedata/hensu.h"
+
+namespace MapFrame {
+
+// ---- the monster table ----
+
+// Drop entry 1 of types 1 to 20 emptied: the first step of every map's
+// monster table.
+void ClearFirstDrops();
+// The four small creatures in types 1 to 4 (dog, butterfly, cat, sheep), in
+// that order: the maps whose types 1 to 4 are not their own monsters.
+void SetPetTypes();
+
+// Whether the difficulty also shifts every type's level offset (the
+// south-west forest's scaling).
+enum class LevelShift : int8_t { None, ByDifficulty };
+
+// The last step of every map's monster table: types 1 to the map's highest
+// type scaled by the difficulty (hit points by a double product, think range
+// by a single one, both rounded half to even). The types a map does not write
+// again are scaled again at every build, so their values compound: each is
+// held within its field (32 and 16 bits) instead of overflowing after enough
+// visits. A difficulty outside 0 to 4 has no row and scales nothing.
+void ScaleByDifficulty(int16_t highestType, LevelShift shift = LevelShift::None);
+
+// ---- the dispatcher ----
+
+// One rule of a map's event dispatcher: in room (x, y), when the condition
+// holds for the trigger (null: always), `queue` writes the scene and the
+// flags and counters that make it play once, as it is queued.
+struct EventRule {
+    int16_t x = 0;
+    int16_t y = 0;
+    bool (*when)(int16_t trigger) = nullptr;
+    void (*queue)() = nullptr;
+};
+
+// The rules in order, each tried while nothing has been queued (the queued
+// mark); a call that queues nothing sets EventResult to -1, so no old scene
+// is played again. Returns whether a scene was queued.
+bool RunEventRules(std::span<const EventRule> rules, int16_t trigger);
+
+// ---- the scene shape ----
+// A scene writes its commands from entry 1 with a running number, only the
+// ones whose condition holds and without gaps, and the end mark (kind 0)
+// after the last. Every scene is written through SceneWriter; rows of
+// SceneLine keep a scene's list as data.
+
+// Where the two message windows stand in most scenes.
+inline constexpr int16_t kWindow1X = 70, kWindow1Y = 320;
+inline constexpr int16_t kWindow2X = 50, kWindow2Y = 40;
+// The side of a window's face.
+inline constexpr int16_t kFaceLeft = 1, kFaceRight = 2;
+
+// How a line is written into its record.
+enum class Fields : int8_t {
+    All,           // every field of the record
+    KindAndParam,  // only the kind and the number: the warp keeps the name, numbers and text the record held
+};
+
+// One command of a scene, written only while `when` holds (null: always).
+struct SceneLine {
+    int16_t kind = 0;
+    int16_t param = 0;
+    const char* name = "";
+    int16_t a = 0;
+    int16_t b = 0;
+    const char* text = "";
+    bool (*when)() = nullptr;
+    Fields fields = Fields::All;
+};
+
+// A message in window 1 or 2 at a given place, the face at that side.
+constexpr SceneLine SayAt(int16_t window, int16_t side, const char* face, int16_t x, int16_t y, const char* text) {
+    return {window, side, face, x, y, text};
+}
+// A message in window 1 (bottom) or window 2 (top) at its usual place.
+constexpr SceneLine Say1(int16_t side, const char* face, const char* text) {
+    return SayAt(1, side, face, kWindow1X, kWindow1Y, text);
+}
+constexpr SceneLine Say2(int16_t side, const char* face, const char* text) {
+    return SayAt(2, side, face, kWindow2X, kWindow2Y, text);
+}
+// A motion of the leader (kind 7, slot 0), of the companion (kind 18, the
+// name after its key), a wait of some frames, a window closed.
+constexpr SceneLine LeaderMotion(const char* name) { return {7, 0, name}; }
+constexpr SceneLine CompanionMotion(const char* name) { return {18, 0, name}; }
+constexpr SceneLine WaitFrames(int16_t frames) { return {41, 0, "", frames}; }
+constexpr SceneLine CloseWindow(int16_t window) { return {static_cast<int16_t>(-window)}; }
+// The warp by place (command 47) with its code: only its kind and code are
+// written.
+constexpr SceneLine WarpByPlace(int16_t code) {
+    SceneLine line{47, code};
+    line.fields = Fields::KindAndParam;
+    return line;
+}
+// The line, written only while the condition holds.
+constexpr SceneLine Only(bool (*when)(), SceneLine line) {
+    line.when = when;
+    return line;
+}
+// Conditions of lines and rules: who leads.
+template <int16_t Leader>
+bool LeaderIs() {
+    return hensu::LeaderIndex == Leader;
+}
+
+class SceneWriter {
+public:
+    // A scene from entry 1.
+    SceneWriter() = default;
+    // An answer's reply: from the entry after the question's message
+    // (EventCursor + 1).
+    static SceneWriter AfterCursor();
+
+    // The next command.
+    void Add(int16_t kind, int16_t param, const std::string& name, int16_t a, int16_t b, const std::string& text);
+    // The next command when the line's condition holds; rows in order.
+    void Add(const SceneLine& line);
+    void Add(std::span<const SceneLine> lines);
+    // The end mark after the last command.
+    void End();
+    // Commands written so far (the number of the last one).
+    int16_t Count() const { return n_; }
+
+private:
+    int16_t n_ = 0;
+};
+
+// A whole scene from entry 1: the lines whose condition holds, then the end
+// mark.
+void WriteScene(std::span<const SceneLine> lines);
+
+}  // namespace MapFrame
