@@ -34,6 +34,11 @@ ScratchFolder::ScratchFolder() {
         std::abort();
     }
     path_ = pattern;
+    // Readable by others, as a folder made the usual way (a test runs the
+    // game as another user in it).
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                                            std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                                            std::filesystem::perms::others_exec);
     previousRoot_ = gamefs::Root();
     gamefs::SetRoot(path_);
 }
