@@ -8,6 +8,16 @@
 
 #include "AllocationCount.h"
 
+// Under callgrind (valgrind --tool=callgrind --collect-atstart=no) only the
+// counted frames are measured: their instructions divided by the
+// iterations are a frame's.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define TEMPLES_BENCH_MEASURED(on) CALLGRIND_TOGGLE_COLLECT
+#else
+#define TEMPLES_BENCH_MEASURED(on)
+#endif
+
 namespace benchsupport {
 
 // The heap allocations of a benchmark's frames, reported per frame as the
@@ -19,8 +29,11 @@ class AllocationCounter {
 public:
     class Counting {
     public:
-        explicit Counting(uint64_t& total) : total_(total), start_(Allocations()) {}
-        ~Counting() { total_ += Allocations() - start_; }
+        explicit Counting(uint64_t& total) : total_(total), start_(Allocations()) { TEMPLES_BENCH_MEASURED(true); }
+        ~Counting() {
+            TEMPLES_BENCH_MEASURED(false);
+            total_ += Allocations() - start_;
+        }
         Counting(const Counting&) = delete;
         Counting& operator=(const Counting&) = delete;
 

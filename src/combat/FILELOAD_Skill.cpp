@@ -338,6 +338,7 @@ ParsedScript* FindScript(std::string_view name) {
         gamefs::FileStamp file, folder, root;
         if (StampsOf(e, file, folder, root) && file == e.file && folder == e.inFolder && root == e.root) {
             ++g_counts.reused;
+            ++g_counts.unread;
             return &e;
         }
     }

@@ -99,10 +99,16 @@ std::optional<FileStamp> StampOf(const stdfs::path& p) {
                      static_cast<int64_t>(st.st_size), ns(st.st_mtim), ns(st.st_ctim)};
 }
 
+namespace {
+// Two seconds: the coarsest steps of the file systems a game folder may lie
+// on.
+std::atomic<int64_t> g_settleNs{2'000'000'000};
+}  // namespace
+
+void SetStampSettleNs(int64_t ns) { g_settleNs = ns; }
+
 bool StampSettled(const FileStamp& stamp) {
-    // Two seconds: the coarsest steps of the file systems a game folder may
-    // lie on.
-    constexpr int64_t kSettledNs = 2'000'000'000;
+    const int64_t kSettledNs = g_settleNs.load();
     timespec now {};
     ::clock_gettime(CLOCK_REALTIME, &now);
     const int64_t nowNs = static_cast<int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;

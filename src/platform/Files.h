@@ -62,6 +62,8 @@ std::optional<FileStamp> StampOf(const stdfs::path& p);
 // change must show in them (file systems keep times in coarse steps: a
 // change in the step just read would leave the stamp as it was).
 bool StampSettled(const FileStamp& stamp);
+// How far behind the clock a stamp's times must lie (2 s; tests shorten it).
+void SetStampSettleNs(int64_t ns);
 
 // Maps a game path under the game folder. Components are split on '\' and
 // '/', empty and "." components are dropped, and each component takes the

@@ -43,6 +43,30 @@ std::vector<uint32_t> g_scratch;
 void SetErr(std::string* error, const std::string& what) {
     if (error) *error = what;
 }
+
+// The format of the window's picture: the window's own when the back
+// buffer's pixels fit it as they are (a 32-bit window without alpha takes
+// our ARGB words unchanged, the alpha left unread), so that SDL copies
+// rather than converts them at every present.
+Uint32 ScreenFormat() {
+    const Uint32 window = g_window ? SDL_GetWindowPixelFormat(g_window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+    if (window == SDL_PIXELFORMAT_RGB888 || window == SDL_PIXELFORMAT_ARGB8888) return window;
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+
+// The back buffer shown in the window: one upload, and the window cleared
+// only where the picture does not cover it (a window larger than the
+// picture, with its aspect kept).
+void ShowBackBuffer(const uint32_t* backBuffer) {
+    SDL_UpdateTexture(g_screen, nullptr, backBuffer, kScreenWidth * 4);
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(g_renderer, &w, &h) != 0 || w != kScreenWidth || h != kScreenHeight) {
+        SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(g_renderer);
+    }
+    SDL_RenderCopy(g_renderer, g_screen, nullptr, nullptr);
+    SDL_RenderPresent(g_renderer);
+}
 }  // namespace
 
 // A picture in memory: ARGB pixels, row after row. Every drawing is done on
@@ -251,8 +275,7 @@ bool Init(const InitOptions& options, std::string* error) {
         return false;
     }
     SDL_RenderSetLogicalSize(g_renderer, kScreenWidth, kScreenHeight);
-    g_screen = SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
-                                 kScreenHeight);
+    g_screen = SDL_CreateTexture(g_renderer, ScreenFormat(), SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
     if (!g_screen) {
         SetErr(error, std::string("cannot make the game's picture (SDL: ") + SDL_GetError() + ")");
         SDL_DestroyRenderer(g_renderer);
@@ -417,11 +440,7 @@ void ClearRect(const Rect& rect, uint32_t argb) {
 
 void Present() {
     if (!g_renderer) return;
-    SDL_UpdateTexture(g_screen, nullptr, g_back.px.data(), kScreenWidth * 4);
-    SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(g_renderer);
-    SDL_RenderCopy(g_renderer, g_screen, nullptr, nullptr);
-    SDL_RenderPresent(g_renderer);
+    ShowBackBuffer(g_back.px.data());
     ++g_presentCount;
     if (g_presentHook) g_presentHook();
 }
