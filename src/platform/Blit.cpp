@@ -36,23 +36,34 @@ BLIT_KERNEL void TintOpaqueRow(uint32_t* __restrict d, const uint32_t* __restric
     }
 }
 
-// One pixel of normal blending (a white tint leaves the colours as they are).
+// A channel multiplied by the tint's channel; a white tint (255) leaves it
+// as it is, exactly (c * 255 / 255 truncated is c), so the white kernels
+// pass the multiplication over.
+template <bool White>
+inline uint32_t Tinted(uint32_t c, uint32_t m) {
+    if constexpr (White) return c;
+    else return Div255(c * m);
+}
+
+// One pixel of normal blending.
+template <bool White>
 inline uint32_t Blend(uint32_t q, uint32_t p, uint32_t mr, uint32_t mg, uint32_t mb, uint32_t ma) {
     const uint32_t a = Div255((p >> 24) * ma), ia = 255 - a;
-    const uint32_t r = Div255(Div255(((p >> 16) & 255) * mr) * a) + Div255(((q >> 16) & 255) * ia);
-    const uint32_t g = Div255(Div255(((p >> 8) & 255) * mg) * a) + Div255(((q >> 8) & 255) * ia);
-    const uint32_t b = Div255(Div255((p & 255) * mb) * a) + Div255((q & 255) * ia);
+    const uint32_t r = Div255(Tinted<White>((p >> 16) & 255, mr) * a) + Div255(((q >> 16) & 255) * ia);
+    const uint32_t g = Div255(Tinted<White>((p >> 8) & 255, mg) * a) + Div255(((q >> 8) & 255) * ia);
+    const uint32_t b = Div255(Tinted<White>(p & 255, mb) * a) + Div255((q & 255) * ia);
     const uint32_t da = a + Div255((q >> 24) * ia);
     return (da << 24) | (r << 16) | (g << 8) | b;
 }
 
 // One pixel of additive drawing: the tinted, faded colour is added, the
 // alpha stays.
+template <bool White>
 inline uint32_t Add(uint32_t q, uint32_t p, uint32_t mr, uint32_t mg, uint32_t mb, uint32_t ma) {
     const uint32_t a = Div255((p >> 24) * ma);
-    const uint32_t r = std::min(255u, Div255(Div255(((p >> 16) & 255) * mr) * a) + ((q >> 16) & 255));
-    const uint32_t g = std::min(255u, Div255(Div255(((p >> 8) & 255) * mg) * a) + ((q >> 8) & 255));
-    const uint32_t b = std::min(255u, Div255(Div255((p & 255) * mb) * a) + (q & 255));
+    const uint32_t r = std::min(255u, Div255(Tinted<White>((p >> 16) & 255, mr) * a) + ((q >> 16) & 255));
+    const uint32_t g = std::min(255u, Div255(Tinted<White>((p >> 8) & 255, mg) * a) + ((q >> 8) & 255));
+    const uint32_t b = std::min(255u, Div255(Tinted<White>(p & 255, mb) * a) + (q & 255));
     return (q & 0xFF000000u) | (r << 16) | (g << 8) | b;
 }
 
@@ -81,12 +92,21 @@ template <PixelBlend blend>
 
 BLIT_KERNEL void BlendRow(uint32_t* __restrict d, const uint32_t* __restrict s, int n, uint32_t mr, uint32_t mg,
                          uint32_t mb, uint32_t ma) {
-    BlendBlocks<Blend>(d, s, n, mr, mg, mb, ma);
+    BlendBlocks<Blend<false>>(d, s, n, mr, mg, mb, ma);
 }
 
 BLIT_KERNEL void AddRow(uint32_t* __restrict d, const uint32_t* __restrict s, int n, uint32_t mr, uint32_t mg,
                         uint32_t mb, uint32_t ma) {
-    BlendBlocks<Add>(d, s, n, mr, mg, mb, ma);
+    BlendBlocks<Add<false>>(d, s, n, mr, mg, mb, ma);
+}
+
+// The same under a white tint (any opacity).
+BLIT_KERNEL void BlendWhiteRow(uint32_t* __restrict d, const uint32_t* __restrict s, int n, uint32_t ma) {
+    BlendBlocks<Blend<true>>(d, s, n, 255, 255, 255, ma);
+}
+
+BLIT_KERNEL void AddWhiteRow(uint32_t* __restrict d, const uint32_t* __restrict s, int n, uint32_t ma) {
+    BlendBlocks<Add<true>>(d, s, n, 255, 255, 255, ma);
 }
 
 // Fixed-point sampling of a scaled rectangle: destination pixel i of n reads
@@ -217,10 +237,13 @@ void PaintRow(uint32_t* dst, const uint32_t* src, int n, const Paint& paint) {
     const Mod m = Channels(paint.color);
     const bool white = (paint.color & 0xFFFFFFu) == 0xFFFFFFu;
     if (paint.mode == Mode::Additive) {
-        AddRow(dst, src, n, m.r, m.g, m.b, m.a);
+        if (white) AddWhiteRow(dst, src, n, m.a);
+        else AddRow(dst, src, n, m.r, m.g, m.b, m.a);
     } else if (paint.opaqueSource && m.a == 255) {
         if (white) std::memcpy(dst, src, static_cast<size_t>(n) * sizeof(uint32_t));
         else TintOpaqueRow(dst, src, n, m.r, m.g, m.b);
+    } else if (white) {
+        BlendWhiteRow(dst, src, n, m.a);
     } else {
         BlendRow(dst, src, n, m.r, m.g, m.b, m.a);
     }
