@@ -26,6 +26,9 @@
 #include "platform/PictureCrypt.h"
 #include "platform/Sys.h"
 #include "platform/angouVOX.h"
+#ifdef FIXTURE_MUSIC
+#include "support/SoundFixtures.h"
+#endif
 
 namespace {
 
@@ -278,7 +281,9 @@ void SaveMonsterScripts() {
     // reach 0 to 70 in front, 30 in depth either way, up to 80 high; 6
     // frames active, 12 of stun; a fifth of the power, knocked 2 back
     const std::string weakRow = "DAM,0,70,-30,30,-80,0,6,12,1,0,1,0.2,1,2,-2,";
-    for (const char* key : {"zjfh", "zant", "zmos", "zhop", "zinu"}) {
+    // the home forest's kinds, then the south-east forest's jaguar and its
+    // lost creature (whose getting up is a scene's motion too)
+    for (const char* key : {"zjfh", "zant", "zmos", "zhop", "zinu", "zjab", "znek"}) {
         const std::string k = key;
         WriteText("\\stk\\" + k + "kam1.vrn", Show(kStand1, 16) + Show(kStand2, 16) + "RET,0,0\r\n");
         WriteText("\\stk\\" + k + "sta1.vrn", Show(kStand1, 10) + "END\r\n");
@@ -307,6 +312,9 @@ void SaveMonsterSheets() {
         {"zjfi", Rgb(200, 40, 60)},   {"zant", Rgb(60, 50, 40)},   {"zanb", Rgb(150, 60, 30)},
         {"zmos", Rgb(110, 110, 130)}, {"zhop", Rgb(90, 170, 60)},  {"zinu", Rgb(210, 170, 110)},
         {"ztyo", Rgb(230, 200, 80)},  {"znek", Rgb(120, 220, 140)}, {"zhit", Rgb(235, 235, 235)},
+        // the south-east forest's: the sky jelly, the jaguars, the elk, the cactus
+        {"zjfk", Rgb(120, 180, 240)}, {"zjag", Rgb(220, 170, 40)},  {"zelk", Rgb(150, 110, 70)},
+        {"zsab", Rgb(70, 150, 80)},
     };
     for (const auto& [key, colour] : keys) {
         Canvas c(512, 64);
@@ -403,6 +411,22 @@ std::string SilentWave() {
 // book's icon in the item sheet, its silent pickup sound, and the first
 // character's motions of the opening scenes. Placeholders, not the game's
 // own.
+void SaveSouthEastForestFixtures() {
+    // its second layer picture: a ledge of grass and stones over the bushes
+    {
+        Canvas c(1024, 512);
+        c.Fill(0, 200, 1024, 340, Rgb(90, 120, 60, 250));
+        for (int x = 0; x < 1024; x += 120) c.Ellipse(x + 60, 430, 58, 70, Rgb(60, 130, 60, 240));
+        c.Ellipse(640, 60, 70, 50, Rgb(130, 130, 120, 250));
+        Save("\\bcag\\cgc\\SH-sin3.vbn", c);
+    }
+    // the scenes' motions: the leader's, the dog companion's (its call, its
+    // cue, its run home), the creature's lying down and greeting
+    const std::string motion = Show(kStand1, 12) + Show(kStand2, 12) + "END\r\n";
+    for (const char* name : {"tiacom1", "zinucom1", "zinucomB1", "zinuidom", "znekdow1", "znekcom1"})
+        WriteText(std::string("\\stk\\") + name + ".vrn", motion);
+}
+
 void SaveOpeningFixtures() {
     {
         Canvas c(1024, 512);
@@ -415,6 +439,81 @@ void SaveOpeningFixtures() {
     // end; the five techniques are SaveLeaderScripts'
     const std::string motion = "HY,100,0,80,128,-40,-128,20,0,0\r\nEND\r\n";
     for (const char* name : {"tiaTOKU1", "tiakam1"}) WriteText(std::string("\\stk\\") + name + ".vrn", motion);
+}
+
+// The recollections: the faces of their speakers (written with the others'
+// in main), the stages' backdrops and layers, the waking-up's two pictures,
+// the five closing pages, and the cast's one sheet (second key "kaisou": a
+// figure of its own colour per character, 64 x 128 each) with a stance and
+// every motion the scenes give for each actor key. The first dream's two
+// people are the home forest's (mit's face too). Placeholders, not the
+// game's own.
+constexpr const char* kRecollectionFaces[] = {
+    "tiaD1", "tiaD2", "tiaD3", "tiaD10", "tiaF1b", "oliD1", "oliD2", "oliF3", "oliC1",
+    "oliC2", "braF1", "braF2", "braF3", "andF1", "augF1", "elsF2",
+};
+
+void SaveRecollectionFixtures() {
+    const std::pair<const char*, uint32_t> backdrops[] = {
+        {"ZI-M1.vbg", Rgb(150, 120, 90)}, {"ZI-M2.vbg", Rgb(60, 50, 90)}, {"ZI-M4.vbg", Rgb(110, 140, 100)}};
+    for (const auto& [name, colour] : backdrops) {
+        Canvas c(1024, 512, colour);
+        for (int x = 0; x < 1024; x += 128) c.Fill(x, 0, x + 4, 160, Rgb(40, 40, 40));  // the back wall's posts
+        c.Fill(0, 160, 1024, 164, Rgb(40, 40, 40));
+        Save(std::string("\\bcag\\cgc\\") + name, c);
+    }
+    {
+        Canvas back(1024, 512, Rgb(0, 0, 0, 0));
+        back.Fill(0, 0, 1024, 40, Rgb(90, 70, 50, 200));
+        Save("\\bcag\\cgc\\SH-M4.vbn", back);
+        Canvas front(1024, 512, Rgb(0, 0, 0, 0));
+        front.Fill(0, 100, 1024, 128, Rgb(70, 90, 60, 220));
+        Save("\\bcag\\cgc\\SH-M5.vbg", front);
+    }
+    for (const auto& [name, colour] : {std::pair{"ept1.vpg", Rgb(200, 180, 150)}, {"ept2.vpg", Rgb(120, 140, 200)}}) {
+        Canvas c(640, 480, colour);
+        c.Frame(60, 60, 580, 420, Rgb(250, 250, 250));
+        Save(std::string("\\templ\\ch\\") + name, c);
+    }
+    for (int page = 1; page <= 5; ++page) {
+        Canvas c(640, 480, Rgb(10, 10, 30));
+        for (int line = 0; line < page; ++line) c.Fill(200, 180 + 24 * line, 440, 190 + 24 * line, Rgb(220, 220, 220));
+        Save("\\templ\\ic\\stf" + std::to_string(page) + ".vpg", c);
+    }
+
+    // the cast's sheet: one column of figures per character
+    const std::pair<const char*, uint32_t> characters[] = {
+        {"kti", Rgb(230, 120, 140)}, {"kol", Rgb(90, 110, 200)}, {"kbr", Rgb(120, 80, 40)},
+        {"kmi", Rgb(240, 200, 90)},  {"kan", Rgb(140, 140, 150)}, {"kau", Rgb(80, 170, 90)},
+    };
+    Canvas sheet(512, 256);
+    for (int cell = 0; cell < 6; ++cell)
+        for (int y = 0; y < 256; y += 128) {
+            const int x = 64 * cell + 32;
+            sheet.Ellipse(x, y + 92, 18, 34, characters[cell].second);
+            sheet.Ellipse(x, y + 40, 15, 15, Rgb(250, 225, 200));
+        }
+    Save("\\templ\\ch\\kaisou1.vnn", sheet);
+    auto cellOf = [&](const std::string& key) {
+        for (int cell = 0; cell < 6; ++cell)
+            if (key.rfind(characters[cell].first, 0) == 0) return cell;
+        return 0;
+    };
+    auto show = [](int cell, int frames) {
+        return "HY," + std::to_string(64 * cell) + ",0,64,128,-32,-128," + std::to_string(frames) + ",0,0\r\n";
+    };
+    for (const char* key : {"ktia", "ktib", "koli", "kolb", "kolc", "kbra", "kmit", "kand", "kaug"}) {
+        const int cell = cellOf(key);
+        const std::string k = key;
+        WriteText("\\stk\\" + k + "kam1.vrn", show(cell, 20) + "RET,0,0\r\n");
+        for (const char* still : {"kam2", "kam3", "com1"}) WriteText("\\stk\\" + k + still + ".vrn", show(cell, 30) + "END\r\n");
+        for (const auto& [walk, ahead] : {std::pair{"ido1", -80}, {"ido2", 80}})
+            WriteText("\\stk\\" + k + walk + ".vrn", show(cell, 1) + "MOVC,1," + std::to_string(ahead) + ",0,2\r\n" +
+                                                      show(cell, 40) + "MOVEND\r\n" + "END\r\n");
+    }
+    // the first dream's guide (tia's "ptia" motions are the rest house's)
+    for (const char* name : {"pelskam1", "pelssta1", "pelsend1"})
+        WriteText(std::string("\\stk\\") + name + ".vrn", show(0, 30) + "END\r\n");
 }
 
 // The rest house's people for the offers, the healer and the trades: mit's
@@ -433,6 +532,45 @@ void SaveRestHouseFixtures(const Canvas& face) {
                              "tiawait1", "rilTOKU1", "rilcom1"})
         WriteText(std::string("\\stk\\") + name + ".vrn", motion);
     WriteText("\\stk\\plaswazH1.vrn", Show(kReady, 10) + "HEAL\r\n" + Show(kStrike, 20) + "END\r\n");
+}
+
+// The rest house's story of chapters 5 to 10: the speakers' faces the
+// scenes add (those the offers share are written with the rest house's
+// people), the two event pictures (the lost cat's homecoming, the
+// legend), silent sounds and music, and few-step scripts of the motions
+// the scenes play. Placeholders, not the game's own.
+void SaveRestHouseStoryFixtures(const Canvas& face) {
+    for (const char* name : {"tiaF1b", "tiaF2", "morF3", "morF4", "livF4", "croF1", "elsF1"})
+        Save(std::string("\\templ\\ch\\") + name + ".vnn", face);
+    // the homecoming warm and bright, the legend dark red: each one colour
+    // from edge to edge, so that any part of the screen tells them apart
+    {
+        Canvas c(1024, 1024, Rgb(230, 190, 120));
+        c.Ellipse(512, 400, 200, 160, Rgb(250, 230, 180));
+        Save("\\templ\\ch\\epp1.vpg", c);
+    }
+    {
+        Canvas c(1024, 1024, Rgb(120, 30, 40));
+        for (int i = 0; i < 6; ++i) c.Fill(150 + 120 * i, 300, 170 + 120 * i, 700, Rgb(200, 170, 60));
+        Save("\\templ\\ch\\epb1.vpg", c);
+    }
+    for (const char* name : {"z-poi2", "volmaq", "bikkuri1", "se-non"})
+        WriteText(std::string("\\def\\") + name + ".vrw", SilentWave());
+#ifdef FIXTURE_MUSIC
+    const std::string silence = testsupport::OggVorbisBytes(0.5, 22050, 1, 0.0);
+    if (silence.empty()) {
+        std::fprintf(stderr, "make_fixture: the Vorbis encoder wrote no music\n");
+        ++g_failures;
+    }
+    for (const char* name : {"bouken", "sotoniwa", "se-non", "forest", "VECDE", "vecde"})
+        WriteText(std::string("\\mus\\") + name + ".ogg", silence);
+#endif
+    // the leader's, the people's and the companion's motions: one display
+    // step (the sheet's first cell for 20 frames), then the end
+    const std::string motion = Show(kStand1, 20) + "END\r\n";
+    for (const char* name : {"tiacomB1", "tiacomB2", "pmorkam1", "pmorkam2", "lividoEV", "livkamEV", "livTOKU1",
+                             "livcom1", "livkam2", "pamcomO2", "pelssta1", "pelsend1", "zinucom1"})
+        WriteText(std::string("\\stk\\") + name + ".vrn", motion);
 }
 
 }  // namespace
@@ -555,6 +693,8 @@ int main(int argc, char** argv) {
         // shopkeeper)
         for (const char* face : {"pamF1", "pamF5", "lasF1", "morF1", "tiaF4", "tiaF4b", "tiaF5", "tiaF5b"})
             Save(std::string("\\templ\\ch\\") + face + ".vnn", c);
+        SaveRestHouseStoryFixtures(c);
+        for (const char* face : kRecollectionFaces) Save(std::string("\\templ\\ch\\") + face + ".vnn", c);
         SaveRestHouseFixtures(c);
     }
     {
@@ -594,6 +734,8 @@ int main(int argc, char** argv) {
     SaveLeaderScripts();
     SaveEffects();
     SaveOpeningFixtures();
+    SaveSouthEastForestFixtures();
+    SaveRecollectionFixtures();
 
     DX3DM::ReleaseDirectX();
     if (g_failures) {

@@ -258,35 +258,33 @@ void Move(Mover kind, int16_t m, int16_t& dx, int16_t& dy) {
 }
 
 // The highest cell among columns c-1..c+1 and rows r-1..r+1, an index below
-// 0 read as 0 (the scan then goes on from 1).
-int16_t HighestAround(int c, int r) {
+// 0 read as 0 (the scan then goes on from 1). `inGrid`, when given, tells
+// whether one of the cells read lies in the grid.
+int16_t HighestAround(int c, int r, bool* inGrid = nullptr) {
     int16_t best = modMAP::kNoGround;
+    bool any = false;
     for (int cc = c - 1; cc <= c + 1; ++cc) {
         if (cc < 0) cc = 0;
         for (int rr = r - 1; rr <= r + 1; ++rr) {
             if (rr < 0) rr = 0;
             int16_t v = 0;
-            if (modMAP::HeightCell(cc, rr, v)) best = std::max(best, v);
+            if (modMAP::HeightCell(cc, rr, v)) {
+                best = std::max(best, v);
+                any = true;
+            }
         }
     }
+    if (inGrid) *inGrid = any;
     return best;
-}
-
-// Whether one of the cells HighestAround scans lies in the grid.
-bool AnyCellAround(int c, int r) {
-    for (int cc = std::max(c - 1, 0); cc <= c + 1; ++cc)
-        for (int rr = std::max(r - 1, 0); rr <= r + 1; ++rr) {
-            int16_t v = 0;
-            if (modMAP::HeightCell(cc, rr, v)) return true;
-        }
-    return false;
 }
 
 }  // namespace
 
 bool GroundCellsInGrid(int16_t slot) {
     if (slot < 0 || slot >= kSlotCount) return false;
-    return AnyCellAround(std::max(CellIndex(ActorX[slot]), 0), CellIndex(ActorY[slot]));
+    bool inGrid = false;
+    HighestAround(std::max(CellIndex(ActorX[slot]), 0), CellIndex(ActorY[slot]), &inGrid);
+    return inGrid;
 }
 
 void MoveActor(int16_t slot, int16_t& dx, int16_t& dy) { Move(Mover::Actor, slot, dx, dy); }

@@ -49,7 +49,7 @@ bool LoadEffectDef(int16_t index, std::string_view name) {
     const std::string file = "\\stk\\ef\\" + std::string(name) + ".vrf";
     ++g_definitionFiles;
     seqfile::Reader in;
-    if (!in.Open(gamefs::Resolve(file))) {
+    if (!in.Open(gamefs::Resolve(file), gamefs::limits::kEffectDef)) {
         ReportOnce("missing " + file);
         return false;
     }
@@ -172,6 +172,7 @@ void ResetEffectTables() {
     for (EffectDef& d : EffectDefTable) d = EffectDef{};
     g_definitionFiles = 0;
     g_unreadable.Clear();
+    g_reported.clear();
     DX3DM::ResetEffectPictures();
 }
 

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -349,7 +350,15 @@ ParsedScript* FindScript(std::string_view name) {
     fresh.path = path;
     fresh.folder = path.parent_path();
     const bool stamped = StampsOf(fresh, fresh.file, fresh.inFolder, fresh.root);
-    auto data = gamefs::ReadAll(path);
+    bool tooLarge = false;
+    auto data = gamefs::ReadAll(path, gamefs::limits::kSkillScript, &tooLarge);
+    if (tooLarge) {
+        // Too large a script is a missing one, named once.
+        static std::set<std::string> named;
+        if (named.insert(path.string()).second)
+            std::fprintf(stderr, "skill script: %s: %s, not read\n", path.string().c_str(),
+                         gamefs::TooLargeReason(path, gamefs::limits::kSkillScript).c_str());
+    }
     if (!data) return nullptr;
     const uint64_t hash = HashOf(*data);
     std::unique_ptr<ParsedScript>& kept = g_cache[key];

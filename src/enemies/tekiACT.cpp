@@ -44,9 +44,9 @@ constexpr KindRow kKinds[] = {
     {"zhit", tekiUGOKI::ZhitMain},
     {"ztyo", tekiUGOKI::ZtyoMain},
     // minotaur, skull demon, homing flyer
-    {"zmin", nullptr},
-    {"zdem", nullptr},
-    {"ztou", nullptr},
+    {"zmin", tekiUGOKI::ZminMain},
+    {"zdem", tekiUGOKI::ZdemMain},
+    {"ztou", tekiUGOKI::ZtouMain},
     // lich, jaguar, hopper, ant
     {"ztob", tekiUGOKI::ZtobMain},
     {"zlic", tekiUGOKI::ZlicMain},
@@ -63,9 +63,9 @@ constexpr KindRow kKinds[] = {
     {"zmos", tekiUGOKI::ZmosMain},
     {"zbee", tekiUGOKI::ZbeeMain},
     // skulls and lost bodies
-    {"zskp", nullptr},
-    {"zlos", nullptr},
-    {"zskl", nullptr},
+    {"zskp", tekiUGOKI::ZskpMain},
+    {"zlos", tekiUGOKI::ZlosMain},
+    {"zskl", tekiUGOKI::ZsklMain},
     // horses, skeletons, jellies
     {"zsea", tekiUGOKI::ZseaMain},
     {"zseab", tekiUGOKI::ZseabMain},
@@ -74,13 +74,13 @@ constexpr KindRow kKinds[] = {
     {"zjfh", tekiUGOKI::ZjfhMain},
     {"zjfb", tekiUGOKI::ZjfbMain},
     // harpy, goblin, wraith, griffon, eye, hippogriff, hound
-    {"zhar", nullptr},
-    {"zgob", nullptr},
-    {"zwra", nullptr},
-    {"zgri", nullptr},
-    {"zvge", nullptr},
-    {"zhip", nullptr},
-    {"zhel", nullptr},
+    {"zhar", tekiUGOKI::ZharMain},
+    {"zgob", tekiUGOKI::ZgobMain},
+    {"zwra", tekiUGOKI::ZwraMain},
+    {"zgri", tekiUGOKI::ZgriMain},
+    {"zvge", tekiUGOKI::ZvgeMain},
+    {"zhip", tekiUGOKI::ZhipMain},
+    {"zhel", tekiUGOKI::ZhelMain},
     // wyvern, statue, sea bishop, skull spider
     {"zwyv", nullptr},
     {"zbib", nullptr},

@@ -61,6 +61,13 @@ void FacePlayerTieLeft(int16_t slot) {
     ActorTable[slot].Facing = ActorX[1] > ActorX[slot] ? 0 : 1;
 }
 
+void HomeIn(int16_t slot, int16_t target) {
+    if (!IsFighter(slot) || target < 0 || target >= kSlotCount) return;
+    constexpr double kStep = 0.1;
+    FlightVelX[slot] = static_cast<float>(FlightVelX[slot] + (ActorX[slot] < ActorX[target] ? kStep : -kStep));
+    FlightVelY[slot] = static_cast<float>(FlightVelY[slot] + (ActorY[slot] < ActorY[target] ? kStep : -kStep));
+}
+
 void LoadKindScript(int16_t slot, const char* suffix) {
     if (!IsFighter(slot)) return;
     FILELOAD::LoadSkillScript(slot, ActorTable[slot].Key + suffix);
@@ -83,9 +90,11 @@ bool WalkOver(int16_t slot, const WalkEnd& end) {
     return mode == 0 || (end.overAtOrBelow0 && mode < 0) || m == end.endsOn;
 }
 
-void EndWalkOnRoll(int16_t slot, int16_t n) {
+void EndWalkOnRoll(int16_t slot, int16_t n) { EndWalkOnRoll(slot, WalkEnd{n}); }
+
+void EndWalkOnRoll(int16_t slot, const WalkEnd& end) {
     if (!IsFighter(slot)) return;
-    if (WalkOver(slot, n)) EndWalk(slot);
+    if (WalkOver(slot, end)) EndWalk(slot);
     SenM::EnemyCommonStep(slot);
 }
 

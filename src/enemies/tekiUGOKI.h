@@ -183,6 +183,10 @@ void FacePlayer(int16_t slot);
 // Facing := 0 when the controlled character is right of the actor, else 1:
 // at the same x it looks toward -x.
 void FacePlayerTieLeft(int16_t slot);
+// The homing of the flyers: FlightVelX and FlightVelY each grow by 0.1
+// while the actor's coordinate is below the target's, else shrink by 0.1, in
+// single precision, with no limit and no damping.
+void HomeIn(int16_t slot, int16_t target);
 // The end of a walk: the stance, State 1, no script move.
 void EndWalk(int16_t slot);
 // Loads the script Key & suffix into the slot.
@@ -201,6 +205,7 @@ struct WalkEnd {
     bool overAtOrBelow0 = false;
 };
 bool WalkOver(int16_t slot, const WalkEnd& end);
+void EndWalkOnRoll(int16_t slot, const WalkEnd& end);
 // A move handler that ends the walk as EndWalk does when WalkOver(n) says so,
 // then the common enemy step.
 void EndWalkOnRoll(int16_t slot, int16_t n);
@@ -329,6 +334,66 @@ void ZjfhThink(int16_t slot);
 // "zjfb", the big jelly: other techniques in the demon temple.
 void ZjfbMain(int16_t slot);
 void ZjfbThink(int16_t slot);
+
+// ---- the minotaur, the skull demon and the homing flyer ----
+// "zmin", the minotaur: its walk runs as a technique; a rule that sets a
+// technique on the ground clears its launch.
+void ZminMain(int16_t slot);
+void ZminThink(int16_t slot);
+// "zdem", the skull demon: two techniques played in State 2.
+void ZdemMain(int16_t slot);
+void ZdemThink(int16_t slot);
+// "ztou", the homing flyer: turns with a dead band of 100 px and steps in
+// every state.
+void ZtouMain(int16_t slot);
+// Its flight (straight, homing by 0.1 a frame on each axis, while the field
+// is still), its death past x -250 or 1350 (its "sin2" restarted each frame
+// it is out), its first attack row kept active while its script is on its
+// first step, and the common enemy step.
+void ZtouStep(int16_t slot);
+
+// ---- the skulls and the lost bodies ----
+// "zskp", the skull ape: strikes on two roll values at any distance and
+// turns only while idle.
+void ZskpMain(int16_t slot);
+void ZskpThink(int16_t slot);
+// "zlos", the lost bodies: each variant (Key2) its own technique on one
+// roll, a technique's State for any variant.
+void ZlosMain(int16_t slot);
+void ZlosThink(int16_t slot);
+// "zskl", the skull fighter: its walk ends at once within 100 x 30.
+void ZsklMain(int16_t slot);
+void ZsklThink(int16_t slot);
+void ZsklMove(int16_t slot);
+
+// ---- the harpies, the goblin, the wraiths, the griffon, the eye, the
+// hippogriff and the hounds ----
+// "zhar", the harpies: techniques leaving move mode 3 or 4 in KindWorkA;
+// moves away (1) or toward (2) the controlled character, and the dive (5)
+// of the variant "zharb".
+void ZharMain(int16_t slot);
+void ZharThink(int16_t slot);
+void ZharMove(int16_t slot);
+// "zgob", the goblin: its walk ends at once within 120 x 50.
+void ZgobMain(int16_t slot);
+void ZgobThink(int16_t slot);
+void ZgobMove(int16_t slot);
+// "zwra", the wraiths: no rule runs while MaxHp is 0; only "zwra" strikes.
+void ZwraMain(int16_t slot);
+void ZwraThink(int16_t slot);
+// "zgri", the griffon: thinks also while it moves.
+void ZgriMain(int16_t slot);
+void ZgriThink(int16_t slot);
+// "zvge", the eye.
+void ZvgeMain(int16_t slot);
+void ZvgeThink(int16_t slot);
+// "zhip", the hippogriff: turns only as it thinks.
+void ZhipMain(int16_t slot);
+void ZhipThink(int16_t slot);
+// "zhel", the hounds: turn as they think and walk; a walk ends in "ido1o".
+void ZhelMain(int16_t slot);
+void ZhelThink(int16_t slot);
+void ZhelMove(int16_t slot);
 
 // ---- the actors without a fighting kind ----
 // Plays the script events or the spawn gave it.

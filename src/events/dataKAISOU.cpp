@@ -184,14 +184,6 @@ int Choose(int16_t finalArg) {
     return kNone;
 }
 
-// STAND-IN (recollection scenes): the shape every recollection scene has: fade out, back to the saved place, fade in, end.
-void WriteScene() {
-    dataMAP1::SetEventCommand(1, 13, 0, "", 0, 0, "");
-    dataMAP1::SetEventCommand(2, 223, 0, "", 0, 0, "");
-    dataMAP1::SetEventCommand(3, 12, 0, "", 0, 0, "");
-    dataMAP1::SetEventCommand(4, 0, 0, "", 0, 0, "");
-}
-
 }  // namespace
 
 bool EnterRecollection(int16_t arg) {
@@ -264,26 +256,6 @@ void StageRecollection4() { BuildStage(kStages[5]); }
 void StageRecollection5() { BuildStage(kStages[6]); }
 void StageRecollection6() { BuildStage(kStages[7]); }
 void StageWakingUp() { BuildStage(kStages[8]); }
-
-void SceneRecollectionPrologue() {
-    // The first dream leads on to the clearing of the home forest, tia alone.
-    SavedRoomX = 3;
-    SavedRoomY = 3;
-    SavedPlayerX = 600;
-    SavedPlayerY = 280;
-    SavedLeader = 1;
-    SavedCompanion = 0;
-    hensu::CompanionIndex = 0;
-    WriteScene();
-}
-void SceneRecollectionOpening() { WriteScene(); }
-void SceneRecollection1() { WriteScene(); }
-void SceneRecollection2() { WriteScene(); }
-void SceneRecollection3() { WriteScene(); }
-void SceneRecollection4() { WriteScene(); }
-void SceneRecollection5() { WriteScene(); }
-void SceneRecollection6() { WriteScene(); }
-void SceneWakingUp() { WriteScene(); }
 
 void ResetKaisou() {
     SavedRoomX = 0;

@@ -59,9 +59,14 @@ void StageRecollection5();
 void StageRecollection6();
 void StageWakingUp();
 
-// ---- the scenes: each writes its script into the event queue from index 1 ----
+// ---- the scenes ----
+// Each stands its cast on the stage (the light of the next fade-in, the
+// leader's x for the view, the cast's places, entries and facings) and
+// writes its script into the event queue from index 1 with its end mark.
 // The first dream: the party is to come back in the home forest's clearing
-// (3, 3) at (600, 280), tia leading, no companion.
+// (3, 3) at (600, 280), tia leading, no companion. Recollection 6 ends by
+// leaving the restored room over the ground (command 226 with 0); the
+// waking-up sets the morning and ends in the closing pages.
 void SceneRecollectionPrologue();
 void SceneRecollectionOpening();
 void SceneRecollection1();

@@ -7,6 +7,7 @@
 
 // Include each map module's header here.
 #include "scenario/home/dataMAP1.h"
+#include "scenario/outer/dataMAP4.h"
 
 namespace modMAP {
 
@@ -18,6 +19,7 @@ namespace {
 //     {24, {dataMAP_TI::SetMapMonsters, dataMAP_TI::BuildMap24, dataMAP_TI::MapEvent, dataMAP_TI::RoomEnterHook}},
 const std::vector<MapModuleRow> kMapModules = {
     {1, {dataMAP1::SetMapMonsters, dataMAP1::BuildMap, dataMAP1::MapEvent, dataMAP1::RoomEnterHook}},
+    {4, {dataMAP4::SetMapMonsters, dataMAP4::BuildMap, dataMAP4::MapEvent, dataMAP4::RoomEnterHook}},
 };
 
 std::array<MapModule, kMapNumberCount> replacements{};

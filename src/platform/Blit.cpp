@@ -127,10 +127,14 @@ struct LinearTap {
     int i0, i1;    // the two neighbours (offsets in the row)
     uint32_t f;    // weight of the second, 0 to 255
 };
-void LinearTaps(double start, double step, int count, int lo, int hi, std::vector<LinearTap>& out) {
+// The taps of the drawn columns (or rows) first to first + count - 1 alone,
+// out[0] for the first: only what is seen is worked out, however large the
+// drawing.
+void LinearTaps(double start, double step, int first, int count, int lo, int hi, std::vector<LinearTap>& out) {
     if (static_cast<int>(out.size()) < count) out.resize(static_cast<size_t>(count));
     for (int k = 0; k < count; ++k) {
-        const double v = std::clamp(start + (k + 0.5) * step - 0.5, static_cast<double>(lo), static_cast<double>(hi - 1));
+        const double v = std::clamp(start + (first + k + 0.5) * step - 0.5, static_cast<double>(lo),
+                                    static_cast<double>(hi - 1));
         const int v0 = static_cast<int>(v);
         out[static_cast<size_t>(k)] = {v0, std::min(v0 + 1, hi - 1), static_cast<uint32_t>((v - v0) * 256.0)};
     }
@@ -178,12 +182,13 @@ PreparedCache& Cache() {
 }
 
 // One row of a smoothly scaled picture: drawn columns col .. col + n - 1
-// of a picture dw wide, between picture rows r0 and r1.
+// of a picture dw wide, between picture rows r0 and r1; the taps begin at
+// drawn column firstColumn.
 void LinearRow(uint32_t* __restrict out, const uint32_t* r0, const uint32_t* r1, uint32_t fy,
-               const std::vector<LinearTap>& columnTaps, int col, int n, int dw, bool flipX) {
+               const std::vector<LinearTap>& columnTaps, int firstColumn, int col, int n, int dw, bool flipX) {
     for (int i = 0; i < n; ++i) {
         const int c = flipX ? dw - 1 - (col + i) : col + i;
-        const LinearTap& tx = columnTaps[static_cast<size_t>(c)];
+        const LinearTap& tx = columnTaps[static_cast<size_t>(c - firstColumn)];
         out[i] = Lerp4(r0[tx.i0], r0[tx.i1], r1[tx.i0], r1[tx.i1], tx.f, fy);
     }
 }
@@ -204,12 +209,12 @@ const uint32_t* PreparedPicture(Picture src, Box from, int dw, int dh, bool flip
     const size_t count = static_cast<size_t>(dw) * dh;
     if (slot->px.size() < count) slot->px.resize(std::max<size_t>(count, 4096));
     static thread_local std::vector<LinearTap> columnTaps, rowTaps;
-    LinearTaps(from.x0, static_cast<double>(from.x1 - from.x0) / dw, dw, from.x0, from.x1, columnTaps);
-    LinearTaps(from.y0, static_cast<double>(from.y1 - from.y0) / dh, dh, from.y0, from.y1, rowTaps);
+    LinearTaps(from.x0, static_cast<double>(from.x1 - from.x0) / dw, 0, dw, from.x0, from.x1, columnTaps);
+    LinearTaps(from.y0, static_cast<double>(from.y1 - from.y0) / dh, 0, dh, from.y0, from.y1, rowTaps);
     for (int r = 0; r < dh; ++r) {
         const LinearTap& ty = rowTaps[static_cast<size_t>(r)];
         LinearRow(slot->px.data() + static_cast<size_t>(r) * dw, src.px + static_cast<size_t>(ty.i0) * src.w,
-                  src.px + static_cast<size_t>(ty.i1) * src.w, ty.f, columnTaps, 0, dw, dw, flipX);
+                  src.px + static_cast<size_t>(ty.i1) * src.w, ty.f, columnTaps, 0, 0, dw, dw, flipX);
     }
     slot->key = key;
     slot->lastUse = ++cache.clock;
@@ -269,13 +274,17 @@ void DrawRect(Image dst, Box clip, Picture src, Box from, Box to, bool flipX, bo
     // Kept from drawing to drawing, so a scaled drawing allocates nothing once
     // the tables have grown to the largest size drawn.
     static thread_local std::vector<LinearTap> columnTaps, rowTaps;
+    // The first drawn column and row (before any flip) that the clipped
+    // rectangle shows: the taps cover those alone.
+    const int firstColumn = flipX ? dw - (xb - to.x0) : xa - to.x0;
+    const int firstRow = flipY ? dh - (yb - to.y0) : ya - to.y0;
     const uint32_t* prepared = nullptr;
     if (!oneToOne && linear) {
         if (src.id != 0 && static_cast<int64_t>(dw) * dh <= kPreparedPixels) {
             prepared = PreparedPicture(src, from, dw, dh, flipX);
         } else {
-            LinearTaps(from.x0, static_cast<double>(sw) / dw, dw, from.x0, from.x1, columnTaps);
-            LinearTaps(from.y0, static_cast<double>(sh) / dh, dh, from.y0, from.y1, rowTaps);
+            LinearTaps(from.x0, static_cast<double>(sw) / dw, firstColumn, n, from.x0, from.x1, columnTaps);
+            LinearTaps(from.y0, static_cast<double>(sh) / dh, firstRow, yb - ya, from.y0, from.y1, rowTaps);
         }
     }
     for (int y = ya; y < yb; ++y) {
@@ -296,9 +305,9 @@ void DrawRect(Image dst, Box clip, Picture src, Box from, Box to, bool flipX, bo
         } else if (prepared) {
             in = prepared + static_cast<size_t>(row) * dw + col;
         } else if (linear) {
-            const LinearTap& ty = rowTaps[static_cast<size_t>(row)];
+            const LinearTap& ty = rowTaps[static_cast<size_t>(row - firstRow)];
             LinearRow(scratch.data(), src.px + static_cast<size_t>(ty.i0) * src.w,
-                      src.px + static_cast<size_t>(ty.i1) * src.w, ty.f, columnTaps, col, n, dw, flipX);
+                      src.px + static_cast<size_t>(ty.i1) * src.w, ty.f, columnTaps, firstColumn, col, n, dw, flipX);
             in = scratch.data();
         } else {
             const uint32_t* srcRow = src.px + static_cast<size_t>(from.y0 + down.Sample(row)) * src.w + from.x0;

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace gamefs {
@@ -185,21 +186,28 @@ bool IsPlainName(std::string_view name) {
     return name.find("..") == std::string_view::npos;
 }
 
-std::optional<std::string> ReadAll(const stdfs::path& file) {
+std::optional<std::string> ReadAll(const stdfs::path& file, uintmax_t limit, bool* tooLarge) {
+    if (tooLarge) *tooLarge = false;
     if (file.empty()) return std::nullopt;
     // Not held up by a pipe or a device in the file's place: only a regular
-    // file is read, in one read of its size (and whatever it grew by).
+    // file is read, in one read of its size. The size is the opened file's,
+    // so that a file swapped in since cannot pass, and no more than it is
+    // read even when the file grows meanwhile.
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return std::nullopt;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0) {
         ::close(fd);
         return std::nullopt;
     }
-    std::string data(static_cast<size_t>(st.st_size) + 1, '\0');
+    if (static_cast<uintmax_t>(st.st_size) > limit) {
+        ::close(fd);
+        if (tooLarge) *tooLarge = true;
+        return std::nullopt;
+    }
+    std::string data(static_cast<size_t>(st.st_size), '\0');
     size_t got = 0;
-    for (;;) {
-        if (got == data.size()) data.resize(data.size() * 2);
+    while (got < data.size()) {
         const ssize_t n = ::read(fd, data.data() + got, data.size() - got);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
@@ -212,6 +220,17 @@ std::optional<std::string> ReadAll(const stdfs::path& file) {
     ::close(fd);
     data.resize(got);
     return data;
+}
+
+std::optional<std::string> ReadAll(const stdfs::path& file) {
+    return ReadAll(file, std::numeric_limits<uintmax_t>::max());
+}
+
+std::string TooLargeReason(const stdfs::path& file, uintmax_t limit) {
+    std::error_code ec;
+    const uintmax_t size = stdfs::file_size(file, ec);
+    return "file of " + (ec ? std::string("more") : std::to_string(size)) + " bytes, over the limit of " +
+           std::to_string(limit);
 }
 
 bool WriteAtomic(const stdfs::path& file, std::string_view data, std::string* error, Flush flush) {
@@ -244,10 +263,11 @@ bool WriteAtomic(const stdfs::path& file, std::string_view data, std::string* er
     return true;
 }
 
-bool CopyFile(const stdfs::path& from, const stdfs::path& to, std::string* error, Flush flush) {
-    auto data = ReadAll(from);
+bool CopyFile(const stdfs::path& from, const stdfs::path& to, uintmax_t limit, std::string* error, Flush flush) {
+    bool tooLarge = false;
+    auto data = ReadAll(from, limit, &tooLarge);
     if (!data) {
-        if (error) *error = "cannot read: " + from.string();
+        if (error) *error = (tooLarge ? TooLargeReason(from, limit) : "cannot read") + ": " + from.string();
         return false;
     }
     return WriteAtomic(to, *data, error, flush);

@@ -4,9 +4,11 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
 
 #include "platform/Files.h"
 
@@ -70,9 +72,20 @@ std::string PasswordFromSettings(std::string_view text) {
 
 std::string PicturePassword() {
     if (const char* env = std::getenv(kPasswordVariable); env && *env) return env;
-    if (auto text = gamefs::ReadAll(gamefs::Resolve(kSettingsFile))) {
+    bool tooLarge = false;
+    const std::filesystem::path file = gamefs::Resolve(kSettingsFile);
+    if (auto text = gamefs::ReadAll(file, gamefs::limits::kPictureSettings, &tooLarge)) {
         std::string p = PasswordFromSettings(*text);
         if (!p.empty()) return p;
+    }
+    // Too large a file is one without the setting.
+    static std::string named;  // the file named last: named once
+    static std::mutex namedLock;  // the key is derived on a thread of its own too
+    const std::lock_guard lock(namedLock);
+    if (tooLarge && named != file.string()) {
+        named = file.string();
+        std::fprintf(stderr, "%s: %s, not read\n", named.c_str(),
+                     gamefs::TooLargeReason(file, gamefs::limits::kPictureSettings).c_str());
     }
     return kDefaultPassword;
 }

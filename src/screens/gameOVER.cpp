@@ -113,9 +113,12 @@ void GameOverInput() {
     } else if (hensu::CancelLatch == 0) {
         hensu::CancelLatch = 1;
         PlayChoiceSounds();
-        if (GameOverChoice == kToField) ReturnToField();
-        else if (GameOverChoice == kToTitle) FadeToTitle();
-        return;
+        if (GameOverChoice == kToField) {
+            ReturnToField();  // the rest of the frame's keys are still read
+        } else if (GameOverChoice == kToTitle) {
+            FadeToTitle();
+            return;
+        }
     }
     if (hensu::Lives <= 0) return;
     if (ScreenKeys::Repeats(Held(sys::VK_DOWN) || ScreenKeys::PadDown(), GameOverRepeatDown)) {
@@ -142,6 +145,10 @@ void ResumeAfterPages() {
     hensu::LeaderIndex = dataKAISOU::SavedLeader;
     hensu::CompanionIndex = dataKAISOU::SavedCompanion;
     hensu::StoryFlags[73] = 1;
+    // The waking-up leaves its interlude through the pages, not through
+    // commands 223 or 229: without this the stage's white light would stay
+    // for every later fade-in.
+    dataKAISOU::RecollectionTint = 0;
     modMAP::EnterRoom();
 }
 

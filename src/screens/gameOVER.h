@@ -31,8 +31,8 @@ void GameOverInput();
 // Back to field play at once.
 void ReturnToField();
 // After the ending's last page: the party in room (10, 6) at (700, 300), led
-// as before the recollection; the room is entered. The caller sets game
-// mode 1.
+// as before the recollection, story flag 73 set, the recollection's light
+// cleared; the room is entered. The caller sets game mode 1.
 void ResumeAfterPages();
 
 // Puts the screen's state back to its start (tests).

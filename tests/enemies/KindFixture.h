@@ -12,6 +12,7 @@
 
 #include "combat/EnemyFixture.h"
 #include "enemies/tekiUGOKI.h"
+#include "gamedata/hensu.h"
 
 namespace kindtest {
 
@@ -26,7 +27,8 @@ inline const std::map<std::string, int>& Cells() {
     static const std::map<std::string, int> cells = {
         {"", kBefore},  {"ido1", 101},  {"ido2", 102},  {"waz1", 111},  {"waz1b", 115}, {"waz2", 112},  {"waz3", 113},
         {"waz4", 114},  {"kam2", 121},  {"sin2", 122},  {"wazL1", 131}, {"wazL2", 132}, {"wazD1", 133}, {"wazW1", 134},
-        {"wazF1", 135}, {"wazK1", 136}, {"wazE1", 137}, {"wazE2", 138}, {"wazE3", 139},
+        {"wazF1", 135}, {"wazK1", 136}, {"wazE1", 137}, {"wazE2", 138}, {"wazE3", 139}, {"ido3", 103},
+        {"aho1", 104},  {"com1", 105},  {"ido1o", 106}, {"waz5", 116},  {"kam3", 123},
     };
     return cells;
 }
@@ -48,7 +50,11 @@ inline tekiUGOKI::SlotProc MainOf(const std::string& key) {
         {"zscc", tekiUGOKI::ZsccMain}, {"zmil", tekiUGOKI::ZmilMain}, {"zmos", tekiUGOKI::ZmosMain},
         {"zbee", tekiUGOKI::ZbeeMain}, {"zsea", tekiUGOKI::ZseaMain}, {"zseab", tekiUGOKI::ZseabMain},
         {"zsll", tekiUGOKI::ZsllMain}, {"zssl", tekiUGOKI::ZsslMain}, {"zjfh", tekiUGOKI::ZjfhMain},
-        {"zjfb", tekiUGOKI::ZjfbMain},
+        {"zjfb", tekiUGOKI::ZjfbMain}, {"zmin", tekiUGOKI::ZminMain}, {"zdem", tekiUGOKI::ZdemMain},
+        {"ztou", tekiUGOKI::ZtouMain}, {"zskp", tekiUGOKI::ZskpMain}, {"zlos", tekiUGOKI::ZlosMain},
+        {"zskl", tekiUGOKI::ZsklMain}, {"zhar", tekiUGOKI::ZharMain}, {"zgob", tekiUGOKI::ZgobMain},
+        {"zwra", tekiUGOKI::ZwraMain}, {"zgri", tekiUGOKI::ZgriMain}, {"zvge", tekiUGOKI::ZvgeMain},
+        {"zhip", tekiUGOKI::ZhipMain}, {"zhel", tekiUGOKI::ZhelMain},
     };
     return mains.at(key);
 }
@@ -64,6 +70,18 @@ struct RuleRow {
     int16_t level;
     std::vector<float> draws;
     const char* loads;
+    int16_t state;
+};
+
+// A case of a move handler: the walk's move mode, the handler's roll m (of
+// its range), where the controlled character is, the field's state, and the
+// script shown after it with the State it ends in.
+struct WalkRow {
+    int16_t mode;
+    int m;
+    float dx, dy;
+    int16_t fieldState;
+    const char* shows;
     int16_t state;
 };
 
@@ -123,6 +141,26 @@ protected:
         EXPECT_EQ(Main(rnds), r.loads) << at;
         EXPECT_EQ(ActorTable[s].State, r.state) << at;
         EXPECT_EQ(rnd.Drawn(), rnds.size()) << at;
+    }
+
+    // One frame of the key's actor walking as the row says, its handler's
+    // roll of range n (drawn while the field is still, or in every case with
+    // `rollsFrozen`); a walk that ended has no script move left.
+    void ExpectWalk(const std::string& key, const std::string& key2, int n, const WalkRow& r, bool rollsFrozen) {
+        Kind(key, key2, r.dx, r.dy);
+        ActorTable[s].State = StateMoving;
+        ScriptMoveMode[s] = r.mode;
+        hensu::FieldState = r.fieldState;
+        const std::string at = key + " mode " + std::to_string(r.mode) + " m " + std::to_string(r.m) + " at " +
+                               std::to_string(r.dx) + ", " + std::to_string(r.dy) + " field " +
+                               std::to_string(r.fieldState);
+        EXPECT_EQ(Main({DrawOf(r.m, n)}), r.shows) << at;
+        EXPECT_EQ(ActorTable[s].State, r.state) << at;
+        if (r.state != StateMoving) {
+            EXPECT_EQ(ScriptMoveMode[s], 0) << at;
+        }
+        EXPECT_EQ(rnd.Drawn(), rollsFrozen || r.fieldState == 0 ? 1u : 0u) << at;
+        hensu::FieldState = 0;
     }
 
 private:

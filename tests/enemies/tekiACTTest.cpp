@@ -89,7 +89,7 @@ TEST_F(Dispatcher, ChoosesTheMainByTheKey) {
         bool body;
     };
     const Row rows[] = {
-        {"zgob", "zgob", false}, {"zskl", "zsea", false}, {"kbra", "kaisou", true}, {"pefe", "pefe", true},
+        {"zwrt", "zwrt", false}, {"zmin", "zmin", true}, {"kbra", "kaisou", true}, {"pefe", "pefe", true},
         {"pab", "x", true},      {"pcro", "pam", true},    {"pcro", "pab", true},    {"Zinu", "zinu", true},
         {"zseab", "zsea", true},
     };
@@ -226,7 +226,8 @@ TEST_F(DispatchSteps, OffTheGridRightAndBottomTheGroundStepChangesNothing) {
     const Row rows[] = {
         {right + 10, 300, 0, false},  {right + 10, 300, 60, false}, {300, bottom + 10, 0, false},
         {300, bottom + 10, 60, false}, {5000, 5000, 0, false},       {right + 9, 300, 0, true},
-        {300, bottom + 9, 0, true},    {-5000, 300, 0, true},
+        {300, bottom + 9, 0, true},    {-5000, 300, 0, true},      {300, -5000, 0, true},
+        {-5000, -5000, 0, true},
     };
     for (auto& column : modMAP::HeightGrid) column.fill(-100);  // a floor 100 px down
     for (const Row& r : rows) {

@@ -12,7 +12,9 @@ namespace {
 using namespace kindtest;
 
 const char* const kAllKinds[] = {"ztob", "zlic", "zjab", "zhop", "zant",  "zelk", "zshe", "zsco", "zwlp", "zscc",
-                                 "zmil", "zmos", "zbee", "zsea", "zseab", "zsll", "zssl", "zjfh", "zjfb"};
+                                 "zmil", "zmos", "zbee", "zsea", "zseab", "zsll", "zssl", "zjfh", "zjfb", "zmin",
+                                 "zdem", "zskp", "zlos", "zskl", "zhar", "zgob", "zwra", "zgri", "zvge", "zhip",
+                                 "zhel"};
 
 bool Has(const std::vector<int16_t>& v, int16_t x) { return std::find(v.begin(), v.end(), x) != v.end(); }
 
@@ -48,6 +50,19 @@ TEST_F(Kinds, RouteTheStatesTheirTablesCover) {
         {"zssl", upright},
         {"zjfh", {1, 5, -1}},
         {"zjfb", {1, 5, -1}},
+        {"zmin", {1, 2, 5, 43, -1}},
+        {"zdem", {1, 2, 5, 43, -1}},
+        {"ztou", all},
+        {"zskp", {1, 5, -1}},
+        {"zlos", {1, 5, -1}},
+        {"zskl", {1, 2, 5, 43, -1}},
+        {"zhar", {1, 2, 5, 43, -1}},
+        {"zgob", {1, 2, 5, 43, -1}},
+        {"zwra", {1, 2, 5, 43, -1}},
+        {"zgri", {1, 2, 5, 43, -1}},
+        {"zvge", all},
+        {"zhip", all},
+        {"zhel", all},
     };
     for (const Row& r : rows)
         for (int16_t state : all) {
@@ -60,12 +75,14 @@ TEST_F(Kinds, RouteTheStatesTheirTablesCover) {
 }
 
 // Facing 1 when the controlled character is left of the actor, in the
-// states each kind turns in; an equal x looks toward +x.
+// states each kind turns in; an equal x looks toward +x, or toward -x for the
+// kinds that take a tie as the left.
 TEST_F(Kinds, TurnInTheStatesTheirTablesSay) {
     struct Row {
         const char* key;
         const char* key2;
         std::vector<int16_t> turns;
+        bool tieLeft = false;
     };
     const std::vector<int16_t> always = {1, 2, 5, 43, -1};
     const std::vector<int16_t> upToWalking = {1, 2, -1};
@@ -91,19 +108,35 @@ TEST_F(Kinds, TurnInTheStatesTheirTablesSay) {
         {"zssl", "", upToWalking},
         {"zjfh", "zjfi", always},
         {"zjfb", "", always},
+        {"zmin", "", {1, 2, 5, -1}},
+        {"zdem", "", upToWalking},
+        {"zskp", "", {1}},
+        {"zlos", "zlob", always},
+        {"zskl", "", upToWalking},
+        {"zhar", "", {1, 2, 5, -1}, true},
+        {"zgob", "", upToWalking, true},
+        {"zwra", "zwrb", upToWalking, true},
+        {"zgri", "", upToWalking, true},
+        {"zvge", "", upToWalking, true},
+        {"zhip", "", {1}},
+        {"zhel", "zhem", {1, 2}},
     };
     for (const Row& r : rows)
         for (int16_t state : always) {
             const bool turns = Has(r.turns, state);
-            Kind(r.key, r.key2, -1);  // the controlled character 1 px to the left
-            ActorTable[s].State = state;
-            Main();
-            EXPECT_EQ(ActorTable[s].Facing, turns ? 1 : 0) << r.key << "/" << r.key2 << " in " << state;
-            Kind(r.key, r.key2, 0);  // at the same x
-            ActorTable[s].State = state;
-            ActorTable[s].Facing = 1;
-            Main();
-            EXPECT_EQ(ActorTable[s].Facing, turns ? 0 : 1) << r.key << "/" << r.key2 << " in " << state;
+            // the controlled character 1 px to the left, 1 px to the right, at the same x
+            const struct {
+                float dx;
+                int16_t before, turned;
+            } sides[] = {{-1, 0, 1}, {1, 1, 0}, {0, int16_t(r.tieLeft ? 0 : 1), int16_t(r.tieLeft ? 1 : 0)}};
+            for (const auto& side : sides) {
+                Kind(r.key, r.key2, side.dx);
+                ActorTable[s].State = state;
+                ActorTable[s].Facing = side.before;
+                Main();
+                EXPECT_EQ(ActorTable[s].Facing, turns ? side.turned : side.before)
+                    << r.key << "/" << r.key2 << " in " << state << " at " << side.dx;
+            }
         }
 }
 
@@ -118,8 +151,9 @@ TEST_F(Kinds, NeverThinkInAFrozenField) {
         EXPECT_EQ(ActorTable[s].State, StateIdle) << key;
         EXPECT_EQ(ActorTable[s].Hp, 200) << key;
         EXPECT_EQ(ActorX[s], 300) << key;
-        EXPECT_EQ(ActorTable[s].Facing, std::string(key) == "zmil" ? 0 : 1)
-            << key << ": the ant lion turns as it thinks";
+        const std::string k = key;
+        EXPECT_EQ(ActorTable[s].Facing, k == "zmil" || k == "zhip" || k == "zhel" ? 0 : 1)
+            << key << ": the ant lion, the hippogriff and the hounds turn as they think";
     }
 }
 

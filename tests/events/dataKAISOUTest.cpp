@@ -12,6 +12,8 @@
 #include "events/dataKAISOU.h"
 #include "field/MapModules.h"
 #include "field/modBackHyoziH.h"
+#include "events/stageNameWindow.h"
+#include "shell/FormVM.h"
 
 namespace {
 
@@ -46,13 +48,7 @@ protected:
         std::filesystem::create_directories(folder.Path() / "SAVE" / "MAP" / "dat-1");
         g_entries.clear();
         g_answer = 0;
-        modMAP::ReplaceMapModule(1, {nullptr, nullptr, Dispatch, Hook});
-        modMAP::MapName = "安らぎの森";
-        modMAP::MapMaxX = 6;
-        modMAP::MapMaxY = 6;
-        modMAP::RoomX = 3;
-        modMAP::RoomY = 2;
-        modMAP::CurrentRoom().AutoEvent = 1;
+        InMap(1, "安らぎの森", 6, 3, 2);
         hensu::LeaderIndex = 3;
         hensu::CompanionIndex = 2;
         ActorX[1] = 512.5f;
@@ -66,16 +62,54 @@ protected:
         modMAP::ClearMapModuleReplacements();
         TalkTest::TearDown();
     }
+    // The party stands in room (x, y) at (leaderX, depth), led by whom it
+    // was led by before the interlude.
+    static void ExpectParty(const std::string& what, int16_t x, int16_t y, float leaderX, float depth,
+                            int16_t leader = 3, int16_t companion = 2) {
+        EXPECT_EQ(modMAP::RoomX, x) << what;
+        EXPECT_EQ(modMAP::RoomY, y) << what;
+        EXPECT_EQ(ActorX[1], leaderX) << what;
+        EXPECT_EQ(ActorY[1], depth) << what;
+        EXPECT_EQ(hensu::LeaderIndex, leader) << what;
+        EXPECT_EQ(hensu::CompanionIndex, companion) << what;
+    }
+    // The party in room (x, y) of map n, a test module of that extent whose
+    // room entries the hook notes; the room has its automatic event.
+    static void InMap(int16_t n, const char* name, int16_t extent, int16_t x, int16_t y) {
+        modMAP::ReplaceMapModule(n, {nullptr, nullptr, Dispatch, Hook});
+        modMAP::MapName = name;
+        modMAP::MapMaxX = extent;
+        modMAP::MapMaxY = extent;
+        modMAP::RoomX = x;
+        modMAP::RoomY = y;
+        modMAP::CurrentRoom().AutoEvent = 1;
+    }
     // A scene that fades out and enters the interlude at its fourth command;
     // the command after it must never run.
     static void StartingScene(int16_t arg) {
         Scene({{-1}, {-2}, {-1}, {222, arg}, {17, static_cast<int16_t>(kMarkerFlag), "", 1}, {0}});
     }
-    void Play() {
+    // Starts the scene, and with `out` plays it to its end: each window
+    // typed out, then a decide key.
+    void Play(bool out = true) {
         testing::internal::CaptureStderr();
         modMAP::StartMapEvent();
+        if (out) decideKeys = PlayOut();
         stderrText = testing::internal::GetCapturedStderr();
     }
+    int PlayOut(int limit = 30000) {
+        int keys = 0;
+        for (int i = 0; i < limit && hensu::TalkMode == 1; ++i) {
+            if (hensu::ConfirmLatch == 1 && KAIWA::EventWaitFrames == 0) {
+                Tap('Z');
+                ++keys;
+            } else {
+                Frame();
+            }
+        }
+        return keys;
+    }
+    int decideKeys = 0;
     std::string stderrText;
 };
 
@@ -102,7 +136,8 @@ TEST_F(Recollection, TheStagePlaysItsSceneAndThePartyComesBack) {
 
         EXPECT_EQ(hensu::StoryFlags[kMarkerFlag], 0) << c.what << ": the starting scene went on";
         EXPECT_EQ(hensu::TalkMode, 0) << c.what << ": the recollection's end ended the talk";
-        EXPECT_EQ(EventCursor, 4) << c.what << ": the recollection's end record";
+        EXPECT_EQ(EventCursor, 56) << c.what << ": the recollection's end record";
+        EXPECT_EQ(decideKeys, 26) << c.what << ": a key for each spoken line but the one that runs on";
         EXPECT_EQ(modMAP::RoomX, 3) << c.what;
         EXPECT_EQ(modMAP::RoomY, 2) << c.what;
         EXPECT_EQ(ActorX[1], 512) << c.what << ": 512.5 rounds to the even 512";
@@ -121,8 +156,8 @@ TEST_F(Recollection, TheStagePlaysItsSceneAndThePartyComesBack) {
             EXPECT_EQ(stage.leaderY, 20) << c.what;
             const Entry& back = g_entries[1];
             EXPECT_EQ(back.roomX, 3) << c.what;
-            EXPECT_EQ(back.cursor, 2) << c.what << ": the way back is the scene's second command";
-            EXPECT_EQ(back.firstKind, 13) << c.what << ": after its first, the fade-out";
+            EXPECT_EQ(back.cursor, 54) << c.what << ": the way back is the scene's 223";
+            EXPECT_EQ(back.firstKind, 43) << c.what << ": the scene's first command, a turn";
             EXPECT_EQ(back.talkMode, 1) << c.what << ": in the same talk";
         }
         EXPECT_EQ(modMAP::SkipRoomItemOnce, 0) << c.what << ": spent by the entry";
@@ -257,39 +292,181 @@ TEST_F(Recollection, EachStageStartsTheRoomAfresh) {
     }
 }
 
-// The count rises only when a recollection is left in chapters 7 to 10, and
-// the sixth moves the story to chapter 9.
+// Every row of the choice: the scene plays from its first entry in the talk
+// that entered the stage, its cast standing; played to its end on decide
+// keys it brings the party back to the saved room and rounded place, with
+// its leader and companion and without the room's item. The count rises
+// only when a recollection is left in chapters 7 to 10, and the sixth moves
+// the story to chapter 9. The first dream leads on to the clearing; the
+// waking-up stays on the stage for the closing pages.
 TEST_F(Recollection, TheCountAndTheChapter) {
     const struct {
         int16_t seen, chapter, arg, seenAfter, chapterAfter;
+        int16_t firstKind, firstWindow;  // the scene's entry 1, and where the runner first stops
+        std::vector<std::pair<int, const char*>> cast;
     } cases[] = {
-        {0, 0, 0, 0, 0},   // the prologue
-        {0, 1, 0, 0, 1},   // the prologue in chapter 1
-        {0, 7, 0, 1, 7},   // the opening
-        {0, 10, 0, 1, 10},
-        {1, 6, 0, 1, 6},   // recollection 1 left in chapter 6 is not counted
-        {1, 11, 0, 1, 11},
-        {4, 8, 0, 5, 8},
-        {5, 8, 0, 6, 9},   // the sixth: chapter 9
-        {6, 9, 0, 7, 9},
-        {7, 10, 1, 8, 10},  // the waking-up, whatever the count
-        {0, 3, 1, 0, 3},
+        {0, 0, 0, 0, 0, 43, 2, {{6, "ptia"}, {7, "pels"}}},  // the prologue
+        {0, 1, 0, 0, 1, 43, 2, {{6, "ptia"}, {7, "pels"}}},  // the prologue in chapter 1
+        {0, 7, 0, 1, 7, 43, 2, {{6, "ktib"}, {7, "kolb"}}},  // the opening
+        {0, 10, 0, 1, 10, 43, 2, {{6, "ktib"}, {7, "kolb"}}},
+        {1, 6, 0, 1, 6, 43, 2, {{6, "ktia"}, {7, "koli"}, {8, "kmit"}, {9, "kbra"}}},  // not counted in chapter 6
+        {1, 11, 0, 1, 11, 43, 2, {{6, "ktia"}, {7, "koli"}, {8, "kmit"}, {9, "kbra"}}},
+        {2, 7, 0, 3, 7, 43, 2, {{6, "ktia"}, {7, "koli"}, {8, "kbra"}}},
+        {3, 10, 0, 4, 10, 43, 2, {{6, "ktia"}, {7, "koli"}}},
+        {4, 8, 0, 5, 8, 13, 2, {{7, "kolc"}, {9, "kbra"}}},
+        {5, 8, 0, 6, 9, 1, 1, {{6, "ktia"}, {7, "koli"}, {8, "kand"}, {9, "kaug"}}},  // the sixth: chapter 9
+        {6, 9, 0, 7, 9, 2, 1, {{6, "ktib"}, {7, "koli"}, {8, "kand"}}},
+        {7, 10, 1, 7, 10, 38, 2, {{6, "ktia"}, {7, "koli"}}},  // the waking-up, whatever the count
+        {0, 3, 1, 0, 3, 38, 2, {{6, "ktia"}, {7, "koli"}}},
     };
     for (const auto& c : cases) {
         SetUp();
+        dataMAP1::SetMapMonsters();  // the first dream's people are the home forest's
         hensu::StoryFlags[kSeen] = c.seen;
         hensu::ProgressCounters[kChapter] = c.chapter;
+        modMAP::RoomRecord& room = modMAP::CurrentRoom();
+        room.ItemClass = 15;
+        room.ItemNumber = 6;
+        room.ItemPending = 0;
         StartingScene(c.arg);
-        Play();
+        Play(false);
         const std::string what = std::to_string(c.seen) + "/" + std::to_string(c.chapter) + "/" +
                                  std::to_string(c.arg);
-        EXPECT_EQ(modMAP::RoomX, 3) << what << ": back";
+        ASSERT_EQ(g_entries.size(), 1u) << what << ": the stage";
+        EXPECT_EQ(g_entries[0].roomX, 0) << what;
+        EXPECT_EQ(hensu::TalkMode, 1) << what;
+        EXPECT_EQ(EventQueue[1].Kind, c.firstKind) << what;
+        EXPECT_EQ(EventCursor, c.firstWindow) << what << ": played from entry 1 to its first window";
+        for (const auto& [slot, key] : c.cast) {
+            EXPECT_EQ(ActorTable[static_cast<size_t>(slot)].State, StateIdle) << what << " " << key;
+            EXPECT_EQ(ActorTable[static_cast<size_t>(slot)].Key, key) << what;
+        }
+
+        // the first window, only the code D, is passed over without a key
+        testing::internal::CaptureStderr();
+        Frames(40);
+        EXPECT_GT(EventCursor, c.firstWindow) << what;
+        EXPECT_NE(EventQueue[static_cast<size_t>(EventCursor)].Text.back(), 'D') << what << ": a spoken line waits";
+        decideKeys = PlayOut();
+        testing::internal::GetCapturedStderr();
+        EXPECT_GT(decideKeys, 0) << what;
+        EXPECT_EQ(hensu::TalkMode, 0) << what << ": played to its end";
         EXPECT_EQ(hensu::StoryFlags[kSeen], c.seenAfter) << what;
         EXPECT_EQ(hensu::ProgressCounters[kChapter], c.chapterAfter) << what;
         EXPECT_EQ(hensu::StoryFlags[kMarkerFlag], 0) << what;
+        if (c.arg > 0) {
+            // the waking-up does not leave the stage: the closing pages follow
+            EXPECT_EQ(modMAP::RoomX, 0) << what;
+            EXPECT_EQ(FormVM::GameMode, 7) << what << ": the page window";
+        } else if (c.seen == 0 && c.chapter < 2) {
+            ExpectParty(what + ": the clearing", 3, 3, 600, 280, 1, 0);
+        } else {
+            ExpectParty(what + ": back, rounded", 3, 2, 512, 240);
+            EXPECT_NE(ActorTable[6].State, StateItem) << what << ": no room item on the way back";
+            EXPECT_EQ(rc::RecollectionTint, 0) << what;
+        }
         TearDown();
     }
     SetUp();
+}
+
+// The last recollection, played at the magic forest's gate (1, 0), leaves
+// the restored room over the ground: into the demon temple's (11, 6) at
+// (460, 280) with the party of before, and without that room's item.
+void BuildDemonTemple() {
+    modMAP::MapName = "魔神殿";
+    modMAP::MapMaxX = 11;
+    modMAP::MapMaxY = 11;
+    modMAP::RoomGrid[11][6].ItemClass = 15;
+    modMAP::RoomGrid[11][6].ItemNumber = 6;
+}
+TEST_F(Recollection, TheLastOneLeadsIntoTheDemonTemple) {
+    InMap(9, "魔法の森", 8, 1, 0);
+    modMAP::ReplaceMapModule(36, {nullptr, BuildDemonTemple, Dispatch, Hook});
+    hensu::StoryFlags[kSeen] = 6;
+    hensu::ProgressCounters[kChapter] = 9;
+    StartingScene(0);
+    Play();
+    EXPECT_EQ(hensu::TalkMode, 0);
+    EXPECT_EQ(modMAP::MapName, "魔神殿");
+    ExpectParty("the temple", 11, 6, 460, 280);
+    EXPECT_EQ(hensu::StoryFlags[kSeen], 7);
+    EXPECT_EQ(hensu::ProgressCounters[kChapter], 9);
+    EXPECT_EQ(rc::RecollectionTint, 0);
+    EXPECT_NE(ActorTable[6].State, StateItem) << "the temple's first room places no item on that entry";
+    ASSERT_FALSE(g_entries.empty());
+    EXPECT_EQ(g_entries.back().roomX, 11) << "the temple's room entered last";
+    EXPECT_EQ(EventCursor, 66) << "the scene's end mark";
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "SAVE" / "MAP" / "dat-1" / "MP9.vrm"));
+}
+
+// The waking-up: the morning before its first entry, its two pictures up
+// and down again over the frames, the page window after its last command;
+// after the fifth page the party stands in room (10, 6) at (700, 300) with
+// the party of before, story flag 73 set and the recollection's light
+// cleared, so that a later fade-in lights the room by its own look.
+TEST_F(Recollection, TheWakingUpEndsInTheClosingPages) {
+    for (const char* name : {"ept1.vpg", "ept2.vpg"}) {
+        const std::filesystem::path p = folder.Path() / "templ" / "ch" / name;
+        std::filesystem::create_directories(p.parent_path());
+        ASSERT_TRUE(testsupport::WriteSolidPng(p, 64, 64, 0xFF6080A0u));
+    }
+    hensu::StoryFlags[kSeen] = 4;
+    hensu::ProgressCounters[kChapter] = 9;
+    modBackHyoziH::TimeOfDay = 3;
+    StartingScene(1);
+    Play(false);
+    EXPECT_EQ(modMAP::RoomX, 0);
+    EXPECT_EQ(modBackHyoziH::TimeOfDay, 1) << "the morning, from the first entry on";
+    EXPECT_EQ(KAIWA::EventPictureFade, 1) << "the first picture comes up";
+
+    int16_t highest = 0;
+    bool firstDrawn = false, secondDrawn = false;
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 30000 && hensu::TalkMode == 1; ++i) {
+        if (hensu::ConfirmLatch == 1 && KAIWA::EventWaitFrames == 0) {
+            Tap('Z');
+        } else if (KAIWA::EventPictureFade > 0) {
+            calls.clear();
+            sys::DoEvents();
+            KAIWA::DrawEventPictures();  // the field frame's stand-in while a picture is up
+            highest = std::max(highest, KAIWA::PictureFadeLevel);
+            firstDrawn = firstDrawn || Draws(1) > 0;
+            secondDrawn = secondDrawn || (KAIWA::EventPicture2Shown == 1 && Draws(2) > 0);
+        } else {
+            Frame();
+        }
+    }
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(highest, 15) << "faded all the way in";
+    EXPECT_TRUE(firstDrawn);
+    EXPECT_TRUE(secondDrawn);
+    EXPECT_EQ(KAIWA::EventPictureFade, 0) << "taken down";
+    EXPECT_EQ(EventCursor, 65) << "the scene's end mark";
+    ASSERT_EQ(FormVM::GameMode, 7) << "the page window";
+    EXPECT_EQ(modMAP::RoomX, 0) << "still on the stage";
+    EXPECT_EQ(rc::RecollectionTint, 1);
+
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 6000 && FormVM::GameMode == 7; ++i) stageNameWindow::StageWindowFrame();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(stageNameWindow::PageNumber, 6) << "five pages shown";
+    ExpectParty("after the pages", 10, 6, 700, 300);
+    EXPECT_EQ(hensu::StoryFlags[73], 1);
+    EXPECT_EQ(hensu::TalkMode, 0);
+    EXPECT_EQ(hensu::StoryFlags[kSeen], 4) << "counted by no way back";
+    EXPECT_EQ(hensu::ProgressCounters[kChapter], 9);
+    EXPECT_EQ(modBackHyoziH::TimeOfDay, 1);
+    EXPECT_EQ(rc::RecollectionTint, 0) << "cleared on the way back from the pages";
+
+    // a fade-in of a later scene: the room's own light, not the stage's white
+    modMAP::ApplyRoomLighting();
+    const int32_t own = modBackHyoziH::BackdropTint;
+    ASSERT_NE(own, 0xFFFFFF) << "a room whose light tells";
+    modBackHyoziH::BackdropTint = 0;
+    Scene({{12}, {0}});
+    Play(false);
+    EXPECT_EQ(modBackHyoziH::BackdropTint, own);
 }
 
 // A state without a stage, or a negative argument, is refused: nothing is
@@ -306,7 +483,7 @@ TEST_F(Recollection, AStateWithoutAStageIsRefused) {
         rc::SavedRoomX = 77;
         rc::RecollectionFinal = 5;
         Scene({{222, c.arg}, Say(1, "Pあ"), {0}});
-        Play();
+        Play(false);
         const std::string what = std::to_string(c.seen) + "/" + std::to_string(c.chapter) + "/" +
                                  std::to_string(c.arg);
         EXPECT_NE(stderrText.find("recollection not entered"), std::string::npos) << what << stderrText;
@@ -355,7 +532,10 @@ TEST_F(Recollection, OnlyTheEntryOfANewStagePlaysItsScene) {
     ASSERT_TRUE(rc::EnterRecollection(0));
     modMAP::EnterRoom();
     testing::internal::GetCapturedStderr();
-    ASSERT_EQ(EventQueue[1].Kind, 13) << "the stage's scene";
+    ASSERT_EQ(EventQueue[1].Kind, 43) << "the stage's scene";
+    testing::internal::CaptureStderr();
+    PlayOut();
+    testing::internal::GetCapturedStderr();
     ASSERT_EQ(modMAP::RoomX, 3) << "played through, back in the room";
     EventQueue[1].Kind = 41;
     modMAP::RoomX = 0;
@@ -381,7 +561,7 @@ TEST_F(Recollection, LeavingWithoutEnteringARoom) {
     modMAP::RoomY = 0;
     modMAP::RoomEntryFrame = 0;
     Scene({{229}, Say(1, "Pあ"), {0}});
-    Play();
+    Play(false);
     EXPECT_EQ(modMAP::RoomX, 4);
     EXPECT_EQ(modMAP::RoomY, 5);
     EXPECT_EQ(ActorX[1], 513);

@@ -275,10 +275,11 @@ TEST_F(EnterRoomTest, AFailedMapStateWriteIsReportedAndPlayGoesOn) {
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("MP8"), std::string::npos) << err;
     int16_t d = 4;
-    LeaveRoom(d);  // goes on
+    LeaveRoom(d);  // goes on, into the south-east forest
+    EXPECT_EQ(MapName, "南東の森");
     std::filesystem::create_directories(folder_.Path() / "SAVE" / "MAP" / "dat-1");
     EXPECT_TRUE(SaveMapState());
-    EXPECT_TRUE(std::filesystem::exists(folder_.Path() / "SAVE" / "MAP" / "dat-1" / "MP8.vrm"));
+    EXPECT_TRUE(std::filesystem::exists(folder_.Path() / "SAVE" / "MAP" / "dat-1" / "MP4.vrm"));
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ std::string WaveBytes(const WaveSpec& w) {
     return out + samples;
 }
 
-std::string OggVorbisBytes(double seconds, int rate, int channels) {
+std::string OggVorbisBytes(double seconds, int rate, int channels, double amplitude) {
     std::string out;
     vorbis_info vi;
     vorbis_info_init(&vi);
@@ -91,7 +91,7 @@ std::string OggVorbisBytes(double seconds, int rate, int channels) {
             float** buffer = vorbis_analysis_buffer(&vd, static_cast<int>(n));
             for (long i = 0; i < n; ++i)
                 for (int c = 0; c < channels; ++c)
-                    buffer[c][i] = static_cast<float>(0.25 * std::sin((done + i) * 0.05));
+                    buffer[c][i] = static_cast<float>(amplitude * std::sin((done + i) * 0.05));
             vorbis_analysis_wrote(&vd, static_cast<int>(n));
             done += n;
         } else {

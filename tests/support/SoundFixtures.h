@@ -20,7 +20,8 @@ struct WaveSpec {
 };
 std::string WaveBytes(const WaveSpec& spec);
 
-// An Ogg Vorbis stream of a tone; empty when the encoder fails.
-std::string OggVorbisBytes(double seconds, int rate = 22050, int channels = 2);
+// An Ogg Vorbis stream of a tone (of amplitude 0 to 1; 0 is silence); empty
+// when the encoder fails. The placeholder tool writes its music with it too.
+std::string OggVorbisBytes(double seconds, int rate = 22050, int channels = 2, double amplitude = 0.25);
 
 }  // namespace testsupport

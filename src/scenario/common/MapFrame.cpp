@@ -1,6 +1,5 @@
 #include "scenario/common/MapFrame.h"
 
-#include <cstdio>
 #include <iterator>
 
 #include "combat/SenM.h"
@@ -47,6 +46,24 @@ void ClearFirstDrops() {
 
 void SetPetTypes() {
     for (const PetTypeRow& p : kPetTypes) p.setter(p.type);
+}
+
+void SetEventActorType(const EventActorRow& r) {
+    modMAP::MonsterType& m = modMAP::MonsterTypes[static_cast<size_t>(r.type)];
+    m.Name = r.name;
+    m.Key = r.key;
+    m.Key2 = r.key2;
+    for (size_t i = 1; i <= 6; ++i) m.Sizes[i] = r.sizes[i - 1];
+    m.WeaponKey = "W000";
+    m.DrawStyle = 0;
+    m.ExpBase = 0;
+    m.MoneyBase = 0;
+    m.BonusBase = 0;
+    m.SpawnX = 0;
+    m.SpawnY = 0;
+    m.KnockbackResist = 1.0f;
+    m.LevelOffset = 1;
+    m.ThinkRange = 1000;
 }
 
 void ScaleByDifficulty(int16_t highestType, LevelShift shift) {
@@ -100,14 +117,7 @@ void SceneWriter::Add(const SceneLine& line) {
         return;
     }
     ++n_;
-    if (n_ < 0 || n_ >= static_cast<int16_t>(dataMAP1::EventQueue.size())) {
-        std::fprintf(stderr, "event queue: index %d is outside 0 to 145; command %d not written\n", n_, line.kind);
-        return;
-    }
-    dataMAP1::EventCommand& c = dataMAP1::EventQueue[static_cast<size_t>(n_)];
-    c.Kind = line.kind;
-    c.Param = line.param;
-    dataMAP1::SceneQueued = 1;
+    dataMAP1::SetEventKindAndParam(n_, line.kind, line.param);
 }
 
 void SceneWriter::Add(std::span<const SceneLine> lines) {

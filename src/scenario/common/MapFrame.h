@@ -3,9 +3,11 @@
 // and the scene shape every scene of the game is written with.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "gamedata/hensu.h"
 
@@ -19,6 +21,17 @@ void ClearFirstDrops();
 // The four small creatures in types 1 to 4 (dog, butterfly, cat, sheep), in
 // that order: the maps whose types 1 to 4 are not their own monsters.
 void SetPetTypes();
+
+// A type that is only an event actor placed by a room or a scene (a sign,
+// a marker, a person a map stands in its rooms): its names and sizes, no
+// weapon picture, drawn plain, no rewards, a random spawn place (it is
+// placed, never spawned), knock-back 1, level offset 1, think range 1000. Nothing else is written.
+struct EventActorRow {
+    int16_t type;
+    std::string_view name, key, key2;
+    std::array<int16_t, 6> sizes;  // size words 1 to 6
+};
+void SetEventActorType(const EventActorRow& r);
 
 // Whether the difficulty also shifts every type's level offset (the
 // south-west forest's scaling).

@@ -16,23 +16,39 @@ int32_t AnswerHealNoCalls = 0;
 int32_t AnswerChangeLeaderCalls = 0;
 int32_t AnswerKeepLeaderCalls = 0;
 
-void SetEventCommand(int16_t index, int16_t kind, int16_t param, const std::string& name, int16_t a, int16_t b,
-                     const std::string& text) {
-    // A scene that counts past the queue must not write over what lies
-    // beside it: the command is dropped and named, and the runner ends the
-    // scene where the queue ends.
+namespace {
+
+// The record at `index` for a command of `kind`; a scene that counts past
+// the queue must not write over what lies beside it: the command is dropped
+// and named, and the runner ends the scene where the queue ends.
+EventCommand* RecordToWrite(int16_t index, int16_t kind) {
     if (index < 0 || index > 145) {
         std::fprintf(stderr, "event queue: index %d is outside 0 to 145; command %d not written\n", index, kind);
-        return;
+        return nullptr;
     }
-    EventCommand& c = EventQueue[static_cast<size_t>(index)];
-    c.Kind = kind;
-    c.Param = param;
-    c.Name = name;
-    c.A = a;
-    c.B = b;
-    c.Text = text;
     SceneQueued = 1;
+    return &EventQueue[static_cast<size_t>(index)];
+}
+
+}  // namespace
+
+void SetEventCommand(int16_t index, int16_t kind, int16_t param, const std::string& name, int16_t a, int16_t b,
+                     const std::string& text) {
+    EventCommand* c = RecordToWrite(index, kind);
+    if (!c) return;
+    c->Kind = kind;
+    c->Param = param;
+    c->Name = name;
+    c->A = a;
+    c->B = b;
+    c->Text = text;
+}
+
+void SetEventKindAndParam(int16_t index, int16_t kind, int16_t param) {
+    EventCommand* c = RecordToWrite(index, kind);
+    if (!c) return;
+    c->Kind = kind;
+    c->Param = param;
 }
 
 void StartTalk(const std::string&) {}

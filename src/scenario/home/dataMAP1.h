@@ -37,6 +37,9 @@ extern int16_t EventCursor;
 // stderr.
 void SetEventCommand(int16_t index, int16_t kind, int16_t param, const std::string& name, int16_t a, int16_t b,
                      const std::string& text);
+// The same for a record of which only the kind and number are written (the
+// warp by place): its name, numbers and text keep what the record held.
+void SetEventKindAndParam(int16_t index, int16_t kind, int16_t param);
 
 // 1 once a scene has been written since the last one started or ended, or
 // was declined: StartMapEvent plays the queue only then, so an old scene is
@@ -136,14 +139,27 @@ void ScenePamService();
 void ScenePamRefill();
 void ScenePamCheer();
 
-// Scenes not written yet: each ends at once (the end mark at entry 1).
-void SceneQuarrelOverheard();
-void SceneVisitorNoticed();
-void SceneStaffsRestored();
+// ---- the rest house's story, chapters 5 to 10 ----
+// Chapter 5: the cat home, the legend, the quake and the ground staff; the
+// staff, supplies (counts held at 32,767), the cat as a partner and a full
+// leader as queued; its command takes the chapter to 6.
 void SceneStaffQuestBegins();
-void SceneRilCaught();
-void SceneWindStaffReport();
+// Chapter 7: the leader's line on noticing cro (story flag 84 := 1); cro's
+// offer by leader (the fire staff, the stronger salve, cro for sale, flag 84
+// := 2); the quarrel overheard; ril caught (the water staff, ril for sale,
+// flag 81 := 5), whose command takes the chapter to 8.
+void SceneVisitorNoticed();
 void SceneCroOffersHelp();
+void SceneQuarrelOverheard();
+void SceneRilCaught();
+// Chapter 8: mor and liv (slots 7 and 8, placed first) bring the wind staff;
+// both become for sale, flag 81 := 6.
+void SceneWindStaffReport();
+// Chapter 9: the staffs restored, els at night, the journey's start. The
+// leader's line and liv's and ril's by their levels; then tia leads (the
+// outgoing leader's state stored), the supplies, full Hp and chapter 10, all
+// as queued.
+void SceneStaffsRestored();
 
 // ---- the party members' offers to lead ----
 // A member standing in the rest house greets the leader and offers to take

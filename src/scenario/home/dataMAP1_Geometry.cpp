@@ -5,66 +5,22 @@
 #include <cstdint>
 
 #include "field/modMAP.h"
+#include "scenario/common/MapRooms.h"
 #include "scenario/home/dataMAP1.h"
 
 namespace dataMAP1 {
 
 namespace {
 
-struct Rect {
-    int16_t left = 0, top = 0, right = 0, bottom = 0;
-};
-
-// Picture 1 of a prop or tile is the room's first layer picture, 2 its
-// second.
-struct PropRow {
-    enum class How : int8_t {
-        None,     // no prop
-        Kind,     // a preset kind at x with its offset
-        Written,  // picture, rectangle, x, depth and draw y
-    };
-    How how = How::None;
-    int16_t i = 0;
-    int16_t kind = 0;
-    int16_t picture = 0;
-    Rect src{};
-    int16_t x = 0;
-    int16_t depth = 0;
-    int16_t drawY = 0;         // also the offset of a kind
-    int16_t lowerDepthBy = 0;  // a kind's depth lowered after it is placed
-};
-
-constexpr PropRow PropKind(int16_t i, int16_t kind, int16_t x, int16_t offset) {
-    return {PropRow::How::Kind, i, kind, 0, {}, x, 0, offset, 0};
-}
-constexpr PropRow PropKindLowered(int16_t i, int16_t kind, int16_t x, int16_t offset, int16_t by) {
-    return {PropRow::How::Kind, i, kind, 0, {}, x, 0, offset, by};
-}
-constexpr PropRow PropOut(int16_t i, int16_t picture, Rect src, int16_t x, int16_t depth, int16_t drawY) {
-    return {PropRow::How::Written, i, 0, picture, src, x, depth, drawY, 0};
-}
-
-struct TileRow {
-    bool used = false;
-    int16_t type = 0;  // a preset type; 0: picture and rectangle written out
-    int16_t picture = 0;
-    Rect src{};
-    int16_t x = 0, y = 0;
-};
-// T(type, x, y): a tile of a preset type; P(picture, rectangle, x, y): one
-// written out.
-constexpr TileRow T(int16_t type, int16_t x, int16_t y) { return {true, type, 0, {}, x, y}; }
-constexpr TileRow P(int16_t picture, Rect src, int16_t x, int16_t y) { return {true, 0, picture, src, x, y}; }
-
-// B(x0, x1, y0, y1, height): columns x0 to x1, rows y0 to y1 of 10-pixel
-// cells, both ends included; 0 ground level, 500 a wall.
-struct BoxRow {
-    bool used = false;
-    int16_t x0 = 0, x1 = 0, y0 = 0, y1 = 0, height = 0;
-};
-constexpr BoxRow B(int16_t x0, int16_t x1, int16_t y0, int16_t y1, int16_t height) {
-    return {true, x0, x1, y0, y1, height};
-}
+using MapFrame::B;
+using MapFrame::BoxRow;
+using MapFrame::P;
+using MapFrame::PropKind;
+using MapFrame::PropKindLowered;
+using MapFrame::PropOut;
+using MapFrame::PropRow;
+using MapFrame::T;
+using MapFrame::TileRow;
 
 struct RoomGeometry {
     int16_t x, y;
@@ -240,44 +196,12 @@ constexpr RoomGeometry kGeometry[] = {
       B(9, 54, 0, 15, 0), B(33, 80, 45, 48, 0)}},
 };
 
-void AddTile(int16_t layer, const TileRow& t) {
-    if (t.type != 0) {
-        modMAP::AddTilePresetA(layer, t.type, t.x, t.y);
-    } else {
-        modMAP::AddRoomTile(layer, t.picture, t.src.left, t.src.top, t.src.right, t.src.bottom, t.x, t.y);
-    }
-}
-
-void PlaceProp(const PropRow& p) {
-    switch (p.how) {
-        case PropRow::How::None:
-            return;
-        case PropRow::How::Kind:
-            modMAP::PutPropPresetA(p.i, p.kind, p.x, p.drawY);
-            if (p.lowerDepthBy != 0) {
-                int16_t& depth = modMAP::BuildRoom().PropDepth[static_cast<size_t>(p.i)];
-                depth = static_cast<int16_t>(depth - p.lowerDepthBy);
-            }
-            return;
-        case PropRow::How::Written:
-            modMAP::SetRoomProp(p.i, p.picture, p.src.left, p.src.top, p.src.right, p.src.bottom, p.x, p.depth,
-                                p.drawY);
-            return;
-    }
-}
-
 }  // namespace
 
 void BuildRoomGeometry(int16_t x, int16_t y) {
     for (const RoomGeometry& g : kGeometry) {
         if (g.x != x || g.y != y) continue;
-        for (const PropRow& p : g.props) PlaceProp(p);
-        for (const TileRow& t : g.back)
-            if (t.used) AddTile(1, t);
-        for (const TileRow& t : g.front)
-            if (t.used) AddTile(2, t);
-        for (const BoxRow& b : g.boxes)
-            if (b.used) modMAP::AddHeightBox(b.x0, b.x1, b.y0, b.y1, b.height);
+        MapFrame::AddRoomGeometry(g.props, g.back, g.front, g.boxes);
         return;
     }
 }

@@ -1,15 +1,12 @@
 // The home forest's rooms: the defaults of every room, the encounter lists,
 // the 25 rooms and the start room as rows, the rest house's automatic
 // event, the technique books, the first-build items and the record book.
-#include <climits>
 #include <cstdint>
+#include <span>
 
-#include "actors/acKYOTU.h"
 #include "field/modMAP.h"
-#include "gamedata/FILELOAD.h"
-#include "gamedata/Records.h"
 #include "gamedata/hensu.h"
-#include "platform/Basic.h"
+#include "scenario/common/MapRooms.h"
 #include "scenario/home/dataMAP1.h"
 
 namespace dataMAP1 {
@@ -20,91 +17,45 @@ constexpr int16_t kMapNumber = 1;
 constexpr const char* kForestTitle = "安らぎの森";
 constexpr const char* kRestHouse = "安らぎの家";
 
+using MapFrame::RoomFields;
+using MapFrame::RoomRow;
+
 // ---- encounters ----
 
-struct Encounter {
-    int16_t type;
-    int16_t otherType;  // not 0: the build picks one of the two, anew per room
-    int16_t percent;
+// entry, type, spread (the type or the next, anew per room), percent
+constexpr MapFrame::EncounterRow kEdgeEncounters[] = {
+    {1, 5, 1, 20},  // blood jelly
+    {2, 6, 2, 40},  // one of the two ants
+    {3, 8, 2, 40},  // mosquito or hopper
 };
-struct EncounterRow {
-    int16_t entry;
-    Encounter edge, inner;
-};
-constexpr EncounterRow kEncounters[] = {
-    // entry, edge room (type, or type, percent), inner room (type, or type, percent)
-    {1, {5, 0, 20}, {5, 0, 25}},  // blood jelly
-    {2, {6, 7, 40}, {6, 7, 50}},  // one of the two ants
-    {3, {8, 9, 40}, {8, 0, 25}},  // mosquito, or on the edge the hopper
+constexpr MapFrame::EncounterRow kInnerEncounters[] = {
+    {1, 5, 1, 25},
+    {2, 6, 2, 50},
+    {3, 8, 1, 25},  // mosquito
 };
 
 bool IsEdgeRoom(int x, int y) { return x == 1 || x == 5 || y == 1 || y == 5; }
 
-void SetEncounters(modMAP::RoomRecord& room, bool edge) {
-    for (const EncounterRow& row : kEncounters) {
-        const Encounter& e = edge ? row.edge : row.inner;
-        int16_t type = e.type;
-        if (e.otherType != 0 && vb::Rnd() >= 0.5f) type = e.otherType;
-        room.EncounterType[static_cast<size_t>(row.entry)] = type;
-        room.EncounterPercent[static_cast<size_t>(row.entry)] = e.percent;
-    }
-}
-
 // What every room x 0 to 15, y 0 to 15 starts from.
-void SetRoomDefaults(modMAP::RoomRecord& room, bool edge) {
-    room.AutoEvent = 0;
-    room.Title = kForestTitle;
-    room.LabelX = 80;
-    room.LabelY = 192;
-    room.BadgeX = 0;
-    room.BadgeRow = 0;
-    room.Bgm = "forest";
-    room.OutdoorLight = 1;
-    room.Look = 0;
-    room.Backdrop = "ZI-for1.vbg";
-    room.Layer[1] = "SH-for1.vbn";
-    room.Layer[2] = "SH-for2.vbn";
-    room.Surface = "";
-    room.NearForeground = -1;
-    room.Mirror = 0;
-    room.ExitGround = 0;
-    room.PitDepth = 0;
-    room.WaterLevel = -400;   // below every ground of the map: no water
-    room.HazardDepth = -600;  // below every ground of the map: no floor damage
-    room.MaxEnemies = 3;
-    room.EnemyRefill = 2;
-    room.EncounterCount = 3;
-    room.RespawnDelay = 10;
-    room.BossType = 0;
-    room.ArenaLock = 0;
-    for (int i = 1; i <= 5; ++i) room.PropLayer[static_cast<size_t>(i)] = 0;
-    for (int b = 1; b <= 20; ++b) room.HeightBox[static_cast<size_t>(b)].BoxHeight = 0;
-    SetEncounters(room, edge);
-}
+constexpr MapFrame::RoomDefaults kRoomDefaults = {
+    .title = kForestTitle,
+    .labelX = 80,
+    .labelY = 192,
+    .bgm = "forest",
+    .outdoorLight = 1,
+    .backdrop = "ZI-for1.vbg",
+    .layer1 = "SH-for1.vbn",
+    .layer2 = "SH-for2.vbn",
+    .nearForeground = -1,
+    .waterLevel = -400,   // below every ground of the map: no water
+    .hazardDepth = -600,  // below every ground of the map: no floor damage
+    .maxEnemies = 3,
+    .enemyRefill = 2,
+    .encounterCount = 3,
+    .respawnDelay = 10,
+};
 
 // ---- the rooms ----
-
-constexpr int16_t kDefault = INT16_MIN;  // the field keeps its default
-
-// The fields a room sets besides the defaults.
-struct RoomFields {
-    const char* title = nullptr;  // nullptr: the default
-    int16_t labelX = kDefault;
-    const char* backdrop = nullptr;
-    const char* layer1 = nullptr;
-    const char* bgm = nullptr;
-    int16_t bossType = kDefault;
-    int16_t maxEnemies = kDefault;
-    int16_t enemyRefill = kDefault;
-    int16_t encounterCount = kDefault;
-    int16_t autoEvent = kDefault;
-};
-
-struct RoomRow {
-    int16_t x, y;
-    int16_t up, down, left, right;  // 0 closed, 1 the neighbouring room, 2 out of the map
-    RoomFields fields{};
-};
 
 constexpr RoomRow kRooms[] = {
     // room, exits up, down, left, right, fields besides the defaults
@@ -142,36 +93,6 @@ constexpr RoomRow kRooms[] = {
 // Where a new game begins; it has no geometry of its own.
 constexpr RoomRow kStartRoom = {6, 6, 2, 1, 0, 1, {.bgm = "se-non", .autoEvent = 1}};
 
-void SetIf(int16_t& field, int16_t value) {
-    if (value != kDefault) field = value;
-}
-void SetIf(std::string& field, const char* value) {
-    if (value) field = value;
-}
-
-void SetRoomFields(modMAP::RoomRecord& room, const RoomRow& r) {
-    room.ExitUp = r.up;
-    room.ExitDown = r.down;
-    room.ExitLeft = r.left;
-    room.ExitRight = r.right;
-    const RoomFields& f = r.fields;
-    SetIf(room.Title, f.title);
-    SetIf(room.LabelX, f.labelX);
-    SetIf(room.Backdrop, f.backdrop);
-    SetIf(room.Layer[1], f.layer1);
-    SetIf(room.Bgm, f.bgm);
-    SetIf(room.BossType, f.bossType);
-    SetIf(room.MaxEnemies, f.maxEnemies);
-    SetIf(room.EnemyRefill, f.enemyRefill);
-    SetIf(room.EncounterCount, f.encounterCount);
-    SetIf(room.AutoEvent, f.autoEvent);
-}
-
-void MoveCursorTo(int16_t x, int16_t y) {
-    modMAP::BuildCursorX = x;
-    modMAP::BuildCursorY = y;
-}
-
 // The rest house calls the map's events on entry while the story waits for
 // one of its scenes.
 bool RestHouseSceneDue() {
@@ -203,32 +124,27 @@ constexpr RoomAt kFirstBuildItems[] = {{2, 1}, {4, 2}, {2, 3}, {2, 5}, {4, 5}};
 constexpr RoomAt kRecordBookRoom = {3, 3};
 constexpr RoomAt kRestHouseRoom = {4, 3};
 
-int16_t LeaderLevel() {
-    const Records::CastRecord* leader = acKYOTU::LeaderRecord();
-    return leader ? leader->Level : int16_t{0};
-}
+using MapFrame::LeaderLevel;
 
 }  // namespace
 
 void BuildMap() {
-    FILELOAD::LoadMapFile("MP1");
-    const modMAP::MapTableRow* map = modMAP::FindMapRow(kMapNumber);
-    modMAP::MapMaxX = map->maxX;
-    modMAP::MapMaxY = map->maxY;
-    modMAP::MapName = map->name;
+    MapFrame::StartMapBuild(kMapNumber);
 
     for (int x = 0; x <= 15; ++x)
-        for (int y = 0; y <= 15; ++y) SetRoomDefaults(modMAP::RoomGrid[x][y], IsEdgeRoom(x, y));
+        for (int y = 0; y <= 15; ++y) {
+            modMAP::RoomRecord& room = modMAP::RoomGrid[x][y];
+            MapFrame::SetRoomDefaults(room, kRoomDefaults);
+            MapFrame::SetEncounters(room, IsEdgeRoom(x, y) ? std::span(kEdgeEncounters) : std::span(kInnerEncounters));
+        }
 
     // The start room: level ground over the whole grid, so that a new game
     // never stands on the ground of the room entered before.
-    MoveCursorTo(kStartRoom.x, kStartRoom.y);
-    SetRoomFields(modMAP::BuildRoom(), kStartRoom);
+    MapFrame::BuildRoomRow(kStartRoom);
     modMAP::AddHeightBox(0, modMAP::kHeightColumns - 1, 0, modMAP::kHeightRows - 1, 0);
 
     for (const RoomRow& r : kRooms) {
-        MoveCursorTo(r.x, r.y);
-        SetRoomFields(modMAP::BuildRoom(), r);
+        MapFrame::BuildRoomRow(r);
         BuildRoomGeometry(r.x, r.y);
     }
     if (RestHouseSceneDue()) modMAP::RoomGrid[kRestHouseRoom.x][kRestHouseRoom.y].AutoEvent = 1;

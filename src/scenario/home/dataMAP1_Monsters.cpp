@@ -106,6 +106,10 @@ constexpr PersonRow kPeople[] = {
 };
 
 void SetPerson(const PersonRow& r) {
+    if (r.stands == Object) {
+        MapFrame::SetEventActorType({r.type, r.name, r.key, r.key2, r.sizes});
+        return;
+    }
     modMAP::MonsterType& m = modMAP::MonsterTypes[static_cast<size_t>(r.type)];
     m.Name = r.name;
     m.Key = r.key;
@@ -113,19 +117,8 @@ void SetPerson(const PersonRow& r) {
     SetSizes(m, r.sizes);
     m.WeaponKey = r.weaponKey;
     m.DrawStyle = r.weaponLayer;
-    if (r.stands == Person) {
-        m.Blink = 0;
-        m.Floating = r.floating;
-        return;
-    }
-    m.ExpBase = 0;
-    m.MoneyBase = 0;
-    m.BonusBase = 0;
-    m.SpawnX = 0;
-    m.SpawnY = 0;
-    m.KnockbackResist = 1.0f;
-    m.LevelOffset = 1;
-    m.ThinkRange = 1000;
+    m.Blink = 0;
+    m.Floating = r.floating;
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // serve the party: the welcome, the pets' reactions, the healer and the
 // answers to her offer, and pam's service, refill and cheer.
 #include <cstdio>
-#include <limits>
 
 #include "actors/acKYOTU.h"
 #include "actors/modMOVE.h"
@@ -10,12 +9,28 @@
 #include "combat/FILELOAD_Skill.h"
 #include "gamedata/Records.h"
 #include "gamedata/hensu.h"
+#include "platform/Basic.h"
 #include "scenario/home/dataMAP1.h"
+#include "scenario/home/dataMAP1_Story.h"
 #include "screens/modCASTSET.h"
 
 namespace dataMAP1 {
 
 using namespace ActorSlots;
+
+// ---- the supplies of the story's scenes ----
+
+void story::AddOwned(int16_t& owned, int16_t pieces) { owned = vb::CIntHeld(static_cast<double>(owned) + pieces); }
+
+void story::GiveSupplies(std::span<const Supply> supplies) {
+    for (const Supply& s : supplies) {
+        int16_t& owned = DATAWEPITEM::WeaponTable[static_cast<size_t>(s.cls)][static_cast<size_t>(s.number)].Owned;
+        if (s.outright)
+            owned = s.count;
+        else
+            AddOwned(owned, s.count);
+    }
+}
 
 namespace {
 
@@ -243,8 +258,7 @@ void ScenePamService() {
         hensu::StoryFlags[68] = 1;
         // A count already at its top stays there rather than ending the
         // game; the gift is given all the same.
-        int16_t& gloves = DATAWEPITEM::WeaponTable[kGloveClass][kGloveNumber].Owned;
-        if (gloves < std::numeric_limits<int16_t>::max()) ++gloves;
+        story::AddOwned(DATAWEPITEM::WeaponTable[kGloveClass][kGloveNumber].Owned, 1);
         WriteScene(kGift);
         return;
     }

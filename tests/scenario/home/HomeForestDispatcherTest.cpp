@@ -203,7 +203,7 @@ TEST_F(HomeEventsTest, AnEarlierMatchKeepsItsChangesThoughALaterSceneIsQueued) {
     hensu::StoryFlags[84] = 1;
     int16_t pam = 5;
     dataMAP1::MapEvent(pam);  // the welcome, then cro's offer
-    EXPECT_EQ(Count(), 0) << "cro's offer, not the welcome, is queued";
+    EXPECT_EQ(Count(), 35) << "cro's offer under tia's lead, not the welcome, is queued";
     EXPECT_EQ(hensu::CompanionIndex, 1) << "the dog joined all the same";
     EXPECT_EQ(ActorTable[6].State, 0);
     EXPECT_EQ(Healing(), 10);

@@ -76,6 +76,13 @@ TEST_F(HomeForestFight, NewGameThenTheWalkUpFromTheClearingAndAFirstFight) {
 
     for (int p = 1; p < 120; ++p) FormVM::RendPass();
     ASSERT_EQ(FormVM::GameMode, 1) << "New game leads to the field";
+    EXPECT_EQ(modMAP::RoomX, 0) << "the first dream plays on its stage";
+    // The first dream read through with the decide key, into the clearing.
+    for (int p = 0; p < 6000 && !(modMAP::RoomX == 3 && modMAP::RoomY == 3); ++p) {
+        sys::InjectKey(sys::VK_RETURN, p % 4 < 2);
+        FormVM::RendPass();
+    }
+    sys::InjectKey(sys::VK_RETURN, false);
     EXPECT_EQ(modMAP::MapName, "安らぎの森");
     EXPECT_EQ(modMAP::RoomX, 3) << "the opening leads on to the clearing";
     EXPECT_EQ(modMAP::RoomY, 3);

@@ -55,11 +55,18 @@ protected:
 TEST_F(OpeningRun, TheStartRoomSendsThePartyIntoTheFirstDreamOnEveryEntry) {
     ActorTable[1].State = 1;  // as the title screen leaves the leader
     FILESYSTEM::NewGame();
-    const std::vector<Entry> opening = {
+    std::vector<Entry> opening = {
         {6, 6, 560, 280, 1, 0, 0},  // the start room
         {0, 0, 100, 20, 1, 0, 0},   // the dream's stage
-        {3, 3, 600, 280, 1, 0, 0},  // the clearing
     };
+    EXPECT_EQ(g_entries, opening);
+    EXPECT_EQ(hensu::TalkMode, 1) << "the first dream plays on its stage";
+    std::vector<std::string> dream = QueuedMessages();
+    ASSERT_EQ(dream.size(), 22u);
+    EXPECT_EQ(dream.front(), "D") << "opens the window and goes on";
+    dream.erase(dream.begin());
+    EXPECT_EQ(PlayDream(false), dream) << "each of the dream's messages waits for its key";
+    opening.push_back({3, 3, 600, 280, 1, 0, 0});  // the clearing
     EXPECT_EQ(g_entries, opening);
     EXPECT_EQ(hensu::ProgressCounters[1], 1);
     EXPECT_EQ(DATAWEPITEM::WeaponTable[15][1].Owned, 10);
@@ -82,6 +89,7 @@ TEST_F(OpeningRun, TheStartRoomSendsThePartyIntoTheFirstDreamOnEveryEntry) {
     ActorY[1] = 350;
     g_entries.clear();
     modMAP::EnterRoom();
+    EXPECT_EQ(PlayDream(true).size(), 21u);
     const std::vector<Entry> again = {
         {6, 6, 300, 350, 2, 1, 0},
         {0, 0, 100, 20, 2, 0, 0},
@@ -94,6 +102,11 @@ TEST_F(OpeningRun, TheStartRoomSendsThePartyIntoTheFirstDreamOnEveryEntry) {
 
 TEST_F(OpeningRun, TheRecordBookShowsItsHintOnceThenOpensTheSaveScreen) {
     StartNewGame();
+    // The way back from the dream places no room item: the book lies in the
+    // clearing once it is entered again, from the rest house to its right.
+    ASSERT_TRUE(HoldUntil(sys::VK_RIGHT, [] { return modMAP::RoomX == 4; })) << "at " << ActorX[1];
+    ASSERT_TRUE(HoldUntil(sys::VK_LEFT, [] { return modMAP::RoomX == 3; })) << "at " << ActorX[1];
+    ASSERT_EQ(ActorTable[6].State, StateItem) << "the book on entry";
     // The first pickup: the hint, then the save screen.
     ASSERT_TRUE(HoldUntil(sys::VK_LEFT, [] { return hensu::TalkMode == 1; })) << "at " << ActorX[1];
     EXPECT_EQ(hensu::StoryFlags[83], 1);

@@ -89,14 +89,15 @@ protected:
         return hensu::TalkMode == 1 && hensu::ConfirmLatch == 1 && KAIWA::EventWaitFrames == 0 && w.Active == 1;
     }
 
-    // Plays the running scene to its end: each message typed out (the
-    // decide key held while it types when `hurry`), shown while no key is
-    // pressed, then a decide key (a cancel key on a question). Returns the
-    // texts shown, in order; the chapter at each is kept too.
-    std::vector<std::string> PlayScene(bool hurry, int limit = 20000) {
+    // Plays the running scene to its end (or until `until` holds): each
+    // message typed out (the decide key held while it types when `hurry`),
+    // shown while no key is pressed, then a decide key (a cancel key on a
+    // question). Returns the texts shown, in order; the chapter at each is
+    // kept too.
+    std::vector<std::string> PlayScene(bool hurry, int limit = 20000, bool (*until)() = nullptr) {
         std::vector<std::string> shown;
         int16_t lastShown = -1;  // a question's message stays for the key after the answer
-        for (int pass = 0; pass < limit && hensu::TalkMode == 1; ++pass) {
+        for (int pass = 0; pass < limit && hensu::TalkMode == 1 && !(until && until()); ++pass) {
             if (!WaitingForAKey()) {
                 // held while it types; the text that is done holds the key
                 // back for some frames, in which it is let go
@@ -117,7 +118,10 @@ protected:
             EXPECT_EQ(dataMAP1::EventCursor, cursor) << "a message waits for a key: " << w.Text;
             Tap(KAIWA::QuestionKind != 0 ? 'X' : 'Z');
         }
-        EXPECT_EQ(hensu::TalkMode, 0) << "the scene ended";
+        sys::InjectKey('Z', false);
+        if (!until) {
+            EXPECT_EQ(hensu::TalkMode, 0) << "the scene ended";
+        }
         return shown;
     }
     // The texts of the scene's messages, in the queue's order.
@@ -129,6 +133,11 @@ protected:
         return texts;
     }
 
+
+    static bool InClearing() { return modMAP::RoomX == 3 && modMAP::RoomY == 3; }
+    // The first dream on its stage played to its end, into the clearing;
+    // the texts of its messages.
+    std::vector<std::string> PlayDream(bool hurry) { return PlayScene(hurry, 20000, InClearing); }
 
     // A new game from the title's reset, and the opening it plays at once
     // played out: the first dream, then tia's monologue in the clearing.

@@ -358,22 +358,6 @@ TEST_F(HomeEventsTest, APetReactsWithItsOwnMotion) {
     EXPECT_EQ(Count(), 0);
 }
 
-// Every scene not written yet ends at once: the end mark at entry 1.
-TEST_F(HomeEventsTest, TheScenesNotWrittenYetEndAtOnce) {
-    void (*const scenes[])() = {
-        dataMAP1::SceneQuarrelOverheard, dataMAP1::SceneVisitorNoticed, dataMAP1::SceneStaffsRestored,
-        dataMAP1::SceneStaffQuestBegins, dataMAP1::SceneRilCaught,      dataMAP1::SceneWindStaffReport,
-        dataMAP1::SceneCroOffersHelp,
-    };
-    for (auto* scene : scenes) {
-        ClearQueue();
-        dataMAP1::SceneQueued = 0;
-        scene();
-        EXPECT_EQ(EventQueue[1].Kind, 0);
-        EXPECT_EQ(dataMAP1::SceneQueued, 1) << "a scene to play, though it ends at once";
-    }
-}
-
 // The writer: conditions leave no gaps, the end mark follows the last
 // command, and an answer's reply starts after the question's message.
 TEST_F(HomeEventsTest, TheSceneWriterNumbersWithoutGaps) {

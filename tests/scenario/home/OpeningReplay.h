@@ -4,9 +4,11 @@
 // kOpeningDone on, with kOpeningSeed, and check ExpectOpening first.
 //
 // The replay: the title's New game; the start room (6, 6) at (560, 280) in
-// chapter 0, whose event enters the first dream in room (0, 0), left at
-// once for the clearing (3, 3) at (600, 280), tia leading, no companion; the
-// monologue's four messages (decide keys at 150, 300, 450, 600); chapter 1
+// chapter 0, whose event enters the first dream in room (0, 0) in the same
+// pass; the dream's 21 messages, each answered by its decide key once typed
+// out; the dream left for the clearing (3, 3) at (600, 280), tia leading, no
+// companion; the monologue's four messages (decide keys at 2650, 2800,
+// 2950, 3100); chapter 1
 // and ten healing items; right into the rest house (4, 3), where chapter 1's
 // people and pets stand, and back; onto the record book: its hint (story
 // flag 83), then the save screen in save mode; a save into slot 1; the
@@ -24,11 +26,19 @@
 namespace hometest {
 
 inline constexpr uint64_t kOpeningSeed = 1;
-inline constexpr int64_t kOpeningDone = 1600;
+inline constexpr int64_t kOpeningDone = 4100;
+// The passes at which the first dream's decide keys go down, and the queue
+// entry of the message each one answers; the pass at which the dream leads
+// on to the clearing.
+inline constexpr int64_t kDreamKeys[] = {110,  263,  332,  421,  579,  696,  777,  842,  963,  1100, 1233,
+                                         1314, 1447, 1580, 1649, 1786, 1899, 2107, 2252, 2377, 2442};
+inline constexpr int kDreamMessages[] = {5, 7, 8, 10, 16, 17, 18, 19, 20, 21, 22,
+                                         23, 24, 25, 26, 27, 28, 31, 32, 34, 35};
+inline constexpr int64_t kDreamDone = 2531;
 // The passes at which the monologue's decide keys go down, and the queue
 // entry of the message each one answers (tia leads: the opening motion is
 // entry 1).
-inline constexpr int64_t kMonologueKeys[] = {150, 300, 450, 600};
+inline constexpr int64_t kMonologueKeys[] = {2650, 2800, 2950, 3100};
 inline constexpr int kMonologueMessages[] = {5, 6, 7, 9};
 
 inline void ExpectOpening(const testsupport::ReplayRun& run) {
@@ -36,14 +46,16 @@ inline void ExpectOpening(const testsupport::ReplayRun& run) {
     ASSERT_EQ(run.result.status, 0) << run.result.output;
     ASSERT_FALSE(run.log.empty()) << "the state log";
 
-    // The new game's start room, the first dream's stage, the clearing: in
-    // one pass.
+    // The new game's start room and the first dream's stage in one pass;
+    // the clearing once the dream has played.
     const int start = run.Find([](const StateLine& l) { return l.what == "enter"; });
     ASSERT_GE(start, 0) << "a room entered";
-    ASSERT_LT(static_cast<size_t>(start + 2), run.log.size());
+    ASSERT_LT(static_cast<size_t>(start + 1), run.log.size());
     const StateLine& startRoom = run.log[static_cast<size_t>(start)];
     const StateLine& stage = run.log[static_cast<size_t>(start + 1)];
-    const StateLine& clearing = run.log[static_cast<size_t>(start + 2)];
+    const int back = run.Find([](const StateLine& l) { return l.what == "enter" && !l.InRoom(0, 0); }, start + 2);
+    ASSERT_GE(back, 0) << "a room entered after the dream";
+    const StateLine& clearing = run.log[static_cast<size_t>(back)];
     EXPECT_EQ(startRoom.Int("map"), 1);
     EXPECT_TRUE(startRoom.InRoom(6, 6)) << startRoom.Get("room");
     EXPECT_EQ(startRoom.Num("x"), 560);
@@ -63,11 +75,25 @@ inline void ExpectOpening(const testsupport::ReplayRun& run) {
     EXPECT_EQ(clearing.Int("leader"), 1);
     EXPECT_EQ(clearing.Int("companion"), 0);
     EXPECT_EQ(clearing.Int("chapter"), 0) << "the dream changes no chapter";
-    EXPECT_EQ(startRoom.pass, clearing.pass);
+    EXPECT_EQ(startRoom.pass, stage.pass);
+    EXPECT_EQ(clearing.pass, kDreamDone);
+
+    // The dream: each key answers its message, which waited for it.
+    for (size_t k = 0; k < std::size(kDreamKeys); ++k) {
+        SCOPED_TRACE(kDreamKeys[k]);
+        const StateLine* before = run.Frame(kDreamKeys[k] - 1);
+        const StateLine* after = run.Frame(kDreamKeys[k] + 2);
+        ASSERT_TRUE(before && after);
+        EXPECT_TRUE(before->InRoom(0, 0));
+        EXPECT_EQ(before->Int("talk"), 1);
+        EXPECT_EQ(before->Int("cursor"), kDreamMessages[k]) << "the message waits for its key";
+        EXPECT_EQ(before->Get("windows"), "0,1") << "in window 2";
+        EXPECT_NE(after->Int("cursor"), kDreamMessages[k]);
+    }
 
     // The monologue: each key answers its message; the chapter is 1 and the
     // healing items 10 from the first frame on.
-    const int first = run.Find([](const StateLine& l) { return l.what == "frame"; }, start);
+    const int first = run.Find([](const StateLine& l) { return l.what == "frame"; }, back);
     ASSERT_GE(first, 0);
     const StateLine& arrived = run.log[static_cast<size_t>(first)];
     EXPECT_TRUE(arrived.InRoom(3, 3));
@@ -87,7 +113,7 @@ inline void ExpectOpening(const testsupport::ReplayRun& run) {
         else
             EXPECT_EQ(after->Int("talk"), 0) << "the monologue ended";
     }
-    const StateLine* awake = run.Frame(690);
+    const StateLine* awake = run.Frame(kDreamDone + 659);
     ASSERT_TRUE(awake);
     EXPECT_TRUE(awake->InRoom(3, 3));
     EXPECT_EQ(awake->Num("x"), 600);
@@ -109,15 +135,15 @@ inline void ExpectOpening(const testsupport::ReplayRun& run) {
         EXPECT_EQ(inHouse.Actor(slot).rfind(std::string(key) + ":", 0), 0u) << slot << " " << inHouse.Actor(slot);
 
     // Back in the clearing: the record book lies there on entry.
-    const int back = run.Find([](const StateLine& l) { return l.what == "frame" && l.InRoom(3, 3); }, house);
-    ASSERT_GE(back, 0) << "back in the clearing";
-    const StateLine& returned = run.log[static_cast<size_t>(back)];
+    const int again = run.Find([](const StateLine& l) { return l.what == "frame" && l.InRoom(3, 3); }, house);
+    ASSERT_GE(again, 0) << "back in the clearing";
+    const StateLine& returned = run.log[static_cast<size_t>(again)];
     EXPECT_GT(returned.Num("x"), 900) << "at its right edge";
     EXPECT_NE(returned.Actor(6).find(":-176:"), std::string::npos) << "the book: " << returned.Actor(6);
     EXPECT_EQ(returned.Int("chapter"), 1);
 
     // The book: its hint once, then the save screen in save mode.
-    const int hint = run.Find([](const StateLine& l) { return l.Flag(83) == 1; }, back);
+    const int hint = run.Find([](const StateLine& l) { return l.Flag(83) == 1; }, again);
     ASSERT_GE(hint, 0) << "the hint shown";
     const StateLine& hinted = run.log[static_cast<size_t>(hint)];
     EXPECT_TRUE(hinted.InRoom(3, 3));

@@ -1,7 +1,7 @@
 // A new game's first minutes through the game binary on the placeholder
 // folder, replayed from tests/replays/opening.keys with the random numbers
-// seeded: the title's New game, the first dream entered from the start room
-// and left for the clearing, tia's monologue advanced key by key, chapter 1
+// seeded: the title's New game, the first dream entered from the start room,
+// played on its stage and left for the clearing, tia's monologue advanced key by key, chapter 1
 // and ten healing items, into the rest house and back, onto the record book:
 // its hint, the save screen in save mode and a save. Seen from outside, by
 // the state log, shots and the save the game writes.
@@ -59,11 +59,12 @@ TEST_F(OpeningReplay, ANewGamesFirstMinutes) {
     // after the save screen
     const testsupport::ReplayRun run = testsupport::RunReplay(
         dir.Path(), keys, hometest::kOpeningDone + 20, hometest::kOpeningSeed,
-        {"140:monologue.png", "1290:hint.png", std::to_string(hometest::kOpeningDone) + ":field.png"});
+        {"2640:monologue.png", "3790:hint.png", std::to_string(hometest::kOpeningDone) + ":field.png"});
     hometest::ExpectOpening(run);
 
     // Every picture, sound and script these minutes ask for is in the folder.
-    for (const char* name : {"epb1", "tiaF5", "damF1", "kira1", "tiaTOKU1", "tiakam1", "tiawaz", "itm"})
+    for (const char* name : {"epb1", "tiaF4", "tiaF5", "tiaF1b", "elsF2", "ptiakam2", "pelssta1", "pelsend1", "damF1",
+                             "kira1", "tiaTOKU1", "tiakam1", "tiawaz", "itm"})
         EXPECT_EQ(run.result.output.find(name), std::string::npos) << name << ": " << run.result.output;
 
     // The monologue's window at the bottom with tia's face at its left; the

@@ -1,0 +1,110 @@
+// Building the south-east forest (map 4), and entering its busiest rooms:
+// the relic's room (3, 1) with the map's one prop, eight picture tiles and
+// six height boxes, from (2, 1) whose pictures it shares; and in chapter 4
+// the creature's room (4, 1) from the healing spot's (5, 1): the boss, the
+// creature and the fight scene queued on entry. Headless, with pictures of
+// the game's size in a folder of their own. A frame has 15 ms.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <tuple>
+#include <vector>
+
+#include "BenchSupport.h"
+#include "combat/ActorSlots.h"
+#include "field/modMAP.h"
+#include "gamedata/FILESYSTEM.h"
+#include "gamedata/hensu.h"
+#include "platform/DX3DM.h"
+#include "platform/Files.h"
+#include "platform/Gfx.h"
+
+namespace {
+
+namespace stdfs = std::filesystem;
+using namespace ActorSlots;
+
+bool MakeFolder() {
+    static const stdfs::path folder = benchsupport::OwnFolder("south-east-forest");
+    static bool ready = [] {
+        if (!benchsupport::OpenBenchDevice()) return false;
+        const stdfs::path pictures = folder / "bcag" / "cgc";
+        if (!gamefs::MakeDirs(pictures)) return false;
+        for (const auto& [name, argb] : {std::pair{"ZI-for1.vbg", 0xFF4080C0u}, std::pair{"SH-for1.vbn", 0x8040A040u},
+                                         std::pair{"SH-for2.vbn", 0x80308030u}, std::pair{"SH-sin3.vbn", 0x80508030u}}) {
+            std::vector<uint32_t> px(1024 * 512, argb);
+            if (!gfx::SavePng(pictures / name, px, 1024, 512, false)) return false;
+        }
+        // what the entries load besides: the scenes' first faces, the sheets
+        // of the boss and the creature
+        const stdfs::path ch = folder / "templ" / "ch";
+        if (!gamefs::MakeDirs(ch)) return false;
+        for (const auto& [name, w, h] : {std::tuple{"tiaF5.vnn", 256, 256}, std::tuple{"tiaF1b.vnn", 256, 256},
+                                         std::tuple{"zjag1.vnn", 512, 64}, std::tuple{"znek1.vnn", 512, 64}}) {
+            std::vector<uint32_t> px(static_cast<size_t>(w * h), 0xFFC08060u);
+            if (!gfx::SavePng(ch / name, px, w, h, false)) return false;
+        }
+        return true;
+    }();
+    if (!ready) return false;
+    gamefs::SetRoot(folder);
+    if (!DX3DM::BackdropTarget) DX3DM::BackdropTarget = gfx::CreateRenderTarget(1024, 512, "BackdropTarget");
+    if (!DX3DM::ForegroundTarget) DX3DM::ForegroundTarget = gfx::CreateRenderTarget(1024, 512, "ForegroundTarget");
+    return true;
+}
+
+void NewGame(int16_t chapter) {
+    hensu::ResetGameState();
+    FILESYSTEM::InitCharacters();
+    hensu::LeaderIndex = 1;
+    hensu::ProgressCounters[1] = chapter;
+    ActorTable[1].State = 1;
+    for (std::string& name : modMAP::LayerNames) name.clear();
+}
+
+void EnterAt(int x, int y) {
+    modMAP::RoomX = static_cast<int16_t>(x);
+    modMAP::RoomY = static_cast<int16_t>(y);
+    ActorX[1] = 300;
+    ActorY[1] = 300;
+    modMAP::EnterRoom();
+}
+
+void BM_BuildSouthEastForest(benchmark::State& state) {
+    if (!MakeFolder()) {
+        state.SkipWithError("no device or folder");
+        return;
+    }
+    NewGame(4);
+    for (auto _ : state) modMAP::BuildMapByNumber(4);
+    hensu::ResetGameState();
+}
+BENCHMARK(BM_BuildSouthEastForest)->Unit(benchmark::kMicrosecond);
+
+// from: the room entered before, outside the timing, with the story as it
+// was before the entry
+void EnterRoom(benchmark::State& state, int16_t chapter, int fromX, int fromY, int x, int y) {
+    if (!MakeFolder()) {
+        state.SkipWithError("no device or folder");
+        return;
+    }
+    NewGame(chapter);
+    modMAP::BuildMapByNumber(4);
+    for (auto _ : state) {
+        state.PauseTiming();
+        EnterAt(fromX, fromY);
+        hensu::ProgressCounters[2] = 0;
+        hensu::StoryFlags[120] = 0;
+        hensu::TalkMode = 0;
+        state.ResumeTiming();
+        EnterAt(x, y);
+    }
+    hensu::ResetGameState();
+}
+
+void BM_EnterTheRelicsRoom(benchmark::State& state) { EnterRoom(state, 5, 2, 1, 3, 1); }
+void BM_EnterTheCreaturesRoomInChapterFour(benchmark::State& state) { EnterRoom(state, 4, 5, 1, 4, 1); }
+BENCHMARK(BM_EnterTheRelicsRoom)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnterTheCreaturesRoomInChapterFour)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,143 @@
+#include "scenario/common/MapRooms.h"
+
+#include "actors/acKYOTU.h"
+#include "gamedata/FILELOAD.h"
+#include "gamedata/Records.h"
+#include "platform/Basic.h"
+
+namespace MapFrame {
+
+void StartMapBuild(int16_t n) {
+    const modMAP::MapTableRow* map = modMAP::FindMapRow(n);
+    if (!map) return;
+    FILELOAD::LoadMapFile(map->key);
+    modMAP::MapMaxX = map->maxX;
+    modMAP::MapMaxY = map->maxY;
+    modMAP::MapName = map->name;
+}
+
+int16_t LeaderLevel() {
+    const Records::CastRecord* leader = acKYOTU::LeaderRecord();
+    return leader ? leader->Level : int16_t{0};
+}
+
+void SetRoomDefaults(modMAP::RoomRecord& room, const RoomDefaults& d) {
+    room.AutoEvent = d.autoEvent;
+    room.Title = d.title;
+    room.LabelX = d.labelX;
+    room.LabelY = d.labelY;
+    room.BadgeX = d.badgeX;
+    room.BadgeRow = d.badgeRow;
+    room.Bgm = d.bgm;
+    room.OutdoorLight = d.outdoorLight;
+    room.Look = d.look;
+    room.Backdrop = d.backdrop;
+    room.Layer[1] = d.layer1;
+    room.Layer[2] = d.layer2;
+    room.Surface = d.surface;
+    room.NearForeground = d.nearForeground;
+    room.Mirror = d.mirror;
+    room.ExitGround = 0;
+    room.PitDepth = 0;
+    room.WaterLevel = d.waterLevel;
+    room.HazardDepth = d.hazardDepth;
+    room.MaxEnemies = d.maxEnemies;
+    room.EnemyRefill = d.enemyRefill;
+    room.EncounterCount = d.encounterCount;
+    room.RespawnDelay = d.respawnDelay;
+    room.BossType = d.bossType;
+    room.ArenaLock = d.arenaLock;
+    for (int i = 1; i <= 5; ++i) room.PropLayer[static_cast<size_t>(i)] = 0;
+    for (int b = 1; b <= 20; ++b) room.HeightBox[static_cast<size_t>(b)].BoxHeight = 0;
+}
+
+void SetEncounters(modMAP::RoomRecord& room, std::span<const EncounterRow> rows) {
+    for (const EncounterRow& e : rows) {
+        int16_t type = e.type;
+        if (e.spread > 1) type = static_cast<int16_t>(type + vb::Int(vb::Rnd() * e.spread));
+        if (e.entry < 0 || static_cast<size_t>(e.entry) >= room.EncounterType.size()) continue;
+        room.EncounterType[static_cast<size_t>(e.entry)] = type;
+        room.EncounterPercent[static_cast<size_t>(e.entry)] = e.percent;
+    }
+}
+
+namespace {
+
+void SetIf(int16_t& field, int16_t value) {
+    if (value != kDefault) field = value;
+}
+void SetIf(std::string& field, const char* value) {
+    if (value) field = value;
+}
+
+void AddTile(int16_t layer, const TileRow& t) {
+    switch (t.how) {
+        case TileRow::How::None:
+            return;
+        case TileRow::How::PresetA:
+            modMAP::AddTilePresetA(layer, t.type, t.x, t.y);
+            return;
+        case TileRow::How::PresetB:
+            modMAP::AddTilePresetB(layer, t.type, t.x, t.y);
+            return;
+        case TileRow::How::Written:
+            modMAP::AddRoomTile(layer, t.picture, t.src.left, t.src.top, t.src.right, t.src.bottom, t.x, t.y);
+            return;
+    }
+}
+
+void PlaceProp(const PropRow& p) {
+    switch (p.how) {
+        case PropRow::How::None:
+            return;
+        case PropRow::How::KindA:
+        case PropRow::How::KindB:
+            if (p.how == PropRow::How::KindA) modMAP::PutPropPresetA(p.i, p.kind, p.x, p.drawY);
+            else modMAP::PutPropPresetB(p.i, p.kind, p.x, p.drawY);
+            if (p.lowerDepthBy != 0) {
+                int16_t& depth = modMAP::BuildRoom().PropDepth[static_cast<size_t>(p.i)];
+                depth = static_cast<int16_t>(depth - p.lowerDepthBy);
+            }
+            return;
+        case PropRow::How::Written:
+            modMAP::SetRoomProp(p.i, p.picture, p.src.left, p.src.top, p.src.right, p.src.bottom, p.x, p.depth,
+                                p.drawY);
+            return;
+    }
+}
+
+}  // namespace
+
+void BuildRoomRow(const RoomRow& r) {
+    modMAP::BuildCursorX = r.x;
+    modMAP::BuildCursorY = r.y;
+    modMAP::RoomRecord& room = modMAP::BuildRoom();
+    room.ExitUp = r.up;
+    room.ExitDown = r.down;
+    room.ExitLeft = r.left;
+    room.ExitRight = r.right;
+    const RoomFields& f = r.fields;
+    SetIf(room.Title, f.title);
+    SetIf(room.LabelX, f.labelX);
+    SetIf(room.Backdrop, f.backdrop);
+    SetIf(room.Layer[1], f.layer1);
+    SetIf(room.Layer[2], f.layer2);
+    SetIf(room.Bgm, f.bgm);
+    SetIf(room.BossType, f.bossType);
+    SetIf(room.MaxEnemies, f.maxEnemies);
+    SetIf(room.EnemyRefill, f.enemyRefill);
+    SetIf(room.EncounterCount, f.encounterCount);
+    SetIf(room.RespawnDelay, f.respawnDelay);
+    SetIf(room.AutoEvent, f.autoEvent);
+}
+
+void AddRoomGeometry(std::span<const PropRow> props, std::span<const TileRow> back, std::span<const TileRow> front,
+                     std::span<const BoxRow> boxes) {
+    for (const PropRow& p : props) PlaceProp(p);
+    for (const TileRow& t : back) AddTile(1, t);
+    for (const TileRow& t : front) AddTile(2, t);
+    for (const BoxRow& b : boxes)
+        if (b.used) modMAP::AddHeightBox(b.x0, b.x1, b.y0, b.y1, b.height);
+}
+
+}  // namespace MapFrame
