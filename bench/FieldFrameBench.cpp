@@ -55,6 +55,7 @@ struct Folder {
         for (int i = 0; i < 40; ++i) steps += "HY," + std::to_string(80 * (i % 10)) + ",0,80,128,-40,-128,3,-4,0\n";
         gamefs::WriteAtomic(dir / "stk" / "benchtrail.vrn", "HY,0,0,80,128,-40,-128,0,0,0\nZAN,9\n" + steps + "END\n");
         gamefs::WriteAtomic(dir / "stk" / "benchswing.vrn", "HY,0,0,80,128,-40,-128,0,0,0\n" + steps + "END\n");
+        benchsupport::LetFilesSettle();
     }
     ~Folder() {
         std::error_code ec;

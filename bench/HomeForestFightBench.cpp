@@ -42,6 +42,7 @@ bool MakeFolder() {
         gamefs::SetRoot(Folder());
         angouVOX::PrepareWorkFolders();
         angouVOX::DecryptDataFolders();
+        benchsupport::LetFilesSettle();
         return true;
     }();
     if (ready) gamefs::SetRoot(Folder());

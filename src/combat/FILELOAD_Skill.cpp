@@ -288,6 +288,8 @@ struct ParsedScript {
 
 std::unordered_map<std::string, std::unique_ptr<ParsedScript>> g_cache;
 SkillCacheCounts g_counts;
+// Scripts found missing: not looked for again until the folders change.
+gamefs::MissingNames g_missing;
 
 // FNV-1a, 64 bits.
 uint64_t HashOf(std::string_view bytes) {
@@ -343,6 +345,7 @@ ParsedScript* FindScript(std::string_view name) {
             return &e;
         }
     }
+    if (g_missing.Has(name)) return nullptr;
     const stdfs::path path = gamefs::Resolve("\\stk\\" + std::string(name) + ".vrn");
     // The stamps are taken before the read: a change after them shows at
     // the next load.
@@ -359,7 +362,10 @@ ParsedScript* FindScript(std::string_view name) {
             std::fprintf(stderr, "skill script: %s: %s, not read\n", path.string().c_str(),
                          gamefs::TooLargeReason(path, gamefs::limits::kSkillScript).c_str());
     }
-    if (!data) return nullptr;
+    if (!data) {
+        if (!stamped) g_missing.Add(name);  // no such file (or folder) at all
+        return nullptr;
+    }
     const uint64_t hash = HashOf(*data);
     std::unique_ptr<ParsedScript>& kept = g_cache[key];
     if (kept && kept->path == path && kept->size == data->size() && kept->hash == hash) {
@@ -824,6 +830,7 @@ const SkillCacheCounts& SkillScriptCacheCounts() { return g_counts; }
 
 void ClearSkillScriptCache() {
     g_cache.clear();
+    g_missing.Clear();
     g_counts = SkillCacheCounts{};
 }
 
