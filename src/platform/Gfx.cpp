@@ -19,6 +19,7 @@
 #include "platform/Blit.h"
 #include "platform/Files.h"
 #include "platform/PictureFile.h"
+#include "platform/WindowScale.h"
 
 namespace gfx {
 
@@ -54,19 +55,6 @@ Uint32 ScreenFormat() {
     return SDL_PIXELFORMAT_ARGB8888;
 }
 
-// The back buffer shown in the window: one upload, and the window cleared
-// only where the picture does not cover it (a window larger than the
-// picture, with its aspect kept).
-void ShowBackBuffer(const uint32_t* backBuffer) {
-    SDL_UpdateTexture(g_screen, nullptr, backBuffer, kScreenWidth * 4);
-    int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(g_renderer, &w, &h) != 0 || w != kScreenWidth || h != kScreenHeight) {
-        SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
-        SDL_RenderClear(g_renderer);
-    }
-    SDL_RenderCopy(g_renderer, g_screen, nullptr, nullptr);
-    SDL_RenderPresent(g_renderer);
-}
 }  // namespace
 
 // A picture in memory: ARGB pixels, row after row. Every drawing is done on
@@ -253,6 +241,15 @@ bool Init(const InitOptions& options, std::string* error) {
         y = desktop.y;
         w = desktop.w;
         h = desktop.h;
+    } else if (!options.headless) {
+        // A window the window manager can resize, opened at the whole-number
+        // scale of the settings that fits the desktop.
+        flags |= SDL_WINDOW_RESIZABLE;
+        SDL_Rect usable{0, 0, 0, 0};
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};
+        const int scale = FittingWindowScale(options.windowScale, usable.w, usable.h);
+        w = kScreenWidth * scale;
+        h = kScreenHeight * scale;
     }
     g_window = SDL_CreateWindow(options.title.c_str(), x, y, w, h, flags);
     if (!g_window) {
@@ -274,7 +271,6 @@ bool Init(const InitOptions& options, std::string* error) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
-    SDL_RenderSetLogicalSize(g_renderer, kScreenWidth, kScreenHeight);
     g_screen = SDL_CreateTexture(g_renderer, ScreenFormat(), SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
     if (!g_screen) {
         SetErr(error, std::string("cannot make the game's picture (SDL: ") + SDL_GetError() + ")");
@@ -437,6 +433,28 @@ void ClearRect(const Rect& rect, uint32_t argb) {
         std::fill(row + left, row + right, argb);
     }
 }
+
+namespace {
+// The back buffer shown in the window: one upload, scaled into the window
+// (or the screen) as it is now with the aspect kept, and the window cleared
+// only where the picture leaves it uncovered.
+void ShowBackBuffer(const uint32_t* backBuffer) {
+    SDL_UpdateTexture(g_screen, nullptr, backBuffer, kScreenWidth * 4);
+    int outputW = kScreenWidth, outputH = kScreenHeight;
+    if (SDL_GetRendererOutputSize(g_renderer, &outputW, &outputH) != 0) {
+        outputW = kScreenWidth;
+        outputH = kScreenHeight;
+    }
+    const Rect at = PicturePlacement(outputW, outputH);
+    if (at.Left > 0 || at.Top > 0 || at.Right < outputW || at.Bottom < outputH) {
+        SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(g_renderer);
+    }
+    const SDL_Rect dst{at.Left, at.Top, at.Right - at.Left, at.Bottom - at.Top};
+    SDL_RenderCopy(g_renderer, g_screen, nullptr, &dst);
+    SDL_RenderPresent(g_renderer);
+}
+}  // namespace
 
 void Present() {
     if (!g_renderer) return;

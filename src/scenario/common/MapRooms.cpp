@@ -61,6 +61,15 @@ void SetEncounters(modMAP::RoomRecord& room, std::span<const EncounterRow> rows)
     }
 }
 
+void SetDefaultRooms(int16_t firstX, int16_t firstY, const RoomDefaults& d, std::span<const EncounterRow> encounters) {
+    for (int x = firstX < 0 ? 0 : firstX; x <= 15; ++x)
+        for (int y = firstY < 0 ? 0 : firstY; y <= 15; ++y) {
+            modMAP::RoomRecord& room = modMAP::RoomGrid[static_cast<size_t>(x)][static_cast<size_t>(y)];
+            SetRoomDefaults(room, d);
+            SetEncounters(room, encounters);
+        }
+}
+
 namespace {
 
 void SetIf(int16_t& field, int16_t value) {
@@ -129,6 +138,7 @@ void BuildRoomRow(const RoomRow& r) {
     SetIf(room.EncounterCount, f.encounterCount);
     SetIf(room.RespawnDelay, f.respawnDelay);
     SetIf(room.AutoEvent, f.autoEvent);
+    SetIf(room.Mirror, f.mirror);
 }
 
 void AddRoomGeometry(std::span<const PropRow> props, std::span<const TileRow> back, std::span<const TileRow> front,

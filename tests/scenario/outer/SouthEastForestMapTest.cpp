@@ -9,7 +9,6 @@
 #include <array>
 #include <climits>
 #include <functional>
-#include <queue>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,6 +22,7 @@
 #include "platform/Basic.h"
 #include "platform/ConfigFile.h"
 #include "platform/Files.h"
+#include "scenario/common/RoomWays.h"
 #include "support/Headless.h"
 
 namespace {
@@ -216,17 +216,8 @@ TEST_F(SouthEastForestMap, TheCactusBlinksByTheLeadersLevel) {
 
 // ---- the rooms ----
 
-struct Way {
-    int dx, dy;
-    int16_t RoomRecord::*exit;
-    int16_t RoomRecord::*back;
-};
-const Way kWays[] = {
-    {0, -1, &RoomRecord::ExitUp, &RoomRecord::ExitDown},
-    {0, 1, &RoomRecord::ExitDown, &RoomRecord::ExitUp},
-    {-1, 0, &RoomRecord::ExitLeft, &RoomRecord::ExitRight},
-    {1, 0, &RoomRecord::ExitRight, &RoomRecord::ExitLeft},
-};
+using maptest::kWays;
+using maptest::Way;
 bool Inside(int x, int y) { return x >= 1 && x <= 5 && y >= 1 && y <= 5; }
 
 TEST_F(SouthEastForestMap, EveryPassageIsMatchedAndEveryRoomReachableFromTheWayIn) {
@@ -250,22 +241,15 @@ TEST_F(SouthEastForestMap, EveryPassageIsMatchedAndEveryRoomReachableFromTheWayI
                     leaving.push_back(std::to_string(x) + std::to_string(y) + std::to_string(w.dx) + std::to_string(w.dy));
                 } else {
                     EXPECT_EQ(e, 0);
-                    if (Inside(nx, ny)) EXPECT_EQ(Room(nx, ny).*w.back, 0);
+                    if (Inside(nx, ny)) {
+                        EXPECT_EQ(Room(nx, ny).*w.back, 0);
+                    }
                 }
             }
     EXPECT_EQ(passages, 2 * 24);  // 24 passages, each from both sides
     EXPECT_EQ(leaving, (std::vector<std::string>{"110-1", "5501"})) << "(1,1) up and (5,5) down";
 
-    std::set<std::pair<int, int>> seen = {{1, 1}};
-    std::queue<std::pair<int, int>> todo;
-    todo.push({1, 1});
-    while (!todo.empty()) {
-        auto [x, y] = todo.front();
-        todo.pop();
-        for (const Way& w : kWays)
-            if (Room(x, y).*w.exit == 1 && seen.insert({x + w.dx, y + w.dy}).second) todo.push({x + w.dx, y + w.dy});
-    }
-    EXPECT_EQ(seen.size(), 25u);
+    EXPECT_EQ(maptest::ReachableFrom(1, 1).size(), 25u);
 }
 
 // A one-room module for the wasteland: its way in from the forest leads
