@@ -90,7 +90,7 @@ TEST_F(MapBuilding, ClearsVisitedMarksAndDropsThenRunsTheModule) {
 }
 
 TEST_F(MapBuilding, AMapWithoutModuleOrNumberBuildsNothing) {
-    for (int16_t n : {int16_t{8}, int16_t{12}, int16_t{0}, int16_t{99}}) {
+    for (int16_t n : {int16_t{10}, int16_t{12}, int16_t{0}, int16_t{99}}) {
         MapName = "前の地図";
         RoomGrid[2][2].Visited = 1;
         RoomGrid[2][2].Title = "前の部屋";
