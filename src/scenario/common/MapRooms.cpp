@@ -139,6 +139,7 @@ void BuildRoomRow(const RoomRow& r) {
     SetIf(room.RespawnDelay, f.respawnDelay);
     SetIf(room.AutoEvent, f.autoEvent);
     SetIf(room.Mirror, f.mirror);
+    SetIf(room.PitDepth, f.pitDepth);
 }
 
 void AddRoomGeometry(std::span<const PropRow> props, std::span<const TileRow> back, std::span<const TileRow> front,

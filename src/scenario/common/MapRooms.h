@@ -82,6 +82,7 @@ struct RoomFields {
     int16_t respawnDelay = kDefault;
     int16_t autoEvent = kDefault;
     int16_t mirror = kDefault;
+    int16_t pitDepth = kDefault;
 };
 
 struct RoomRow {
