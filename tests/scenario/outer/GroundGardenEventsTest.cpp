@@ -12,6 +12,7 @@
 #include "scenario/home/HomeForestEventsFixture.h"
 #include "scenario/home/dataMAP1.h"
 #include "scenario/outer/dataMAP6.h"
+#include "scenario/outer/dataMAP10.h"
 #include "support/Headless.h"
 
 namespace {
@@ -110,6 +111,38 @@ TEST_F(GroundGardenEvents, ScenesShowTiaWhoeverLeads) {
                 }
             }
         }
+    }
+}
+
+// The light garden's dispatcher: the ground garden's arrival in (8, 1)
+// while the counter is below 3; other rooms keep EventResult.
+TEST_F(GroundGardenEvents, LightGardenDispatcherByRoomAndGardenCounter) {
+    modMAP::MapName = "光外庭";
+    struct Case {
+        int16_t x, y, counter;
+        bool plays;
+        int16_t counterAfter, result;
+    };
+    const Case cases[] = {
+        {8, 1, 0, true, 3, 0},  {8, 1, 2, true, 3, 0},  {8, 1, 3, false, 3, -1}, {8, 1, 4, false, 4, -1},
+        {1, 4, 0, false, 0, 0}, {8, 4, 2, false, 2, 0}, {0, 3, 0, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "room (" << c.x << "," << c.y << ") counter " << c.counter);
+        ClearQueue();
+        modMAP::RoomX = c.x;
+        modMAP::RoomY = c.y;
+        hensu::ProgressCounters[3] = c.counter;
+        modMAP::EventResult = 0;
+        int16_t trigger = 3;
+        dataMAP10::MapEvent(trigger);
+        if (c.plays) {
+            EXPECT_EQ(Listing(), kArrival);
+        } else {
+            EXPECT_EQ(dataMAP1::EventQueue[1].Kind, 99) << "nothing written";
+        }
+        EXPECT_EQ(hensu::ProgressCounters[3], c.counterAfter);
+        EXPECT_EQ(modMAP::EventResult, c.result);
     }
 }
 
