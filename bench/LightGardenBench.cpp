@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <vector>
 
 #include "BenchSupport.h"
 #include "combat/ActorSlots.h"
@@ -15,38 +14,26 @@
 #include "gamedata/DATAWEPITEM.h"
 #include "gamedata/FILESYSTEM.h"
 #include "gamedata/hensu.h"
-#include "platform/DX3DM.h"
-#include "platform/Files.h"
-#include "platform/Gfx.h"
 
 namespace {
 
-namespace stdfs = std::filesystem;
 using namespace ActorSlots;
 
 bool MakeFolder() {
-    static const stdfs::path folder = stdfs::temp_directory_path() / "temples-bench-light-garden";
-    static bool ready = [] {
-        if (!benchsupport::OpenBenchDevice()) return false;
-        stdfs::remove_all(folder);
-        const stdfs::path pictures = folder / "bcag" / "cgc";
-        if (!gamefs::MakeDirs(pictures)) return false;
-        if (!gamefs::MakeDirs(folder / "SAVE" / "MAP" / "dat-1")) return false;
-        for (const char* name : {"ZI-sinO1.vbg", "SU-sin01.vbg"}) {
-            std::vector<uint32_t> px(1024 * 512, 0xFF406090u);
-            if (!gfx::SavePng(pictures / name, px, 1024, 512, false)) return false;
-        }
-        for (const char* name : {"SH-sin1.vbn", "SH-sin12.vbn"}) {
-            std::vector<uint32_t> px(1024 * 1024, 0xFF608040u);
-            if (!gfx::SavePng(pictures / name, px, 1024, 1024, false)) return false;
-        }
-        return true;
-    }();
-    if (!ready) return false;
-    gamefs::SetRoot(folder);
-    if (!DX3DM::BackdropTarget) DX3DM::BackdropTarget = gfx::CreateRenderTarget(1024, 512, "BackdropTarget");
-    if (!DX3DM::ForegroundTarget) DX3DM::ForegroundTarget = gfx::CreateRenderTarget(1024, 512, "ForegroundTarget");
-    return true;
+    static bool written = false;
+    constexpr benchsupport::FolderPicture kPictures[] = {
+        {"ZI-sinO1.vbg", 1024, 512, 0xFF406090u},
+        {"SU-sin01.vbg", 1024, 512, 0xC04070B0u},
+        {"SH-sin1.vbn", 1024, 1024, 0xFF608040u},
+        {"SH-sin12.vbn", 1024, 1024, 0x80608040u},
+    };
+    // the sheets of the room's region's kinds
+    constexpr benchsupport::FolderPicture kSheets[] = {
+        {"zgob1.vnn", 512, 128, 0xFFC08060u},
+        {"zkob1.vnn", 512, 64, 0xFFC08060u},
+    };
+    return benchsupport::OpenMapFolder(std::filesystem::temp_directory_path() / "temples-bench-light-garden", written,
+                                       kPictures, kSheets);
 }
 
 void NewGame() {
@@ -55,18 +42,12 @@ void NewGame() {
     DATAWEPITEM::InitWeaponTable();
     hensu::LeaderIndex = 1;
     ActorTable[1].State = 1;
-    modMAP::RoomX = 1;
+    modMAP::RoomX = 1;  // entered from the forest: the odd look
     modMAP::RoomY = 4;
     for (std::string& name : modMAP::LayerNames) name.clear();
 }
 
-void EnterAt(int x, int y) {
-    modMAP::RoomX = static_cast<int16_t>(x);
-    modMAP::RoomY = static_cast<int16_t>(y);
-    ActorX[1] = 500;
-    ActorY[1] = 300;
-    modMAP::EnterRoom();
-}
+using benchsupport::EnterRoomAt;
 
 void BM_BuildLightGarden(benchmark::State& state) {
     if (!MakeFolder()) {
@@ -88,10 +69,10 @@ void BM_EnterTheLightGardensStatueRoom(benchmark::State& state) {
     modMAP::BuildMapByNumber(10);
     for (auto _ : state) {
         state.PauseTiming();
-        EnterAt(6, 1);
+        EnterRoomAt(6, 1);
         modMAP::RoomGrid[6][2].EnemiesLeft = 3;
         state.ResumeTiming();
-        EnterAt(6, 2);
+        EnterRoomAt(6, 2);
     }
     hensu::ResetGameState();
 }

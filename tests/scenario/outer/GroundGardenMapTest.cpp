@@ -21,6 +21,7 @@
 #include "platform/ConfigFile.h"
 #include "platform/Files.h"
 #include "scenario/common/RoomWays.h"
+#include "scenario/outer/GardenMapFixture.h"
 #include "support/Headless.h"
 
 namespace {
@@ -29,38 +30,7 @@ using modMAP::MonsterTypes;
 using modMAP::RoomGrid;
 using modMAP::RoomRecord;
 
-class GroundGardenMap : public ::testing::Test {
-protected:
-    void SetUp() override {
-        hensu::ResetGameState();
-        modMAP::ClearMapModuleReplacements();
-        savedDifficulty = ConfigFile::Difficulty;
-        ConfigFile::Difficulty = 1;
-        gamefs::MakeDirs(gamefs::Resolve("\\SAVE\\MAP\\dat-1\\"));
-        FILESYSTEM::InitCharacters();
-        hensu::LeaderIndex = 1;
-        vb::SetRndHook([this] { return rnd ? rnd() : 0.25f; });
-    }
-    void TearDown() override {
-        vb::SetRndHook({});
-        modMAP::ClearMapModuleReplacements();
-        ConfigFile::Difficulty = savedDifficulty;
-        hensu::ResetGameState();
-    }
-    static void Build() { modMAP::BuildMapByNumber(6); }
-    static const RoomRecord& Room(int x, int y) { return RoomGrid[x][y]; }
-    static bool SaveState() { return FILELOAD::SaveMapFile("MP6"); }
-    static void LeaderLevel(int16_t level) { FILESYSTEM::CastTable[1].Level = level; }
-    // The room's boxes laid over a grid of 777.
-    static void Heights(const RoomRecord& r) {
-        for (auto& column : modMAP::HeightGrid) column.fill(777);
-        modMAP::ApplyHeightBoxes(r);
-    }
-
-    testsupport::ScratchFolder folder;
-    std::function<float()> rnd;
-    int16_t savedDifficulty = 0;
-};
+using GroundGardenMap = gardentest::GardenMapTest<6>;
 
 modMAP::MonsterType Leftover() {
     modMAP::MonsterType m;
@@ -431,22 +401,7 @@ TEST_F(GroundGardenMap, FirstBuildItemsOnceAndTheHealingSpotAlways) {
         EXPECT_EQ(r.ItemY, i.itemY);
     }
     EXPECT_EQ(Room(0, 3).ItemClass, 18) << "the record book";
-    // the talisman taken, the spot used and the state saved
-    RoomGrid[8][4].ItemClass = 0;
-    RoomGrid[0][3].ItemClass = 0;
-    ASSERT_TRUE(SaveState());
-    LeaderLevel(30);
-    Build();
-    EXPECT_EQ(modMAP::MapLevel, 14);
-    EXPECT_EQ(Room(8, 4).ItemClass, 0) << "not placed again";
-    EXPECT_EQ(Room(2, 2).ItemClass, 17);
-    EXPECT_EQ(Room(0, 3).ItemClass, 18) << "the healing spot on every build";
-    // a saved level below 0 is computed again and places nothing
-    modMAP::MapLevel = -1;
-    ASSERT_TRUE(SaveState());
-    Build();
-    EXPECT_EQ(modMAP::MapLevel, 35);
-    EXPECT_EQ(Room(8, 4).ItemClass, 0);
+    ExpectItemsOnceAndSpotAlways({8, 4}, {2, 2}, {0, 3}, 14);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "platform/ConfigFile.h"
 #include "platform/Files.h"
 #include "scenario/common/RoomWays.h"
+#include "scenario/outer/GardenMapFixture.h"
 #include "scenario/outer/dataMAP10.h"
 #include "support/Headless.h"
 
@@ -34,37 +35,12 @@ using modMAP::MonsterTypes;
 using modMAP::RoomGrid;
 using modMAP::RoomRecord;
 
-class LightGardenMap : public ::testing::Test {
+class LightGardenMap : public gardentest::GardenMapTest<10> {
 protected:
     void SetUp() override {
-        hensu::ResetGameState();
-        modMAP::ClearMapModuleReplacements();
-        savedDifficulty = ConfigFile::Difficulty;
-        savedSimple = ConfigFile::SimpleLightTemple;
-        ConfigFile::Difficulty = 1;
-        ConfigFile::SimpleLightTemple = false;
-        gamefs::MakeDirs(gamefs::Resolve("\\SAVE\\MAP\\dat-1\\"));
-        FILESYSTEM::InitCharacters();
-        hensu::LeaderIndex = 1;
+        GardenMapTest::SetUp();
         modMAP::RoomX = 1;
         modMAP::RoomY = 4;
-        vb::SetRndHook([this] { return rnd ? rnd() : 0.25f; });
-    }
-    void TearDown() override {
-        vb::SetRndHook({});
-        modMAP::ClearMapModuleReplacements();
-        ConfigFile::Difficulty = savedDifficulty;
-        ConfigFile::SimpleLightTemple = savedSimple;
-        hensu::ResetGameState();
-    }
-    static void Build() { modMAP::BuildMapByNumber(10); }
-    static const RoomRecord& Room(int x, int y) { return RoomGrid[x][y]; }
-    static bool SaveState() { return FILELOAD::SaveMapFile("MP10"); }
-    static void LeaderLevel(int16_t level) { FILESYSTEM::CastTable[1].Level = level; }
-    static int16_t HeightAt(const RoomRecord& r, int column, int row) {
-        for (auto& c : modMAP::HeightGrid) c.fill(777);
-        modMAP::ApplyHeightBoxes(r);
-        return modMAP::HeightGrid[column][row];
     }
     // The props in use (slots 1 to 5) as a set.
     static std::set<int> Props(const RoomRecord& r) {
@@ -79,11 +55,6 @@ protected:
             if (r.TileX[static_cast<size_t>(i)] == x && r.TileY[static_cast<size_t>(i)] == y) return true;
         return false;
     }
-
-    testsupport::ScratchFolder folder;
-    std::function<float()> rnd;
-    int16_t savedDifficulty = 0;
-    bool savedSimple = false;
 };
 
 // ---- the monster table ----
@@ -517,19 +488,7 @@ TEST_F(LightGardenMap, FirstBuildItemsOnceAndTheHealingSpotAlways) {
         EXPECT_EQ(r.ItemY, 300);
         EXPECT_EQ(r.ItemPending, 0);
     }
-    RoomGrid[3][1].ItemClass = 0;
-    RoomGrid[4][2].ItemClass = 0;
-    ASSERT_TRUE(SaveState());
-    LeaderLevel(30);
-    Build();
-    EXPECT_EQ(modMAP::MapLevel, 25);
-    EXPECT_EQ(Room(3, 1).ItemClass, 0) << "not placed again";
-    EXPECT_EQ(Room(8, 5).ItemClass, 14);
-    EXPECT_EQ(Room(4, 2).ItemClass, 18) << "the healing spot on every build";
-    modMAP::MapLevel = -1;
-    ASSERT_TRUE(SaveState());
-    Build();
-    EXPECT_EQ(modMAP::MapLevel, 35);
+    ExpectItemsOnceAndSpotAlways({3, 1}, {8, 5}, {4, 2}, 25);
 }
 
 }  // namespace
