@@ -152,4 +152,15 @@ void AddRoomGeometry(std::span<const PropRow> props, std::span<const TileRow> ba
         if (b.used) modMAP::AddHeightBox(b.x0, b.x1, b.y0, b.y1, b.height);
 }
 
+void PlaceLyingItems(std::span<const LyingItemRow> items) {
+    for (const LyingItemRow& i : items) {
+        if (i.x < 0 || i.x >= modMAP::kGridSize || i.y < 0 || i.y >= modMAP::kGridSize) continue;
+        modMAP::RoomRecord& room = modMAP::RoomGrid[static_cast<size_t>(i.x)][static_cast<size_t>(i.y)];
+        room.ItemClass = i.itemClass;
+        room.ItemNumber = i.number;
+        room.ItemX = i.itemX;
+        room.ItemY = i.itemY;
+    }
+}
+
 }  // namespace MapFrame

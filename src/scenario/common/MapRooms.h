@@ -171,4 +171,15 @@ constexpr BoxRow B(int16_t x0, int16_t x1, int16_t y0, int16_t y1, int16_t heigh
 void AddRoomGeometry(std::span<const PropRow> props, std::span<const TileRow> back, std::span<const TileRow> front,
                      std::span<const BoxRow> boxes);
 
+// ---- items ----
+
+// An item lying in room (x, y) from the first entry: only its class,
+// number and place are written (the map's load has emptied the rest).
+struct LyingItemRow {
+    int16_t x, y;
+    int16_t itemClass, number;
+    int16_t itemX, itemY;
+};
+void PlaceLyingItems(std::span<const LyingItemRow> items);
+
 }  // namespace MapFrame

@@ -31,14 +31,10 @@ constexpr std::array<int16_t, 5> kHarpyGrowth = {33, 33, 33, 33, 50};
 constexpr std::array<int16_t, 5> kWyvernGrowth = {40, 15, 25, 40, 50};
 constexpr std::array<int16_t, 5> kWarded = {100, 100, 100, 100, 100};
 
-struct TypeRow {
-    int16_t type;
-    modMAP::MonsterRow row;  // besides its defaults: think range 100, spawned away from the leader
-};
-
-// In the order they are written. The second kobold writes its third drop
+// In the order they are written; besides their rows' defaults: spawned
+// away from the leader. The second kobold writes its third drop
 // twice, (6, 5, 30) then (6, 7, 22): the second stands.
-const TypeRow kTypes[] = {
+const MapFrame::MonsterTypeRow kTypes[] = {
     {5,
      {.name = "コボルド", .key = "zkob", .key2 = "zkob", .sizes = kSmall, .levelOffset = -3, .thinkRange = 100,
       .expBase = 2, .moneyBase = 20, .bonusBase = 2, .base = {15, 15, 10, 18, 300}, .growth = kPlainGrowth,
@@ -292,17 +288,12 @@ void BuildGardenRoom(const GardenRoom& r) {
 }
 
 // The first build's items, lying in their rooms from the first entry.
-struct ItemRow {
-    int16_t x, y;
-    int16_t itemClass, number;
-};
-constexpr int16_t kItemX = 510, kItemY = 300;
-constexpr ItemRow kItems[] = {
-    {8, 6, 17, 13},  // tia's technique book
-    {2, 4, 17, 15},  // cro's
-    {3, 1, 17, 16},  // liv's
-    {1, 5, 17, 17},  // ril's
-    {8, 5, 14, 18},  // Adam's leaf
+constexpr MapFrame::LyingItemRow kItems[] = {
+    {8, 6, 17, 13, 510, 300},  // tia's technique book
+    {2, 4, 17, 15, 510, 300},  // cro's
+    {3, 1, 17, 16, 510, 300},  // liv's
+    {1, 5, 17, 17, 510, 300},  // ril's
+    {8, 5, 14, 18, 510, 300},  // Adam's leaf
 };
 struct RoomAt {
     int16_t x, y;
@@ -311,12 +302,7 @@ constexpr RoomAt kHealingSpot = {4, 2};
 
 }  // namespace
 
-void SetMapMonsters() {
-    MapFrame::ClearFirstDrops();
-    MapFrame::SetPetTypes();
-    for (const TypeRow& r : kTypes) modMAP::SetMonsterRow(r.type, r.row);
-    MapFrame::ScaleByDifficulty(kHighestType);
-}
+void SetMapMonsters() { MapFrame::SetPetsAndTypes(kTypes, kHighestType); }
 
 void BuildMap() {
     MapFrame::StartMapBuild(kMapNumber);
@@ -328,13 +314,7 @@ void BuildMap() {
     for (const GardenRoom& r : kRooms) BuildGardenRoom(r);
 
     if (modMAP::ApplyEnemyLevelRule(kMapNumber, MapFrame::LeaderLevel())) {
-        for (const ItemRow& i : kItems) {
-            modMAP::RoomRecord& room = modMAP::RoomGrid[i.x][i.y];
-            room.ItemClass = i.itemClass;
-            room.ItemNumber = i.number;
-            room.ItemX = kItemX;
-            room.ItemY = kItemY;
-        }
+        MapFrame::PlaceLyingItems(kItems);
     }
     int16_t spotX = kHealingSpot.x, spotY = kHealingSpot.y;
     modMAP::SetRoomHealingSpot(spotX, spotY);

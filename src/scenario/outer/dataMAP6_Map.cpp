@@ -29,14 +29,10 @@ constexpr std::array<int16_t, 5> kJellyGrowth = {25, 25, 25, 25, 50};
 constexpr std::array<int16_t, 5> kGoblinGrowth = {50, 25, 25, 50, 50};
 constexpr std::array<int16_t, 5> kBossGrowth = {50, 25, 25, 30, 50};
 
-struct TypeRow {
-    int16_t type;
-    modMAP::MonsterRow row;  // besides its defaults: all element rates 1, no resistances, on the
-                             // ground, spawned away from the leader, think range 100
-};
-
-// In the order they are written; 10 to 14 are not written.
-const TypeRow kTypes[] = {
+// In the order they are written; 10 to 14 are not written. Besides their
+// rows' defaults: all element rates 1, no resistances, on the ground,
+// spawned away from the leader, think range 100.
+const MapFrame::MonsterTypeRow kTypes[] = {
     {5,
      {.name = "アイアンジェリー", .key = "zjfh", .key2 = "zjfi", .sizes = kJelly, .levelOffset = -3,
       .thinkRange = 100, .expBase = 3, .moneyBase = 25, .bonusBase = 4, .base = {15, 18, 15, 21, 80},
@@ -264,12 +260,7 @@ const Room kRooms[] = {
 
 // The first build's items: four lying in their rooms from the first entry,
 // two released when their rooms are cleared.
-struct ItemRow {
-    int16_t x, y;
-    int16_t itemClass, number;
-    int16_t itemX, itemY;
-};
-constexpr ItemRow kLyingItems[] = {
+constexpr MapFrame::LyingItemRow kLyingItems[] = {
     {2, 2, 17, 17, 512, 280},  // ril's technique book
     {6, 3, 17, 13, 512, 280},  // tia's technique book
     {8, 4, 13, 4, 500, 220},   // the Gaia talisman
@@ -283,12 +274,7 @@ constexpr RoomAt kHealingSpot = {0, 3};
 
 }  // namespace
 
-void SetMapMonsters() {
-    MapFrame::ClearFirstDrops();
-    MapFrame::SetPetTypes();
-    for (const TypeRow& r : kTypes) modMAP::SetMonsterRow(r.type, r.row);
-    MapFrame::ScaleByDifficulty(kHighestType);
-}
+void SetMapMonsters() { MapFrame::SetPetsAndTypes(kTypes, kHighestType); }
 
 void BuildMap() {
     MapFrame::StartMapBuild(kMapNumber);
@@ -304,13 +290,7 @@ void BuildMap() {
     }
 
     if (modMAP::ApplyEnemyLevelRule(kMapNumber, MapFrame::LeaderLevel())) {
-        for (const ItemRow& i : kLyingItems) {
-            modMAP::RoomRecord& room = modMAP::RoomGrid[i.x][i.y];
-            room.ItemClass = i.itemClass;
-            room.ItemNumber = i.number;
-            room.ItemX = i.itemX;
-            room.ItemY = i.itemY;
-        }
+        MapFrame::PlaceLyingItems(kLyingItems);
         int16_t x = kSalveRoom.x, y = kSalveRoom.y;
         modMAP::SetRoomItem1(x, y);
         x = kAntidoteRoom.x;
