@@ -624,9 +624,10 @@ std::string AttackRow(int n) {
 void SaveMonsterScripts() {
     // the home forest's kinds, then the south-east forest's jaguar and its
     // lost creature (whose getting up is a scene's motion too)
-    // and the kinds the northern forests and the wasteland spawn besides
+    // and the kinds the northern forests, the wasteland and the temple
+    // gardens spawn besides
     for (const char* key : {"zjfh", "zant", "zmos", "zhop", "zinu", "zjab", "znek", "zbee", "zelk", "zsab", "zsac",
-                            "zgob", "zscc", "zsco", "zmil"}) {
+                            "zgob", "zscc", "zsco", "zmil", "zkob", "zhar", "zgri", "zwlp", "zwil", "zwyv"}) {
         const std::string k = key;
         WriteText("\\stk\\" + k + "kam1.vrn", Show(kStand1, 16) + Show(kStand2, 16) + "RET,0,0\r\n");
         WriteText("\\stk\\" + k + "sta1.vrn", Show(kStand1, 10) + "END\r\n");
@@ -863,6 +864,41 @@ void SaveWaterTempleFixtures() {
     }
     const std::string motion = Show(kStand1, 12) + Show(kStand2, 12) + "END\r\n";
     for (const char* name : {"tiawin1"}) WriteText(std::string("\\stk\\") + name + ".vrn", motion);
+}
+
+// The two temple gardens: the ground garden's backdrops (the maze, the rise,
+// the staircase head) and its layer, the light garden's backdrops, its
+// wall sheet, the bridge's sheet and the water surface. Placeholders, not
+// the game's own.
+void SaveGardenFixtures() {
+    const std::string folder = "\\bcag\\cgc\\";
+    const std::pair<const char*, uint32_t> backdrops[] = {
+        {"ZI-sinO1.vbg", Rgb(120, 150, 110)}, {"ZI-sin02.vbg", Rgb(130, 140, 110)},
+        {"ZI-sin03.vbg", Rgb(110, 110, 100)}, {"ZI-sinO4.vbg", Rgb(170, 170, 190)}};
+    for (const auto& [name, colour] : backdrops) {
+        Canvas c(1024, 512, colour);
+        c.Fill(0, 260, 1024, 512, Rgb(90, 140, 80));  // the lawn
+        for (int x = 0; x < 1024; x += 160) c.Fill(x, 60, x + 24, 260, Rgb(200, 200, 190));  // old columns
+        Save(folder + name, c);
+    }
+    for (const char* name : {"SH-sin1.vbn", "SH-sin2.vbn", "SH-sin12.vbn", "SH-sin13.vbn"}) {
+        Canvas c(1024, 1024);
+        const uint32_t stone = Rgb(170, 170, 160, 250), hedge = Rgb(60, 120, 60, 245);
+        c.Fill(520, 0, 904, 192, stone);     // a wall corner
+        c.Fill(520, 192, 904, 430, hedge);   // the lower corner and hedge
+        c.Fill(128, 0, 470, 292, stone);     // the long wall
+        c.Fill(905, 140, 1024, 582, stone);  // the side walls
+        c.Fill(905, 583, 1024, 1024, stone);
+        c.Fill(320, 820, 903, 1024, hedge);  // the near hedge
+        c.Fill(0, 542, 300, 970, stone);     // the arches
+        c.Fill(382, 300, 520, 810, stone);   // a statue, a pillar
+        Save(folder + name, c);
+    }
+    {
+        Canvas c(1024, 512, Rgb(60, 110, 170, 200));
+        for (int y = 0; y < 512; y += 32) c.Fill(0, y, 1024, y + 4, Rgb(150, 190, 230, 200));  // ripples
+        Save(folder + "SU-sin01.vbg", c);
+    }
 }
 
 void SaveOpeningFixtures() {
@@ -1191,6 +1227,7 @@ int main(int argc, char** argv) {
     SaveSouthEastForestFixtures();
     SaveNorthForestsAndWastelandFixtures();
     SaveWaterTempleFixtures();
+    SaveGardenFixtures();
     SaveRecollectionFixtures();
 
     DX3DM::ReleaseDirectX();

@@ -105,6 +105,13 @@ void SetPlacedActorType(const PlacedActorRow& r) {
     m.Floating = r.floating;
 }
 
+void SetPetsAndTypes(std::span<const MonsterTypeRow> rows, int16_t highestType) {
+    ClearFirstDrops();
+    SetPetTypes();
+    for (const MonsterTypeRow& r : rows) modMAP::SetMonsterRow(r.type, r.row);
+    ScaleByDifficulty(highestType);
+}
+
 void ScaleByDifficulty(int16_t highestType, LevelShift shift) {
     const int16_t d = ConfigFile::Difficulty;
     if (d < 0 || d >= static_cast<int16_t>(std::size(kScaling))) return;

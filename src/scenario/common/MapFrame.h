@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "field/modMAP.h"
 #include "gamedata/hensu.h"
 
 namespace MapFrame {
@@ -22,6 +23,16 @@ void ClearFirstDrops();
 // The four small creatures in types 1 to 4 (dog, butterfly, cat, sheep), in
 // that order: the maps whose types 1 to 4 are not their own monsters.
 void SetPetTypes();
+
+// A map's own monster type: its number and its row.
+struct MonsterTypeRow {
+    int16_t type;
+    modMAP::MonsterRow row;
+};
+// The whole table of a map whose types 1 to 4 are the pets: drop 1 of
+// types 1 to 20 emptied, the pets, the rows in order, then the difficulty's
+// scaling of types 1 to highestType.
+void SetPetsAndTypes(std::span<const MonsterTypeRow> rows, int16_t highestType);
 
 // A type that is only an event actor placed by a room or a scene (a sign,
 // a marker, a person a map stands in its rooms): its names and sizes, no

@@ -140,6 +140,7 @@ void BuildRoomRow(const RoomRow& r) {
     SetIf(room.RespawnDelay, f.respawnDelay);
     SetIf(room.AutoEvent, f.autoEvent);
     SetIf(room.Mirror, f.mirror);
+    SetIf(room.PitDepth, f.pitDepth);
 }
 
 void AddRoomGeometry(std::span<const PropRow> props, std::span<const TileRow> back, std::span<const TileRow> front,
@@ -172,6 +173,7 @@ void BuildLetterRooms(std::span<const LetterRoom> rooms, std::span<const RoomGeo
 
 void PlaceLyingItems(std::span<const LyingItemRow> items) {
     for (const LyingItemRow& i : items) {
+        if (i.x < 0 || i.x >= modMAP::kGridSize || i.y < 0 || i.y >= modMAP::kGridSize) continue;
         modMAP::RoomRecord& room = modMAP::RoomGrid[static_cast<size_t>(i.x)][static_cast<size_t>(i.y)];
         room.ItemClass = i.itemClass;
         room.ItemNumber = i.number;

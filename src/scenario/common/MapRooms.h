@@ -83,6 +83,7 @@ struct RoomFields {
     int16_t respawnDelay = kDefault;
     int16_t autoEvent = kDefault;
     int16_t mirror = kDefault;
+    int16_t pitDepth = kDefault;
 };
 
 struct RoomRow {
@@ -199,7 +200,9 @@ void BuildLetterRooms(std::span<const LetterRoom> rooms, std::span<const RoomGeo
 
 // ---- first-build items ----
 
-// An item written word by word: it lies in its room from the first entry.
+// An item lying in room (x, y) from the first entry: only its class,
+// number and place are written (the map's load has emptied the rest); a
+// row outside the grid is skipped.
 struct LyingItemRow {
     int16_t x, y;
     int16_t itemClass, number;
