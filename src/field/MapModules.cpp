@@ -17,13 +17,13 @@ namespace {
 // One row per map number that a module builds: monsters, builder, event
 // dispatcher, room-entry hook (nullptr where the module has none).
 //     {1, {dataMAP1::SetMapMonsters, dataMAP1::BuildMap, dataMAP1::MapEvent, dataMAP1::RoomEnterHook}},
-//     {24, {dataMAP_TI::SetMapMonsters, dataMAP_TI::BuildMap24, nullptr, nullptr}},
+//     {24, {dataMAP_TI::SetMapMonsters, dataMAP_TI::BuildMap24, dataMAP_TI::MapEvent, dataMAP_TI::RoomEnterHook}},
 const std::vector<MapModuleRow> kMapModules = {
     {1, {dataMAP1::SetMapMonsters, dataMAP1::BuildMap, dataMAP1::MapEvent, dataMAP1::RoomEnterHook}},
     {4, {dataMAP4::SetMapMonsters, dataMAP4::BuildMap, dataMAP4::MapEvent, dataMAP4::RoomEnterHook}},
-    {24, {dataMAP_TI::SetMapMonsters, dataMAP_TI::BuildMap24, nullptr, nullptr}},
-    {25, {dataMAP_TI::SetMapMonsters, dataMAP_TI::BuildMap25, nullptr, nullptr}},
-    {26, {dataMAP_TI::SetMapMonsters, dataMAP_TI::BuildMap26, nullptr, nullptr}},
+    {24, {dataMAP_TI::SetMapMonsters, dataMAP_TI::BuildMap24, dataMAP_TI::MapEvent, dataMAP_TI::RoomEnterHook}},
+    {25, {dataMAP_TI::SetMapMonsters, dataMAP_TI::BuildMap25, dataMAP_TI::MapEvent, dataMAP_TI::RoomEnterHook}},
+    {26, {dataMAP_TI::SetMapMonsters, dataMAP_TI::BuildMap26, dataMAP_TI::MapEvent, dataMAP_TI::RoomEnterHook}},
 };
 
 std::array<MapModule, kMapNumberCount> replacements{};

@@ -83,7 +83,7 @@ void ScaleByDifficulty(int16_t highestType, LevelShift shift) {
 
 // ---- the dispatcher ----
 
-bool RunEventRules(std::span<const EventRule> rules, int16_t trigger) {
+bool RunEventRules(std::span<const EventRule> rules, int16_t trigger, Unmatched unmatched) {
     bool queued = false;
     for (const EventRule& r : rules) {
         if (queued) break;
@@ -92,7 +92,7 @@ bool RunEventRules(std::span<const EventRule> rules, int16_t trigger) {
         if (r.queue) r.queue();
         queued = true;
     }
-    if (!queued) modMAP::EventResult = -1;
+    if (!queued && unmatched == Unmatched::Declines) modMAP::EventResult = -1;
     return queued;
 }
 

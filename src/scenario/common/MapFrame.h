@@ -57,10 +57,14 @@ struct EventRule {
     void (*queue)() = nullptr;
 };
 
+// What a call whose rules all fail does: decline (EventResult -1), or leave
+// EventResult as it is (a dispatcher that other maps' names reach, whose
+// -1 would drop the scene their own dispatcher queued).
+enum class Unmatched : int8_t { Declines, LeavesResultAlone };
 // The rules in order, each tried while nothing has been queued (the queued
 // mark); a call that queues nothing sets EventResult to -1, so no old scene
-// is played again. Returns whether a scene was queued.
-bool RunEventRules(std::span<const EventRule> rules, int16_t trigger);
+// is played again. Returns whether a rule ran.
+bool RunEventRules(std::span<const EventRule> rules, int16_t trigger, Unmatched unmatched = Unmatched::Declines);
 
 // ---- the scene shape ----
 // A scene writes its commands from entry 1 with a running number, only the
@@ -109,6 +113,15 @@ constexpr SceneLine LeaderMotion(const char* name) { return {7, 0, name}; }
 constexpr SceneLine CompanionMotion(const char* name) { return {18, 0, name}; }
 constexpr SceneLine WaitFrames(int16_t frames) { return {41, 0, "", frames}; }
 constexpr SceneLine CloseWindow(int16_t window) { return {static_cast<int16_t>(-window)}; }
+// Music, a sound, the music fading out over some milliseconds, the screen
+// fading to black, an actor of a slot moved to a place, the chapter
+// (progress counter 1) when the command plays.
+constexpr SceneLine Music(const char* name) { return {5, 0, name}; }
+constexpr SceneLine Sound(const char* name) { return {19, 0, name}; }
+constexpr SceneLine MusicDown(int16_t milliseconds) { return {15, 0, "", milliseconds}; }
+constexpr SceneLine FadeOut() { return {13}; }
+constexpr SceneLine MoveTo(int16_t slot, int16_t x, int16_t y) { return {206, slot, "", x, y}; }
+constexpr SceneLine Chapter(int16_t chapter) { return {16, 1, "", chapter}; }
 // The warp by place (command 47) with its code: only its kind and code are
 // written.
 constexpr SceneLine WarpByPlace(int16_t code) {
