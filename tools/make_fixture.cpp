@@ -283,7 +283,9 @@ void SaveMonsterScripts() {
     const std::string weakRow = "DAM,0,70,-30,30,-80,0,6,12,1,0,1,0.2,1,2,-2,";
     // the home forest's kinds, then the south-east forest's jaguar and its
     // lost creature (whose getting up is a scene's motion too)
-    for (const char* key : {"zjfh", "zant", "zmos", "zhop", "zinu", "zjab", "znek"}) {
+    for (const char* key : {"zjfh", "zant", "zmos", "zhop", "zinu", "zjab", "znek",
+                            // the ground temple's
+                            "zscc", "zskl", "zsll", "zssl", "zlic", "zmil", "zhip", "zdyu"}) {
         const std::string k = key;
         WriteText("\\stk\\" + k + "kam1.vrn", Show(kStand1, 16) + Show(kStand2, 16) + "RET,0,0\r\n");
         WriteText("\\stk\\" + k + "sta1.vrn", Show(kStand1, 10) + "END\r\n");
@@ -315,6 +317,10 @@ void SaveMonsterSheets() {
         // the south-east forest's: the sky jelly, the jaguars, the elk, the cactus
         {"zjfk", Rgb(120, 180, 240)}, {"zjag", Rgb(220, 170, 40)},  {"zelk", Rgb(150, 110, 70)},
         {"zsab", Rgb(70, 150, 80)},
+        // the ground temple's: scorpion, skulls, liches, myrmecoleo, hippogriff, dullahan
+        {"zscc", Rgb(170, 90, 40)},   {"zskl", Rgb(225, 220, 200)}, {"zsll", Rgb(205, 200, 180)},
+        {"zssl", Rgb(185, 180, 160)}, {"zlih", Rgb(120, 60, 160)},  {"zlii", Rgb(60, 40, 90)},
+        {"zmil", Rgb(200, 150, 60)},  {"zhip", Rgb(160, 140, 110)}, {"zdyu", Rgb(60, 70, 90)},
     };
     for (const auto& [key, colour] : keys) {
         Canvas c(512, 64);
@@ -425,6 +431,37 @@ void SaveSouthEastForestFixtures() {
     const std::string motion = Show(kStand1, 12) + Show(kStand2, 12) + "END\r\n";
     for (const char* name : {"tiacom1", "zinucom1", "zinucomB1", "zinuidom", "znekdow1", "znekcom1"})
         WriteText(std::string("\\stk\\") + name + ".vrn", motion);
+}
+
+// The ground temple: its backdrop, its layer picture (the walls, doorways,
+// stairs, pits, doors and switch its rooms cut out as tiles, and the
+// pedestal), the lower floors' second layer, the doors' sound, the scenes'
+// sound and motions. Placeholders, not the game's own.
+void SaveGroundTempleFixtures() {
+    {
+        Canvas c(1024, 512);
+        for (int y = 0; y < 512; ++y) c.Fill(0, y, 1024, y + 1, Rgb(70 + y / 10, 55 + y / 12, 40 + y / 14));
+        for (int x = 0; x < 1024; x += 128) c.Fill(x, 0, x + 6, 300, Rgb(50, 40, 30));
+        Save("\\bcag\\cgc\\ZI-sinI1.vbg", c);
+    }
+    {
+        Canvas c(1024, 1024);
+        c.Fill(0, 0, 1024, 1024, Rgb(120, 100, 70, 250));  // stone everywhere the tiles cut
+        for (int y = 0; y < 1024; y += 32) c.Fill(0, y, 1024, y + 2, Rgb(80, 65, 45));
+        c.Fill(560, 0, 750, 166, Rgb(200, 180, 120, 250));  // the pedestal
+        c.Ellipse(655, 60, 40, 40, Rgb(240, 230, 170));
+        Save("\\bcag\\cgc\\SH-sinI4.vbn", c);
+    }
+    for (const auto& [name, tint] : {std::pair{"ZI-sinI2.vbg", Rgb(100, 80, 60, 200)},
+                                     std::pair{"ZI-sinI3.vbg", Rgb(70, 60, 80, 200)}}) {
+        Canvas c(1024, 512);
+        c.Fill(0, 0, 1024, 60, tint);
+        c.Fill(0, 440, 1024, 512, tint);
+        Save(std::string("\\bcag\\cgc\\") + name, c);
+    }
+    for (const char* name : {"dl1", "flash2"}) WriteText(std::string("\\def\\") + name + ".vrw", SilentWave());
+    const std::string motion = Show(kStand1, 12) + "END\r\n";
+    for (const char* name : {"tiawin1"}) WriteText(std::string("\\stk\\") + name + ".vrn", motion);
 }
 
 void SaveOpeningFixtures() {
@@ -735,6 +772,7 @@ int main(int argc, char** argv) {
     SaveEffects();
     SaveOpeningFixtures();
     SaveSouthEastForestFixtures();
+    SaveGroundTempleFixtures();
     SaveRecollectionFixtures();
 
     DX3DM::ReleaseDirectX();
