@@ -78,6 +78,25 @@ protected:
         return done;
     }
 
+    // Walks the leader toward (x, y) one pass at a time until `done` holds
+    // (or, with `stopThere`, until the leader is there).
+    template <typename Done>
+    static bool WalkTowards(float x, float y, Done done, int passes = 600, bool stopThere = false) {
+        using ActorSlots::ActorX;
+        using ActorSlots::ActorY;
+        for (int p = 0; p < passes && !done(); ++p) {
+            const float dx = x - ActorX[1], dy = y - ActorY[1];
+            if (stopThere && dx >= -8 && dx <= 8 && dy >= -6 && dy <= 6) break;
+            sys::InjectKey(sys::VK_UP, dy < -6);
+            sys::InjectKey(sys::VK_DOWN, dy > 6);
+            sys::InjectKey(sys::VK_LEFT, dx < -8);
+            sys::InjectKey(sys::VK_RIGHT, dx > 8);
+            FormVM::RendPass();
+        }
+        sys::ClearInjectedKeys();
+        return done();
+    }
+
     static void Tap(int vk) {
         sys::InjectKey(vk, true);
         FormVM::RendPass();

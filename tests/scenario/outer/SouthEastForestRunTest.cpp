@@ -50,20 +50,6 @@ protected:
         modMAP::EnterRoom();
         Passes(70);
     }
-    // Walks the leader toward (x, y) until `done` holds.
-    template <typename Done>
-    static bool WalkTowards(float x, float y, Done done, int passes = 600) {
-        for (int p = 0; p < passes && !done(); ++p) {
-            const float dx = x - ActorX[1], dy = y - ActorY[1];
-            sys::InjectKey(sys::VK_UP, dy < -6);
-            sys::InjectKey(sys::VK_DOWN, dy > 6);
-            sys::InjectKey(sys::VK_LEFT, dx < -8);
-            sys::InjectKey(sys::VK_RIGHT, dx > 8);
-            FormVM::RendPass();
-        }
-        sys::ClearInjectedKeys();
-        return done();
-    }
     // Walks the leader toward the actor in the slot one pass at a time, and
     // taps the attack key when `attack` and it is close; until `done` holds.
     template <typename Done>

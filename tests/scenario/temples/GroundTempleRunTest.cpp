@@ -4,7 +4,6 @@
 // round to the stairs of (5, 5), down to floor 2 and back up; on floor 3
 // the guardian's scene locks its room, and the pedestal touched sets the
 // chapter, takes the staff and plays the recollection back into the room.
-#include <cmath>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -60,21 +59,6 @@ protected:
         for (auto& column : modMAP::RoomGrid)
             for (modMAP::RoomRecord& room : column) room.EnemiesLeft = 0;
     }
-    // Walks toward (x, y) until `done` holds or the leader is there.
-    template <typename Done>
-    static bool WalkTowards(float x, float y, Done done, int passes = 600) {
-        for (int p = 0; p < passes && !done(); ++p) {
-            const float dx = x - ActorX[1], dy = y - ActorY[1];
-            if (std::fabs(dx) <= 8 && std::fabs(dy) <= 6) break;
-            sys::InjectKey(sys::VK_UP, dy < -6);
-            sys::InjectKey(sys::VK_DOWN, dy > 6);
-            sys::InjectKey(sys::VK_LEFT, dx < -8);
-            sys::InjectKey(sys::VK_RIGHT, dx > 8);
-            FormVM::RendPass();
-        }
-        sys::ClearInjectedKeys();
-        return done();
-    }
     // Out of the room through its edge toward `vk` (the side's middle, or
     // the doorway): the leader lines up, then walks on, jumping now and
     // then for the stairs, until the room changes; through the entry's fade.
@@ -82,7 +66,7 @@ protected:
         const Place from = Here();
         auto moved = [from] { return Here() != from; };
         const bool side = vk == sys::VK_LEFT || vk == sys::VK_RIGHT;
-        WalkTowards(side ? ActorX[1] : 512.0f, side ? 280.0f : ActorY[1], moved);
+        WalkTowards(side ? ActorX[1] : 512.0f, side ? 280.0f : ActorY[1], moved, 600, true);
         for (int p = 0; p < 900 && !moved(); ++p) {
             sys::InjectKey(vk, true);
             sys::InjectKey(sys::VK_SPACE, side && p % 24 < 6);
