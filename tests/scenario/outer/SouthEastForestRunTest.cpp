@@ -50,27 +50,6 @@ protected:
         modMAP::EnterRoom();
         Passes(70);
     }
-    // Walks the leader toward the actor in the slot one pass at a time, and
-    // taps the attack key when `attack` and it is close; until `done` holds.
-    template <typename Done>
-    static bool WalkTo(int slot, bool attack, Done done, int passes = 1500) {
-        for (int p = 0; p < passes; ++p) {
-            if (done()) {
-                sys::ClearInjectedKeys();
-                return true;
-            }
-            const float dx = ActorX[slot] - ActorX[1], dy = ActorY[slot] - ActorY[1];
-            const bool close = std::fabs(dx) < 100 && std::fabs(dy) < 14;
-            sys::InjectKey(sys::VK_LEFT, !close && dx < -8);
-            sys::InjectKey(sys::VK_RIGHT, !close && dx > 8);
-            sys::InjectKey(sys::VK_UP, std::fabs(dy) >= 6 && dy < 0);
-            sys::InjectKey(sys::VK_DOWN, std::fabs(dy) >= 6 && dy > 0);
-            sys::InjectKey('Z', attack && close && p % 8 < 2);
-            FormVM::RendPass();
-        }
-        sys::ClearInjectedKeys();
-        return done();
-    }
 };
 
 TEST_F(SouthEastForestRun, InChapterTwoTheWayInTurnsThePartyBackHome) {

@@ -3,13 +3,15 @@
 // from floor 1's entrance with one key through the locked door of (3, 4),
 // round to the stairs of (5, 5), down to floor 2 and back up; on floor 3
 // the guardian's scene locks its room, and the pedestal touched sets the
-// chapter, takes the staff and plays the recollection back into the room.
+// chapter, takes the staff and plays the recollection back into the room
+// once the guardian (its hit points lowered) has fallen.
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "scenario/home/HomeForestRunFixture.h"
 
+#include "actors/gameMain.h"
 #include "combat/ActorSlots.h"
 #include "field/modMAP.h"
 #include "gamedata/DATAWEPITEM.h"
@@ -136,8 +138,21 @@ TEST_F(GroundTempleRun, TheGuardianLocksItsRoomAndThePedestalTakesTheStaff) {
     EXPECT_EQ(ActorTable[5].Key, "zhip");
     PlayScene(true);
     EXPECT_EQ(modMAP::CurrentRoom().ArenaLock, 1) << "the room locks as an arena";
+    ASSERT_GT(ActorTable[5].MaxHp, 0);
 
-    EnterAt(26, 3, 4, 300, 260);
+    // the guardian alone (its escort sent away, no more coming), its hit
+    // points lowered: it falls, and the way on opens
+    Quiet();
+    for (int s = 6; s <= 10; ++s) ActorTable[s].State = StateFree;
+    ActorTable[5].Hp = 1;
+    ActorTable[1].Hp = ActorTable[1].MaxHp;
+    auto fallen = [] { return ActorTable[5].State == StateDying || ActorTable[5].State == StateFree; };
+    ASSERT_TRUE(WalkTo(5, true, fallen, 1500, 130))
+        << "the guardian falls; at " << ActorX[1] << "," << ActorY[1] << " it at " << ActorX[5] << "," << ActorY[5];
+    for (int p = 0; p < 300 && gameMain::EnemiesPresent != 0; ++p) FormVM::RendPass();
+    ASSERT_EQ(gameMain::EnemiesPresent, 0);
+    ASSERT_TRUE(Cross(sys::VK_RIGHT)) << "into the pedestal's room, at " << ActorX[1] << "," << ActorY[1];
+    ASSERT_EQ(Here(), (Place{"地神殿3", 3, 4}));
     ASSERT_EQ(ActorTable[5].Name, "台座");
     ASSERT_TRUE(WalkTowards(512, 260, [] { return hensu::TalkMode == 1; })) << "the pedestal touched at " << ActorX[1]
                                                                               << "," << ActorY[1];
