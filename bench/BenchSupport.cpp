@@ -1,6 +1,7 @@
 #include "BenchSupport.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,34 @@ void FillFightRoom(const std::filesystem::path& root, bool weapons) {
         ActorX[s] = static_cast<float>(150 + 140 * (s - 5));
         ActorTable[s].Facing = static_cast<int16_t>(s % 2);
     }
+}
+
+bool OpenMapFolder(const std::filesystem::path& folder, bool& written, std::span<const FolderPicture> pictures,
+                   std::span<const FolderPicture> sheets) {
+    if (!OpenBenchDevice()) return false;
+    if (!written) {
+        std::filesystem::remove_all(folder);
+        for (const auto& [where, list] : {std::pair{folder / "bcag" / "cgc", pictures}, {folder / "templ" / "ch", sheets}}) {
+            if (!gamefs::MakeDirs(where)) return false;
+            for (const FolderPicture& p : list) {
+                std::vector<uint32_t> px(static_cast<size_t>(p.w) * static_cast<size_t>(p.h), p.argb);
+                if (!gfx::SavePng(where / p.name, px, p.w, p.h, false)) return false;
+            }
+        }
+        written = true;
+    }
+    gamefs::SetRoot(folder);
+    if (!DX3DM::BackdropTarget) DX3DM::BackdropTarget = gfx::CreateRenderTarget(1024, 512, "BackdropTarget");
+    if (!DX3DM::ForegroundTarget) DX3DM::ForegroundTarget = gfx::CreateRenderTarget(1024, 512, "ForegroundTarget");
+    return true;
+}
+
+void EnterRoomAt(int x, int y) {
+    modMAP::RoomX = static_cast<int16_t>(x);
+    modMAP::RoomY = static_cast<int16_t>(y);
+    ActorSlots::ActorX[1] = 300;
+    ActorSlots::ActorY[1] = 300;
+    modMAP::EnterRoom();
 }
 
 }  // namespace benchsupport

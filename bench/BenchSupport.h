@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <cstdint>
+#include <span>
 
 namespace benchsupport {
 
@@ -41,5 +42,21 @@ bool OpenFightDevice();
 // slots 5 to 10, 140 px apart, every other one facing -x; `weapons` shows
 // their weapon pictures.
 void FillFightRoom(const std::filesystem::path& root, bool weapons);
+
+// A picture of one colour written into a map's bench folder.
+struct FolderPicture {
+    const char* name;
+    int w, h;
+    uint32_t argb;
+};
+// Opens the device, writes `folder` afresh with the room pictures (under
+// bcag/cgc) and the sheets and faces (under templ/ch), and makes it the game
+// folder with the backdrop and foreground targets. The folder is written by
+// the first call only: `written` is the caller's mark of it.
+bool OpenMapFolder(const std::filesystem::path& folder, bool& written, std::span<const FolderPicture> pictures,
+                   std::span<const FolderPicture> sheets);
+// Makes room (x, y) of the built map current, the leader at (300, 300), and
+// enters it.
+void EnterRoomAt(int x, int y);
 
 }  // namespace benchsupport

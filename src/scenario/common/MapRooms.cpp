@@ -35,6 +35,7 @@ void SetRoomDefaults(modMAP::RoomRecord& room, const RoomDefaults& d) {
     room.Layer[1] = d.layer1;
     room.Layer[2] = d.layer2;
     room.Surface = d.surface;
+    room.SurfaceScroll = d.surfaceScroll;
     room.NearForeground = d.nearForeground;
     room.Mirror = d.mirror;
     room.ExitGround = 0;
@@ -63,6 +64,15 @@ void SetEncounters(modMAP::RoomRecord& room, std::span<const EncounterRow> rows)
         room.EncounterType[static_cast<size_t>(e.entry)] = type;
         room.EncounterPercent[static_cast<size_t>(e.entry)] = e.percent;
     }
+}
+
+void SetDefaultRooms(int16_t firstX, int16_t firstY, const RoomDefaults& d, std::span<const EncounterRow> encounters) {
+    for (int x = firstX < 0 ? 0 : firstX; x <= 15; ++x)
+        for (int y = firstY < 0 ? 0 : firstY; y <= 15; ++y) {
+            modMAP::RoomRecord& room = modMAP::RoomGrid[static_cast<size_t>(x)][static_cast<size_t>(y)];
+            SetRoomDefaults(room, d);
+            SetEncounters(room, encounters);
+        }
 }
 
 namespace {
@@ -142,6 +152,7 @@ void SetRoomFields(modMAP::RoomRecord& room, const RoomFields& f) {
     SetIf(room.PitDepth, f.pitDepth);
     SetIf(room.HazardDepth, f.hazardDepth);
     SetIf(room.HazardInterval, f.hazardInterval);
+    SetIf(room.Mirror, f.mirror);
 }
 
 void AddRoomGeometry(std::span<const PropRow> props, std::span<const TileRow> back, std::span<const TileRow> front,

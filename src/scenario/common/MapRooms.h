@@ -39,6 +39,7 @@ struct RoomDefaults {
     const char* layer1 = "";
     const char* layer2 = "";
     const char* surface = "";
+    float surfaceScroll = 0;  // frames per one-pixel step of the surface
     int16_t nearForeground = 0;
     int16_t mirror = 0;
     int16_t waterLevel = 0;
@@ -65,6 +66,11 @@ struct EncounterRow {
 };
 void SetEncounters(modMAP::RoomRecord& room, std::span<const EncounterRow> rows);
 
+// The default loop: every room from column firstX and row firstY to 15, by
+// column and within it by row, gets the defaults and then the encounter
+// list (its draws made room by room as the loop reaches it).
+void SetDefaultRooms(int16_t firstX, int16_t firstY, const RoomDefaults& d, std::span<const EncounterRow> encounters);
+
 // ---- the rooms ----
 
 inline constexpr int16_t kDefault = INT16_MIN;  // the field keeps its default
@@ -89,6 +95,7 @@ struct RoomFields {
     int16_t pitDepth = kDefault;        // stairs down or a pit: falling below it leaves
     int16_t hazardDepth = kDefault;     // floor damage below this depth
     int16_t hazardInterval = kDefault;  // frames between two hits
+    int16_t mirror = kDefault;
 };
 
 struct RoomRow {

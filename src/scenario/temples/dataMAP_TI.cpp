@@ -140,23 +140,13 @@ void TouchDoor(const LockRow& door) {
 
 // ---- the dispatcher ----
 
-template <int16_t Map>
-bool OnFloor(int16_t) {
-    const FloorRow* floor = CurrentFloor();
-    return floor && floor->map == Map;
-}
-template <size_t I>
-bool OnDoorsFloor(int16_t trigger) {
-    const FloorRow* floor = CurrentFloor();
-    return floor && floor->map == kDoors[I].map;
-}
 template <size_t I>
 void TouchDoorOf() {
     TouchDoor(kDoors[I]);
 }
 template <size_t I>
 constexpr MapFrame::EventRule DoorRule() {
-    return {kDoors[I].x, kDoors[I].y, OnDoorsFloor<I>, TouchDoorOf<I>};
+    return {kDoors[I].x, kDoors[I].y, nullptr, TouchDoorOf<I>};
 }
 
 void PressSwitch() {
@@ -177,17 +167,22 @@ void MeetGuardian() {
     }
 }
 
-// room, the floor, what it does; at most one matches a room.
-constexpr MapFrame::EventRule kRules[] = {
+// Floor by floor (floor 2 has none), room and what it does; a room that no
+// rule names is left alone.
+constexpr MapFrame::EventRule kFloor1Rules[] = {
     DoorRule<0>(),
     DoorRule<1>(),
     DoorRule<2>(),
+    {kSwitchRoom.x, kSwitchRoom.y, nullptr, PressSwitch},
+};
+constexpr MapFrame::EventRule kFloor3Rules[] = {
     DoorRule<3>(),
     DoorRule<4>(),
-    {kSwitchRoom.x, kSwitchRoom.y, OnFloor<24>, PressSwitch},
-    {kPedestalRoom.x, kPedestalRoom.y, OnFloor<26>, TouchPedestal},
-    {kGuardianRoom.x, kGuardianRoom.y, OnFloor<26>, MeetGuardian},
+    {kPedestalRoom.x, kPedestalRoom.y, nullptr, TouchPedestal},
+    {kGuardianRoom.x, kGuardianRoom.y, nullptr, MeetGuardian},
 };
+static_assert(kDoors[0].map == 24 && kDoors[1].map == 24 && kDoors[2].map == 24, "floor 1's doors");
+static_assert(kDoors[3].map == 26 && kDoors[4].map == 26, "floor 3's doors");
 
 // ---- the hook ----
 
@@ -220,7 +215,10 @@ const FloorRow* CurrentFloor() {
 }
 
 void MapEvent(int16_t& trigger) {
-    MapFrame::RunEventRules(kRules, trigger, MapFrame::Unmatched::LeavesResultAlone);
+    const FloorRow* floor = CurrentFloor();
+    if (!floor) return;  // the garden, whose own dispatcher has run
+    if (floor->map == 24) MapFrame::RunEventRules(kFloor1Rules, trigger, MapFrame::OtherRooms::Keep);
+    if (floor->map == 26) MapFrame::RunEventRules(kFloor3Rules, trigger, MapFrame::OtherRooms::Keep);
 }
 
 void RoomEnterHook() {

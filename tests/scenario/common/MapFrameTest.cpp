@@ -208,4 +208,74 @@ TEST_F(MapFrameTest, EventRulesQueueTheFirstThatHoldsOrDecline) {
     }
 }
 
+// A rule that plays nothing ends the rules and declines; with OtherRooms::Keep
+// a room no rule names keeps the switchboard's EventResult, a named room
+// still declines when nothing is queued.
+TEST_F(MapFrameTest, RulesThatPlayNothingAndRoomsNoRuleNames) {
+    static constexpr MapFrame::EventRule kRules[] = {
+        {1, 1, TriggerSix, QueueA, false},
+        {1, 1, nullptr, QueueB},
+        {2, 1, TriggerSix, QueueC},
+    };
+    struct Case {
+        int16_t x, y, trigger;
+        MapFrame::OtherRooms others;
+        std::vector<int> fired;
+        bool queued;
+        int16_t result;
+    };
+    using enum MapFrame::OtherRooms;
+    const Case cases[] = {
+        {1, 1, 6, Keep, {1}, false, -1},   {1, 1, 0, Keep, {2}, true, 7},  {2, 1, 5, Keep, {}, false, -1},
+        {3, 3, 6, Keep, {}, false, 7},     {3, 3, 6, Decline, {}, false, -1},
+        {1, 1, 6, Decline, {1}, false, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " trigger " << c.trigger);
+        fired.clear();
+        modMAP::RoomX = c.x;
+        modMAP::RoomY = c.y;
+        modMAP::EventResult = 7;
+        EXPECT_EQ(MapFrame::RunEventRules(kRules, c.trigger, c.others), c.queued);
+        EXPECT_EQ(modMAP::EventResult, c.result);
+        EXPECT_EQ(fired, c.fired);
+    }
+}
+
+// Both kinds of event actor write their look and place; only the standing
+// one its stat bonus and element, only the plain one its empty rewards.
+TEST_F(MapFrameTest, EventActorsWriteOnlyTheirFields) {
+    for (modMAP::MonsterType& m : MonsterTypes) {
+        m.StatBonus = m.DefaultElement = m.Blink = 7;
+        m.MoneyBase = m.BaseHp = 7;
+    }
+    MapFrame::SetEventActorType({3, "sign", "non", "non", {1, 2, 3, 4, 5, 6}});
+    MapFrame::SetStandingActorType({4, "statue", "zst", "zst2", {6, 5, 4, 3, 2, 1}, "WB000", 1, 750, 290, 100, 0.6f, 15, 20, 2});
+    const modMAP::MonsterType &sign = MonsterTypes[3], &statue = MonsterTypes[4];
+    EXPECT_EQ(sign.Name, "sign");
+    EXPECT_EQ(sign.WeaponKey, "W000");
+    EXPECT_EQ(sign.Sizes[6], 6);
+    EXPECT_EQ(sign.ThinkRange, 1000);
+    EXPECT_EQ(sign.LevelOffset, 1);
+    EXPECT_EQ(sign.KnockbackResist, 1.0f);
+    EXPECT_EQ(sign.MoneyBase, 0);
+    EXPECT_EQ(sign.StatBonus, 7);
+    EXPECT_EQ(sign.DefaultElement, 7);
+    EXPECT_EQ(statue.Key2, "zst2");
+    EXPECT_EQ(statue.WeaponKey, "WB000");
+    EXPECT_EQ(statue.DrawStyle, 1);
+    EXPECT_EQ(statue.SpawnX, 750);
+    EXPECT_EQ(statue.SpawnY, 290);
+    EXPECT_EQ(statue.ThinkRange, 100);
+    EXPECT_EQ(statue.KnockbackResist, 0.6f);
+    EXPECT_EQ(statue.LevelOffset, 15);
+    EXPECT_EQ(statue.StatBonus, 20);
+    EXPECT_EQ(statue.DefaultElement, 2);
+    EXPECT_EQ(statue.MoneyBase, 7);
+    for (const modMAP::MonsterType* m : {&sign, &statue}) {
+        EXPECT_EQ(m->BaseHp, 7);
+        EXPECT_EQ(m->Blink, 7);
+    }
+}
+
 }  // namespace

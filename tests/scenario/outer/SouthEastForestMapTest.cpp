@@ -9,7 +9,6 @@
 #include <array>
 #include <climits>
 #include <functional>
-#include <queue>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,6 +22,8 @@
 #include "platform/Basic.h"
 #include "platform/ConfigFile.h"
 #include "platform/Files.h"
+#include "scenario/common/RoomWays.h"
+#include "scenario/outer/OuterMapFixture.h"
 #include "support/Headless.h"
 
 namespace {
@@ -31,32 +32,10 @@ using modMAP::MonsterTypes;
 using modMAP::RoomGrid;
 using modMAP::RoomRecord;
 
-class SouthEastForestMap : public ::testing::Test {
+// Map 4 on the outer maps' fixture.
+class SouthEastForestMap : public outertest::OuterMapTest {
 protected:
-    void SetUp() override {
-        hensu::ResetGameState();
-        modMAP::ClearMapModuleReplacements();
-        savedDifficulty = ConfigFile::Difficulty;
-        ConfigFile::Difficulty = 1;
-        gamefs::MakeDirs(gamefs::Resolve("\\SAVE\\MAP\\dat-1\\"));
-        FILESYSTEM::InitCharacters();
-        hensu::LeaderIndex = 1;
-        vb::SetRndHook([this] { return rnd ? rnd() : 0.25f; });
-    }
-    void TearDown() override {
-        vb::SetRndHook({});
-        modMAP::ClearMapModuleReplacements();
-        ConfigFile::Difficulty = savedDifficulty;
-        hensu::ResetGameState();
-    }
-    static void Build() { modMAP::BuildMapByNumber(4); }
-    static const RoomRecord& Room(int x, int y) { return RoomGrid[x][y]; }
-    static bool SaveState() { return FILELOAD::SaveMapFile("MP4"); }
-    static void LeaderLevel(int16_t level) { FILESYSTEM::CastTable[1].Level = level; }
-
-    testsupport::ScratchFolder folder;
-    std::function<float()> rnd;
-    int16_t savedDifficulty = 0;
+    SouthEastForestMap() : OuterMapTest(4) {}
 };
 
 // ---- the monster table ----
@@ -96,18 +75,7 @@ const TypeCase kTypes[] = {
      {{15, 4, 1000}}},
 };
 
-modMAP::MonsterType Leftover() {
-    modMAP::MonsterType m;
-    m.Name = m.Key = m.Key2 = "old";
-    m.ThinkRange = 70;
-    m.BaseHp = 700;
-    m.LevelOffset = 7;
-    m.Blink = m.Evade = m.Floating = 7;
-    m.DropClass.fill(7);
-    m.DropNumber.fill(7);
-    m.DropChance.fill(7);
-    return m;
-}
+using outertest::Leftover;
 
 TEST_F(SouthEastForestMap, MonsterTypesAreTheirRowsOverThePreviousMapsValues) {
     MonsterTypes.fill(Leftover());
@@ -216,17 +184,8 @@ TEST_F(SouthEastForestMap, TheCactusBlinksByTheLeadersLevel) {
 
 // ---- the rooms ----
 
-struct Way {
-    int dx, dy;
-    int16_t RoomRecord::*exit;
-    int16_t RoomRecord::*back;
-};
-const Way kWays[] = {
-    {0, -1, &RoomRecord::ExitUp, &RoomRecord::ExitDown},
-    {0, 1, &RoomRecord::ExitDown, &RoomRecord::ExitUp},
-    {-1, 0, &RoomRecord::ExitLeft, &RoomRecord::ExitRight},
-    {1, 0, &RoomRecord::ExitRight, &RoomRecord::ExitLeft},
-};
+using maptest::kWays;
+using maptest::Way;
 bool Inside(int x, int y) { return x >= 1 && x <= 5 && y >= 1 && y <= 5; }
 
 TEST_F(SouthEastForestMap, EveryPassageIsMatchedAndEveryRoomReachableFromTheWayIn) {
@@ -258,16 +217,7 @@ TEST_F(SouthEastForestMap, EveryPassageIsMatchedAndEveryRoomReachableFromTheWayI
     EXPECT_EQ(passages, 2 * 24);  // 24 passages, each from both sides
     EXPECT_EQ(leaving, (std::vector<std::string>{"110-1", "5501"})) << "(1,1) up and (5,5) down";
 
-    std::set<std::pair<int, int>> seen = {{1, 1}};
-    std::queue<std::pair<int, int>> todo;
-    todo.push({1, 1});
-    while (!todo.empty()) {
-        auto [x, y] = todo.front();
-        todo.pop();
-        for (const Way& w : kWays)
-            if (Room(x, y).*w.exit == 1 && seen.insert({x + w.dx, y + w.dy}).second) todo.push({x + w.dx, y + w.dy});
-    }
-    EXPECT_EQ(seen.size(), 25u);
+    EXPECT_EQ(maptest::ReachableFrom(1, 1).size(), 25u);
 }
 
 // A one-room module for the wasteland: its way in from the forest leads
