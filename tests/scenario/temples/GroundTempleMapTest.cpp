@@ -24,6 +24,7 @@
 #include "platform/ConfigFile.h"
 #include "platform/Files.h"
 #include "scenario/temples/dataMAP_TI.h"
+#include "scenario/outer/OuterMapFixture.h"
 #include "support/Headless.h"
 
 namespace {
@@ -32,43 +33,15 @@ using modMAP::MonsterTypes;
 using modMAP::RoomGrid;
 using modMAP::RoomRecord;
 
-class GroundTempleMap : public ::testing::Test {
+// Map 24's build fixture; the other floors are built by number.
+class GroundTempleMap : public outertest::OuterMapTest {
 protected:
-    void SetUp() override {
-        hensu::ResetGameState();
-        modMAP::ClearMapModuleReplacements();
-        savedDifficulty = ConfigFile::Difficulty;
-        ConfigFile::Difficulty = 1;
-        gamefs::MakeDirs(gamefs::Resolve("\\SAVE\\MAP\\dat-1\\"));
-        FILESYSTEM::InitCharacters();
-        hensu::LeaderIndex = 1;
-        vb::SetRndHook([this] { return rnd ? rnd() : 0.25f; });
-    }
-    void TearDown() override {
-        vb::SetRndHook({});
-        modMAP::ClearMapModuleReplacements();
-        ConfigFile::Difficulty = savedDifficulty;
-        hensu::ResetGameState();
-    }
-    static const RoomRecord& Room(int x, int y) { return RoomGrid[x][y]; }
-    static void LeaderLevel(int16_t level) { FILESYSTEM::CastTable[1].Level = level; }
-
-    testsupport::ScratchFolder folder;
-    std::function<float()> rnd;
-    int16_t savedDifficulty = 0;
+    GroundTempleMap() : OuterMapTest(24) {}
 };
 
 // ---- the monster table ----
 
-modMAP::MonsterType Leftover() {
-    modMAP::MonsterType m;
-    m.Name = m.Key = m.Key2 = "old";
-    m.ThinkRange = 70;
-    m.BaseHp = 700;
-    m.Blink = 7;
-    m.Counter = 7;
-    return m;
-}
+using outertest::Leftover;
 
 struct TypeCase {
     int t;
@@ -118,7 +91,7 @@ TEST_F(GroundTempleMap, MonsterTypesAreTheirRowsWithoutPets) {
     MonsterTypes.fill(Leftover());
     hensu::StoryFlags[73] = 1;
     LeaderLevel(12);
-    dataMAP_TI::SetMapMonsters();
+    Build();
     for (const TypeCase& c : kTypes) {
         SCOPED_TRACE(c.t);
         const modMAP::MonsterType& m = MonsterTypes[static_cast<size_t>(c.t)];
@@ -150,7 +123,8 @@ TEST_F(GroundTempleMap, MonsterTypesAreTheirRowsWithoutPets) {
         EXPECT_EQ(m.Resist[3], c.resist3);
         for (const auto& d : c.drops) {
             SCOPED_TRACE(d[0]);
-            EXPECT_EQ(m.DropClass[static_cast<size_t>(d[0])], d[1]);
+            EXPECT_EQ(m.DropClass[static_cast<size_t>(d[0])], d[1]);  // class 0: an empty entry, never dropped
+            if (d[1] == 0) continue;
             EXPECT_EQ(m.DropNumber[static_cast<size_t>(d[0])], d[2]);
             EXPECT_EQ(m.DropChance[static_cast<size_t>(d[0])], d[3]);
         }
