@@ -624,10 +624,11 @@ std::string AttackRow(int n) {
 void SaveMonsterScripts() {
     // the home forest's kinds, then the south-east forest's jaguar and its
     // lost creature (whose getting up is a scene's motion too)
-    // and the kinds the northern forests, the wasteland and the temple
-    // gardens spawn besides
+    // and the kinds the northern forests, the wasteland, the temple gardens
+    // and the ground temple spawn besides
     for (const char* key : {"zjfh", "zant", "zmos", "zhop", "zinu", "zjab", "znek", "zbee", "zelk", "zsab", "zsac",
-                            "zgob", "zscc", "zsco", "zmil", "zkob", "zhar", "zgri", "zwlp", "zwil", "zwyv"}) {
+                            "zgob", "zscc", "zsco", "zmil", "zkob", "zhar", "zgri", "zwlp", "zwil", "zwyv", "zskl",
+                            "zsll", "zssl", "zlic", "zhip", "zdyu"}) {
         const std::string k = key;
         WriteText("\\stk\\" + k + "kam1.vrn", Show(kStand1, 16) + Show(kStand2, 16) + "RET,0,0\r\n");
         WriteText("\\stk\\" + k + "sta1.vrn", Show(kStand1, 10) + "END\r\n");
@@ -668,6 +669,11 @@ void SaveMonsterSheets() {
         {"zjfj", Rgb(150, 220, 250)}, {"zbee", Rgb(240, 210, 40)},  {"zjfh", Rgb(150, 60, 170)},
         {"zgob", Rgb(110, 140, 70)},  {"zgoc", Rgb(140, 110, 70)},  {"zscc", Rgb(170, 90, 50)},
         {"zsco", Rgb(120, 60, 40)},   {"zanc", Rgb(200, 170, 110)}, {"zmil", Rgb(190, 150, 60)},
+        // the ground temple's: skulls, liches, hippogriff, dullahan (its
+        // scorpion and myrmecoleo are the wasteland's above)
+        {"zskl", Rgb(225, 220, 200)}, {"zsll", Rgb(205, 200, 180)}, {"zssl", Rgb(185, 180, 160)},
+        {"zlih", Rgb(120, 60, 160)},  {"zlii", Rgb(60, 40, 90)},    {"zhip", Rgb(160, 140, 110)},
+        {"zdyu", Rgb(60, 70, 90)},
     };
     for (const auto& [key, colour] : keys) {
         Canvas c(512, 64);
@@ -826,6 +832,34 @@ void SaveNorthForestsAndWastelandFixtures() {
         for (int i = 0; i < 6; ++i) c.Ellipse(30 + i * 40, 60 + (i % 3) * 60, 40, 18, Rgb(240, 240, 250, 90));
         Save(folder + "cloud.vnn", c);
     }
+// The ground temple: its backdrop, its layer picture (the walls, doorways,
+// stairs, pits, doors and switch its rooms cut out as tiles, and the
+// pedestal), the lower floors' second layer, the doors' sound and the staff
+// scene's (its leader's motion is the water temple's). Placeholders, not the
+// game's own.
+void SaveGroundTempleFixtures() {
+    {
+        Canvas c(1024, 512);
+        for (int y = 0; y < 512; ++y) c.Fill(0, y, 1024, y + 1, Rgb(70 + y / 10, 55 + y / 12, 40 + y / 14));
+        for (int x = 0; x < 1024; x += 128) c.Fill(x, 0, x + 6, 300, Rgb(50, 40, 30));
+        Save("\\bcag\\cgc\\ZI-sinI1.vbg", c);
+    }
+    {
+        Canvas c(1024, 1024);
+        c.Fill(0, 0, 1024, 1024, Rgb(120, 100, 70, 250));  // stone everywhere the tiles cut
+        for (int y = 0; y < 1024; y += 32) c.Fill(0, y, 1024, y + 2, Rgb(80, 65, 45));
+        c.Fill(560, 0, 750, 166, Rgb(200, 180, 120, 250));  // the pedestal
+        c.Ellipse(655, 60, 40, 40, Rgb(240, 230, 170));
+        Save("\\bcag\\cgc\\SH-sinI4.vbn", c);
+    }
+    for (const auto& [name, tint] : {std::pair{"ZI-sinI2.vbg", Rgb(100, 80, 60, 200)},
+                                     std::pair{"ZI-sinI3.vbg", Rgb(70, 60, 80, 200)}}) {
+        Canvas c(1024, 512);
+        c.Fill(0, 0, 1024, 60, tint);
+        c.Fill(0, 440, 1024, 512, tint);
+        Save(std::string("\\bcag\\cgc\\") + name, c);
+    }
+    for (const char* name : {"dl1", "flash2"}) WriteText(std::string("\\def\\") + name + ".vrw", SilentWave());
 }
 
 // The water temple: its halls' backdrops (the dry halls, the flooded
@@ -1226,6 +1260,7 @@ int main(int argc, char** argv) {
     SaveFileScreenPortraits();
     SaveSouthEastForestFixtures();
     SaveNorthForestsAndWastelandFixtures();
+    SaveGroundTempleFixtures();
     SaveWaterTempleFixtures();
     SaveGardenFixtures();
     SaveRecollectionFixtures();

@@ -15,6 +15,7 @@
 #include "scenario/outer/dataMAP9.h"
 #include "scenario/outer/dataMAP10.h"
 #include "scenario/temples/dataMAP_MI.h"
+#include "scenario/temples/dataMAP_TI.h"
 
 namespace modMAP {
 
@@ -34,6 +35,9 @@ const std::vector<MapModuleRow> kMapModules = {
     {9, {dataMAP9::SetMapMonsters, dataMAP9::BuildMap, dataMAP9::MapEvent, dataMAP9::RoomEnterHook}},
     {10, {dataMAP10::SetMapMonsters, dataMAP10::BuildMap, dataMAP10::MapEvent, nullptr}},
     {23, {dataMAP_MI::SetMapMonsters, dataMAP_MI::BuildMap, dataMAP_MI::MapEvent, dataMAP_MI::RoomEnterHook}},
+    {24, {dataMAP_TI::SetMapMonsters, dataMAP_TI::BuildMap24, dataMAP_TI::MapEvent, dataMAP_TI::RoomEnterHook}},
+    {25, {dataMAP_TI::SetMapMonsters, dataMAP_TI::BuildMap25, dataMAP_TI::MapEvent, dataMAP_TI::RoomEnterHook}},
+    {26, {dataMAP_TI::SetMapMonsters, dataMAP_TI::BuildMap26, dataMAP_TI::MapEvent, dataMAP_TI::RoomEnterHook}},
 };
 
 std::array<MapModule, kMapNumberCount> replacements{};

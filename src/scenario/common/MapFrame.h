@@ -181,6 +181,15 @@ constexpr SceneLine LeaderMotion(const char* name) { return {7, 0, name}; }
 constexpr SceneLine CompanionMotion(const char* name) { return {18, 0, name}; }
 constexpr SceneLine WaitFrames(int16_t frames) { return {41, 0, "", frames}; }
 constexpr SceneLine CloseWindow(int16_t window) { return {static_cast<int16_t>(-window)}; }
+// Music, a sound, the music fading out over some milliseconds, the screen
+// fading to black, an actor of a slot moved to a place, the chapter
+// (progress counter 1) when the command plays.
+constexpr SceneLine Music(const char* name) { return {5, 0, name}; }
+constexpr SceneLine Sound(const char* name) { return {19, 0, name}; }
+constexpr SceneLine MusicDown(int16_t milliseconds) { return {15, 0, "", milliseconds}; }
+constexpr SceneLine FadeOut() { return {13}; }
+constexpr SceneLine MoveTo(int16_t slot, int16_t x, int16_t y) { return {206, slot, "", x, y}; }
+constexpr SceneLine Chapter(int16_t chapter) { return {16, 1, "", chapter}; }
 // The warp by place (command 47) with its code: only its kind and code are
 // written.
 constexpr SceneLine WarpByPlace(int16_t code) {

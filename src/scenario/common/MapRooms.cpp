@@ -7,10 +7,10 @@
 
 namespace MapFrame {
 
-void StartMapBuild(int16_t n) {
+void StartMapBuild(int16_t n, MapState state) {
     const modMAP::MapTableRow* map = modMAP::FindMapRow(n);
     if (!map) return;
-    FILELOAD::LoadMapFile(map->key);
+    if (state == MapState::FromFile) FILELOAD::LoadMapFile(map->key);
     modMAP::MapMaxX = map->maxX;
     modMAP::MapMaxY = map->maxY;
     modMAP::MapName = map->name;
@@ -55,7 +55,11 @@ void SetRoomDefaults(modMAP::RoomRecord& room, const RoomDefaults& d) {
 void SetEncounters(modMAP::RoomRecord& room, std::span<const EncounterRow> rows) {
     for (const EncounterRow& e : rows) {
         int16_t type = e.type;
-        if (e.spread > 1) type = static_cast<int16_t>(type + vb::Int(vb::Rnd() * e.spread));
+        if (e.inTen > 0) {
+            if (vb::Int(vb::Rnd() * 10) >= e.inTen) ++type;
+        } else if (e.spread > 1) {
+            type = static_cast<int16_t>(type + vb::Int(vb::Rnd() * e.spread));
+        }
         if (e.entry < 0 || static_cast<size_t>(e.entry) >= room.EncounterType.size()) continue;
         room.EncounterType[static_cast<size_t>(e.entry)] = type;
         room.EncounterPercent[static_cast<size_t>(e.entry)] = e.percent;
@@ -126,7 +130,10 @@ void BuildRoomRow(const RoomRow& r) {
     room.ExitDown = r.down;
     room.ExitLeft = r.left;
     room.ExitRight = r.right;
-    const RoomFields& f = r.fields;
+    SetRoomFields(room, r.fields);
+}
+
+void SetRoomFields(modMAP::RoomRecord& room, const RoomFields& f) {
     SetIf(room.Title, f.title);
     SetIf(room.LabelX, f.labelX);
     SetIf(room.Backdrop, f.backdrop);
@@ -139,6 +146,12 @@ void BuildRoomRow(const RoomRow& r) {
     SetIf(room.EncounterCount, f.encounterCount);
     SetIf(room.RespawnDelay, f.respawnDelay);
     SetIf(room.AutoEvent, f.autoEvent);
+    SetIf(room.ArenaLock, f.arenaLock);
+    SetIf(room.OutdoorLight, f.outdoorLight);
+    SetIf(room.ExitGround, f.exitGround);
+    SetIf(room.PitDepth, f.pitDepth);
+    SetIf(room.HazardDepth, f.hazardDepth);
+    SetIf(room.HazardInterval, f.hazardInterval);
     SetIf(room.Mirror, f.mirror);
     SetIf(room.PitDepth, f.pitDepth);
 }

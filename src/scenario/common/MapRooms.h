@@ -15,10 +15,14 @@ namespace MapFrame {
 
 // ---- the build ----
 
+// What a build starts from: the map-state file read back, or the rooms'
+// saved fields and the map level as they stand in memory (a map built again
+// at once after its state could not be written).
+enum class MapState : int8_t { FromFile, AsItStands };
 // A builder's first step: map n's state file read back (its key from the
 // map table; without a file the map level stays 0), then its extent and
 // stored name. A number without a row reads nothing.
-void StartMapBuild(int16_t n);
+void StartMapBuild(int16_t n, MapState state = MapState::FromFile);
 // The leader's level, for the enemy-level rule and what a map builds by it;
 // 0 without a leader.
 int16_t LeaderLevel();
@@ -50,12 +54,15 @@ void SetRoomDefaults(modMAP::RoomRecord& room, const RoomDefaults& d);
 // ---- encounters ----
 
 // Entry `entry` (from 1) of a room's list: type + Int(Rnd x spread), drawn
-// anew for every room (no draw for a spread of 1), at the percent.
+// anew for every room (no draw for a spread of 1), at the percent. With
+// `inTen` above 0 the draw is Int(Rnd x 10) instead: the type below inTen,
+// else the type after it.
 struct EncounterRow {
     int16_t entry;
     int16_t type;
     int16_t spread;
     int16_t percent;
+    int16_t inTen = 0;
 };
 void SetEncounters(modMAP::RoomRecord& room, std::span<const EncounterRow> rows);
 
@@ -82,6 +89,12 @@ struct RoomFields {
     int16_t encounterCount = kDefault;
     int16_t respawnDelay = kDefault;
     int16_t autoEvent = kDefault;
+    int16_t arenaLock = kDefault;
+    int16_t outdoorLight = kDefault;
+    int16_t exitGround = kDefault;      // stairs up: standing above it leaves the room
+    int16_t pitDepth = kDefault;        // stairs down or a pit: falling below it leaves
+    int16_t hazardDepth = kDefault;     // floor damage below this depth
+    int16_t hazardInterval = kDefault;  // frames between two hits
     int16_t mirror = kDefault;
     int16_t pitDepth = kDefault;
 };
@@ -92,6 +105,8 @@ struct RoomRow {
     RoomFields fields{};
 };
 
+// Writes the fields a room sets besides the defaults.
+void SetRoomFields(modMAP::RoomRecord& room, const RoomFields& f);
 // Puts the build cursor on the row's room and writes its exits and fields.
 void BuildRoomRow(const RoomRow& r);
 

@@ -26,6 +26,7 @@ namespace {
 using namespace ActorSlots;
 using MapFrame::CompanionMotion;
 using MapFrame::LeaderMotion;
+using MapFrame::Music;
 using MapFrame::SceneLine;
 using MapFrame::SayAt;
 using MapFrame::WarpByPlace;
@@ -40,7 +41,6 @@ constexpr SceneLine Says(const char* face, const char* text) {
 }
 constexpr SceneLine Notice(const char* text) { return SayAt(2, MapFrame::kFaceRight, "damF1", kWindowX, kWindowY, text); }
 constexpr SceneLine SlotMotion(int16_t slot, const char* name) { return {205, slot, name}; }
-constexpr SceneLine Music(const char* name) { return {5, 0, name}; }
 constexpr SceneLine CompanionFacing(int16_t how) { return {10, how}; }
 constexpr SceneLine LeaderFacing(int16_t how, int16_t slot = 0) { return {9, how, "", slot}; }
 
