@@ -96,7 +96,6 @@ struct RoomFields {
     int16_t hazardDepth = kDefault;     // floor damage below this depth
     int16_t hazardInterval = kDefault;  // frames between two hits
     int16_t mirror = kDefault;
-    int16_t pitDepth = kDefault;
 };
 
 struct RoomRow {
