@@ -37,6 +37,7 @@ void SetRoomDefaults(modMAP::RoomRecord& room, const RoomDefaults& d) {
     room.Surface = d.surface;
     room.NearForeground = d.nearForeground;
     room.Mirror = d.mirror;
+    room.SurfaceScroll = d.surfaceScroll;
     room.ExitGround = 0;
     room.PitDepth = 0;
     room.WaterLevel = d.waterLevel;
@@ -67,6 +68,22 @@ void SetDefaultRooms(int16_t firstX, int16_t firstY, const RoomDefaults& d, std:
             modMAP::RoomRecord& room = modMAP::RoomGrid[static_cast<size_t>(x)][static_cast<size_t>(y)];
             SetRoomDefaults(room, d);
             SetEncounters(room, encounters);
+        }
+}
+
+void SetDefaultRooms(int16_t firstX, int16_t firstY, std::span<const DefaultBand> bands) {
+    if (bands.empty()) return;
+    for (int x = firstX < 0 ? 0 : firstX; x <= 15; ++x)
+        for (int y = firstY < 0 ? 0 : firstY; y <= 15; ++y) {
+            const DefaultBand* band = &bands.back();
+            for (const DefaultBand& b : bands)
+                if (y <= b.lastY) {
+                    band = &b;
+                    break;
+                }
+            modMAP::RoomRecord& room = modMAP::RoomGrid[static_cast<size_t>(x)][static_cast<size_t>(y)];
+            SetRoomDefaults(room, band->defaults);
+            SetEncounters(room, band->encounters);
         }
 }
 
@@ -139,6 +156,9 @@ void BuildRoomRow(const RoomRow& r) {
     SetIf(room.RespawnDelay, f.respawnDelay);
     SetIf(room.AutoEvent, f.autoEvent);
     SetIf(room.Mirror, f.mirror);
+    SetIf(room.Look, f.look);
+    SetIf(room.ExitGround, f.exitGround);
+    SetIf(room.PitDepth, f.pitDepth);
 }
 
 void AddRoomGeometry(std::span<const PropRow> props, std::span<const TileRow> back, std::span<const TileRow> front,

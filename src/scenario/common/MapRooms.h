@@ -37,6 +37,7 @@ struct RoomDefaults {
     const char* surface = "";
     int16_t nearForeground = 0;
     int16_t mirror = 0;
+    float surfaceScroll = 0;
     int16_t waterLevel = 0;
     int16_t hazardDepth = 0;
     int16_t maxEnemies = 0, enemyRefill = 0, encounterCount = 0, respawnDelay = 0;
@@ -63,6 +64,17 @@ void SetEncounters(modMAP::RoomRecord& room, std::span<const EncounterRow> rows)
 // list (its draws made room by room as the loop reaches it).
 void SetDefaultRooms(int16_t firstX, int16_t firstY, const RoomDefaults& d, std::span<const EncounterRow> encounters);
 
+// Defaults that change by row: a band's defaults and list serve the rows up
+// to its lastY (the last band the rows after it too).
+struct DefaultBand {
+    int16_t lastY;
+    RoomDefaults defaults;
+    std::span<const EncounterRow> encounters;
+};
+// The default loop of the bands, in the same order (by column, within it
+// by row) and with the same draws room by room.
+void SetDefaultRooms(int16_t firstX, int16_t firstY, std::span<const DefaultBand> bands);
+
 // ---- the rooms ----
 
 inline constexpr int16_t kDefault = INT16_MIN;  // the field keeps its default
@@ -82,6 +94,9 @@ struct RoomFields {
     int16_t respawnDelay = kDefault;
     int16_t autoEvent = kDefault;
     int16_t mirror = kDefault;
+    int16_t look = kDefault;
+    int16_t exitGround = kDefault;
+    int16_t pitDepth = kDefault;
 };
 
 struct RoomRow {
