@@ -20,6 +20,7 @@
 #include "platform/Basic.h"
 #include "platform/ConfigFile.h"
 #include "platform/Files.h"
+#include "scenario/common/MapBuildTest.h"
 #include "scenario/common/RoomWays.h"
 #include "scenario/outer/dataMAP7.h"
 #include "support/Headless.h"
@@ -30,37 +31,12 @@ using modMAP::MonsterTypes;
 using modMAP::RoomGrid;
 using modMAP::RoomRecord;
 
-int16_t H(int c, int r) { return modMAP::HeightGrid[static_cast<size_t>(c)][static_cast<size_t>(r)]; }
+using maptest::H;
 bool Free(int c, int r) { return H(c, r) < modMAP::kWallAbove; }
 
-class CoastMap : public ::testing::Test {
+class CoastMap : public maptest::MapBuildTest {
 protected:
-    void SetUp() override {
-        hensu::ResetGameState();
-        modMAP::ClearMapModuleReplacements();
-        savedDifficulty = ConfigFile::Difficulty;
-        ConfigFile::Difficulty = 1;
-        gamefs::MakeDirs(gamefs::Resolve("\\SAVE\\MAP\\dat-1\\"));
-        FILESYSTEM::InitCharacters();
-        hensu::LeaderIndex = 1;
-        vb::SetRndHook([] { return 0.25f; });
-    }
-    void TearDown() override {
-        vb::SetRndHook({});
-        modMAP::ClearMapModuleReplacements();
-        ConfigFile::Difficulty = savedDifficulty;
-        hensu::ResetGameState();
-    }
     static void Build() { modMAP::BuildMapByNumber(7); }
-    static const RoomRecord& Room(int x, int y) { return RoomGrid[x][y]; }
-    static void LeaderLevel(int16_t level) { FILESYSTEM::CastTable[1].Level = level; }
-    static void Heights(const RoomRecord& room) {
-        for (auto& column : modMAP::HeightGrid) column.fill(0);
-        modMAP::ApplyHeightBoxes(room);
-    }
-
-    testsupport::ScratchFolder folder;
-    int16_t savedDifficulty = 0;
 };
 
 // ---- the monster table ----

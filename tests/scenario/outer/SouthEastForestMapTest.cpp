@@ -22,6 +22,7 @@
 #include "platform/Basic.h"
 #include "platform/ConfigFile.h"
 #include "platform/Files.h"
+#include "scenario/common/MapBuildTest.h"
 #include "scenario/common/RoomWays.h"
 #include "support/Headless.h"
 
@@ -31,32 +32,10 @@ using modMAP::MonsterTypes;
 using modMAP::RoomGrid;
 using modMAP::RoomRecord;
 
-class SouthEastForestMap : public ::testing::Test {
+class SouthEastForestMap : public maptest::MapBuildTest {
 protected:
-    void SetUp() override {
-        hensu::ResetGameState();
-        modMAP::ClearMapModuleReplacements();
-        savedDifficulty = ConfigFile::Difficulty;
-        ConfigFile::Difficulty = 1;
-        gamefs::MakeDirs(gamefs::Resolve("\\SAVE\\MAP\\dat-1\\"));
-        FILESYSTEM::InitCharacters();
-        hensu::LeaderIndex = 1;
-        vb::SetRndHook([this] { return rnd ? rnd() : 0.25f; });
-    }
-    void TearDown() override {
-        vb::SetRndHook({});
-        modMAP::ClearMapModuleReplacements();
-        ConfigFile::Difficulty = savedDifficulty;
-        hensu::ResetGameState();
-    }
     static void Build() { modMAP::BuildMapByNumber(4); }
-    static const RoomRecord& Room(int x, int y) { return RoomGrid[x][y]; }
     static bool SaveState() { return FILELOAD::SaveMapFile("MP4"); }
-    static void LeaderLevel(int16_t level) { FILESYSTEM::CastTable[1].Level = level; }
-
-    testsupport::ScratchFolder folder;
-    std::function<float()> rnd;
-    int16_t savedDifficulty = 0;
 };
 
 // ---- the monster table ----

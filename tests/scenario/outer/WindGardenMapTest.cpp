@@ -18,6 +18,7 @@
 #include "platform/Basic.h"
 #include "platform/ConfigFile.h"
 #include "platform/Files.h"
+#include "scenario/common/MapBuildTest.h"
 #include "scenario/common/RoomWays.h"
 #include "support/Headless.h"
 
@@ -26,37 +27,13 @@ namespace {
 using modMAP::MonsterTypes;
 using modMAP::RoomGrid;
 using modMAP::RoomRecord;
+using maptest::H;
 
-class WindGardenMap : public ::testing::Test {
+class WindGardenMap : public maptest::MapBuildTest {
 protected:
-    void SetUp() override {
-        hensu::ResetGameState();
-        modMAP::ClearMapModuleReplacements();
-        savedDifficulty = ConfigFile::Difficulty;
-        ConfigFile::Difficulty = 1;
-        gamefs::MakeDirs(gamefs::Resolve("\\SAVE\\MAP\\dat-1\\"));
-        FILESYSTEM::InitCharacters();
-        hensu::LeaderIndex = 1;
-        vb::SetRndHook([] { return 0.25f; });
-    }
-    void TearDown() override {
-        vb::SetRndHook({});
-        modMAP::ClearMapModuleReplacements();
-        ConfigFile::Difficulty = savedDifficulty;
-        hensu::ResetGameState();
-    }
     static void Build() { modMAP::BuildMapByNumber(11); }
-    static const RoomRecord& Room(int x) { return RoomGrid[x][1]; }
-    static void LeaderLevel(int16_t level) { FILESYSTEM::CastTable[1].Level = level; }
-    // The room's height grid as its boxes make it.
-    static void Heights(int x) {
-        for (auto& column : modMAP::HeightGrid) column.fill(0);
-        modMAP::ApplyHeightBoxes(Room(x));
-    }
-    static int16_t H(int c, int r) { return modMAP::HeightGrid[static_cast<size_t>(c)][static_cast<size_t>(r)]; }
-
-    testsupport::ScratchFolder folder;
-    int16_t savedDifficulty = 0;
+    static const modMAP::RoomRecord& Room(int x) { return modMAP::RoomGrid[x][1]; }
+    static void Heights(int x) { MapBuildTest::Heights(Room(x)); }
 };
 
 modMAP::MonsterType Leftover() {
