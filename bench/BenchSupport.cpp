@@ -1,6 +1,7 @@
 #include "BenchSupport.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,30 @@ bool OpenBenchDevice() {
         return true;
     }();
     return ready;
+}
+
+bool OpenMapFolder(const char* name, std::initializer_list<const char*> pictures) {
+    static std::map<std::string, bool> made;
+    auto [entry, first] = made.try_emplace(name, false);
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / name;
+    if (first) {
+        entry->second = [&] {
+            if (!OpenBenchDevice()) return false;
+            std::filesystem::remove_all(folder);
+            const std::filesystem::path cgc = folder / "bcag" / "cgc";
+            if (!gamefs::MakeDirs(cgc) || !gamefs::MakeDirs(folder / "SAVE" / "MAP" / "dat-1")) return false;
+            for (const char* picture : pictures) {
+                std::vector<uint32_t> px(1024 * 512, 0xFF406090u);
+                if (!gfx::SavePng(cgc / picture, px, 1024, 512, false)) return false;
+            }
+            return true;
+        }();
+    }
+    if (!entry->second) return false;
+    gamefs::SetRoot(folder);
+    if (!DX3DM::BackdropTarget) DX3DM::BackdropTarget = gfx::CreateRenderTarget(1024, 512, "BackdropTarget");
+    if (!DX3DM::ForegroundTarget) DX3DM::ForegroundTarget = gfx::CreateRenderTarget(1024, 512, "ForegroundTarget");
+    return true;
 }
 
 void FillSlot(int slot, int w, int h, uint32_t argb) {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <cstdint>
+#include <initializer_list>
 
 namespace benchsupport {
 
@@ -12,6 +13,12 @@ void MakeEffectFolder(const std::filesystem::path& root, int rowFrames);
 
 // Opens the headless drawing device and the fonts once; true when ready.
 bool OpenBenchDevice();
+
+// A map's benchmarks' game folder, `name` under the temporary folder: made
+// once with its room pictures (1024 x 512, of one colour each) and the
+// map-state folder; then made the game folder, with the backdrop and
+// foreground targets. True when ready.
+bool OpenMapFolder(const char* name, std::initializer_list<const char*> pictures);
 
 // Fills a texture slot with a w x h picture of one colour.
 void FillSlot(int slot, int w, int h, uint32_t argb);

@@ -6,8 +6,6 @@
 // folder of their own. A frame has 15 ms.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <vector>
 
 #include "BenchSupport.h"
 #include "combat/ActorSlots.h"
@@ -15,35 +13,15 @@
 #include "gamedata/DATAWEPITEM.h"
 #include "gamedata/FILESYSTEM.h"
 #include "gamedata/hensu.h"
-#include "platform/DX3DM.h"
-#include "platform/Files.h"
-#include "platform/Gfx.h"
 
 namespace {
 
-namespace stdfs = std::filesystem;
 using namespace ActorSlots;
 
 bool MakeFolder() {
-    static const stdfs::path folder = stdfs::temp_directory_path() / "temples-bench-wind-garden-and-coast";
-    static bool ready = [] {
-        if (!benchsupport::OpenBenchDevice()) return false;
-        stdfs::remove_all(folder);
-        const stdfs::path pictures = folder / "bcag" / "cgc";
-        if (!gamefs::MakeDirs(pictures)) return false;
-        if (!gamefs::MakeDirs(folder / "SAVE" / "MAP" / "dat-1")) return false;
-        for (const char* name : {"ZI-sinO2.vbg", "SH-sin4.vbn", "SH-sin5.vbn", "SH-sin6.vbn", "SU-umi01.vbn",
-                                 "ZI-for6.vbg", "SH-KAK01.vbn"}) {
-            std::vector<uint32_t> px(1024 * 512, 0xFF406090u);
-            if (!gfx::SavePng(pictures / name, px, 1024, 512, false)) return false;
-        }
-        return true;
-    }();
-    if (!ready) return false;
-    gamefs::SetRoot(folder);
-    if (!DX3DM::BackdropTarget) DX3DM::BackdropTarget = gfx::CreateRenderTarget(1024, 512, "BackdropTarget");
-    if (!DX3DM::ForegroundTarget) DX3DM::ForegroundTarget = gfx::CreateRenderTarget(1024, 512, "ForegroundTarget");
-    return true;
+    return benchsupport::OpenMapFolder("temples-bench-wind-garden-and-coast",
+                                     {"ZI-sinO2.vbg", "SH-sin4.vbn", "SH-sin5.vbn", "SH-sin6.vbn", "SU-umi01.vbn",
+                                      "ZI-for6.vbg", "SH-KAK01.vbn"});
 }
 
 void NewGame() {
