@@ -65,14 +65,6 @@ protected:
         testsupport::ReleaseFixturePictures();
         ForestRunTest::TearDown();
     }
-    static void EnterAt(int16_t x, int16_t y, float x0, float y0) {
-        modMAP::RoomX = x;
-        modMAP::RoomY = y;
-        ActorX[1] = x0;
-        ActorY[1] = y0;
-        modMAP::EnterRoom();
-        Passes(70);
-    }
     static std::pair<int, int> Here() { return {modMAP::RoomX, modMAP::RoomY}; }
     // Keeps the leader alive against what the rooms spawn.
     static void Hearty() { ActorTable[1].Hp = ActorTable[1].MaxHp; }
@@ -105,15 +97,11 @@ protected:
         sys::ClearInjectedKeys();
         return Here() != room || modMAP::MapName != map;
     }
-    static bool SceneStarts(int passes = 200) {
-        for (int p = 0; p < passes && hensu::TalkMode != 1; ++p) FormVM::RendPass();
-        return hensu::TalkMode == 1;
-    }
 };
 
 TEST_F(WindGardenAndCoastRun, UpTheWindGardensStairsOntoTheTerraceAndBack) {
     modMAP::BuildMapByNumber(2);
-    EnterAt(5, 3, 900, 320);
+    EnterAt(5, 3, 900, 320, 70);
     ASSERT_TRUE(HoldOut(sys::VK_RIGHT)) << "out of the forest";
     ASSERT_EQ(modMAP::MapName, "風神殿外庭");
     EXPECT_EQ(Here(), (std::pair<int, int>{1, 1}));
@@ -144,7 +132,7 @@ TEST_F(WindGardenAndCoastRun, UpTheWindGardensStairsOntoTheTerraceAndBack) {
 
 TEST_F(WindGardenAndCoastRun, OnTheCoastFromTheForestsWayInToTheShore) {
     modMAP::BuildMapByNumber(5);
-    EnterAt(1, 1, 512, 300);
+    EnterAt(1, 1, 512, 300, 70);
     ASSERT_TRUE(HoldOut(sys::VK_UP)) << "out of the forest";
     ASSERT_EQ(modMAP::MapName, "海岸");
     EXPECT_EQ(Here(), (std::pair<int, int>{10, 3}));
