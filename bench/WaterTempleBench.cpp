@@ -5,6 +5,8 @@
 // a folder of their own. A frame has 15 ms.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <vector>
 
 #include "BenchSupport.h"
 #include "combat/ActorSlots.h"
@@ -12,13 +14,33 @@
 #include "gamedata/DATAWEPITEM.h"
 #include "gamedata/FILESYSTEM.h"
 #include "gamedata/hensu.h"
+#include "platform/DX3DM.h"
+#include "platform/Files.h"
+#include "platform/Gfx.h"
 
 namespace {
 
+namespace stdfs = std::filesystem;
 using namespace ActorSlots;
 
 bool MakeFolder() {
-    return benchsupport::OpenMapFolder("temples-bench-water-temple", {"ZI-sinI5.vbg", "SH-sin7.vbn"});
+    static const stdfs::path folder = benchsupport::OwnFolder("water-temple");
+    static bool ready = [] {
+        if (!benchsupport::OpenBenchDevice()) return false;
+        const stdfs::path pictures = folder / "bcag" / "cgc";
+        if (!gamefs::MakeDirs(pictures)) return false;
+        if (!gamefs::MakeDirs(folder / "SAVE" / "MAP" / "dat-1")) return false;
+        for (const char* name : {"ZI-sinI5.vbg", "SH-sin7.vbn"}) {
+            std::vector<uint32_t> px(1024 * 512, 0xFF406090u);
+            if (!gfx::SavePng(pictures / name, px, 1024, 512, false)) return false;
+        }
+        return true;
+    }();
+    if (!ready) return false;
+    gamefs::SetRoot(folder);
+    if (!DX3DM::BackdropTarget) DX3DM::BackdropTarget = gfx::CreateRenderTarget(1024, 512, "BackdropTarget");
+    if (!DX3DM::ForegroundTarget) DX3DM::ForegroundTarget = gfx::CreateRenderTarget(1024, 512, "ForegroundTarget");
+    return true;
 }
 
 void NewGame() {

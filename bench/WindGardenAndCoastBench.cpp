@@ -6,6 +6,8 @@
 // folder of their own. A frame has 15 ms.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+
 
 #include "BenchSupport.h"
 #include "combat/ActorSlots.h"
@@ -13,15 +15,24 @@
 #include "gamedata/DATAWEPITEM.h"
 #include "gamedata/FILESYSTEM.h"
 #include "gamedata/hensu.h"
+#include "platform/Files.h"
 
 namespace {
 
 using namespace ActorSlots;
 
 bool MakeFolder() {
-    return benchsupport::OpenMapFolder("temples-bench-wind-garden-and-coast",
-                                     {"ZI-sinO2.vbg", "SH-sin4.vbn", "SH-sin5.vbn", "SH-sin6.vbn", "SU-umi01.vbn",
-                                      "ZI-for6.vbg", "SH-KAK01.vbn"});
+    static bool written = false;
+    constexpr benchsupport::FolderPicture kPictures[] = {
+        {"ZI-sinO2.vbg", 1024, 512, 0xFF406090u}, {"SH-sin4.vbn", 1024, 512, 0x80706050u},
+        {"SH-sin5.vbn", 1024, 512, 0x80605040u},  {"SH-sin6.vbn", 1024, 512, 0x80504030u},
+        {"SU-umi01.vbn", 1024, 512, 0xC0306090u}, {"ZI-for6.vbg", 1024, 512, 0xFF80A0C0u},
+        {"SH-KAK01.vbn", 1024, 512, 0x80908070u},
+    };
+    static const std::filesystem::path folder = benchsupport::OwnFolder("wind-garden-and-coast");
+    // the stairway's step saves the map's state
+    return benchsupport::OpenMapFolder(folder, written, kPictures, {}) &&
+           gamefs::MakeDirs(folder / "SAVE" / "MAP" / "dat-1");
 }
 
 void NewGame() {

@@ -9,6 +9,7 @@
 #include "scenario/home/dataMAP1.h"
 #include "scenario/outer/dataMAP4.h"
 #include "scenario/outer/dataMAP7.h"
+#include "scenario/outer/dataMAP9.h"
 #include "scenario/outer/dataMAP11.h"
 #include "scenario/temples/dataMAP_MI.h"
 
@@ -24,6 +25,7 @@ const std::vector<MapModuleRow> kMapModules = {
     {1, {dataMAP1::SetMapMonsters, dataMAP1::BuildMap, dataMAP1::MapEvent, dataMAP1::RoomEnterHook}},
     {4, {dataMAP4::SetMapMonsters, dataMAP4::BuildMap, dataMAP4::MapEvent, dataMAP4::RoomEnterHook}},
     {7, {dataMAP7::SetMapMonsters, dataMAP7::BuildMap, dataMAP7::MapEvent, nullptr}},
+    {9, {dataMAP9::SetMapMonsters, dataMAP9::BuildMap, dataMAP9::MapEvent, dataMAP9::RoomEnterHook}},
     {11, {dataMAP11::SetMapMonsters, dataMAP11::BuildMap, dataMAP11::MapEvent, nullptr}},
     {23, {dataMAP_MI::SetMapMonsters, dataMAP_MI::BuildMap, dataMAP_MI::MapEvent, dataMAP_MI::RoomEnterHook}},
 };

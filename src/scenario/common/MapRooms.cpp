@@ -35,9 +35,9 @@ void SetRoomDefaults(modMAP::RoomRecord& room, const RoomDefaults& d) {
     room.Layer[1] = d.layer1;
     room.Layer[2] = d.layer2;
     room.Surface = d.surface;
+    room.SurfaceScroll = d.surfaceScroll;
     room.NearForeground = d.nearForeground;
     room.Mirror = d.mirror;
-    room.SurfaceScroll = d.surfaceScroll;
     room.ExitGround = 0;
     room.PitDepth = 0;
     room.WaterLevel = d.waterLevel;

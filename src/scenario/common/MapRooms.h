@@ -35,9 +35,9 @@ struct RoomDefaults {
     const char* layer1 = "";
     const char* layer2 = "";
     const char* surface = "";
+    float surfaceScroll = 0;  // frames per one-pixel step of the surface
     int16_t nearForeground = 0;
     int16_t mirror = 0;
-    float surfaceScroll = 0;
     int16_t waterLevel = 0;
     int16_t hazardDepth = 0;
     int16_t maxEnemies = 0, enemyRefill = 0, encounterCount = 0, respawnDelay = 0;

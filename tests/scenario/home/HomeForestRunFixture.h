@@ -63,21 +63,6 @@ protected:
     static void Passes(int n) {
         for (int i = 0; i < n; ++i) FormVM::RendPass();
     }
-    // Into room (x, y) of the current map, the leader at (x0, y0), then
-    // `passes` passes (70: through the entry's fade).
-    static void EnterAt(int16_t x, int16_t y, float x0, float y0, int passes = 0) {
-        modMAP::RoomX = x;
-        modMAP::RoomY = y;
-        ActorSlots::ActorX[1] = x0;
-        ActorSlots::ActorY[1] = y0;
-        modMAP::EnterRoom();
-        Passes(passes);
-    }
-    // Whether a scene starts within the passes.
-    static bool SceneStarts(int passes = 200) {
-        for (int p = 0; p < passes && hensu::TalkMode != 1; ++p) FormVM::RendPass();
-        return hensu::TalkMode == 1;
-    }
     // Holds a key through main-loop passes until the test holds, then lets
     // it go for `after` passes; false when it never held.
     template <typename Until>
@@ -91,6 +76,17 @@ protected:
         sys::InjectKey(vk, false);
         Passes(after);
         return done;
+    }
+
+    // Into room (x, y) of the current map, the leader at (x0, y0), and
+    // through the entry's fade.
+    static void EnterAt(int16_t x, int16_t y, float x0, float y0) {
+        modMAP::RoomX = x;
+        modMAP::RoomY = y;
+        ActorSlots::ActorX[1] = x0;
+        ActorSlots::ActorY[1] = y0;
+        modMAP::EnterRoom();
+        Passes(70);
     }
 
     static void Tap(int vk) {

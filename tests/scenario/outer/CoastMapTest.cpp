@@ -20,8 +20,8 @@
 #include "platform/Basic.h"
 #include "platform/ConfigFile.h"
 #include "platform/Files.h"
-#include "scenario/common/MapBuildTest.h"
 #include "scenario/common/RoomWays.h"
+#include "scenario/outer/OuterMapFixture.h"
 #include "scenario/outer/dataMAP7.h"
 #include "support/Headless.h"
 
@@ -31,12 +31,13 @@ using modMAP::MonsterTypes;
 using modMAP::RoomGrid;
 using modMAP::RoomRecord;
 
-using maptest::H;
+using outertest::H;
+using outertest::Leftover;
 bool Free(int c, int r) { return H(c, r) < modMAP::kWallAbove; }
 
-class CoastMap : public maptest::MapBuildTest {
+class CoastMap : public outertest::OuterMapTest {
 protected:
-    static void Build() { modMAP::BuildMapByNumber(7); }
+    CoastMap() : OuterMapTest(7) {}
 };
 
 // ---- the monster table ----

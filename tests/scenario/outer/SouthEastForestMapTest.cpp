@@ -22,8 +22,8 @@
 #include "platform/Basic.h"
 #include "platform/ConfigFile.h"
 #include "platform/Files.h"
-#include "scenario/common/MapBuildTest.h"
 #include "scenario/common/RoomWays.h"
+#include "scenario/outer/OuterMapFixture.h"
 #include "support/Headless.h"
 
 namespace {
@@ -32,10 +32,10 @@ using modMAP::MonsterTypes;
 using modMAP::RoomGrid;
 using modMAP::RoomRecord;
 
-class SouthEastForestMap : public maptest::MapBuildTest {
+// Map 4 on the outer maps' fixture.
+class SouthEastForestMap : public outertest::OuterMapTest {
 protected:
-    static void Build() { modMAP::BuildMapByNumber(4); }
-    static bool SaveState() { return FILELOAD::SaveMapFile("MP4"); }
+    SouthEastForestMap() : OuterMapTest(4) {}
 };
 
 // ---- the monster table ----
@@ -75,18 +75,7 @@ const TypeCase kTypes[] = {
      {{15, 4, 1000}}},
 };
 
-modMAP::MonsterType Leftover() {
-    modMAP::MonsterType m;
-    m.Name = m.Key = m.Key2 = "old";
-    m.ThinkRange = 70;
-    m.BaseHp = 700;
-    m.LevelOffset = 7;
-    m.Blink = m.Evade = m.Floating = 7;
-    m.DropClass.fill(7);
-    m.DropNumber.fill(7);
-    m.DropChance.fill(7);
-    return m;
-}
+using outertest::Leftover;
 
 TEST_F(SouthEastForestMap, MonsterTypesAreTheirRowsOverThePreviousMapsValues) {
     MonsterTypes.fill(Leftover());

@@ -79,7 +79,7 @@ protected:
 
 TEST_F(SouthEastForestRun, InChapterTwoTheWayInTurnsThePartyBackHome) {
     hensu::ProgressCounters[1] = 2;
-    EnterAt(5, 5, 512, 420, 70);
+    EnterAt(5, 5, 512, 420);
     ASSERT_TRUE(HoldUntil(sys::VK_DOWN, [] { return modMAP::MapName == "南東の森"; })) << "off the bottom edge";
     EXPECT_EQ(modMAP::RoomX, 1);
     EXPECT_EQ(modMAP::RoomY, 1);
@@ -106,7 +106,7 @@ TEST_F(SouthEastForestRun, InChapterFourTheMarkersLeadToTheRescue) {
     // From the crossing (3, 2) the markers lead right, down, right, up, up
     // and left: the leader walks toward each room's marker until the room
     // changes.
-    EnterAt(3, 2, 500, 300, 70);
+    EnterAt(3, 2, 500, 300);
     const std::vector<std::pair<int, int>> way = {{3, 2}, {4, 2}, {4, 3}, {5, 3}, {5, 2}, {5, 1}, {4, 1}};
     std::vector<std::pair<int, int>> walked = {{modMAP::RoomX, modMAP::RoomY}};
     while (walked.size() < way.size() && !(modMAP::RoomX == 4 && modMAP::RoomY == 1)) {

@@ -65,6 +65,10 @@ protected:
         testsupport::ReleaseFixturePictures();
         ForestRunTest::TearDown();
     }
+    static bool SceneStarts(int passes = 200) {
+        for (int p = 0; p < passes && hensu::TalkMode != 1; ++p) FormVM::RendPass();
+        return hensu::TalkMode == 1;
+    }
     static std::pair<int, int> Here() { return {modMAP::RoomX, modMAP::RoomY}; }
     // Keeps the leader alive against what the rooms spawn.
     static void Hearty() { ActorTable[1].Hp = ActorTable[1].MaxHp; }
@@ -101,7 +105,7 @@ protected:
 
 TEST_F(WindGardenAndCoastRun, UpTheWindGardensStairsOntoTheTerraceAndBack) {
     modMAP::BuildMapByNumber(2);
-    EnterAt(5, 3, 900, 320, 70);
+    EnterAt(5, 3, 900, 320);
     ASSERT_TRUE(HoldOut(sys::VK_RIGHT)) << "out of the forest";
     ASSERT_EQ(modMAP::MapName, "風神殿外庭");
     EXPECT_EQ(Here(), (std::pair<int, int>{1, 1}));
@@ -132,7 +136,7 @@ TEST_F(WindGardenAndCoastRun, UpTheWindGardensStairsOntoTheTerraceAndBack) {
 
 TEST_F(WindGardenAndCoastRun, OnTheCoastFromTheForestsWayInToTheShore) {
     modMAP::BuildMapByNumber(5);
-    EnterAt(1, 1, 512, 300, 70);
+    EnterAt(1, 1, 512, 300);
     ASSERT_TRUE(HoldOut(sys::VK_UP)) << "out of the forest";
     ASSERT_EQ(modMAP::MapName, "海岸");
     EXPECT_EQ(Here(), (std::pair<int, int>{10, 3}));

@@ -18,8 +18,8 @@
 #include "platform/Basic.h"
 #include "platform/ConfigFile.h"
 #include "platform/Files.h"
-#include "scenario/common/MapBuildTest.h"
 #include "scenario/common/RoomWays.h"
+#include "scenario/outer/OuterMapFixture.h"
 #include "support/Headless.h"
 
 namespace {
@@ -27,26 +27,15 @@ namespace {
 using modMAP::MonsterTypes;
 using modMAP::RoomGrid;
 using modMAP::RoomRecord;
-using maptest::H;
+using outertest::H;
+using outertest::Leftover;
 
-class WindGardenMap : public maptest::MapBuildTest {
+class WindGardenMap : public outertest::OuterMapTest {
 protected:
-    static void Build() { modMAP::BuildMapByNumber(11); }
+    WindGardenMap() : OuterMapTest(11) {}
     static const modMAP::RoomRecord& Room(int x) { return modMAP::RoomGrid[x][1]; }
-    static void Heights(int x) { MapBuildTest::Heights(Room(x)); }
+    static void Heights(int x) { OuterMapTest::Heights(Room(x)); }
 };
-
-modMAP::MonsterType Leftover() {
-    modMAP::MonsterType m;
-    m.Name = m.Key = m.Key2 = "old";
-    m.ThinkRange = 70;
-    m.BaseHp = 700;
-    m.Blink = m.Evade = m.Counter = m.Floating = m.StatBonus = 7;
-    m.DropClass.fill(7);
-    m.DropNumber.fill(7);
-    m.DropChance.fill(7);
-    return m;
-}
 
 // ---- the monster table ----
 

@@ -60,6 +60,18 @@ protected:
     }
     static int16_t& Staffs() { return DATAWEPITEM::WeaponTable[17][2].Owned; }
     static int16_t& Candles() { return DATAWEPITEM::WeaponTable[17][10].Owned; }
+    // Into room (x, y) of the current map, the leader at (x0, y0).
+    static void EnterAt(int16_t x, int16_t y, float x0, float y0) {
+        modMAP::RoomX = x;
+        modMAP::RoomY = y;
+        ActorX[1] = x0;
+        ActorY[1] = y0;
+        modMAP::EnterRoom();
+    }
+    static bool SceneStarts(int passes = 200) {
+        for (int p = 0; p < passes && hensu::TalkMode != 1; ++p) FormVM::RendPass();
+        return hensu::TalkMode == 1;
+    }
     // Walks the leader toward the actor in the slot until `done` holds.
     template <typename Done>
     static bool WalkTo(int slot, Done done, int passes = 600) {

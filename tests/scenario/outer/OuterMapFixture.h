@@ -1,15 +1,17 @@
-// What every map's build tests stand on: a scratch game folder with its
-// map-state folder, a fresh game, tia leading, the normal difficulty, no
-// module replaced, and random numbers fixed at 0.25 (or `rnd` when a test
-// sets it); the room grid, the leader's level and a room's height grid.
+// What the outer maps' build tests share: a scratch game folder with its
+// map-state folder, a fresh game's characters with tia leading, difficulty 1,
+// the generator scripted by `rnd` (0.25 without one), a room's height grid;
+// and a monster type as another map left it.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "field/MapModules.h"
 #include "field/modMAP.h"
+#include "gamedata/FILELOAD.h"
 #include "gamedata/FILESYSTEM.h"
 #include "gamedata/hensu.h"
 #include "platform/Basic.h"
@@ -17,10 +19,11 @@
 #include "platform/Files.h"
 #include "support/Headless.h"
 
-namespace maptest {
+namespace outertest {
 
-class MapBuildTest : public ::testing::Test {
+class OuterMapTest : public ::testing::Test {
 protected:
+    explicit OuterMapTest(int16_t map) : map_(map) {}
     void SetUp() override {
         hensu::ResetGameState();
         modMAP::ClearMapModuleReplacements();
@@ -37,7 +40,9 @@ protected:
         ConfigFile::Difficulty = savedDifficulty;
         hensu::ResetGameState();
     }
+    void Build() const { modMAP::BuildMapByNumber(map_); }
     static const modMAP::RoomRecord& Room(int x, int y) { return modMAP::RoomGrid[x][y]; }
+    bool SaveState() const { return FILELOAD::SaveMapFile("MP" + std::to_string(map_)); }
     static void LeaderLevel(int16_t level) { FILESYSTEM::CastTable[1].Level = level; }
     // The room's height grid as its boxes make it, over level ground.
     static void Heights(const modMAP::RoomRecord& room) {
@@ -48,9 +53,31 @@ protected:
     testsupport::ScratchFolder folder;
     std::function<float()> rnd;
     int16_t savedDifficulty = 0;
+
+private:
+    int16_t map_;
 };
 
-// A height cell of the grid.
+// A cell of the height grid.
 inline int16_t H(int c, int r) { return modMAP::HeightGrid[static_cast<size_t>(c)][static_cast<size_t>(r)]; }
 
-}  // namespace maptest
+// A type as another map left it: every field a map may write or leave
+// holds 7 or "old", its hit points 700 and its think range 70.
+inline modMAP::MonsterType Leftover() {
+    modMAP::MonsterType m;
+    m.Name = m.Key = m.Key2 = m.WeaponKey = "old";
+    m.DrawStyle = 7;
+    m.SpawnX = m.SpawnY = 7;
+    m.ThinkRange = 70;
+    m.BaseHp = 700;
+    m.LevelOffset = 7;
+    m.ExpBase = 7;
+    m.Blink = m.Evade = m.Floating = m.Counter = 7;
+    m.Resist.fill(7);
+    m.DropClass.fill(7);
+    m.DropNumber.fill(7);
+    m.DropChance.fill(7);
+    return m;
+}
+
+}  // namespace outertest
