@@ -22,6 +22,7 @@
 #include "platform/Files.h"
 #include "scenario/common/RoomWays.h"
 #include "scenario/outer/OuterMapFixture.h"
+#include "enemies/tekiACT.h"
 #include "scenario/outer/dataMAP7.h"
 #include "support/Headless.h"
 
@@ -461,6 +462,42 @@ TEST_F(CoastMap, FirstBuildItemsOnceAndTheHealingSpotEveryBuild) {
     EXPECT_EQ(modMAP::MapLevel, 35);
     EXPECT_EQ(Room(7, 3).ItemClass, 0);
     EXPECT_EQ(Room(5, 2).ItemClass, 18);
+}
+
+}  // namespace
+
+namespace {
+
+// The inland list's first entry of 1 percent takes the spawner's rolls 0
+// and 1 (a roll counts while it is at most the running total); 2 goes on to
+// the second entry (drawn at the build's 0.25: type 6).
+TEST_F(CoastMap, TheKittensOnePercentTakesRollsZeroAndOne) {
+    ASSERT_TRUE(testsupport::EnsureHeadlessDevice());
+    testing::internal::CaptureStderr();  // no scripts in the scratch folder
+    struct Case {
+        int roll;
+        const char* name;
+    };
+    for (const Case& c : {Case{0, "コネコッポイー"}, Case{1, "コネコッポイー"}, Case{2, "ブラッドジェリー"}}) {
+        SCOPED_TRACE(c.roll);
+        Build();
+        modMAP::RoomX = 3;
+        modMAP::RoomY = 2;
+        RoomRecord& room = modMAP::CurrentRoom();
+        room.EnemiesLeft = 1;
+        room.MaxEnemies = 1;
+        for (int s = 5; s <= 10; ++s) ActorSlots::ActorTable[s].State = 0;
+        bool first = true;
+        rnd = [&] {
+            const float v = first ? (static_cast<float>(c.roll) + 0.5f) / 100.0f : 0.0f;
+            first = false;
+            return v;
+        };
+        tekiACT::SpawnEnemies();
+        EXPECT_EQ(ActorSlots::ActorTable[5].Name, c.name);
+        rnd = nullptr;
+    }
+    testing::internal::GetCapturedStderr();
 }
 
 }  // namespace
