@@ -228,23 +228,9 @@ TEST_F(CoastMap, ShoreAndInlandDefaultsAndListsWithEveryChoice) {
     EXPECT_EQ(RoomGrid[3][0].Title, "") << "row 0 is not touched";
 }
 
-void NoMonsters() {}
-void TempleBuild() {
-    modMAP::MapName = "水神殿";
-    modMAP::MapMaxX = 9;
-    modMAP::MapMaxY = 9;
-    RoomGrid[10][5].ExitRight = 2;
-}
-void ForestBuild() {
-    modMAP::MapName = "北西の森";
-    modMAP::MapMaxX = 5;
-    modMAP::MapMaxY = 5;
-    RoomGrid[1][1].ExitUp = 2;
-}
-
 TEST_F(CoastMap, BothEndsLeadOutAndBack) {
-    modMAP::ReplaceMapModule(23, {NoMonsters, TempleBuild, nullptr, nullptr});
-    modMAP::ReplaceMapModule(5, {NoMonsters, ForestBuild, nullptr, nullptr});
+    maptest::StandIn<23>(10, 5, {{&RoomRecord::ExitRight, 2}});
+    maptest::StandIn<5>(1, 1, {{&RoomRecord::ExitUp, 2}});
     struct Case {
         int16_t x, y, direction;
         const char* map;

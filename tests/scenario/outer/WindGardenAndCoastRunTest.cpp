@@ -13,6 +13,7 @@
 #include "combat/ActorSlots.h"
 #include "field/MapModules.h"
 #include "field/modMAP.h"
+#include "scenario/common/RoomWays.h"
 #include "gamedata/hensu.h"
 #include "platform/Sys.h"
 #include "shell/FormVM.h"
@@ -20,30 +21,6 @@
 namespace {
 
 using namespace ActorSlots;
-
-// A north-east forest of one room: (5, 3), whose right side leads into the
-// garden.
-void NoMonsters() {}
-void ForestBuild() {
-    modMAP::MapName = "北東の森";
-    modMAP::MapMaxX = 5;
-    modMAP::MapMaxY = 5;
-    modMAP::RoomGrid[5][3].ExitRight = 2;
-    modMAP::RoomGrid[5][3].ExitLeft = 1;
-    modMAP::RoomGrid[5][3].WaterLevel = -400;
-    modMAP::RoomGrid[5][3].HazardDepth = -600;
-}
-
-// A north-west forest of one room: (1, 1), whose top leads onto the coast.
-void NorthWestForestBuild() {
-    modMAP::MapName = "北西の森";
-    modMAP::MapMaxX = 5;
-    modMAP::MapMaxY = 5;
-    modMAP::RoomGrid[1][1].ExitUp = 2;
-    modMAP::RoomGrid[1][1].ExitDown = 1;
-    modMAP::RoomGrid[1][1].WaterLevel = -400;
-    modMAP::RoomGrid[1][1].HazardDepth = -600;
-}
 
 class WindGardenAndCoastRun : public hometest::ForestRunTest {
 protected:
@@ -53,8 +30,13 @@ protected:
         testing::internal::CaptureStderr();
         StartNewGame();
         hensu::ProgressCounters[1] = 8;
-        modMAP::ReplaceMapModule(2, {NoMonsters, ForestBuild, nullptr, nullptr});
-        modMAP::ReplaceMapModule(5, {NoMonsters, NorthWestForestBuild, nullptr, nullptr});
+        // the north-east forest's (5, 3) and the north-west forest's (1, 1),
+        // dry rooms whose ways lead here
+        using R = modMAP::RoomRecord;
+        maptest::StandIn<2>(5, 3,
+                            {{&R::ExitRight, 2}, {&R::ExitLeft, 1}, {&R::WaterLevel, -400}, {&R::HazardDepth, -600}});
+        maptest::StandIn<5>(1, 1,
+                            {{&R::ExitUp, 2}, {&R::ExitDown, 1}, {&R::WaterLevel, -400}, {&R::HazardDepth, -600}});
     }
     void TearDown() override {
         const std::string err = testing::internal::GetCapturedStderr();

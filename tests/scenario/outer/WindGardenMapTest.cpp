@@ -256,26 +256,11 @@ TEST_F(WindGardenMap, EveryArrivalPointStandsWhereItDoesNotLeave) {
     }
 }
 
-// Stand-ins for the neighbours: a north-east forest whose (5, 3) leads here
-// and a wind temple whose (1, 4) does.
-void NoMonsters() {}
-void ForestBuild() {
-    modMAP::MapName = "北東の森";
-    modMAP::MapMaxX = 5;
-    modMAP::MapMaxY = 5;
-    RoomGrid[5][3].ExitRight = 2;
-}
-void TempleBuild() {
-    modMAP::MapName = "風神殿";
-    modMAP::MapMaxX = 5;
-    modMAP::MapMaxY = 6;
-    RoomGrid[1][4].ExitLeft = 2;
-}
-
 TEST_F(WindGardenMap, BothEndsLeadOutAndBack) {
     ASSERT_TRUE(testsupport::EnsureHeadlessDevice());
-    modMAP::ReplaceMapModule(2, {NoMonsters, ForestBuild, nullptr, nullptr});
-    modMAP::ReplaceMapModule(27, {NoMonsters, TempleBuild, nullptr, nullptr});
+    // the north-east forest's (5, 3) and the wind temple's (1, 4) lead here
+    maptest::StandIn<2>(5, 3, {{&RoomRecord::ExitRight, 2}});
+    maptest::StandIn<27>(1, 4, {{&RoomRecord::ExitLeft, 2}});
     testing::internal::CaptureStderr();
     struct Case {
         int16_t room, direction;
