@@ -617,6 +617,23 @@ std::string AttackRow(int n) {
     return "DAM,0,70,-30,30,-80,0,6,12,1,0,1,1,1,2,-2,";
 }
 
+// One kind's scripts under its key: the ones every kind's main plays.
+void SaveKindScripts(const std::string& k) {
+    WriteText("\\stk\\" + k + "kam1.vrn", Show(kStand1, 16) + Show(kStand2, 16) + "RET,0,0\r\n");
+    WriteText("\\stk\\" + k + "sta1.vrn", Show(kStand1, 10) + "END\r\n");
+    WriteText("\\stk\\" + k + "ido1.vrn", WalkTowardTheLeader());
+    WriteText("\\stk\\" + k + "ido2.vrn", WalkToARandomDepth());
+    for (int n = 1; n <= 4; ++n)
+        WriteText("\\stk\\" + k + "waz" + std::to_string(n) + ".vrn",
+                  Show(kReady, 6 + 2 * n) + AttackRow(n) + k + "waz" + std::to_string(n) + "\r\n" +
+                      Show(kStrike, 10) + Show(kStand1, 6) + "END\r\n");
+    WriteText("\\stk\\" + k + "dam1.vrn", Show(kHurt, 30) + "END\r\n");
+    WriteText("\\stk\\" + k + "sin2.vrn", Show(kHurt, 8) + Show(kDown, 24) + "END\r\n");
+    WriteText("\\stk\\" + k + "mis1.vrn",
+              Show(kWalk1, 1) + "MOVC,0,-40,0,4\r\n" + Show(kWalk2, 8, -12) + "MOVEND\r\n" + "END\r\n");
+    WriteText("\\stk\\" + k + "huk1.vrn", Show(kHurt, 6) + Show(kStand1, 6) + "END\r\n");
+}
+
 // The home forest's monster kinds (with the training dummy's): stance,
 // appearance, two walks that end some way short of the controlled
 // character, four attacks of one weak row in front, hurt, death, evade and
@@ -628,22 +645,8 @@ void SaveMonsterScripts() {
     // and the ground temple spawn besides
     for (const char* key : {"zjfh", "zant", "zmos", "zhop", "zinu", "zjab", "znek", "zbee", "zelk", "zsab", "zsac",
                             "zgob", "zscc", "zsco", "zmil", "zkob", "zhar", "zgri", "zwlp", "zwil", "zwyv", "zskl",
-                            "zsll", "zssl", "zlic", "zhip", "zdyu"}) {
-        const std::string k = key;
-        WriteText("\\stk\\" + k + "kam1.vrn", Show(kStand1, 16) + Show(kStand2, 16) + "RET,0,0\r\n");
-        WriteText("\\stk\\" + k + "sta1.vrn", Show(kStand1, 10) + "END\r\n");
-        WriteText("\\stk\\" + k + "ido1.vrn", WalkTowardTheLeader());
-        WriteText("\\stk\\" + k + "ido2.vrn", WalkToARandomDepth());
-        for (int n = 1; n <= 4; ++n)
-            WriteText("\\stk\\" + k + "waz" + std::to_string(n) + ".vrn",
-                      Show(kReady, 6 + 2 * n) + AttackRow(n) + k + "waz" + std::to_string(n) + "\r\n" +
-                          Show(kStrike, 10) + Show(kStand1, 6) + "END\r\n");
-        WriteText("\\stk\\" + k + "dam1.vrn", Show(kHurt, 30) + "END\r\n");
-        WriteText("\\stk\\" + k + "sin2.vrn", Show(kHurt, 8) + Show(kDown, 24) + "END\r\n");
-        WriteText("\\stk\\" + k + "mis1.vrn",
-                  Show(kWalk1, 1) + "MOVC,0,-40,0,4\r\n" + Show(kWalk2, 8, -12) + "MOVEND\r\n" + "END\r\n");
-        WriteText("\\stk\\" + k + "huk1.vrn", Show(kHurt, 6) + Show(kStand1, 6) + "END\r\n");
-    }
+                            "zsll", "zssl", "zlic", "zhip", "zdyu"})
+        SaveKindScripts(key);
 }
 
 // Outlines every cell of a figure sheet (a thin half-clear line along the
@@ -651,6 +654,26 @@ void SaveMonsterScripts() {
 void OutlineCells(Canvas& c, int cellW, int cellH) {
     for (int y = 0; y < c.h; y += cellH)
         for (int x = 0; x < c.w; x += cellW) c.Frame(x, y, x + cellW, y + cellH, Rgb(255, 255, 160, 150));
+}
+
+// One kind's placeholder sheet under its second key: eight cells of one
+// body in its colour, standing, walking, striking, hurt and down.
+void SaveKindSheet(const char* key, uint32_t colour) {
+    Canvas c(512, 64);
+    for (int cell = kStand1; cell <= kDown; ++cell) {
+        const int x = 64 * cell + 32;
+        const int lift = cell == kWalk1 || cell == kReady ? 4 : 0;
+        if (cell == kDown) {
+            c.Ellipse(x, 54, 28, 9, colour);
+            continue;
+        }
+        const uint32_t body = cell == kHurt ? Rgb(255, 255, 255) : colour;
+        c.Ellipse(x + (cell == kStrike ? 6 : 0), 40 - lift, 20, 20, body);
+        c.Ellipse(x - 7, 34 - lift, 3, 4, Rgb(20, 20, 20));
+        c.Ellipse(x + 7, 34 - lift, 3, 4, Rgb(20, 20, 20));
+    }
+    OutlineCells(c, 64, 64);
+    Save(std::string("\\templ\\ch\\") + key + "1.vnn", c);
 }
 
 // A placeholder sheet per second key of the home forest's monsters and pets:
@@ -675,23 +698,7 @@ void SaveMonsterSheets() {
         {"zlih", Rgb(120, 60, 160)},  {"zlii", Rgb(60, 40, 90)},    {"zhip", Rgb(160, 140, 110)},
         {"zdyu", Rgb(60, 70, 90)},
     };
-    for (const auto& [key, colour] : keys) {
-        Canvas c(512, 64);
-        for (int cell = kStand1; cell <= kDown; ++cell) {
-            const int x = 64 * cell + 32;
-            const int lift = cell == kWalk1 || cell == kReady ? 4 : 0;
-            if (cell == kDown) {
-                c.Ellipse(x, 54, 28, 9, colour);
-                continue;
-            }
-            const uint32_t body = cell == kHurt ? Rgb(255, 255, 255) : colour;
-            c.Ellipse(x + (cell == kStrike ? 6 : 0), 40 - lift, 20, 20, body);
-            c.Ellipse(x - 7, 34 - lift, 3, 4, Rgb(20, 20, 20));
-            c.Ellipse(x + 7, 34 - lift, 3, 4, Rgb(20, 20, 20));
-        }
-        OutlineCells(c, 64, 64);
-        Save(std::string("\\templ\\ch\\") + key + "1.vnn", c);
-    }
+    for (const auto& [key, colour] : keys) SaveKindSheet(key, colour);
 }
 
 // The five characters' figure sheets (tia's under each of her armour
@@ -935,6 +942,52 @@ void SaveGardenFixtures() {
         for (int y = 0; y < 512; y += 32) c.Fill(0, y, 1024, y + 4, Rgb(150, 190, 230, 200));  // ripples
         Save(folder + "SU-sin01.vbg", c);
     }
+}
+
+// The wind-temple garden and the coast: the backdrops, layers and the sea's
+// surface their rooms name (the layers with rock and step bands where the
+// rooms cut their tiles), the leaders' faces of the climb's arrival, the
+// entrance's closing motion, and the scripts and sheets of the kinds both
+// maps spawn. Placeholders, not the game's own.
+void SaveWindGardenAndCoastFixtures(const Canvas& face) {
+    const std::string folder = "\\bcag\\cgc\\";
+    const std::pair<const char*, uint32_t> backdrops[] = {
+        {"ZI-sinO1.vbg", Rgb(120, 170, 210)}, {"ZI-for6.vbg", Rgb(140, 190, 230)},
+        {"ZI-for7.vbg", Rgb(90, 150, 90)},    {"ZI-sinO2.vbg", Rgb(110, 170, 220)},
+    };
+    for (const auto& [name, colour] : backdrops) {
+        Canvas c(1024, 512, colour);
+        c.Fill(0, 256, 1024, 512, Rgb(150, 140, 110));  // the ground
+        Save(folder + name, c);
+    }
+    const std::pair<const char*, uint32_t> layers[] = {
+        {"ZI-for8.vbg", Rgb(60, 110, 60, 230)},  {"SH-sin2.vbn", Rgb(130, 130, 120, 240)},
+        {"SH-KAK01.vbn", Rgb(160, 150, 130, 240)}, {"SH-KAK02.vbn", Rgb(170, 190, 210, 255)},
+        {"SH-KAK03.vbn", Rgb(190, 180, 160, 240)}, {"SH-KAK04.vbn", Rgb(150, 140, 120, 240)},
+        {"SH-sin4.vbn", Rgb(120, 110, 100, 240)},  {"SH-sin5.vbn", Rgb(100, 95, 90, 240)},
+        {"SH-sin6.vbn", Rgb(110, 100, 90, 240)},
+    };
+    for (const auto& [name, colour] : layers) {
+        Canvas c(1024, 512);
+        c.Fill(0, 0, 1024, 200, colour);  // the far rock band and the steps' faces
+        for (int x = 0; x < 1024; x += 64) c.Fill(x, 200, x + 56, 256, colour);
+        c.Fill(0, 400, 1024, 512, colour);  // the near rocks
+        Save(folder + name, c);
+    }
+    {
+        Canvas c(1024, 512, Rgb(40, 110, 170, 200));
+        for (int y = 0; y < 512; y += 32) c.Fill(0, y, 1024, y + 4, Rgb(200, 230, 250, 200));  // the waves
+        Save(folder + "SU-umi01.vbn", c);
+    }
+    WriteText("\\stk\\tiasta2.vrn", Show(kStand1, 12) + Show(kStand2, 12) + "END\r\n");
+    for (const char* key : {"zgob", "zkob", "zhar", "zgri", "zjfb", "zsea"}) SaveKindScripts(key);
+    const std::pair<const char*, uint32_t> sheets[] = {
+        {"zgob", Rgb(90, 140, 70)},  {"zgoc", Rgb(110, 120, 60)}, {"zkob", Rgb(150, 120, 90)},
+        {"zhar", Rgb(200, 150, 200)}, {"zgri", Rgb(200, 170, 90)}, {"zjfb", Rgb(120, 170, 230)},
+        {"zjfc", Rgb(160, 120, 230)}, {"zjfj", Rgb(180, 230, 250)}, {"zseah", Rgb(230, 160, 90)},
+        {"znkk", Rgb(240, 200, 160)},
+    };
+    for (const auto& [key, colour] : sheets) SaveKindSheet(key, colour);
 }
 
 void SaveOpeningFixtures() {
@@ -1220,6 +1273,7 @@ int main(int argc, char** argv) {
         SaveRestHouseStoryFixtures(c);
         for (const char* face : kRecollectionFaces) Save(std::string("\\templ\\ch\\") + face + ".vnn", c);
         SaveRestHouseFixtures(c);
+        SaveWindGardenAndCoastFixtures(c);
         SaveMagicForestFixtures(c);
     }
     {

@@ -11,9 +11,11 @@
 #include "scenario/outer/dataMAP4.h"
 #include "scenario/outer/dataMAP5.h"
 #include "scenario/outer/dataMAP6.h"
+#include "scenario/outer/dataMAP7.h"
 #include "scenario/outer/dataMAP8.h"
 #include "scenario/outer/dataMAP9.h"
 #include "scenario/outer/dataMAP10.h"
+#include "scenario/outer/dataMAP11.h"
 #include "scenario/temples/dataMAP_MI.h"
 #include "scenario/temples/dataMAP_TI.h"
 
@@ -31,9 +33,11 @@ const std::vector<MapModuleRow> kMapModules = {
     {4, {dataMAP4::SetMapMonsters, dataMAP4::BuildMap, dataMAP4::MapEvent, dataMAP4::RoomEnterHook}},
     {5, {dataMAP5::SetMapMonsters, dataMAP5::BuildMap, dataMAP5::MapEvent, dataMAP5::RoomEnterHook}},
     {6, {dataMAP6::SetMapMonsters, dataMAP6::BuildMap, dataMAP6::MapEvent, nullptr}},
+    {7, {dataMAP7::SetMapMonsters, dataMAP7::BuildMap, dataMAP7::MapEvent, nullptr}},
     {8, {dataMAP8::SetMapMonsters, dataMAP8::BuildMap, dataMAP8::MapEvent, nullptr}},
     {9, {dataMAP9::SetMapMonsters, dataMAP9::BuildMap, dataMAP9::MapEvent, dataMAP9::RoomEnterHook}},
     {10, {dataMAP10::SetMapMonsters, dataMAP10::BuildMap, dataMAP10::MapEvent, nullptr}},
+    {11, {dataMAP11::SetMapMonsters, dataMAP11::BuildMap, dataMAP11::MapEvent, nullptr}},
     {23, {dataMAP_MI::SetMapMonsters, dataMAP_MI::BuildMap, dataMAP_MI::MapEvent, dataMAP_MI::RoomEnterHook}},
     {24, {dataMAP_TI::SetMapMonsters, dataMAP_TI::BuildMap24, dataMAP_TI::MapEvent, dataMAP_TI::RoomEnterHook}},
     {25, {dataMAP_TI::SetMapMonsters, dataMAP_TI::BuildMap25, dataMAP_TI::MapEvent, dataMAP_TI::RoomEnterHook}},

@@ -75,6 +75,22 @@ void SetDefaultRooms(int16_t firstX, int16_t firstY, const RoomDefaults& d, std:
         }
 }
 
+void SetDefaultRooms(int16_t firstX, int16_t firstY, std::span<const DefaultBand> bands) {
+    if (bands.empty()) return;
+    for (int x = firstX < 0 ? 0 : firstX; x <= 15; ++x)
+        for (int y = firstY < 0 ? 0 : firstY; y <= 15; ++y) {
+            const DefaultBand* band = &bands.back();
+            for (const DefaultBand& b : bands)
+                if (y <= b.lastY) {
+                    band = &b;
+                    break;
+                }
+            modMAP::RoomRecord& room = modMAP::RoomGrid[static_cast<size_t>(x)][static_cast<size_t>(y)];
+            SetRoomDefaults(room, band->defaults);
+            SetEncounters(room, band->encounters);
+        }
+}
+
 namespace {
 
 void SetIf(int16_t& field, int16_t value) {
@@ -153,6 +169,7 @@ void SetRoomFields(modMAP::RoomRecord& room, const RoomFields& f) {
     SetIf(room.HazardDepth, f.hazardDepth);
     SetIf(room.HazardInterval, f.hazardInterval);
     SetIf(room.Mirror, f.mirror);
+    SetIf(room.Look, f.look);
 }
 
 void AddRoomGeometry(std::span<const PropRow> props, std::span<const TileRow> back, std::span<const TileRow> front,

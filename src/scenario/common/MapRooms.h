@@ -71,6 +71,17 @@ void SetEncounters(modMAP::RoomRecord& room, std::span<const EncounterRow> rows)
 // list (its draws made room by room as the loop reaches it).
 void SetDefaultRooms(int16_t firstX, int16_t firstY, const RoomDefaults& d, std::span<const EncounterRow> encounters);
 
+// Defaults that change by row: a band's defaults and list serve the rows up
+// to its lastY (the last band the rows after it too).
+struct DefaultBand {
+    int16_t lastY;
+    RoomDefaults defaults;
+    std::span<const EncounterRow> encounters;
+};
+// The default loop of the bands, in the same order (by column, within it
+// by row) and with the same draws room by room.
+void SetDefaultRooms(int16_t firstX, int16_t firstY, std::span<const DefaultBand> bands);
+
 // ---- the rooms ----
 
 inline constexpr int16_t kDefault = INT16_MIN;  // the field keeps its default
@@ -96,6 +107,7 @@ struct RoomFields {
     int16_t hazardDepth = kDefault;     // floor damage below this depth
     int16_t hazardInterval = kDefault;  // frames between two hits
     int16_t mirror = kDefault;
+    int16_t look = kDefault;
 };
 
 struct RoomRow {

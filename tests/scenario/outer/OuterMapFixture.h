@@ -1,7 +1,7 @@
 // What the outer maps' build tests share: a scratch game folder with its
 // map-state folder, a fresh game's characters with tia leading, difficulty 1,
-// the generator scripted by `rnd` (0.25 without one); and a monster type as
-// another map left it.
+// the generator scripted by `rnd` (0.25 without one), a room's height grid;
+// and a monster type as another map left it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -44,6 +44,11 @@ protected:
     static const modMAP::RoomRecord& Room(int x, int y) { return modMAP::RoomGrid[x][y]; }
     bool SaveState() const { return FILELOAD::SaveMapFile("MP" + std::to_string(map_)); }
     static void LeaderLevel(int16_t level) { FILESYSTEM::CastTable[1].Level = level; }
+    // The room's height grid as its boxes make it, over level ground.
+    static void Heights(const modMAP::RoomRecord& room) {
+        for (auto& column : modMAP::HeightGrid) column.fill(0);
+        modMAP::ApplyHeightBoxes(room);
+    }
 
     testsupport::ScratchFolder folder;
     std::function<float()> rnd;
@@ -52,6 +57,9 @@ protected:
 private:
     int16_t map_;
 };
+
+// A cell of the height grid.
+inline int16_t H(int c, int r) { return modMAP::HeightGrid[static_cast<size_t>(c)][static_cast<size_t>(r)]; }
 
 // A type as another map left it: every field a map may write or leave
 // holds 7 or "old", its hit points 700 and its think range 70.
