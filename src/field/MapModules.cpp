@@ -10,6 +10,8 @@
 #include "scenario/outer/dataMAP4.h"
 #include "scenario/outer/dataMAP9.h"
 #include "scenario/temples/dataMAP_MI.h"
+#include "scenario/light/dataMAP_LI.h"
+#include "scenario/light/dataMAP_LIH.h"
 
 namespace modMAP {
 
@@ -24,6 +26,9 @@ const std::vector<MapModuleRow> kMapModules = {
     {4, {dataMAP4::SetMapMonsters, dataMAP4::BuildMap, dataMAP4::MapEvent, dataMAP4::RoomEnterHook}},
     {9, {dataMAP9::SetMapMonsters, dataMAP9::BuildMap, dataMAP9::MapEvent, dataMAP9::RoomEnterHook}},
     {23, {dataMAP_MI::SetMapMonsters, dataMAP_MI::BuildMap, dataMAP_MI::MapEvent, dataMAP_MI::RoomEnterHook}},
+    {34, {dataMAP_LI::SetMapMonsters, dataMAP_LI::BuildMap34, nullptr, nullptr}},
+    {35, {dataMAP_LI::SetMapMonsters, dataMAP_LI::BuildMap35, nullptr, nullptr}},
+    {37, {dataMAP_LIH::SetMapMonsters, dataMAP_LIH::BuildMap, nullptr, nullptr}},
 };
 
 std::array<MapModule, kMapNumberCount> replacements{};
