@@ -53,10 +53,8 @@ using Drops = std::array<modMAP::MonsterDropRow, 5>;
 constexpr Drops kJellyDrops = {{{16, 1, 100}, {16, 2, 5}, {15, 3, 5}, {2, 2, 40}}};
 constexpr Drops kSekhmetDrops = {{{15, 1, 500}, {}, {14, 10, 500}, {16, 18, 50}}};
 
-struct TypeRow {
-    int16_t type;
-    modMAP::MonsterRow row;  // besides its defaults: element 0, all rates 1
-};
+// Rows besides their defaults: element 0, all rates 1.
+using MapFrame::TypeRow;
 
 modMAP::MonsterRow Sekhmet(const char* name, int16_t blink) {
     return {.name = name, .key = "zsek", .key2 = "zsek", .sizes = kSkeleton, .knockbackResist = 0.7f,
@@ -206,12 +204,11 @@ void SetLightTempleMonsters(const GuardSpawns& guards) {
         else if (r.type == kSoldierGuard) SetGuard(r.type, r.row, guards.soldierX, guards.soldierY);
         else modMAP::SetMonsterRow(r.type, r.row);
     }
-    if (MapFrame::LeaderLevel() > kLancerCounterLevel)
-        for (int16_t lancer : kLancers) modMAP::MonsterTypes[static_cast<size_t>(lancer)].Counter = kLancerCounter;
+    MapFrame::SetCounterAboveLevel(kLancers, kLancerCounter, kLancerCounterLevel);
     MapFrame::SetEventActorType(kPedestal);
     int16_t highest = kHighestType;
     if (hensu::StoryFlags[kLateStoryFlag] > 0) {
-        for (const TypeRow& r : kLateTypes) modMAP::SetMonsterRow(r.type, r.row);
+        MapFrame::SetTypeRows(kLateTypes);
         highest = kHighestLateType;
     }
     MapFrame::ScaleByDifficulty(highest);
