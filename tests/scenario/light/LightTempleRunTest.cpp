@@ -14,6 +14,7 @@
 #include "field/modMAP.h"
 #include "gamedata/hensu.h"
 #include "platform/ConfigFile.h"
+#include "platform/angouVOX.h"
 #include "platform/Sys.h"
 #include "shell/FormVM.h"
 #include "support/Process.h"
@@ -147,14 +148,15 @@ TEST_F(LightTempleRun, AWalkAlongRowFourAndBack) {
                  modMAP::RoomX == to;
             if (hensu::TalkMode == 1) PlayScene(true);
         }
-        EXPECT_TRUE(ok) << "into (" << to << ", 4) from " << modMAP::RoomX << " at " << ActorX[1] << "," << ActorY[1]
-                        << " talk " << hensu::TalkMode << " hp " << ActorTable[1].Hp << " state " << ActorTable[1].State
-                        << " field " << hensu::FieldState;
+        EXPECT_TRUE(ok) << "into (" << to << ", 4) from " << modMAP::RoomX << " at " << ActorX[1] << ", "
+                        << ActorY[1];
         if (!ok) return false;
         rooms.push_back(to);
         const modMAP::RoomRecord& r = modMAP::CurrentRoom();
         EXPECT_EQ(r.Title, "光の神殿");
         EXPECT_EQ(r.Bgm, "sinLI");
+        EXPECT_EQ(angouVOX::CurrentMusic, "sinLI") << "the room's music";
+        EXPECT_EQ(modMAP::ShownRoomTitle, "光の神殿");
         EXPECT_EQ(r.Visited, 1);
         EXPECT_EQ(r.BackTiles, (r.ExitUp == 0) + (r.ExitDown == 0)) << "walls over the closed sides";
         EXPECT_EQ(modMAP::HeightGrid[50][5], r.ExitUp ? 0 : 1000) << "the back doorway";
