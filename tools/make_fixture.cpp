@@ -909,6 +909,35 @@ void SaveWaterTempleFixtures() {
     for (const char* name : {"tiawin1"}) WriteText(std::string("\\stk\\") + name + ".vrn", motion);
 }
 
+// The light temple: the three maps' backdrops, the simple temple's room
+// layer whose cells its rooms cut (the side walls at (0, 110), the far wall
+// at (0, 0), the near wall at (0, 70), the pedestal at (300, 0)), and the
+// floors' fourth layer. Placeholders, not the game's own.
+void SaveLightTempleFixtures() {
+    const std::string folder = "\\bcag\\cgc\\";
+    const std::pair<const char*, uint32_t> backdrops[] = {
+        {"ZI-sinL1.vbg", Rgb(200, 190, 150)}, {"ZI-sinL2.vbg", Rgb(210, 200, 170)}, {"ZI-sinL3.vbg", Rgb(190, 180, 140)}};
+    for (const auto& [name, colour] : backdrops) {
+        Canvas c(1024, 512, colour);
+        c.Fill(110, 110, 940, 430, Rgb(230, 220, 180));  // the floor
+        Save(folder + name, c);
+    }
+    {
+        Canvas c(1024, 512);
+        const uint32_t stone = Rgb(240, 230, 190, 250), dark = Rgb(170, 160, 120, 250);
+        c.Fill(0, 0, 290, 60, stone);    // the closed far doorway
+        c.Fill(0, 70, 290, 100, dark);   // the closed near doorway
+        c.Fill(0, 110, 90, 220, stone);  // a closed side doorway
+        c.Ellipse(400, 83, 100, 83, Rgb(255, 250, 210, 250));  // the pedestal
+        Save(folder + "SH-sinL1.vbn", c);
+    }
+    {
+        Canvas c(1024, 512);
+        c.Fill(0, 440, 1024, 512, Rgb(160, 150, 110, 200));  // the near ledge
+        Save(folder + "SH-sin14.vbn", c);
+    }
+}
+
 // The two temple gardens: the ground garden's backdrops (the maze, the rise,
 // the staircase head) and its layer, the light garden's backdrops, its
 // wall sheet, the bridge's sheet and the water surface. Placeholders, not
@@ -1318,6 +1347,7 @@ int main(int argc, char** argv) {
     SaveNorthForestsAndWastelandFixtures();
     SaveGroundTempleFixtures();
     SaveWaterTempleFixtures();
+    SaveLightTempleFixtures();
     SaveGardenFixtures();
     SaveRecollectionFixtures();
 

@@ -7,6 +7,8 @@
 
 // Include each map module's header here.
 #include "scenario/home/dataMAP1.h"
+#include "scenario/light/dataMAP_LI.h"
+#include "scenario/light/dataMAP_LIH.h"
 #include "scenario/outer/dataMAP2.h"
 #include "scenario/outer/dataMAP4.h"
 #include "scenario/outer/dataMAP5.h"
@@ -42,6 +44,9 @@ const std::vector<MapModuleRow> kMapModules = {
     {24, {dataMAP_TI::SetMapMonsters, dataMAP_TI::BuildMap24, dataMAP_TI::MapEvent, dataMAP_TI::RoomEnterHook}},
     {25, {dataMAP_TI::SetMapMonsters, dataMAP_TI::BuildMap25, dataMAP_TI::MapEvent, dataMAP_TI::RoomEnterHook}},
     {26, {dataMAP_TI::SetMapMonsters, dataMAP_TI::BuildMap26, dataMAP_TI::MapEvent, dataMAP_TI::RoomEnterHook}},
+    {34, {dataMAP_LI::SetMapMonsters, dataMAP_LI::BuildMap34, nullptr, nullptr}},
+    {35, {dataMAP_LI::SetMapMonsters, dataMAP_LI::BuildMap35, nullptr, nullptr}},
+    {37, {dataMAP_LIH::SetMapMonsters, dataMAP_LIH::BuildMap, nullptr, nullptr}},
 };
 
 std::array<MapModule, kMapNumberCount> replacements{};

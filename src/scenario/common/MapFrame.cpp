@@ -6,6 +6,7 @@
 #include "field/modMAP.h"
 #include "platform/Basic.h"
 #include "platform/ConfigFile.h"
+#include "scenario/common/MapRooms.h"
 #include "scenario/home/dataMAP1.h"
 
 namespace MapFrame {
@@ -42,6 +43,13 @@ constexpr Scaling kScaling[] = {
 
 void ClearFirstDrops() {
     for (int16_t t = 1; t <= kDropClearedTypes; ++t) modMAP::SetMonsterDrop(t, 1, 0, 0, 0);
+}
+
+void SetCounterAboveLevel(std::span<const int16_t> types, int16_t counter, int16_t level) {
+    if (LeaderLevel() <= level) return;
+    for (int16_t t : types)
+        if (t >= 0 && static_cast<size_t>(t) < modMAP::MonsterTypes.size())
+            modMAP::MonsterTypes[static_cast<size_t>(t)].Counter = counter;
 }
 
 void SetPetTypes() {

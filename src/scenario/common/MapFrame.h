@@ -20,6 +20,10 @@ namespace MapFrame {
 // Drop entry 1 of types 1 to 20 emptied: the first step of every map's
 // monster table.
 void ClearFirstDrops();
+// The types' Counter raised to `counter` while the leader's level is above
+// `level` (the lancers that answer a strong leader's blows).
+void SetCounterAboveLevel(std::span<const int16_t> types, int16_t counter, int16_t level);
+
 // The four small creatures in types 1 to 4 (dog, butterfly, cat, sheep), in
 // that order: the maps whose types 1 to 4 are not their own monsters.
 void SetPetTypes();

@@ -34,14 +34,20 @@ void SetRoomDefaults(modMAP::RoomRecord& room, const RoomDefaults& d) {
     room.Backdrop = d.backdrop;
     room.Layer[1] = d.layer1;
     room.Layer[2] = d.layer2;
+    if (d.layer4) room.Layer[4] = d.layer4;
     room.Surface = d.surface;
     room.SurfaceScroll = d.surfaceScroll;
     room.NearForeground = d.nearForeground;
     room.Mirror = d.mirror;
-    room.ExitGround = 0;
-    room.PitDepth = 0;
+    room.ExitGround = d.exitGround;
+    room.PitDepth = d.pitDepth;
     room.WaterLevel = d.waterLevel;
     room.HazardDepth = d.hazardDepth;
+    if (d.hazardInterval != INT16_MIN) room.HazardInterval = d.hazardInterval;
+    if (d.clearTiles) {
+        room.BackTiles = 0;
+        room.FrontTiles = 0;
+    }
     room.MaxEnemies = d.maxEnemies;
     room.EnemyRefill = d.enemyRefill;
     room.EncounterCount = d.encounterCount;

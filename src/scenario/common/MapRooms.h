@@ -38,17 +38,21 @@ struct RoomDefaults {
     const char* backdrop = "";
     const char* layer1 = "";
     const char* layer2 = "";
+    const char* layer4 = nullptr;  // nullptr: not written
     const char* surface = "";
     float surfaceScroll = 0;  // frames per one-pixel step of the surface
     int16_t nearForeground = 0;
     int16_t mirror = 0;
     int16_t waterLevel = 0;
     int16_t hazardDepth = 0;
+    int16_t hazardInterval = INT16_MIN;  // INT16_MIN: not written
+    int16_t exitGround = 0, pitDepth = 0;  // 0: the room is not left by height
+    bool clearTiles = false;               // the back and front tile counts 0
     int16_t maxEnemies = 0, enemyRefill = 0, encounterCount = 0, respawnDelay = 0;
     int16_t bossType = 0, arenaLock = 0, autoEvent = 0;
 };
-// Writes the defaults into the room, empties its prop slots 1 to 5 and the
-// heights of its boxes 1 to 20, and levels its exit ground and pit.
+// Writes the defaults into the room (its exit ground and pit included) and
+// empties its prop slots 1 to 5 and the heights of its boxes 1 to 20.
 void SetRoomDefaults(modMAP::RoomRecord& room, const RoomDefaults& d);
 
 // ---- encounters ----
