@@ -6,6 +6,7 @@
 #include "field/modMAP.h"
 
 // Include each map module's header here.
+#include "scenario/fire/dataMAP_HI.h"
 #include "scenario/home/dataMAP1.h"
 #include "scenario/outer/dataMAP4.h"
 #include "scenario/outer/dataMAP9.h"
@@ -23,6 +24,7 @@ const std::vector<MapModuleRow> kMapModules = {
     {1, {dataMAP1::SetMapMonsters, dataMAP1::BuildMap, dataMAP1::MapEvent, dataMAP1::RoomEnterHook}},
     {4, {dataMAP4::SetMapMonsters, dataMAP4::BuildMap, dataMAP4::MapEvent, dataMAP4::RoomEnterHook}},
     {9, {dataMAP9::SetMapMonsters, dataMAP9::BuildMap, dataMAP9::MapEvent, dataMAP9::RoomEnterHook}},
+    {22, {dataMAP_HI::SetMapMonsters, dataMAP_HI::BuildMap, dataMAP_HI::MapEvent, dataMAP_HI::RoomEnterHook}},
     {23, {dataMAP_MI::SetMapMonsters, dataMAP_MI::BuildMap, dataMAP_MI::MapEvent, dataMAP_MI::RoomEnterHook}},
 };
 
