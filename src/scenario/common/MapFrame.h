@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "field/modMAP.h"
 #include "gamedata/hensu.h"
 
 namespace MapFrame {
@@ -23,21 +24,35 @@ void ClearFirstDrops();
 // that order: the maps whose types 1 to 4 are not their own monsters.
 void SetPetTypes();
 
+// A map's own monster type: its number and its row.
+struct MonsterTypeRow {
+    int16_t type;
+    modMAP::MonsterRow row;
+};
+// The whole table of a map whose types 1 to 4 are the pets: drop 1 of
+// types 1 to 20 emptied, the pets, the rows in order, then the difficulty's
+// scaling of types 1 to highestType.
+void SetPetsAndTypes(std::span<const MonsterTypeRow> rows, int16_t highestType);
+
 // A type that is only an event actor placed by a room or a scene (a sign,
 // a marker, a person a map stands in its rooms): its names and sizes, no
-// weapon picture, drawn plain, no rewards, a random spawn place (it is
-// placed, never spawned), knock-back 1, level offset 1, think range 1000. Nothing else is written.
+// weapon picture, drawn plain, no rewards, its spawn place (it is placed,
+// never spawned), knock-back 1, level offset 1, its think range and, where
+// the row gives one, its stat bonus. Nothing else is written.
+inline constexpr int16_t kUnwritten = INT16_MIN;
 struct EventActorRow {
     int16_t type;
     std::string_view name, key, key2;
     std::array<int16_t, 6> sizes;  // size words 1 to 6
+    int16_t spawnX = 0;
+    int16_t thinkRange = 1000;
+    int16_t statBonus = kUnwritten;
 };
 void SetEventActorType(const EventActorRow& r);
 
 // A type that is only an actor a room places, written in fewer fields still:
 // its names and sizes, no weapon picture, drawn plain, its spawn place (when
 // given), blink and floating. Nothing else is written.
-inline constexpr int16_t kUnwritten = INT16_MIN;
 struct PlacedActorRow {
     int16_t type;
     std::string_view name, key, key2;
@@ -103,6 +118,21 @@ enum class OtherRooms : int8_t {
 // mark); a call that queues nothing sets EventResult to -1, so no old scene
 // is played again. Returns whether a scene was queued.
 bool RunEventRules(std::span<const EventRule> rules, int16_t trigger, OtherRooms others = OtherRooms::Decline);
+
+// Whether the party stands in room (x, y).
+bool InRoom(int16_t x, int16_t y);
+
+// A scene queued while the chapter (progress counter 1) is from `from` to
+// `to`, both included.
+struct ChapterScene {
+    int16_t from, to;
+    void (*queue)();
+};
+// A map's way in that turns the party back by chapter: in room (x, y) the
+// first row whose chapters hold is queued, and with none EventResult becomes
+// -1 (the way is open). In any other room nothing is touched. Returns
+// whether a scene was queued.
+bool RunChapterScenes(int16_t x, int16_t y, std::span<const ChapterScene> rows);
 
 // ---- the scene shape ----
 // A scene writes its commands from entry 1 with a running number, only the

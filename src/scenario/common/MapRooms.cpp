@@ -140,6 +140,7 @@ void BuildRoomRow(const RoomRow& r) {
     SetIf(room.RespawnDelay, f.respawnDelay);
     SetIf(room.AutoEvent, f.autoEvent);
     SetIf(room.Mirror, f.mirror);
+    SetIf(room.PitDepth, f.pitDepth);
 }
 
 void AddRoomGeometry(std::span<const PropRow> props, std::span<const TileRow> back, std::span<const TileRow> front,
@@ -149,6 +150,47 @@ void AddRoomGeometry(std::span<const PropRow> props, std::span<const TileRow> ba
     for (const TileRow& t : front) AddTile(2, t);
     for (const BoxRow& b : boxes)
         if (b.used) modMAP::AddHeightBox(b.x0, b.x1, b.y0, b.y1, b.height);
+}
+
+const RoomGeometry* FindGeometry(std::span<const RoomGeometry> rows, char letter) {
+    for (const RoomGeometry& g : rows)
+        if (g.letter == letter) return &g;
+    return nullptr;
+}
+
+void AddLetterGeometry(const RoomGeometry& g) {
+    AddRoomGeometry(g.props, g.back, g.front, {});
+    modMAP::AddHeightBox(0, 104, 0, 48, 0);  // every room's level floor, under its boxes
+    AddRoomGeometry({}, {}, {}, g.boxes);
+}
+
+void BuildLetterRooms(std::span<const LetterRoom> rooms, std::span<const RoomGeometry> geometry) {
+    for (const LetterRoom& r : rooms) {
+        BuildRoomRow(r.row);
+        if (const RoomGeometry* g = FindGeometry(geometry, r.geometry)) AddLetterGeometry(*g);
+    }
+}
+
+void PlaceLyingItems(std::span<const LyingItemRow> items) {
+    for (const LyingItemRow& i : items) {
+        if (i.x < 0 || i.x >= modMAP::kGridSize || i.y < 0 || i.y >= modMAP::kGridSize) continue;
+        modMAP::RoomRecord& room = modMAP::RoomGrid[static_cast<size_t>(i.x)][static_cast<size_t>(i.y)];
+        room.ItemClass = i.itemClass;
+        room.ItemNumber = i.number;
+        room.ItemX = i.itemX;
+        room.ItemY = i.itemY;
+    }
+}
+
+void PlaceClearedItems(std::span<const ClearedItemRow> items) {
+    for (const ClearedItemRow& i : items) {
+        int16_t x = i.x, y = i.y;
+        i.place(x, y);
+    }
+}
+
+void SetTypeRows(std::span<const TypeRow> rows) {
+    for (const TypeRow& r : rows) modMAP::SetMonsterRow(r.type, r.row);
 }
 
 }  // namespace MapFrame

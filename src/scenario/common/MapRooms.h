@@ -83,6 +83,7 @@ struct RoomFields {
     int16_t respawnDelay = kDefault;
     int16_t autoEvent = kDefault;
     int16_t mirror = kDefault;
+    int16_t pitDepth = kDefault;
 };
 
 struct RoomRow {
@@ -186,5 +187,60 @@ constexpr BoxRow B(int16_t x0, int16_t x1, int16_t y0, int16_t y1, int16_t heigh
 // order; rows left unused are skipped.
 void AddRoomGeometry(std::span<const PropRow> props, std::span<const TileRow> back, std::span<const TileRow> front,
                      std::span<const BoxRow> boxes);
+
+// A room's geometry by the letter the rooms name it with: its props, its
+// layer 1 and layer 2 tiles and its height boxes over the level floor, each
+// in order; rows left unused are skipped. Rooms written "as" another share
+// its letter.
+struct RoomGeometry {
+    char letter;
+    std::array<PropRow, 1> props;
+    std::array<TileRow, 5> back;   // layer 1, behind the actors
+    std::array<TileRow, 4> front;  // layer 2, in front of them
+    std::array<BoxRow, 6> boxes;   // over the level floor
+};
+// The row of the letter; nullptr when none has it.
+const RoomGeometry* FindGeometry(std::span<const RoomGeometry> rows, char letter);
+// One room's geometry at the build cursor: props, tiles, the level floor
+// (0-104/0-48 at 0), then the boxes.
+void AddLetterGeometry(const RoomGeometry& g);
+
+// ---- a map's rooms ----
+
+// A room row with the letter of its geometry.
+struct LetterRoom {
+    RoomRow row;
+    char geometry;
+};
+// Each room in order: its exits and fields, then its letter's geometry.
+void BuildLetterRooms(std::span<const LetterRoom> rooms, std::span<const RoomGeometry> geometry);
+
+// ---- first-build items ----
+
+// An item lying in room (x, y) from the first entry: only its class,
+// number and place are written (the map's load has emptied the rest); a
+// row outside the grid is skipped.
+struct LyingItemRow {
+    int16_t x, y;
+    int16_t itemClass, number;
+    int16_t itemX, itemY;
+};
+void PlaceLyingItems(std::span<const LyingItemRow> items);
+// An item placed by one of the room-item setters (SetRoomItem1 to 8): it
+// appears once the room is cleared.
+struct ClearedItemRow {
+    int16_t x, y;
+    void (*place)(int16_t& x, int16_t& y);
+};
+void PlaceClearedItems(std::span<const ClearedItemRow> items);
+
+// ---- monster types ----
+
+// A monster type of a map's table, written through modMAP::SetMonsterRow.
+struct TypeRow {
+    int16_t type;
+    modMAP::MonsterRow row;
+};
+void SetTypeRows(std::span<const TypeRow> rows);
 
 }  // namespace MapFrame

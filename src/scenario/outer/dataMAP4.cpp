@@ -4,6 +4,7 @@
 #include "scenario/outer/dataMAP4.h"
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <string_view>
 
@@ -159,6 +160,12 @@ void SceneTurnBack3() {
     ForgetLevelOutsideForests();
     MapFrame::WriteScene(kTurnBack3);
 }
+
+const std::array<MapFrame::ChapterScene, 3> kTurnBacksBeforeChapter6 = {{
+    {INT16_MIN, 1, SceneTurnBack1},
+    {2, 4, SceneTurnBack2},
+    {5, 5, SceneTurnBack3},
+}};
 
 void SceneAncientRelic() {
     MapFrame::WriteScene(kAncientRelic);
