@@ -909,6 +909,49 @@ void SaveWaterTempleFixtures() {
     for (const char* name : {"tiawin1"}) WriteText(std::string("\\stk\\") + name + ".vrn", motion);
 }
 
+// The fire temple: its backdrops (the halls, the bridgeheads, the lava
+// sea), the hall layer whose cells the rooms cut (the far wall's middle, the
+// side walls, the near pieces, the pools, the bridgehead's deck and gate)
+// and the bridge layer (the decks whole, broken and ending, the pillars,
+// the pedestal), and the guardian's stance. Placeholders, not the game's own.
+void SaveFireTempleFixtures() {
+    const std::string folder = "\\bcag\\cgc\\";
+    const std::pair<const char*, uint32_t> backdrops[] = {
+        {"ZI-sinI10.vbg", Rgb(90, 40, 30)}, {"ZI-sinI11.vbg", Rgb(110, 50, 30)}, {"ZI-sinI9.vbg", Rgb(140, 50, 20)}};
+    for (const auto& [name, colour] : backdrops) {
+        Canvas c(1024, 512, colour);
+        c.Fill(0, 300, 1024, 512, Rgb(200, 80, 20));  // the glow below
+        for (int x = 0; x < 1024; x += 128) c.Fill(x, 40, x + 20, 300, Rgb(120, 60, 40));  // columns
+        Save(folder + name, c);
+    }
+    {
+        Canvas c(1024, 512);
+        const uint32_t stone = Rgb(120, 80, 60, 250), dark = Rgb(80, 50, 40, 250), lava = Rgb(240, 110, 20, 250);
+        c.Fill(120, 0, 445, 120, stone);   // the far wall's middle
+        c.Fill(0, 0, 119, 450, stone);     // the left wall
+        c.Fill(900, 0, 1024, 450, stone);  // the right wall
+        c.Ellipse(210, 170, 88, 43, lava);  // the small pool
+        c.Ellipse(210, 265, 88, 48, lava);  // the large pool
+        c.Fill(120, 400, 470, 512, dark);  // the near pieces
+        c.Fill(500, 250, 860, 392, stone);  // the bridgehead's deck
+        c.Fill(600, 0, 760, 235, dark);     // its gate
+        Save(folder + "SH-sin10.vbn", c);
+    }
+    {
+        Canvas c(1024, 1024);
+        const uint32_t deck = Rgb(110, 70, 50, 250), pillar = Rgb(80, 50, 40, 250);
+        c.Fill(0, 0, 1024, 215, deck);      // the whole bridge's rail
+        c.Fill(0, 215, 1024, 430, deck);    // the broken one's and the end's
+        c.Fill(0, 450, 1024, 590, deck);    // the whole deck
+        c.Fill(0, 600, 1024, 735, deck);    // the broken deck
+        c.Fill(0, 750, 120, 1024, pillar);  // a pillar
+        c.Ellipse(800, 837, 95, 85, Rgb(230, 160, 80, 250));  // the pedestal
+        Save(folder + "SH-sin9.vbn", c);
+    }
+    const std::string motion = Show(kStand1, 12) + Show(kStand2, 12) + "END\r\n";
+    for (const char* name : {"zsekwaz2"}) WriteText(std::string("\\stk\\") + name + ".vrn", motion);
+}
+
 // The light temple: the three maps' backdrops, the simple temple's room
 // layer whose cells its rooms cut (the side walls at (0, 110), the far wall
 // at (0, 0), the near wall at (0, 70), the pedestal at (300, 0)), and the
@@ -1348,6 +1391,7 @@ int main(int argc, char** argv) {
     SaveGroundTempleFixtures();
     SaveWaterTempleFixtures();
     SaveLightTempleFixtures();
+    SaveFireTempleFixtures();
     SaveGardenFixtures();
     SaveRecollectionFixtures();
 

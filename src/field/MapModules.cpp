@@ -6,6 +6,7 @@
 #include "field/modMAP.h"
 
 // Include each map module's header here.
+#include "scenario/fire/dataMAP_HI.h"
 #include "scenario/home/dataMAP1.h"
 #include "scenario/light/dataMAP_LI.h"
 #include "scenario/light/dataMAP_LIH.h"
@@ -40,6 +41,7 @@ const std::vector<MapModuleRow> kMapModules = {
     {9, {dataMAP9::SetMapMonsters, dataMAP9::BuildMap, dataMAP9::MapEvent, dataMAP9::RoomEnterHook}},
     {10, {dataMAP10::SetMapMonsters, dataMAP10::BuildMap, dataMAP10::MapEvent, nullptr}},
     {11, {dataMAP11::SetMapMonsters, dataMAP11::BuildMap, dataMAP11::MapEvent, nullptr}},
+    {22, {dataMAP_HI::SetMapMonsters, dataMAP_HI::BuildMap, dataMAP_HI::MapEvent, dataMAP_HI::RoomEnterHook}},
     {23, {dataMAP_MI::SetMapMonsters, dataMAP_MI::BuildMap, dataMAP_MI::MapEvent, dataMAP_MI::RoomEnterHook}},
     {24, {dataMAP_TI::SetMapMonsters, dataMAP_TI::BuildMap24, dataMAP_TI::MapEvent, dataMAP_TI::RoomEnterHook}},
     {25, {dataMAP_TI::SetMapMonsters, dataMAP_TI::BuildMap25, dataMAP_TI::MapEvent, dataMAP_TI::RoomEnterHook}},

@@ -120,6 +120,23 @@ struct RoomRow {
     RoomFields fields{};
 };
 
+// A room's exits from the letters of a plan: each of "U", "D", "L", "R" opens
+// that side into the neighbouring room (1), a digit right after a letter
+// gives it that value ("R2": out of the map); anything else separates.
+constexpr RoomRow ExitsRow(int16_t x, int16_t y, const char* exits, RoomFields fields = {}) {
+    RoomRow row{x, y, 0, 0, 0, 0, fields};
+    int16_t* last = nullptr;
+    for (const char* c = exits; *c; ++c) {
+        if (*c >= '2' && *c <= '9' && last) {
+            *last = static_cast<int16_t>(*c - '0');
+            continue;
+        }
+        last = *c == 'U' ? &row.up : *c == 'D' ? &row.down : *c == 'L' ? &row.left : *c == 'R' ? &row.right : nullptr;
+        if (last) *last = 1;
+    }
+    return row;
+}
+
 // Writes the fields a room sets besides the defaults.
 void SetRoomFields(modMAP::RoomRecord& room, const RoomFields& f);
 // Puts the build cursor on the row's room and writes its exits and fields.
