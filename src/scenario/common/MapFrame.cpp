@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "combat/ActorSlots.h"
 #include "combat/SenM.h"
 #include "field/modMAP.h"
 #include "platform/Basic.h"
@@ -80,6 +81,18 @@ void SetEventActorType(const EventActorRow& r) {
     m.BonusBase = 0;
 }
 
+void SetPersonType(const PersonActorRow& r) {
+    modMAP::MonsterType& m = modMAP::MonsterTypes[static_cast<size_t>(r.type)];
+    m.Name = r.name;
+    m.Key = r.key;
+    m.Key2 = r.key2;
+    for (size_t i = 1; i <= 6; ++i) m.Sizes[i] = r.sizes[i - 1];
+    m.WeaponKey = r.weaponKey;
+    m.DrawStyle = r.drawStyle;
+    m.Blink = 0;
+    m.Floating = r.floating;
+}
+
 void SetStandingActorType(const StandingActorRow& r) {
     modMAP::MonsterType& m = SetActorLook(r);
     m.StatBonus = r.statBonus;
@@ -98,6 +111,20 @@ void ScaleByDifficulty(int16_t highestType, LevelShift shift) {
         m.BaseHp = vb::CLngHeld(static_cast<double>(m.BaseHp) * f.hp);
         m.ThinkRange = vb::CIntHeld(static_cast<float>(m.ThinkRange) * f.think);
         if (shift == LevelShift::ByDifficulty) m.LevelOffset = vb::CIntHeld(m.LevelOffset + f.levelShift);
+    }
+}
+
+// ---- the room-entry hook ----
+
+void PlaceByRows(std::span<const PlacementRow> rows) {
+    for (const PlacementRow& p : rows) {
+        if (p.roomX != modMAP::RoomX || p.roomY != modMAP::RoomY) continue;
+        if (p.when && !p.when()) continue;
+        ActorSlots::ActorX[p.slot] = p.x;
+        ActorSlots::ActorY[p.slot] = p.y;
+        SenM::PlaceMonster(p.slot, p.type);
+        if (p.facing != kKeepPlaced) ActorSlots::ActorTable[p.slot].Facing = p.facing;
+        if (p.height != kKeepPlaced) ActorSlots::ActorHeight[p.slot] = p.height;
     }
 }
 

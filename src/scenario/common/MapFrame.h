@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -52,6 +53,20 @@ struct StandingActorRow {
 };
 void SetStandingActorType(const StandingActorRow& r);
 
+// A person a map's rooms or scenes place (a guide, a character as a scene
+// actor): its names, sizes, weapon picture and draw style, no flinch
+// armour (Blink 0) and its hover height. Nothing else is written, so the
+// rest keeps what an earlier table left.
+struct PersonActorRow {
+    int16_t type;
+    std::string_view name, key, key2;
+    std::array<int16_t, 6> sizes;  // size words 1 to 6
+    std::string_view weaponKey = "W000";
+    int16_t drawStyle = 0;
+    int16_t floating = 0;
+};
+void SetPersonType(const PersonActorRow& r);
+
 // Whether the difficulty also shifts every type's level offset (the
 // south-west forest's scaling).
 enum class LevelShift : int8_t { None, ByDifficulty };
@@ -63,6 +78,24 @@ enum class LevelShift : int8_t { None, ByDifficulty };
 // held within its field (32 and 16 bits) instead of overflowing after enough
 // visits. A difficulty outside 0 to 4 has no row and scales nothing.
 void ScaleByDifficulty(int16_t highestType, LevelShift shift = LevelShift::None);
+
+// ---- the room-entry hook ----
+
+inline constexpr int16_t kKeepPlaced = INT16_MIN;  // the facing or height PlaceMonster gave
+
+// One step of a room-entry hook: in room (x, y), while the condition holds
+// (null: always), the type placed (PlaceMonster) in the slot at (x, y)
+// with its facing and height.
+struct PlacementRow {
+    int16_t roomX, roomY;
+    bool (*when)();
+    int16_t slot, type;
+    int16_t x, y;
+    int16_t facing = kKeepPlaced;
+    int16_t height = kKeepPlaced;
+};
+// The rows of the current room, in order.
+void PlaceByRows(std::span<const PlacementRow> rows);
 
 // ---- the dispatcher ----
 

@@ -125,7 +125,10 @@ void BuildRoomRow(const RoomRow& r) {
     room.ExitDown = r.down;
     room.ExitLeft = r.left;
     room.ExitRight = r.right;
-    const RoomFields& f = r.fields;
+    SetRoomFields(room, r.fields);
+}
+
+void SetRoomFields(modMAP::RoomRecord& room, const RoomFields& f) {
     SetIf(room.Title, f.title);
     SetIf(room.LabelX, f.labelX);
     SetIf(room.Backdrop, f.backdrop);
@@ -139,6 +142,8 @@ void BuildRoomRow(const RoomRow& r) {
     SetIf(room.RespawnDelay, f.respawnDelay);
     SetIf(room.AutoEvent, f.autoEvent);
     SetIf(room.Mirror, f.mirror);
+    SetIf(room.ClearEvent, f.clearEvent);
+    SetIf(room.ArenaLock, f.arenaLock);
 }
 
 void AddRoomGeometry(std::span<const PropRow> props, std::span<const TileRow> back, std::span<const TileRow> front,

@@ -82,7 +82,11 @@ struct RoomFields {
     int16_t respawnDelay = kDefault;
     int16_t autoEvent = kDefault;
     int16_t mirror = kDefault;
+    int16_t clearEvent = kDefault;
+    int16_t arenaLock = kDefault;
 };
+// Writes the fields a row sets into the room; the rest is left alone.
+void SetRoomFields(modMAP::RoomRecord& room, const RoomFields& f);
 
 struct RoomRow {
     int16_t x, y;

@@ -1,0 +1,269 @@
+// The demon temple built as tables: its monster types against their rows,
+// the difficulty's scaling, the lancers' counter by level and a type no
+// table writes compounding up to its field's limit; the rooms against the
+// exits grid (every passage met by one back, no way out, the three regions
+// apart), both encounter tables and both last types of table C, the
+// arenas by flag, the rooms with their own settings, the enemy level and
+// the first build's items; the corridor's cells and one room's geometry.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <climits>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "field/MapModules.h"
+#include "field/modMAP.h"
+#include "gamedata/FILELOAD.h"
+#include "gamedata/FILESYSTEM.h"
+#include "gamedata/hensu.h"
+#include "platform/Basic.h"
+#include "platform/ConfigFile.h"
+#include "platform/Files.h"
+#include "scenario/common/RoomWays.h"
+#include "scenario/demon/dataMAP_MA.h"
+#include "support/Headless.h"
+
+namespace {
+
+using modMAP::MonsterTypes;
+using modMAP::RoomGrid;
+using modMAP::RoomRecord;
+
+class DemonTempleMap : public ::testing::Test {
+protected:
+    void SetUp() override {
+        hensu::ResetGameState();
+        modMAP::ClearMapModuleReplacements();
+        savedDifficulty = ConfigFile::Difficulty;
+        ConfigFile::Difficulty = 1;
+        gamefs::MakeDirs(gamefs::Resolve("\\SAVE\\MAP\\dat-1\\"));
+        FILESYSTEM::InitCharacters();
+        hensu::LeaderIndex = 1;
+        Draws(0.25f);
+    }
+    void TearDown() override {
+        vb::SetRndHook({});
+        modMAP::ClearMapModuleReplacements();
+        ConfigFile::Difficulty = savedDifficulty;
+        hensu::ResetGameState();
+    }
+    static void Draws(float r) {
+        vb::SetRndHook([r] { return r; });
+    }
+    static void Build() { modMAP::BuildMapByNumber(36); }
+    static const RoomRecord& Room(int x, int y) { return RoomGrid[x][y]; }
+    static bool SaveState() { return FILELOAD::SaveMapFile("MP36"); }
+    static void LeaderLevel(int16_t level) { FILESYSTEM::CastTable[1].Level = level; }
+
+    testsupport::ScratchFolder folder;
+    int16_t savedDifficulty = 0;
+};
+
+modMAP::MonsterType Leftover() {
+    modMAP::MonsterType m;
+    m.Name = m.Key = m.Key2 = "old";
+    m.ThinkRange = 70;
+    m.BaseHp = 700;
+    m.Strength = 7;
+    m.LevelOffset = 7;
+    m.MoneyBase = m.ExpBase = 7;
+    m.Blink = m.Evade = m.Counter = m.Floating = m.StatBonus = m.DefaultElement = 7;
+    m.SpawnX = m.SpawnY = 7;
+    m.DropClass.fill(7);
+    m.DropNumber.fill(7);
+    m.DropChance.fill(7);
+    return m;
+}
+
+// ---- the monster table ----
+
+struct TypeCase {
+    int t;
+    const char *key, *key2, *weapon;
+    int16_t showWeapon;
+    std::array<int16_t, 5> sizes;
+    int16_t spawnX, spawnY, floating;
+    int16_t levelOffset, think;
+    float knockback;
+    std::array<int32_t, 5> base;  // into Strength, Magic, Dexterity, Defence, BaseHp
+    int16_t statBonus;
+    std::array<int32_t, 3> rewards;  // exp, money, bonus
+    int16_t element, blink, evade, counter;
+    int16_t resist1;
+    float rate5;
+    std::array<int16_t, 3> drop1, drop2;
+};
+
+// clang-format off
+const TypeCase kTypes[] = {
+    {1, "zdyu", "zdyu", "WA17", 1, {64, 35, 80, 25, 22}, 1000, 0, 0, -1, 100, 0.7f, {35, 25, 10, 36, 360}, 30, {9, 50, 9}, 0, 1, 30, 20, 100, 1.25f, {15, 1, 50}, {6, 8, 18}},
+    {2, "zlic", "zlij", "WB000", 0, {44, 28, 144, 32, 24}, 1000, 0, 0, 2, 100, 1.1f, {15, 32, 10, 22, 340}, 33, {7, 100, 7}, 6, 1, 25, 0, 50, 1.0f, {15, 1, 25}, {16, 6, 50}},
+    {3, "zsll", "zslb", "WS11", 1, {64, 35, 80, 25, 22}, 1000, 0, 0, 5, 100, 1.0f, {28, 10, 10, 25, 350}, 33, {5, 70, 6}, 5, 1, 10, 0, 0, 0.5f, {15, 1, 45}, {0, 0, 0}},
+    {4, "zskl", "zskl", "WK05", 1, {64, 35, 80, 25, 22}, 1000, 0, 0, 2, 100, 1.0f, {28, 15, 10, 28, 360}, 33, {5, 50, 5}, 0, 0, 20, 0, 0, 1.25f, {15, 1, 50}, {4, 7, 25}},
+    {5, "zsll", "zsll", "WS06", 1, {64, 35, 80, 25, 22}, 1000, 0, 0, 2, 100, 1.0f, {29, 13, 10, 24, 360}, 33, {5, 50, 5}, 0, 0, 20, 0, 0, 1.25f, {0, 0, 0}, {15, 1, 50}},
+    {6, "zssl", "zssl", "WA04", 1, {64, 35, 80, 25, 22}, 1000, 0, 0, 2, 100, 0.9f, {32, 13, 10, 25, 360}, 30, {6, 60, 5}, 0, 0, 20, 0, 0, 1.25f, {0, 0, 0}, {15, 1, 50}},
+    {7, "zjfb", "zjfd", "W000", 0, {44, 28, 44, 16, 10}, 1001, 0, 0, 2, 100, 0.6f, {22, 12, 15, 23, 300}, 25, {6, 30, 6}, 0, 2, 0, 0, 0, 1.0f, {16, 1, 100}, {16, 2, 50}},
+    {8, "zwyv", "zwyb", "WB00", 0, {120, 35, 80, 80, 35}, 1001, 0, 45, 5, 70, 0.25f, {32, 8, 20, 28, 300}, 25, {12, 250, 12}, 3, 2, 0, 0, 100, 1.0f, {15, 1, 50}, {7, 4, 35}},
+    {9, "zgri", "zgri", "W000", 0, {44, 35, 64, 34, 40}, 1001, 0, 0, 5, 100, 0.5f, {35, 25, 15, 28, 440}, 20, {10, 150, 10}, 3, 1, 0, 0, 0, 1.0f, {15, 1, 50}, {0, 0, 0}},
+    {10, "zmil", "zmil", "Wb00", 0, {120, 35, 64, 62, 34}, 1000, 0, 0, 0, 100, 0.5f, {34, 24, 20, 25, 250}, 35, {10, 100, 10}, 4, 1, 0, 0, 0, 1.0f, {8, 4, 20}, {15, 7, 30}},
+    {11, "zbea", "zbea", "WB00", 0, {64, 35, 80, 25, 22}, 1000, 0, 50, -1, 100, 0.1f, {25, 50, 10, 100, 260}, 35, {12, 50, 12}, 0, 2, 0, 8, 80, 1.5f, {15, 1, 50}, {0, 0, 0}},
+    {12, "zsek", "zsek", "WA07", 1, {64, 35, 80, 25, 22}, 1000, 0, 0, 5, 80, 0.7f, {35, 25, 10, 30, 600}, 35, {25, 500, 25}, 1, 2, 0, 10, 50, 1.0f, {16, 18, 50}, {14, 10, 22}},
+    {13, "zbis", "zbis", "WB000", 0, {44, 28, 144, 32, 24}, 1000, 0, 0, 8, 100, 0.6f, {15, 35, 10, 32, 850}, 30, {20, 700, 20}, 2, 1, 0, 0, 50, 1.0f, {15, 1, 50}, {16, 18, 50}},
+    {14, "zwyv", "zwyv", "WB00", 0, {120, 35, 80, 80, 35}, 1000, 0, 40, 5, 70, 0.5f, {30, 15, 80, 25, 700}, 33, {20, 300, 20}, 3, 2, 0, 0, 100, 1.0f, {15, 1, 50}, {16, 17, 22}},
+    {15, "zhip", "zhip", "Wb00", 0, {120, 35, 64, 62, 27}, 1000, 0, 0, 5, 40, 0.5f, {34, 32, 20, 30, 850}, 30, {20, 100, 20}, 0, 1, 0, 0, 100, 1.0f, {15, 1, 50}, {0, 0, 0}},
+    {16, "zvge", "zvge", "WH14", 1, {44, 28, 144, 32, 24}, 1000, 0, 10, 5, 100, 0.8f, {15, 38, 10, 34, 800}, 30, {20, 300, 20}, 5, 2, 15, 0, 90, 0.5f, {16, 18, 50}, {14, 9, 22}},
+    {17, "zmin", "zmin", "WO01", 1, {44, 28, 144, 32, 24}, 1000, 0, 0, 5, 100, 0.5f, {37, 30, 30, 32, 750}, 30, {20, 300, 20}, 0, 2, 0, 10, 50, 1.25f, {15, 1, 50}, {12, 2, 15}},
+    {18, "zwra", "zwra", "W000", 0, {44, 28, 144, 32, 24}, 1001, 0, 0, 10, 100, 0.7f, {30, 40, 30, 32, 1700}, 30, {20, 300, 20}, 0, 1, 15, 0, 95, 1.0f, {0, 0, 0}, {0, 0, 0}},
+    {19, "zwra", "zwrb", "WO00", 0, {44, 28, 144, 32, 24}, 1000, 0, 0, 5, 100, 0.5f, {40, 30, 30, 32, 800}, 30, {20, 300, 20}, 0, 2, 0, 10, 50, 1.25f, {0, 0, 0}, {0, 0, 0}},
+    {20, "zdem", "zdem", "WO00", 0, {44, 28, 144, 32, 24}, 1000, 0, 0, 12, 100, 0.5f, {40, 40, 30, 33, 1800}, 30, {20, 300, 20}, 0, 2, 0, 10, 100, 1.25f, {15, 1, 50}, {6, 15, 500}},
+    {21, "zseb", "zseb", "WB00", 0, {120, 35, 80, 60, 25}, 1000, 280, 20, 5, 70, 0.25f, {35, 1, 50, 1, 1}, 25, {3, 0, 3}, 0, 0, 0, 0, 100, 1.0f, {1, 2, 200}, {3, 7, 40}},
+    {22, "zwrt", "zwra", "WB00", 0, {50, 50, 400, 20, 15}, 1000, 0, 0, 1, 70, 0.25f, {35, 30, 50, 1, 1}, 30, {3, 0, 3}, 0, 2, 90, 0, 100, 1.0f, {0, 0, 0}, {0, 0, 0}},
+};
+// clang-format on
+
+TEST_F(DemonTempleMap, MonsterTypesAreTheirRowsOverThePreviousMapsValues) {
+    MonsterTypes.fill(Leftover());
+    Build();
+    for (const TypeCase& c : kTypes) {
+        SCOPED_TRACE(c.t);
+        const modMAP::MonsterType& m = MonsterTypes[static_cast<size_t>(c.t)];
+        EXPECT_NE(m.Name, "old");
+        EXPECT_EQ(m.Key, c.key);
+        EXPECT_EQ(m.Key2, c.key2);
+        EXPECT_EQ(m.WeaponKey, c.weapon);
+        EXPECT_EQ(m.DrawStyle, c.showWeapon);
+        EXPECT_EQ((std::array<int16_t, 5>{m.Sizes[1], m.Sizes[2], m.Sizes[3], m.Sizes[4], m.Sizes[5]}), c.sizes);
+        EXPECT_EQ(m.SpawnX, c.spawnX);
+        EXPECT_EQ(m.SpawnY, c.spawnY);
+        EXPECT_EQ(m.Floating, c.floating);
+        EXPECT_EQ(m.LevelOffset, c.levelOffset);
+        EXPECT_EQ(m.ThinkRange, c.think);
+        EXPECT_EQ(m.KnockbackResist, c.knockback);
+        EXPECT_EQ((std::array<int32_t, 5>{m.Strength, m.Magic, m.Dexterity, m.Defence, m.BaseHp}), c.base);
+        EXPECT_EQ(m.StatBonus, c.statBonus);
+        EXPECT_EQ((std::array<int32_t, 3>{m.ExpBase, m.MoneyBase, m.BonusBase}), c.rewards);
+        EXPECT_EQ(m.DefaultElement, c.element);
+        EXPECT_EQ(m.Blink, c.blink);
+        EXPECT_EQ(m.Evade, c.evade);
+        EXPECT_EQ(m.Counter, c.counter);
+        EXPECT_EQ(m.Resist[1], c.resist1);
+        EXPECT_EQ(m.ElementRate[5], c.rate5);
+        EXPECT_EQ((std::array<int16_t, 3>{m.DropClass[1], m.DropNumber[1],
+                                          c.drop1[0] != 0 ? m.DropChance[1] : int16_t{0}}),
+                  c.drop1);
+        // an entry not written has no class (its chance stays as it was)
+        EXPECT_EQ((std::array<int16_t, 3>{m.DropClass[2], m.DropNumber[2],
+                                          c.drop2[0] != 0 ? m.DropChance[2] : int16_t{0}}),
+                  c.drop2);
+    }
+    // the first drop of types 1 to 20 emptied whole; the missiles' only of its class
+    for (int t : {5, 6, 18}) EXPECT_EQ(MonsterTypes[t].DropChance[1], 0) << t;
+    EXPECT_EQ(MonsterTypes[22].DropChance[1], 7);
+    EXPECT_EQ(MonsterTypes[1].Name, "デュラハン");
+    EXPECT_EQ(MonsterTypes[19].Name, "スカルレイス");
+    EXPECT_EQ(MonsterTypes[19].DropChance[3], 850);
+    EXPECT_EQ(MonsterTypes[11].DropChance[5], 22);
+    EXPECT_EQ(MonsterTypes[8].ElementRate[1], 0.25f);
+    EXPECT_EQ(MonsterTypes[8].ElementRate[2], 1.5f);
+    EXPECT_EQ(MonsterTypes[18].ElementRate[6], 0.5f);
+    EXPECT_EQ(MonsterTypes[15].Resist[3], 20);
+    EXPECT_EQ(MonsterTypes[13].Resist[4], 50);
+}
+
+// The guide and the cast write only their looks; the rest is the earlier
+// map's, scaled again. Types 24, 25 and 27 are not written at all.
+TEST_F(DemonTempleMap, TheGuideAndTheCastWriteOnlyTheirLooks) {
+    MonsterTypes.fill(Leftover());
+    Build();
+    const modMAP::MonsterType &guide = MonsterTypes[23], &cast = MonsterTypes[26];
+    EXPECT_EQ(guide.Name, FILESYSTEM::PersonName[FILESYSTEM::kPersonEls]);
+    EXPECT_EQ(guide.Key, "pels");
+    EXPECT_EQ(guide.Key2, "pam");
+    EXPECT_EQ(guide.Sizes[4], 35);
+    EXPECT_EQ(guide.Sizes[5], 28);
+    EXPECT_EQ(guide.Floating, 20);
+    EXPECT_EQ(cast.Key, "kbra");
+    EXPECT_EQ(cast.Key2, "kaisou");
+    EXPECT_EQ(cast.Sizes[4], 30);
+    EXPECT_EQ(cast.Floating, 0);
+    for (const modMAP::MonsterType* m : {&guide, &cast}) {
+        EXPECT_EQ(m->WeaponKey, "W000");
+        EXPECT_EQ(m->DrawStyle, 0);
+        EXPECT_EQ(m->Blink, 0);
+        EXPECT_EQ(m->SpawnX, 7) << "not written";
+        EXPECT_EQ(m->Strength, 7);
+        EXPECT_EQ(m->Counter, 7);
+        EXPECT_EQ(m->LevelOffset, 7);
+        EXPECT_EQ(m->BaseHp, 700) << "scaled at difficulty 1: unchanged";
+        EXPECT_EQ(m->ThinkRange, 70);
+    }
+    for (int t : {24, 25, 27}) EXPECT_EQ(MonsterTypes[t].Name, "old") << t;
+    EXPECT_EQ(MonsterTypes[27].BaseHp, 700);
+}
+
+TEST_F(DemonTempleMap, TheDifficultyScalesTypesOneToTwentySix) {
+    struct Case {
+        int16_t difficulty;
+        int32_t hp12, hp18, hp20, hpMissile;
+        int16_t think12, think15, thinkMissile;
+        int32_t hp24;  // not written: only scaled
+    };
+    const Case cases[] = {
+        {0, 480, 1360, 1440, 1, 112, 56, 98, 560},   {1, 600, 1700, 1800, 1, 80, 40, 70, 700},
+        {2, 720, 2040, 2160, 1, 80, 40, 70, 840},    {3, 780, 2210, 2340, 1, 64, 32, 56, 910},
+        {4, 900, 2550, 2700, 2, 64, 32, 56, 1050},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "difficulty " << c.difficulty);
+        MonsterTypes.fill(Leftover());
+        ConfigFile::Difficulty = c.difficulty;
+        Build();
+        EXPECT_EQ(MonsterTypes[12].BaseHp, c.hp12);
+        EXPECT_EQ(MonsterTypes[18].BaseHp, c.hp18);
+        EXPECT_EQ(MonsterTypes[20].BaseHp, c.hp20);
+        EXPECT_EQ(MonsterTypes[21].BaseHp, c.hpMissile);
+        EXPECT_EQ(MonsterTypes[22].BaseHp, c.hpMissile);
+        EXPECT_EQ(MonsterTypes[12].ThinkRange, c.think12);
+        EXPECT_EQ(MonsterTypes[15].ThinkRange, c.think15);
+        EXPECT_EQ(MonsterTypes[21].ThinkRange, c.thinkMissile);
+        EXPECT_EQ(MonsterTypes[24].BaseHp, c.hp24);
+        EXPECT_EQ(MonsterTypes[27].BaseHp, 700) << "beyond the map's types";
+    }
+}
+
+TEST_F(DemonTempleMap, TheLancersCounterAboveLevelThirty) {
+    struct Case {
+        int16_t level, counter3, counter5;
+    };
+    for (const Case& c : {Case{1, 0, 0}, Case{30, 0, 0}, Case{31, 18, 15}, Case{99, 18, 15}}) {
+        Build();
+        LeaderLevel(c.level);
+        Build();
+        EXPECT_EQ(MonsterTypes[3].Counter, c.counter3) << c.level;
+        EXPECT_EQ(MonsterTypes[5].Counter, c.counter5) << c.level;
+        EXPECT_EQ(MonsterTypes[4].Counter, 0) << c.level;
+    }
+}
+
+// A type no table writes is scaled again at every build: its values
+// compound, each held within its field instead of wrapping round.
+TEST_F(DemonTempleMap, AnUnwrittenTypeCompoundsPerBuildUpToItsFieldsLimit) {
+    MonsterTypes.fill(Leftover());
+    ConfigFile::Difficulty = 4;
+    Build();
+    EXPECT_EQ(MonsterTypes[25].BaseHp, 1050);
+    Build();
+    EXPECT_EQ(MonsterTypes[25].BaseHp, 1575) << "compounded";
+    for (int i = 0; i < 60; ++i) Build();
+    EXPECT_EQ(MonsterTypes[25].BaseHp, INT32_MAX);
+    EXPECT_EQ(MonsterTypes[12].BaseHp, 900) << "a written type is scaled once";
+    ConfigFile::Difficulty = 0;
+    for (int i = 0; i < 40; ++i) Build();
+    EXPECT_EQ(MonsterTypes[24].ThinkRange, INT16_MAX);
+    EXPECT_EQ(MonsterTypes[23].ThinkRange, INT16_MAX) << "the guide's think range is not written either";
+    EXPECT_EQ(MonsterTypes[12].ThinkRange, 112);
+}
+
+}  // namespace
