@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "field/MapModules.h"
+#include "combat/ActorSlots.h"
+#include "enemies/tekiACT.h"
 #include "field/modMAP.h"
 #include "gamedata/FILELOAD.h"
 #include "gamedata/FILESYSTEM.h"
@@ -264,6 +266,357 @@ TEST_F(DemonTempleMap, AnUnwrittenTypeCompoundsPerBuildUpToItsFieldsLimit) {
     EXPECT_EQ(MonsterTypes[24].ThinkRange, INT16_MAX);
     EXPECT_EQ(MonsterTypes[23].ThinkRange, INT16_MAX) << "the guide's think range is not written either";
     EXPECT_EQ(MonsterTypes[12].ThinkRange, 112);
+}
+
+// ---- the rooms ----
+
+// Row y, column x as the temple is drawn: the open exits, "c" a corridor.
+// clang-format off
+const char* const kGrid[11][11] = {
+    {"DR", "DLR", "DLR", "DLR", "DLR", "DLR", "DLR", "DLR", "DLR", "DLR", "DL"},
+    {"UR", "ULR", "ULR", "ULR", "ULR", "ULR", "ULR", "ULR", "ULR", "ULR", "UL"},
+    {"R", "c", "LR", "c", "LR", "c", "LR", "c", "LR", "c", "L"},
+    {"R", "DL", "DR", "DLR", "DLR", "DL", "DR", "c", "DL", "DR", "DL"},
+    {"R", "ULR", "UL", "UR", "UL", "UD", "U", "DR", "UDL", "UDR", "UL"},
+    {"DR", "c", "c", "c", "LR", "UDLR", "c", "UDLR", "UDLR", "UDLR", "L"},
+    {"UD", "DR", "L", "DR", "DLR", "UDL", "D", "UR", "UDL", "UDR", "DL"},
+    {"UDR", "ULR", "L", "UR", "UL", "U", "UR", "c", "UL", "UR", "UL"},
+    {"UR", "c", "c", "c", "DLR", "c", "c", "DLR", "c", "c", "L"},
+    {"R", "c", "DLR", "c", "ULR", "DLR", "L", "UDR", "c", "c", "DL"},
+    {"R", "c", "ULR", "c", "c", "ULR", "c", "UL", "R", "c", "UL"},
+};
+// clang-format on
+
+bool Has(int x, int y, char side) {
+    const std::string cell = kGrid[y - 1][x - 1];
+    return cell == "c" ? side == 'L' || side == 'R' : cell.find(side) != std::string::npos;
+}
+
+using maptest::kWays;
+using maptest::Way;
+
+TEST_F(DemonTempleMap, RoomsAreTheGridWithMatchedPassagesInThreeRegions) {
+    Build();
+    EXPECT_EQ(modMAP::MapName, "魔神殿");
+    EXPECT_EQ(modMAP::MapMaxX, 11);
+    EXPECT_EQ(modMAP::MapMaxY, 11);
+    int corridors = 0;
+    for (int x = 1; x <= 11; ++x)
+        for (int y = 1; y <= 11; ++y) {
+            SCOPED_TRACE(testing::Message() << "room (" << x << "," << y << ")");
+            const RoomRecord& r = Room(x, y);
+            EXPECT_EQ(r.ExitUp, Has(x, y, 'U') ? 1 : 0);
+            EXPECT_EQ(r.ExitDown, Has(x, y, 'D') ? 1 : 0);
+            EXPECT_EQ(r.ExitLeft, Has(x, y, 'L') ? 1 : 0);
+            EXPECT_EQ(r.ExitRight, Has(x, y, 'R') ? 1 : 0);
+            const bool corridor = std::string(kGrid[y - 1][x - 1]) == "c";
+            corridors += corridor;
+            EXPECT_EQ(r.Backdrop, corridor ? "ZI-sinI15.vbg" : "ZI-sinI14.vbg");
+            for (const Way& w : kWays) {
+                EXPECT_NE(r.*w.exit, 2) << "no way out of the map";
+                if (r.*w.exit != 1) continue;
+                const int nx = x + w.dx, ny = y + w.dy;
+                ASSERT_TRUE(nx >= 1 && nx <= 11 && ny >= 1 && ny <= 11);
+                EXPECT_EQ(Room(nx, ny).*w.back, 1) << "the passage is met by one back";
+            }
+        }
+    EXPECT_EQ(corridors, 27);
+    // three regions that no exit joins
+    const auto main = maptest::ReachableFrom(11, 6), deep = maptest::ReachableFrom(1, 3),
+               trial = maptest::ReachableFrom(1, 1);
+    EXPECT_EQ(main.size(), 88u);
+    EXPECT_EQ(deep.size(), 11u);
+    EXPECT_EQ(trial.size(), 22u);
+    for (auto [x, y] : main) EXPECT_GE(y, 4);
+    for (auto [x, y] : deep) EXPECT_EQ(y, 3);
+    for (auto [x, y] : trial) EXPECT_LE(y, 2);
+}
+
+TEST_F(DemonTempleMap, EveryRoomHasTheDefaults) {
+    Build();
+    for (int x = 0; x <= 15; ++x)
+        for (int y = 1; y <= 15; ++y) {
+            SCOPED_TRACE(testing::Message() << "room (" << x << "," << y << ")");
+            const RoomRecord& r = Room(x, y);
+            EXPECT_EQ(r.Title, "魔の神殿");
+            EXPECT_EQ(r.Bgm, "sinMA");
+            EXPECT_EQ(r.Layer[1], "SH-sinM1.vbg");
+            EXPECT_EQ(r.Layer[2], "SH-sinM2.vbn");
+            EXPECT_EQ(r.Surface, "cloud.vnn");
+            EXPECT_EQ(r.Look, 30);
+            EXPECT_EQ(r.WaterLevel, -150);
+            EXPECT_EQ(r.Mirror, -1);
+            EXPECT_EQ(r.HazardDepth, -130);
+            EXPECT_EQ(r.HazardInterval, 25);
+            EXPECT_EQ(r.LabelX, 160);
+            EXPECT_EQ(r.LabelY, 176);
+        }
+    EXPECT_EQ(Room(0, 0).Title, "") << "row 0 is not the map's";
+}
+
+// The draws: 0.25 gives table A (and type 10 last in C), 0.75 table B (and 7).
+TEST_F(DemonTempleMap, BothTablesAndBothLastTypesOfTableC) {
+    const std::array<std::pair<int16_t, int16_t>, 9> a = {{{1, 15}, {2, 15}, {4, 15}, {5, 15}, {6, 15}, {7, 10}, {9, 5}, {10, 5}, {11, 5}}};
+    const std::array<std::pair<int16_t, int16_t>, 9> b = {{{1, 15}, {2, 5}, {4, 5}, {5, 5}, {6, 5}, {7, 5}, {9, 20}, {10, 20}, {11, 20}}};
+    const std::array<int16_t, 8> c = {8, 12, 13, 14, 15, 16, 17, 9};
+    struct Case {
+        float draw;
+        const std::array<std::pair<int16_t, int16_t>, 9>* table;
+        int16_t lastOfC;
+    };
+    for (const Case& k : {Case{0.25f, &a, 10}, Case{0.75f, &b, 7}}) {
+        SCOPED_TRACE(k.draw);
+        Draws(k.draw);
+        Build();
+        for (auto [x, y] : std::initializer_list<std::pair<int, int>>{{2, 5}, {9, 9}, {3, 3}, {15, 15}}) {
+            const RoomRecord& r = Room(x, y);
+            for (size_t i = 0; i < 9; ++i) {
+                EXPECT_EQ(r.EncounterType[i + 1], (*k.table)[i].first) << x << "," << y << " entry " << i + 1;
+                EXPECT_EQ(r.EncounterPercent[i + 1], (*k.table)[i].second) << x << "," << y << " entry " << i + 1;
+            }
+            EXPECT_EQ(r.EncounterCount, 9);
+            EXPECT_EQ(r.ArenaLock, 0);
+        }
+        for (auto [x, y] : std::initializer_list<std::pair<int, int>>{{1, 1}, {6, 2}, {11, 1}, {0, 1}}) {
+            const RoomRecord& r = Room(x, y);
+            int sum = 0;
+            for (size_t i = 0; i < 8; ++i) {
+                EXPECT_EQ(r.EncounterType[i + 1], c[i]) << x << "," << y;
+                EXPECT_EQ(r.EncounterPercent[i + 1], 11) << x << "," << y;
+                sum += r.EncounterPercent[i + 1];
+            }
+            EXPECT_EQ(r.EncounterType[9], k.lastOfC);
+            EXPECT_EQ(sum + r.EncounterPercent[9], 108);
+            EXPECT_EQ(r.ArenaLock, 1) << x << "," << y;
+        }
+    }
+    const RoomRecord& keeper = Room(11, 2);
+    EXPECT_EQ(keeper.ArenaLock, 0);
+    EXPECT_EQ(keeper.MaxEnemies, 0);
+    EXPECT_EQ(keeper.EnemyRefill, 0);
+    EXPECT_EQ(Room(11, 1).BossType, 20);
+    EXPECT_EQ(Room(11, 1).ArenaLock, 1);
+}
+
+// Table C's running sum: the spawner's roll 12 takes entry 2, 88 entry 8.
+TEST_F(DemonTempleMap, TableCsRollsTakeTheirEntries) {
+    struct Case {
+        float roll;
+        int16_t type;
+    };
+    for (const Case& c : {Case{0.005f, 8}, Case{0.115f, 8}, Case{0.125f, 12}, Case{0.885f, 9}, Case{0.895f, 10}}) {
+        SCOPED_TRACE(c.roll);
+        Draws(0.25f);
+        Build();
+        for (int s = 0; s < 16; ++s) ActorSlots::ActorTable[s] = {};
+        modMAP::RoomX = 4;
+        modMAP::RoomY = 1;
+        RoomGrid[4][1].EnemiesLeft = 3;
+        RoomGrid[4][1].MaxEnemies = 1;
+        Draws(c.roll);
+        tekiACT::SpawnEnemies();
+        EXPECT_EQ(ActorSlots::ActorTable[5].Name, MonsterTypes[c.type].Name);
+    }
+}
+
+struct ArenaCase {
+    int16_t flag;
+    int x, y;
+    int16_t boss, enemies, escort;
+};
+const ArenaCase kArenas[] = {
+    {124, 1, 4, 14, 1, 0}, {125, 11, 4, 8, 2, 8},  {126, 3, 7, 12, 1, 0},  {127, 7, 7, 15, 1, 0},
+    {128, 4, 8, 13, 1, 0}, {129, 11, 9, 12, 2, 13}, {130, 1, 10, 17, 1, 0}, {131, 7, 10, 15, 2, 14},
+    {132, 1, 11, 16, 1, 0}, {133, 9, 11, 16, 2, 17},
+};
+
+TEST_F(DemonTempleMap, ArenasAreSetUpWhileTheirFlagIsZero) {
+    for (int16_t started : {0, 1}) {
+        for (const ArenaCase& a : kArenas) hensu::StoryFlags[a.flag] = started;
+        Draws(0.25f);
+        Build();
+        for (const ArenaCase& a : kArenas) {
+            SCOPED_TRACE(testing::Message() << "flag " << a.flag << " started " << started);
+            const RoomRecord& r = Room(a.x, a.y);
+            if (started) {
+                EXPECT_EQ(r.BossType, 0);
+                EXPECT_EQ(r.AutoEvent, 0);
+                EXPECT_EQ(r.ClearEvent, 0);
+                EXPECT_EQ(r.MaxEnemies, 3);
+                EXPECT_EQ(r.EncounterCount, 9);
+                EXPECT_EQ(r.EncounterType[1], 1) << "table A";
+                EXPECT_NE(r.ItemNumber, 12);
+                continue;
+            }
+            EXPECT_EQ(r.BossType, a.boss);
+            EXPECT_EQ(r.MaxEnemies, a.enemies);
+            EXPECT_EQ(r.EnemyRefill, a.enemies);
+            EXPECT_EQ(r.AutoEvent, 1);
+            EXPECT_EQ(r.ClearEvent, 1);
+            EXPECT_EQ(r.RespawnDelay, 10);
+            EXPECT_EQ(r.ItemClass, 17);
+            EXPECT_EQ(r.ItemNumber, 12);
+            EXPECT_EQ(r.ItemX, 440);
+            EXPECT_EQ(r.ItemY, 260);
+            EXPECT_EQ(r.ItemPending, 1);
+            EXPECT_EQ(r.ItemFlag, a.flag);
+            if (a.escort) {
+                EXPECT_EQ(r.EncounterCount, 1);
+                EXPECT_EQ(r.EncounterType[1], a.escort);
+                EXPECT_EQ(r.EncounterPercent[1], 100);
+            } else {
+                EXPECT_EQ(r.EncounterCount, 9);
+            }
+        }
+    }
+    // one flag set: only its room is ordinary
+    for (const ArenaCase& a : kArenas) hensu::StoryFlags[a.flag] = 0;
+    hensu::StoryFlags[124] = 1;
+    Build();
+    EXPECT_EQ(Room(1, 4).BossType, 0);
+    EXPECT_EQ(Room(11, 4).BossType, 8);
+}
+
+TEST_F(DemonTempleMap, RoomsWithSettingsOfTheirOwn) {
+    Build();
+    struct Case {
+        int x, y;
+        int16_t maxEnemies, refill, boss, delay, lock, autoEvent, clearEvent;
+    };
+    const Case cases[] = {
+        {11, 6, 0, 0, 0, 10, 0, 1, 0}, {1, 3, 0, 0, 0, 10, 0, 0, 0},   {5, 3, 3, 3, 8, 10, 0, 0, 0},
+        {7, 3, 3, 3, 0, 500, 1, 0, 0}, {9, 3, 3, 3, 0, 500, 1, 0, 0},  {11, 3, 3, 3, 0, 500, 0, 1, 1},
+        {8, 3, 0, 0, 0, 10, 0, 0, 0},  {10, 6, 0, 0, 0, 10, 0, 0, 0},  {6, 10, 0, 0, 0, 10, 0, 0, 0},
+        {5, 5, 3, 3, 0, 10, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "room (" << c.x << "," << c.y << ")");
+        const RoomRecord& r = Room(c.x, c.y);
+        EXPECT_EQ(r.MaxEnemies, c.maxEnemies);
+        EXPECT_EQ(r.EnemyRefill, c.refill);
+        EXPECT_EQ(r.BossType, c.boss);
+        EXPECT_EQ(r.RespawnDelay, c.delay);
+        EXPECT_EQ(r.ArenaLock, c.lock);
+        EXPECT_EQ(r.AutoEvent, c.autoEvent);
+        EXPECT_EQ(r.ClearEvent, c.clearEvent);
+    }
+    for (auto [x, y] : std::initializer_list<std::pair<int, int>>{{8, 3}, {10, 6}, {6, 10}}) {
+        EXPECT_EQ(Room(x, y).ItemClass, 18) << x << "," << y;
+        EXPECT_EQ(Room(x, y).ItemNumber, 6) << x << "," << y;
+        EXPECT_EQ(Room(x, y).ItemX, 540);
+    }
+    hensu::StoryFlags[72] = 1;
+    Build();
+    EXPECT_EQ(Room(11, 6).AutoEvent, 0) << "the guide's introduction has played";
+}
+
+int ItemsPlaced() {
+    int n = 0;
+    for (auto [x, y] : std::initializer_list<std::pair<int, int>>{{11, 8}, {1, 5}, {3, 8}, {6, 8}, {7, 5}, {11, 1}, {9, 6}})
+        n += RoomGrid[x][y].ItemClass != 0;
+    return n;
+}
+
+TEST_F(DemonTempleMap, FirstBuildItemsAndTheEnemyLevel) {
+    LeaderLevel(3);
+    Build();
+    EXPECT_EQ(modMAP::MapLevel, 10);
+    EXPECT_EQ(ItemsPlaced(), 7);
+    struct Item {
+        int x, y;
+        int16_t itemClass, number, ix, iy, pending;
+    };
+    const Item items[] = {{11, 8, 15, 1, 540, 270, 1}, {1, 5, 15, 1, 540, 270, 1},  {3, 8, 15, 1, 540, 270, 1},
+                          {6, 8, 15, 1, 540, 270, 1},  {7, 5, 14, 11, 520, 300, 1}, {11, 1, 14, 17, 520, 300, 1},
+                          {9, 6, 17, 13, 520, 290, 0}};
+    for (const Item& i : items) {
+        SCOPED_TRACE(testing::Message() << "room (" << i.x << "," << i.y << ")");
+        const RoomRecord& r = Room(i.x, i.y);
+        EXPECT_EQ(r.ItemClass, i.itemClass);
+        EXPECT_EQ(r.ItemNumber, i.number);
+        EXPECT_EQ(r.ItemX, i.ix);
+        EXPECT_EQ(r.ItemY, i.iy);
+        EXPECT_EQ(r.ItemPending, i.pending);
+    }
+    // the items taken and the state saved: a later build places none
+    for (const Item& i : items) RoomGrid[i.x][i.y].ItemClass = 0;
+    ASSERT_TRUE(SaveState());
+    LeaderLevel(40);
+    Build();
+    EXPECT_EQ(modMAP::MapLevel, 10);
+    EXPECT_EQ(ItemsPlaced(), 0);
+    // a stored level below 0 is computed again, without items
+    modMAP::MapLevel = -1;
+    ASSERT_TRUE(SaveState());
+    Build();
+    EXPECT_EQ(modMAP::MapLevel, 47);
+    EXPECT_EQ(ItemsPlaced(), 0);
+}
+
+// ---- the room builders ----
+
+TEST_F(DemonTempleMap, CorridorCellsTakeTheirPictureSources) {
+    struct Case {
+        int16_t cell;
+        int16_t left, top, right, bottom;
+    };
+    const Case cases[] = {{1, 0, 0, 153, 256}, {5, 612, 0, 765, 256}, {6, 0, 256, 153, 512}, {10, 612, 256, 765, 512}};
+    int16_t column = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cell);
+        modMAP::BuildCursorX = ++column;  // a room of its own beyond the map
+        modMAP::BuildCursorY = 12;
+        dataMAP_MA::BuildCorridorRoom(c.cell, 0, c.cell);
+        const RoomRecord& r = Room(column, 12);
+        EXPECT_EQ(r.BackTiles, 2) << "cell b is none";
+        EXPECT_EQ(r.FrontTiles, 2);
+        for (int t : {1, 2}) {
+            EXPECT_EQ(r.TileLayer[t], 1);
+            EXPECT_EQ(r.TileLeft[t], c.left);
+            EXPECT_EQ(r.TileTop[t], c.top);
+            EXPECT_EQ(r.TileRight[t], c.right);
+            EXPECT_EQ(r.TileBottom[t], c.bottom);
+            EXPECT_EQ(r.TileY[t], 0);
+        }
+        EXPECT_EQ(r.TileX[1], 100);
+        EXPECT_EQ(r.TileX[2], 773);
+        EXPECT_EQ(r.HeightBoxes, 5);
+        EXPECT_EQ(r.Backdrop, "ZI-sinI15.vbg");
+        EXPECT_EQ((std::array<int16_t, 4>{r.ExitUp, r.ExitDown, r.ExitLeft, r.ExitRight}),
+                  (std::array<int16_t, 4>{0, 0, 1, 1}));
+    }
+    Build();
+    EXPECT_EQ(Room(6, 3).BackTiles, 3);
+    EXPECT_EQ(Room(6, 3).TileLeft[1], 2 * 153) << "cell 3";
+    EXPECT_EQ(Room(6, 3).TileTop[3], 256) << "cell 7";
+    EXPECT_EQ(Room(8, 3).BackTiles, 3) << "its ornament and two cells";
+    EXPECT_EQ(Room(8, 3).TileRight[1], 210) << "the ornament comes first";
+}
+
+TEST_F(DemonTempleMap, AnOrdinaryRoomsTilesAndBoxesByItsExits) {
+    Build();
+    const RoomRecord& first = Room(1, 4);
+    EXPECT_EQ(first.BackTiles + first.FrontTiles, 8);
+    EXPECT_EQ(first.HeightBoxes, 15);
+    EXPECT_EQ(first.BackTiles, 4) << "two ornaments, the far wall and the left wall";
+    EXPECT_EQ(first.TileLeft[1], 440) << "kind 2 first";
+    EXPECT_EQ(first.TileX[1], 700);
+    EXPECT_EQ(first.TileLeft[2], 0) << "then kind 0";
+    EXPECT_EQ(first.TileX[2], 380);
+    EXPECT_EQ(Room(11, 3).BackTiles, 8) << "six ornaments, the far and the right wall";
+    // open everywhere: only the front pictures, and all four doorways
+    const RoomRecord& open = Room(8, 6);
+    EXPECT_EQ(open.FrontTiles, 3);
+    EXPECT_EQ(open.HeightBoxes, 17) << "thirteen walls and floor, the deep back doorway, three more";
+    struct Box {
+        int16_t x0, x1, y0, y1, height;
+    };
+    const Box last = {91, 104, 28, 37, 0};
+    const auto& b = first.HeightBox[15];
+    EXPECT_EQ((std::array<int16_t, 5>{b.BoxX0, b.BoxX1, b.BoxY0, b.BoxY1, b.BoxHeight}),
+              (std::array<int16_t, 5>{last.x0, last.x1, last.y0, last.y1, last.height}));
+    EXPECT_EQ(first.HeightBox[14].BoxY0, 14) << "the shallow back doorway without a way up";
+    EXPECT_EQ(Room(6, 6).HeightBox[14].BoxY0, 0) << "deep with a way up";
 }
 
 }  // namespace
