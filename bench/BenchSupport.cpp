@@ -1,9 +1,12 @@
 #include "BenchSupport.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
 #include <string>
 #include <vector>
-
 
 #include "combat/ActorSlots.h"
 #include "combat/SenM.h"
@@ -16,6 +19,34 @@
 #include "platform/Sys.h"
 
 namespace benchsupport {
+
+namespace {
+std::vector<std::filesystem::path>& MadeFolders() {
+    static std::vector<std::filesystem::path> folders;
+    return folders;
+}
+void RemoveMadeFolders() {
+    for (const auto& f : MadeFolders()) {
+        std::error_code ec;
+        std::filesystem::remove_all(f, ec);
+    }
+}
+}  // namespace
+
+void LetFilesSettle() { sys::Sleep(2100); }
+
+std::filesystem::path OwnFolder(const char* what) {
+    static std::mutex guard;
+    const std::lock_guard lock(guard);
+    std::string pattern = (std::filesystem::temp_directory_path() / (std::string("temples-bench-") + what + "-XXXXXX")).string();
+    if (!mkdtemp(pattern.data())) {
+        std::perror("mkdtemp");
+        std::abort();
+    }
+    if (MadeFolders().empty()) std::atexit(RemoveMadeFolders);
+    MadeFolders().emplace_back(pattern);
+    return pattern;
+}
 
 void MakeEffectFolder(const std::filesystem::path& root, int rowFrames) {
     std::filesystem::create_directories(root / "stk" / "ef");
@@ -139,6 +170,34 @@ void FillFightRoom(const std::filesystem::path& root, bool weapons) {
         ActorX[s] = static_cast<float>(150 + 140 * (s - 5));
         ActorTable[s].Facing = static_cast<int16_t>(s % 2);
     }
+}
+
+bool OpenMapFolder(const std::filesystem::path& folder, bool& written, std::span<const FolderPicture> pictures,
+                   std::span<const FolderPicture> sheets) {
+    if (!OpenBenchDevice()) return false;
+    if (!written) {
+        std::filesystem::remove_all(folder);
+        for (const auto& [where, list] : {std::pair{folder / "bcag" / "cgc", pictures}, {folder / "templ" / "ch", sheets}}) {
+            if (!gamefs::MakeDirs(where)) return false;
+            for (const FolderPicture& p : list) {
+                std::vector<uint32_t> px(static_cast<size_t>(p.w) * static_cast<size_t>(p.h), p.argb);
+                if (!gfx::SavePng(where / p.name, px, p.w, p.h, false)) return false;
+            }
+        }
+        written = true;
+    }
+    gamefs::SetRoot(folder);
+    if (!DX3DM::BackdropTarget) DX3DM::BackdropTarget = gfx::CreateRenderTarget(1024, 512, "BackdropTarget");
+    if (!DX3DM::ForegroundTarget) DX3DM::ForegroundTarget = gfx::CreateRenderTarget(1024, 512, "ForegroundTarget");
+    return true;
+}
+
+void EnterRoomAt(int x, int y) {
+    modMAP::RoomX = static_cast<int16_t>(x);
+    modMAP::RoomY = static_cast<int16_t>(y);
+    ActorSlots::ActorX[1] = 300;
+    ActorSlots::ActorY[1] = 300;
+    modMAP::EnterRoom();
 }
 
 }  // namespace benchsupport

@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <tuple>
 #include <vector>
 
 #include "BenchSupport.h"
@@ -21,37 +20,26 @@
 
 namespace {
 
-namespace stdfs = std::filesystem;
 using namespace ActorSlots;
 
 bool MakeFolder() {
-    static const stdfs::path folder = stdfs::temp_directory_path() / "temples-bench-south-east-forest";
-    static bool ready = [] {
-        if (!benchsupport::OpenBenchDevice()) return false;
-        stdfs::remove_all(folder);
-        const stdfs::path pictures = folder / "bcag" / "cgc";
-        if (!gamefs::MakeDirs(pictures)) return false;
-        for (const auto& [name, argb] : {std::pair{"ZI-for1.vbg", 0xFF4080C0u}, std::pair{"SH-for1.vbn", 0x8040A040u},
-                                         std::pair{"SH-for2.vbn", 0x80308030u}, std::pair{"SH-sin3.vbn", 0x80508030u}}) {
-            std::vector<uint32_t> px(1024 * 512, argb);
-            if (!gfx::SavePng(pictures / name, px, 1024, 512, false)) return false;
-        }
-        // what the entries load besides: the scenes' first faces, the sheets
-        // of the boss and the creature
-        const stdfs::path ch = folder / "templ" / "ch";
-        if (!gamefs::MakeDirs(ch)) return false;
-        for (const auto& [name, w, h] : {std::tuple{"tiaF5.vnn", 256, 256}, std::tuple{"tiaF1b.vnn", 256, 256},
-                                         std::tuple{"zjag1.vnn", 512, 64}, std::tuple{"znek1.vnn", 512, 64}}) {
-            std::vector<uint32_t> px(static_cast<size_t>(w * h), 0xFFC08060u);
-            if (!gfx::SavePng(ch / name, px, w, h, false)) return false;
-        }
-        return true;
-    }();
-    if (!ready) return false;
-    gamefs::SetRoot(folder);
-    if (!DX3DM::BackdropTarget) DX3DM::BackdropTarget = gfx::CreateRenderTarget(1024, 512, "BackdropTarget");
-    if (!DX3DM::ForegroundTarget) DX3DM::ForegroundTarget = gfx::CreateRenderTarget(1024, 512, "ForegroundTarget");
-    return true;
+    static bool written = false;
+    constexpr benchsupport::FolderPicture kPictures[] = {
+        {"ZI-for1.vbg", 1024, 512, 0xFF4080C0u},
+        {"SH-for1.vbn", 1024, 512, 0x8040A040u},
+        {"SH-for2.vbn", 1024, 512, 0x80308030u},
+        {"SH-sin3.vbn", 1024, 512, 0x80508030u},
+    };
+    // what the entries load besides: the scenes' first faces, the sheets of
+    // the boss and the creature
+    constexpr benchsupport::FolderPicture kSheets[] = {
+        {"tiaF5.vnn", 256, 256, 0xFFC08060u},
+        {"tiaF1b.vnn", 256, 256, 0xFFC08060u},
+        {"zjag1.vnn", 512, 64, 0xFFC08060u},
+        {"znek1.vnn", 512, 64, 0xFFC08060u},
+    };
+    static const std::filesystem::path folder = benchsupport::OwnFolder("south-east-forest");
+    return benchsupport::OpenMapFolder(folder, written, kPictures, kSheets);
 }
 
 void NewGame(int16_t chapter) {
@@ -63,13 +51,7 @@ void NewGame(int16_t chapter) {
     for (std::string& name : modMAP::LayerNames) name.clear();
 }
 
-void EnterAt(int x, int y) {
-    modMAP::RoomX = static_cast<int16_t>(x);
-    modMAP::RoomY = static_cast<int16_t>(y);
-    ActorX[1] = 300;
-    ActorY[1] = 300;
-    modMAP::EnterRoom();
-}
+using benchsupport::EnterRoomAt;
 
 void BM_BuildSouthEastForest(benchmark::State& state) {
     if (!MakeFolder()) {
@@ -93,12 +75,12 @@ void EnterRoom(benchmark::State& state, int16_t chapter, int fromX, int fromY, i
     modMAP::BuildMapByNumber(4);
     for (auto _ : state) {
         state.PauseTiming();
-        EnterAt(fromX, fromY);
+        EnterRoomAt(fromX, fromY);
         hensu::ProgressCounters[2] = 0;
         hensu::StoryFlags[120] = 0;
         hensu::TalkMode = 0;
         state.ResumeTiming();
-        EnterAt(x, y);
+        EnterRoomAt(x, y);
     }
     hensu::ResetGameState();
 }

@@ -8,6 +8,7 @@
 // Include each map module's header here.
 #include "scenario/home/dataMAP1.h"
 #include "scenario/outer/dataMAP4.h"
+#include "scenario/outer/dataMAP9.h"
 #include "scenario/temples/dataMAP_MI.h"
 #include "scenario/demon/dataMAP_MA.h"
 
@@ -22,6 +23,7 @@ namespace {
 const std::vector<MapModuleRow> kMapModules = {
     {1, {dataMAP1::SetMapMonsters, dataMAP1::BuildMap, dataMAP1::MapEvent, dataMAP1::RoomEnterHook}},
     {4, {dataMAP4::SetMapMonsters, dataMAP4::BuildMap, dataMAP4::MapEvent, dataMAP4::RoomEnterHook}},
+    {9, {dataMAP9::SetMapMonsters, dataMAP9::BuildMap, dataMAP9::MapEvent, dataMAP9::RoomEnterHook}},
     {23, {dataMAP_MI::SetMapMonsters, dataMAP_MI::BuildMap, dataMAP_MI::MapEvent, dataMAP_MI::RoomEnterHook}},
     {36, {dataMAP_MA::SetMapMonsters, dataMAP_MA::BuildMap, dataMAP_MA::MapEvent, dataMAP_MA::RoomEnterHook}},
 };

@@ -34,6 +34,19 @@ struct EventActorRow {
 };
 void SetEventActorType(const EventActorRow& r);
 
+// A type that is only an actor a room places, written in fewer fields still:
+// its names and sizes, no weapon picture, drawn plain, its spawn place (when
+// given), blink and floating. Nothing else is written.
+inline constexpr int16_t kUnwritten = INT16_MIN;
+struct PlacedActorRow {
+    int16_t type;
+    std::string_view name, key, key2;
+    std::array<int16_t, 6> sizes;  // size words 1 to 6
+    int16_t spawnX = kUnwritten, spawnY = kUnwritten;
+    int16_t blink = 0, floating = 0;
+};
+void SetPlacedActorType(const PlacedActorRow& r);
+
 // An event actor that keeps a fighter's place and look (a statue a room's
 // boss slot brings): its names, sizes, weapon picture, draw style, spawn
 // place, think range, knock-back, level offset, stat bonus and element. No

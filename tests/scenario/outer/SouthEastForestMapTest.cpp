@@ -23,6 +23,7 @@
 #include "platform/ConfigFile.h"
 #include "platform/Files.h"
 #include "scenario/common/RoomWays.h"
+#include "scenario/outer/OuterMapFixture.h"
 #include "support/Headless.h"
 
 namespace {
@@ -31,32 +32,10 @@ using modMAP::MonsterTypes;
 using modMAP::RoomGrid;
 using modMAP::RoomRecord;
 
-class SouthEastForestMap : public ::testing::Test {
+// Map 4 on the outer maps' fixture.
+class SouthEastForestMap : public outertest::OuterMapTest {
 protected:
-    void SetUp() override {
-        hensu::ResetGameState();
-        modMAP::ClearMapModuleReplacements();
-        savedDifficulty = ConfigFile::Difficulty;
-        ConfigFile::Difficulty = 1;
-        gamefs::MakeDirs(gamefs::Resolve("\\SAVE\\MAP\\dat-1\\"));
-        FILESYSTEM::InitCharacters();
-        hensu::LeaderIndex = 1;
-        vb::SetRndHook([this] { return rnd ? rnd() : 0.25f; });
-    }
-    void TearDown() override {
-        vb::SetRndHook({});
-        modMAP::ClearMapModuleReplacements();
-        ConfigFile::Difficulty = savedDifficulty;
-        hensu::ResetGameState();
-    }
-    static void Build() { modMAP::BuildMapByNumber(4); }
-    static const RoomRecord& Room(int x, int y) { return RoomGrid[x][y]; }
-    static bool SaveState() { return FILELOAD::SaveMapFile("MP4"); }
-    static void LeaderLevel(int16_t level) { FILESYSTEM::CastTable[1].Level = level; }
-
-    testsupport::ScratchFolder folder;
-    std::function<float()> rnd;
-    int16_t savedDifficulty = 0;
+    SouthEastForestMap() : OuterMapTest(4) {}
 };
 
 // ---- the monster table ----
@@ -96,18 +75,7 @@ const TypeCase kTypes[] = {
      {{15, 4, 1000}}},
 };
 
-modMAP::MonsterType Leftover() {
-    modMAP::MonsterType m;
-    m.Name = m.Key = m.Key2 = "old";
-    m.ThinkRange = 70;
-    m.BaseHp = 700;
-    m.LevelOffset = 7;
-    m.Blink = m.Evade = m.Floating = 7;
-    m.DropClass.fill(7);
-    m.DropNumber.fill(7);
-    m.DropChance.fill(7);
-    return m;
-}
+using outertest::Leftover;
 
 TEST_F(SouthEastForestMap, MonsterTypesAreTheirRowsOverThePreviousMapsValues) {
     MonsterTypes.fill(Leftover());
