@@ -90,18 +90,6 @@ void SetEventActorType(const EventActorRow& r) {
     m.BonusBase = 0;
 }
 
-void SetPersonType(const PersonActorRow& r) {
-    modMAP::MonsterType& m = modMAP::MonsterTypes[static_cast<size_t>(r.type)];
-    m.Name = r.name;
-    m.Key = r.key;
-    m.Key2 = r.key2;
-    for (size_t i = 1; i <= 6; ++i) m.Sizes[i] = r.sizes[i - 1];
-    m.WeaponKey = r.weaponKey;
-    m.DrawStyle = r.drawStyle;
-    m.Blink = 0;
-    m.Floating = r.floating;
-}
-
 void SetStandingActorType(const StandingActorRow& r) {
     modMAP::MonsterType& m = SetActorLook(r);
     m.StatBonus = r.statBonus;
@@ -109,7 +97,7 @@ void SetStandingActorType(const StandingActorRow& r) {
 }
 
 void SetPlacedActorType(const PlacedActorRow& r) {
-    modMAP::MonsterType& m = SetActorNames(r.type, r.name, r.key, r.key2, r.sizes, "W000", 0);
+    modMAP::MonsterType& m = SetActorNames(r.type, r.name, r.key, r.key2, r.sizes, r.weaponKey, r.drawStyle);
     if (r.spawnX != kUnwritten) m.SpawnX = r.spawnX;
     if (r.spawnY != kUnwritten) m.SpawnY = r.spawnY;
     m.Blink = r.blink;

@@ -34,9 +34,11 @@ struct EventActorRow {
 };
 void SetEventActorType(const EventActorRow& r);
 
-// A type that is only an actor a room places, written in fewer fields still:
-// its names and sizes, no weapon picture, drawn plain, its spawn place (when
-// given), blink and floating. Nothing else is written.
+// A type that is only an actor a room or scene places (a person, a guide, a
+// character as a scene actor), written in fewer fields still: its names and
+// sizes, its weapon picture and draw style (none, plain by default), its
+// spawn place (when given), blink and floating. Nothing else is written, so
+// the rest keeps what an earlier table left.
 inline constexpr int16_t kUnwritten = INT16_MIN;
 struct PlacedActorRow {
     int16_t type;
@@ -44,6 +46,8 @@ struct PlacedActorRow {
     std::array<int16_t, 6> sizes;  // size words 1 to 6
     int16_t spawnX = kUnwritten, spawnY = kUnwritten;
     int16_t blink = 0, floating = 0;
+    std::string_view weaponKey = "W000";
+    int16_t drawStyle = 0;
 };
 void SetPlacedActorType(const PlacedActorRow& r);
 
@@ -65,20 +69,6 @@ struct StandingActorRow {
     int16_t defaultElement = 0;
 };
 void SetStandingActorType(const StandingActorRow& r);
-
-// A person a map's rooms or scenes place (a guide, a character as a scene
-// actor): its names, sizes, weapon picture and draw style, no flinch
-// armour (Blink 0) and its hover height. Nothing else is written, so the
-// rest keeps what an earlier table left.
-struct PersonActorRow {
-    int16_t type;
-    std::string_view name, key, key2;
-    std::array<int16_t, 6> sizes;  // size words 1 to 6
-    std::string_view weaponKey = "W000";
-    int16_t drawStyle = 0;
-    int16_t floating = 0;
-};
-void SetPersonType(const PersonActorRow& r);
 
 // Whether the difficulty also shifts every type's level offset (the
 // south-west forest's scaling).

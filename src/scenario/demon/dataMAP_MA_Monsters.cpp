@@ -204,9 +204,10 @@ const TypeRow kTypes[] = {
 
 // The dream guide, whose name the enemy drawing knows, and the adviser as
 // the recollection cast the villain's scene places.
-const MapFrame::PersonActorRow kPeople[] = {
-    {23, FILESYSTEM::PersonName[FILESYSTEM::kPersonEls], "pels", "pam", kBodyJ, "W000", 0, 20},
-    {26, "ブラムス", "kbra", "kaisou", kBodyK, "W000", 0, 0},
+const MapFrame::PlacedActorRow kPeople[] = {
+    {.type = 23, .name = FILESYSTEM::PersonName[FILESYSTEM::kPersonEls], .key = "pels", .key2 = "pam",
+     .sizes = kBodyJ, .floating = 20},
+    {.type = 26, .name = "ブラムス", .key = "kbra", .key2 = "kaisou", .sizes = kBodyK},
 };
 
 }  // namespace
@@ -217,7 +218,7 @@ void SetMapMonsters() {
     if (MapFrame::LeaderLevel() > kCounterLevel)
         for (const CounterByLevel& c : kLancerCounters)
             modMAP::MonsterTypes[static_cast<size_t>(c.type)].Counter = c.counter;
-    for (const MapFrame::PersonActorRow& p : kPeople) MapFrame::SetPersonType(p);
+    for (const MapFrame::PlacedActorRow& p : kPeople) MapFrame::SetPlacedActorType(p);
     MapFrame::ScaleByDifficulty(kHighestType);
 }
 

@@ -106,7 +106,11 @@ void SetPerson(const PersonRow& r) {
         MapFrame::SetEventActorType({r.type, r.name, r.key, r.key2, r.sizes});
         return;
     }
-    MapFrame::SetPersonType({r.type, r.name, r.key, r.key2, r.sizes, r.weaponKey, r.weaponLayer, r.floating});
+    MapFrame::PlacedActorRow placed{r.type, r.name, r.key, r.key2, r.sizes};
+    placed.floating = r.floating;
+    placed.weaponKey = r.weaponKey;
+    placed.drawStyle = r.weaponLayer;
+    MapFrame::SetPlacedActorType(placed);
 }
 
 }  // namespace

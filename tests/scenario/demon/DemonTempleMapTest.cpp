@@ -24,6 +24,7 @@
 #include "platform/ConfigFile.h"
 #include "platform/Files.h"
 #include "scenario/common/RoomWays.h"
+#include "scenario/outer/OuterMapFixture.h"
 #include "scenario/demon/dataMAP_MA.h"
 #include "support/Headless.h"
 
@@ -33,51 +34,15 @@ using modMAP::MonsterTypes;
 using modMAP::RoomGrid;
 using modMAP::RoomRecord;
 
-class DemonTempleMap : public ::testing::Test {
+using outertest::Leftover;
+
+class DemonTempleMap : public outertest::OuterMapTest {
 protected:
-    void SetUp() override {
-        hensu::ResetGameState();
-        modMAP::ClearMapModuleReplacements();
-        savedDifficulty = ConfigFile::Difficulty;
-        ConfigFile::Difficulty = 1;
-        gamefs::MakeDirs(gamefs::Resolve("\\SAVE\\MAP\\dat-1\\"));
-        FILESYSTEM::InitCharacters();
-        hensu::LeaderIndex = 1;
-        Draws(0.25f);
+    DemonTempleMap() : OuterMapTest(36) {}
+    void Draws(float r) {
+        rnd = [r] { return r; };
     }
-    void TearDown() override {
-        vb::SetRndHook({});
-        modMAP::ClearMapModuleReplacements();
-        ConfigFile::Difficulty = savedDifficulty;
-        hensu::ResetGameState();
-    }
-    static void Draws(float r) {
-        vb::SetRndHook([r] { return r; });
-    }
-    static void Build() { modMAP::BuildMapByNumber(36); }
-    static const RoomRecord& Room(int x, int y) { return RoomGrid[x][y]; }
-    static bool SaveState() { return FILELOAD::SaveMapFile("MP36"); }
-    static void LeaderLevel(int16_t level) { FILESYSTEM::CastTable[1].Level = level; }
-
-    testsupport::ScratchFolder folder;
-    int16_t savedDifficulty = 0;
 };
-
-modMAP::MonsterType Leftover() {
-    modMAP::MonsterType m;
-    m.Name = m.Key = m.Key2 = "old";
-    m.ThinkRange = 70;
-    m.BaseHp = 700;
-    m.Strength = 7;
-    m.LevelOffset = 7;
-    m.MoneyBase = m.ExpBase = 7;
-    m.Blink = m.Evade = m.Counter = m.Floating = m.StatBonus = m.DefaultElement = 7;
-    m.SpawnX = m.SpawnY = 7;
-    m.DropClass.fill(7);
-    m.DropNumber.fill(7);
-    m.DropChance.fill(7);
-    return m;
-}
 
 // ---- the monster table ----
 
@@ -195,7 +160,7 @@ TEST_F(DemonTempleMap, TheGuideAndTheCastWriteOnlyTheirLooks) {
         EXPECT_EQ(m->DrawStyle, 0);
         EXPECT_EQ(m->Blink, 0);
         EXPECT_EQ(m->SpawnX, 7) << "not written";
-        EXPECT_EQ(m->Strength, 7);
+        EXPECT_EQ(m->Resist[1], 7);
         EXPECT_EQ(m->Counter, 7);
         EXPECT_EQ(m->LevelOffset, 7);
         EXPECT_EQ(m->BaseHp, 700) << "scaled at difficulty 1: unchanged";
