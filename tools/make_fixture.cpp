@@ -624,7 +624,11 @@ std::string AttackRow(int n) {
 void SaveMonsterScripts() {
     // the home forest's kinds, then the south-east forest's jaguar and its
     // lost creature (whose getting up is a scene's motion too)
-    for (const char* key : {"zjfh", "zant", "zmos", "zhop", "zinu", "zjab", "znek"}) {
+    // and the kinds the northern forests, the wasteland, the temple gardens
+    // and the ground temple spawn besides
+    for (const char* key : {"zjfh", "zant", "zmos", "zhop", "zinu", "zjab", "znek", "zbee", "zelk", "zsab", "zsac",
+                            "zgob", "zscc", "zsco", "zmil", "zkob", "zhar", "zgri", "zwlp", "zwil", "zwyv", "zskl",
+                            "zsll", "zssl", "zlic", "zhip", "zdyu"}) {
         const std::string k = key;
         WriteText("\\stk\\" + k + "kam1.vrn", Show(kStand1, 16) + Show(kStand2, 16) + "RET,0,0\r\n");
         WriteText("\\stk\\" + k + "sta1.vrn", Show(kStand1, 10) + "END\r\n");
@@ -660,6 +664,16 @@ void SaveMonsterSheets() {
         // the south-east forest's: the sky jelly, the jaguars, the elk, the cactus
         {"zjfk", Rgb(120, 180, 240)}, {"zjag", Rgb(220, 170, 40)},  {"zelk", Rgb(150, 110, 70)},
         {"zsab", Rgb(70, 150, 80)},
+        // the northern forests' and the wasteland's: the ice jelly, the bee,
+        // the goblins, the scorpions, the ant of the sands, the lion-ant
+        {"zjfj", Rgb(150, 220, 250)}, {"zbee", Rgb(240, 210, 40)},  {"zjfh", Rgb(150, 60, 170)},
+        {"zgob", Rgb(110, 140, 70)},  {"zgoc", Rgb(140, 110, 70)},  {"zscc", Rgb(170, 90, 50)},
+        {"zsco", Rgb(120, 60, 40)},   {"zanc", Rgb(200, 170, 110)}, {"zmil", Rgb(190, 150, 60)},
+        // the ground temple's: skulls, liches, hippogriff, dullahan (its
+        // scorpion and myrmecoleo are the wasteland's above)
+        {"zskl", Rgb(225, 220, 200)}, {"zsll", Rgb(205, 200, 180)}, {"zssl", Rgb(185, 180, 160)},
+        {"zlih", Rgb(120, 60, 160)},  {"zlii", Rgb(60, 40, 90)},    {"zhip", Rgb(160, 140, 110)},
+        {"zdyu", Rgb(60, 70, 90)},
     };
     for (const auto& [key, colour] : keys) {
         Canvas c(512, 64);
@@ -774,6 +788,80 @@ void SaveSouthEastForestFixtures() {
         WriteText(std::string("\\stk\\") + name + ".vrn", motion);
 }
 
+// The northern forests' backdrop, and the wasteland's: its backdrop, its
+// layer picture (a rock in [512, 150, 850, 326], a dead tree in [0, 512,
+// 100, 660], the fire temple's gate in [512, 512, 1024, 1024] and its side
+// in [200, 512, 380, 840]) and its drifting clouds.
+void SaveNorthForestsAndWastelandFixtures() {
+    const std::string folder = "\\bcag\\cgc\\";
+    {
+        Canvas c(1024, 512);
+        for (int y = 0; y < 512; ++y) {
+            const uint32_t colour = y < 180 ? Rgb(100 + y / 4, 150 + y / 5, 210) : Rgb(40, 95 - (y - 180) / 8, 35);
+            c.Fill(0, y, 1024, y + 1, colour);
+        }
+        for (int x = 20; x < 1024; x += 110) c.Fill(x, 40, x + 30, 210, Rgb(60, 45, 25));
+        Save(folder + "ZI-for4.vbg", c);
+    }
+    {
+        Canvas c(1024, 512);
+        for (int y = 0; y < 512; ++y) {
+            const uint32_t colour = y < 220 ? Rgb(200 - y / 4, 170 - y / 5, 130) : Rgb(150 - (y - 220) / 6, 120, 80);
+            c.Fill(0, y, 1024, y + 1, colour);
+        }
+        Save(folder + "ZI-for5.vbg", c);
+    }
+    {
+        Canvas c(1024, 1024);
+        c.Fill(512, 150, 850, 326, Rgb(140, 120, 95, 250));  // a rock
+        c.Ellipse(680, 200, 150, 60, Rgb(165, 145, 115, 250));
+        c.Fill(40, 540, 60, 660, Rgb(90, 70, 50, 250));      // a dead tree
+        c.Fill(10, 560, 90, 570, Rgb(90, 70, 50, 250));
+        c.Fill(512, 512, 1024, 1024, Rgb(120, 50, 30, 250));  // the gate
+        c.Fill(680, 700, 860, 1024, Rgb(40, 20, 10, 250));
+        c.Fill(200, 512, 380, 840, Rgb(130, 60, 35, 250));    // its side
+        // the walls' preset pieces in the rest
+        c.Fill(0, 0, 512, 140, Rgb(150, 125, 95, 250));
+        c.Fill(0, 150, 100, 500, Rgb(135, 110, 85, 250));
+        c.Fill(900, 150, 1024, 500, Rgb(135, 110, 85, 250));
+        c.Fill(0, 860, 512, 1024, Rgb(125, 100, 75, 250));
+        Save(folder + "SH-for3.vbn", c);
+    }
+    {
+        Canvas c(256, 256);
+        for (int i = 0; i < 6; ++i) c.Ellipse(30 + i * 40, 60 + (i % 3) * 60, 40, 18, Rgb(240, 240, 250, 90));
+        Save(folder + "cloud.vnn", c);
+    }
+// The ground temple: its backdrop, its layer picture (the walls, doorways,
+// stairs, pits, doors and switch its rooms cut out as tiles, and the
+// pedestal), the lower floors' second layer, the doors' sound and the staff
+// scene's (its leader's motion is the water temple's). Placeholders, not the
+// game's own.
+void SaveGroundTempleFixtures() {
+    {
+        Canvas c(1024, 512);
+        for (int y = 0; y < 512; ++y) c.Fill(0, y, 1024, y + 1, Rgb(70 + y / 10, 55 + y / 12, 40 + y / 14));
+        for (int x = 0; x < 1024; x += 128) c.Fill(x, 0, x + 6, 300, Rgb(50, 40, 30));
+        Save("\\bcag\\cgc\\ZI-sinI1.vbg", c);
+    }
+    {
+        Canvas c(1024, 1024);
+        c.Fill(0, 0, 1024, 1024, Rgb(120, 100, 70, 250));  // stone everywhere the tiles cut
+        for (int y = 0; y < 1024; y += 32) c.Fill(0, y, 1024, y + 2, Rgb(80, 65, 45));
+        c.Fill(560, 0, 750, 166, Rgb(200, 180, 120, 250));  // the pedestal
+        c.Ellipse(655, 60, 40, 40, Rgb(240, 230, 170));
+        Save("\\bcag\\cgc\\SH-sinI4.vbn", c);
+    }
+    for (const auto& [name, tint] : {std::pair{"ZI-sinI2.vbg", Rgb(100, 80, 60, 200)},
+                                     std::pair{"ZI-sinI3.vbg", Rgb(70, 60, 80, 200)}}) {
+        Canvas c(1024, 512);
+        c.Fill(0, 0, 1024, 60, tint);
+        c.Fill(0, 440, 1024, 512, tint);
+        Save(std::string("\\bcag\\cgc\\") + name, c);
+    }
+    for (const char* name : {"dl1", "flash2"}) WriteText(std::string("\\def\\") + name + ".vrw", SilentWave());
+}
+
 // The water temple: its halls' backdrops (the dry halls, the flooded
 // corners, the entrance), the hall layer whose cells the rooms cut (the far
 // walls, the side walls, the near ledges, the pedestal at (610, 0)), the
@@ -843,6 +931,41 @@ void SaveDemonTempleFixtures() {
         c.Ellipse(560, 90, 115, 85, Rgb(90, 140, 160, 240));  // ornament 2
         c.Fill(0, 360, 1024, 510, Rgb(50, 30, 55, 250));      // the near ledges and pillars
         Save(folder + "SH-sinM2.vbn", c);
+    }
+}
+
+// The two temple gardens: the ground garden's backdrops (the maze, the rise,
+// the staircase head) and its layer, the light garden's backdrops, its
+// wall sheet, the bridge's sheet and the water surface. Placeholders, not
+// the game's own.
+void SaveGardenFixtures() {
+    const std::string folder = "\\bcag\\cgc\\";
+    const std::pair<const char*, uint32_t> backdrops[] = {
+        {"ZI-sinO1.vbg", Rgb(120, 150, 110)}, {"ZI-sin02.vbg", Rgb(130, 140, 110)},
+        {"ZI-sin03.vbg", Rgb(110, 110, 100)}, {"ZI-sinO4.vbg", Rgb(170, 170, 190)}};
+    for (const auto& [name, colour] : backdrops) {
+        Canvas c(1024, 512, colour);
+        c.Fill(0, 260, 1024, 512, Rgb(90, 140, 80));  // the lawn
+        for (int x = 0; x < 1024; x += 160) c.Fill(x, 60, x + 24, 260, Rgb(200, 200, 190));  // old columns
+        Save(folder + name, c);
+    }
+    for (const char* name : {"SH-sin1.vbn", "SH-sin2.vbn", "SH-sin12.vbn", "SH-sin13.vbn"}) {
+        Canvas c(1024, 1024);
+        const uint32_t stone = Rgb(170, 170, 160, 250), hedge = Rgb(60, 120, 60, 245);
+        c.Fill(520, 0, 904, 192, stone);     // a wall corner
+        c.Fill(520, 192, 904, 430, hedge);   // the lower corner and hedge
+        c.Fill(128, 0, 470, 292, stone);     // the long wall
+        c.Fill(905, 140, 1024, 582, stone);  // the side walls
+        c.Fill(905, 583, 1024, 1024, stone);
+        c.Fill(320, 820, 903, 1024, hedge);  // the near hedge
+        c.Fill(0, 542, 300, 970, stone);     // the arches
+        c.Fill(382, 300, 520, 810, stone);   // a statue, a pillar
+        Save(folder + name, c);
+    }
+    {
+        Canvas c(1024, 512, Rgb(60, 110, 170, 200));
+        for (int y = 0; y < 512; y += 32) c.Fill(0, y, 1024, y + 4, Rgb(150, 190, 230, 200));  // ripples
+        Save(folder + "SU-sin01.vbg", c);
     }
 }
 
@@ -1170,8 +1293,11 @@ int main(int argc, char** argv) {
     SaveOpeningFixtures();
     SaveFileScreenPortraits();
     SaveSouthEastForestFixtures();
+    SaveNorthForestsAndWastelandFixtures();
+    SaveGroundTempleFixtures();
     SaveWaterTempleFixtures();
     SaveDemonTempleFixtures();
+    SaveGardenFixtures();
     SaveRecollectionFixtures();
 
     DX3DM::ReleaseDirectX();

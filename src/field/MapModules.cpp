@@ -7,10 +7,16 @@
 
 // Include each map module's header here.
 #include "scenario/home/dataMAP1.h"
+#include "scenario/outer/dataMAP2.h"
 #include "scenario/outer/dataMAP4.h"
+#include "scenario/outer/dataMAP5.h"
+#include "scenario/outer/dataMAP6.h"
+#include "scenario/outer/dataMAP8.h"
 #include "scenario/outer/dataMAP9.h"
+#include "scenario/outer/dataMAP10.h"
 #include "scenario/temples/dataMAP_MI.h"
 #include "scenario/demon/dataMAP_MA.h"
+#include "scenario/temples/dataMAP_TI.h"
 
 namespace modMAP {
 
@@ -22,10 +28,18 @@ namespace {
 //     {24, {dataMAP_TI::SetMapMonsters, dataMAP_TI::BuildMap24, dataMAP_TI::MapEvent, dataMAP_TI::RoomEnterHook}},
 const std::vector<MapModuleRow> kMapModules = {
     {1, {dataMAP1::SetMapMonsters, dataMAP1::BuildMap, dataMAP1::MapEvent, dataMAP1::RoomEnterHook}},
+    {2, {dataMAP2::SetMapMonsters, dataMAP2::BuildMap, dataMAP2::MapEvent, nullptr}},  // its hook: map 5's
     {4, {dataMAP4::SetMapMonsters, dataMAP4::BuildMap, dataMAP4::MapEvent, dataMAP4::RoomEnterHook}},
+    {5, {dataMAP5::SetMapMonsters, dataMAP5::BuildMap, dataMAP5::MapEvent, dataMAP5::RoomEnterHook}},
+    {6, {dataMAP6::SetMapMonsters, dataMAP6::BuildMap, dataMAP6::MapEvent, nullptr}},
+    {8, {dataMAP8::SetMapMonsters, dataMAP8::BuildMap, dataMAP8::MapEvent, nullptr}},
     {9, {dataMAP9::SetMapMonsters, dataMAP9::BuildMap, dataMAP9::MapEvent, dataMAP9::RoomEnterHook}},
+    {10, {dataMAP10::SetMapMonsters, dataMAP10::BuildMap, dataMAP10::MapEvent, nullptr}},
     {23, {dataMAP_MI::SetMapMonsters, dataMAP_MI::BuildMap, dataMAP_MI::MapEvent, dataMAP_MI::RoomEnterHook}},
     {36, {dataMAP_MA::SetMapMonsters, dataMAP_MA::BuildMap, dataMAP_MA::MapEvent, dataMAP_MA::RoomEnterHook}},
+    {24, {dataMAP_TI::SetMapMonsters, dataMAP_TI::BuildMap24, dataMAP_TI::MapEvent, dataMAP_TI::RoomEnterHook}},
+    {25, {dataMAP_TI::SetMapMonsters, dataMAP_TI::BuildMap25, dataMAP_TI::MapEvent, dataMAP_TI::RoomEnterHook}},
+    {26, {dataMAP_TI::SetMapMonsters, dataMAP_TI::BuildMap26, dataMAP_TI::MapEvent, dataMAP_TI::RoomEnterHook}},
 };
 
 std::array<MapModule, kMapNumberCount> replacements{};

@@ -82,12 +82,14 @@ modMAP::MonsterType& SetActorLook(const StandingActorRow& r) {
 
 void SetEventActorType(const EventActorRow& r) {
     StandingActorRow look{r.type, r.name, r.key, r.key2, r.sizes};
-    look.thinkRange = 1000;
+    look.spawnX = r.spawnX;
+    look.thinkRange = r.thinkRange;
     look.levelOffset = 1;
     modMAP::MonsterType& m = SetActorLook(look);
     m.ExpBase = 0;
     m.MoneyBase = 0;
     m.BonusBase = 0;
+    if (r.statBonus != kUnwritten) m.StatBonus = r.statBonus;
 }
 
 void SetStandingActorType(const StandingActorRow& r) {
@@ -102,6 +104,13 @@ void SetPlacedActorType(const PlacedActorRow& r) {
     if (r.spawnY != kUnwritten) m.SpawnY = r.spawnY;
     m.Blink = r.blink;
     m.Floating = r.floating;
+}
+
+void SetPetsAndTypes(std::span<const MonsterTypeRow> rows, int16_t highestType) {
+    ClearFirstDrops();
+    SetPetTypes();
+    for (const MonsterTypeRow& r : rows) modMAP::SetMonsterRow(r.type, r.row);
+    ScaleByDifficulty(highestType);
 }
 
 void ScaleByDifficulty(int16_t highestType, LevelShift shift) {
@@ -148,6 +157,20 @@ bool RunEventRules(std::span<const EventRule> rules, int16_t trigger, OtherRooms
     }
     if (!queued && (named || others == OtherRooms::Decline)) modMAP::EventResult = -1;
     return queued;
+}
+
+bool InRoom(int16_t x, int16_t y) { return modMAP::RoomX == x && modMAP::RoomY == y; }
+
+bool RunChapterScenes(int16_t x, int16_t y, std::span<const ChapterScene> rows) {
+    if (!InRoom(x, y)) return false;
+    const int16_t chapter = hensu::ProgressCounters[1];
+    for (const ChapterScene& r : rows) {
+        if (chapter < r.from || chapter > r.to) continue;
+        if (r.queue) r.queue();
+        return true;
+    }
+    modMAP::EventResult = -1;
+    return false;
 }
 
 // ---- the writer ----

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "field/modMAP.h"
 #include "gamedata/hensu.h"
 
 namespace MapFrame {
@@ -23,14 +24,29 @@ void ClearFirstDrops();
 // that order: the maps whose types 1 to 4 are not their own monsters.
 void SetPetTypes();
 
+// A map's own monster type: its number and its row.
+struct MonsterTypeRow {
+    int16_t type;
+    modMAP::MonsterRow row;
+};
+// The whole table of a map whose types 1 to 4 are the pets: drop 1 of
+// types 1 to 20 emptied, the pets, the rows in order, then the difficulty's
+// scaling of types 1 to highestType.
+void SetPetsAndTypes(std::span<const MonsterTypeRow> rows, int16_t highestType);
+
 // A type that is only an event actor placed by a room or a scene (a sign,
 // a marker, a person a map stands in its rooms): its names and sizes, no
-// weapon picture, drawn plain, no rewards, a random spawn place (it is
-// placed, never spawned), knock-back 1, level offset 1, think range 1000. Nothing else is written.
+// weapon picture, drawn plain, no rewards, its spawn place (it is placed,
+// never spawned), knock-back 1, level offset 1, its think range and, where
+// the row gives one, its stat bonus. Nothing else is written.
+inline constexpr int16_t kUnwritten = INT16_MIN;
 struct EventActorRow {
     int16_t type;
     std::string_view name, key, key2;
     std::array<int16_t, 6> sizes;  // size words 1 to 6
+    int16_t spawnX = 0;
+    int16_t thinkRange = 1000;
+    int16_t statBonus = kUnwritten;
 };
 void SetEventActorType(const EventActorRow& r);
 
@@ -39,7 +55,6 @@ void SetEventActorType(const EventActorRow& r);
 // sizes, its weapon picture and draw style (none, plain by default), its
 // spawn place (when given), blink and floating. Nothing else is written, so
 // the rest keeps what an earlier table left.
-inline constexpr int16_t kUnwritten = INT16_MIN;
 struct PlacedActorRow {
     int16_t type;
     std::string_view name, key, key2;
@@ -126,6 +141,21 @@ enum class OtherRooms : int8_t {
 // is played again. Returns whether a scene was queued.
 bool RunEventRules(std::span<const EventRule> rules, int16_t trigger, OtherRooms others = OtherRooms::Decline);
 
+// Whether the party stands in room (x, y).
+bool InRoom(int16_t x, int16_t y);
+
+// A scene queued while the chapter (progress counter 1) is from `from` to
+// `to`, both included.
+struct ChapterScene {
+    int16_t from, to;
+    void (*queue)();
+};
+// A map's way in that turns the party back by chapter: in room (x, y) the
+// first row whose chapters hold is queued, and with none EventResult becomes
+// -1 (the way is open). In any other room nothing is touched. Returns
+// whether a scene was queued.
+bool RunChapterScenes(int16_t x, int16_t y, std::span<const ChapterScene> rows);
+
 // ---- the scene shape ----
 // A scene writes its commands from entry 1 with a running number, only the
 // ones whose condition holds and without gaps, and the end mark (kind 0)
@@ -173,6 +203,15 @@ constexpr SceneLine LeaderMotion(const char* name) { return {7, 0, name}; }
 constexpr SceneLine CompanionMotion(const char* name) { return {18, 0, name}; }
 constexpr SceneLine WaitFrames(int16_t frames) { return {41, 0, "", frames}; }
 constexpr SceneLine CloseWindow(int16_t window) { return {static_cast<int16_t>(-window)}; }
+// Music, a sound, the music fading out over some milliseconds, the screen
+// fading to black, an actor of a slot moved to a place, the chapter
+// (progress counter 1) when the command plays.
+constexpr SceneLine Music(const char* name) { return {5, 0, name}; }
+constexpr SceneLine Sound(const char* name) { return {19, 0, name}; }
+constexpr SceneLine MusicDown(int16_t milliseconds) { return {15, 0, "", milliseconds}; }
+constexpr SceneLine FadeOut() { return {13}; }
+constexpr SceneLine MoveTo(int16_t slot, int16_t x, int16_t y) { return {206, slot, "", x, y}; }
+constexpr SceneLine Chapter(int16_t chapter) { return {16, 1, "", chapter}; }
 // The warp by place (command 47) with its code: only its kind and code are
 // written.
 constexpr SceneLine WarpByPlace(int16_t code) {

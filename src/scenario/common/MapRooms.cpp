@@ -7,10 +7,10 @@
 
 namespace MapFrame {
 
-void StartMapBuild(int16_t n) {
+void StartMapBuild(int16_t n, MapState state) {
     const modMAP::MapTableRow* map = modMAP::FindMapRow(n);
     if (!map) return;
-    FILELOAD::LoadMapFile(map->key);
+    if (state == MapState::FromFile) FILELOAD::LoadMapFile(map->key);
     modMAP::MapMaxX = map->maxX;
     modMAP::MapMaxY = map->maxY;
     modMAP::MapName = map->name;
@@ -55,7 +55,11 @@ void SetRoomDefaults(modMAP::RoomRecord& room, const RoomDefaults& d) {
 void SetEncounters(modMAP::RoomRecord& room, std::span<const EncounterRow> rows) {
     for (const EncounterRow& e : rows) {
         int16_t type = e.type;
-        if (e.spread > 1) type = static_cast<int16_t>(type + vb::Int(vb::Rnd() * e.spread));
+        if (e.inTen > 0) {
+            if (vb::Int(vb::Rnd() * 10) >= e.inTen) ++type;
+        } else if (e.spread > 1) {
+            type = static_cast<int16_t>(type + vb::Int(vb::Rnd() * e.spread));
+        }
         if (e.entry < 0 || static_cast<size_t>(e.entry) >= room.EncounterType.size()) continue;
         room.EncounterType[static_cast<size_t>(e.entry)] = type;
         room.EncounterPercent[static_cast<size_t>(e.entry)] = e.percent;
@@ -142,9 +146,16 @@ void SetRoomFields(modMAP::RoomRecord& room, const RoomFields& f) {
     SetIf(room.EncounterCount, f.encounterCount);
     SetIf(room.RespawnDelay, f.respawnDelay);
     SetIf(room.AutoEvent, f.autoEvent);
+    SetIf(room.ArenaLock, f.arenaLock);
+    SetIf(room.OutdoorLight, f.outdoorLight);
+    SetIf(room.ExitGround, f.exitGround);
+    SetIf(room.PitDepth, f.pitDepth);
+    SetIf(room.HazardDepth, f.hazardDepth);
+    SetIf(room.HazardInterval, f.hazardInterval);
     SetIf(room.Mirror, f.mirror);
     SetIf(room.ClearEvent, f.clearEvent);
     SetIf(room.ArenaLock, f.arenaLock);
+    SetIf(room.PitDepth, f.pitDepth);
 }
 
 void AddRoomGeometry(std::span<const PropRow> props, std::span<const TileRow> back, std::span<const TileRow> front,
@@ -154,6 +165,47 @@ void AddRoomGeometry(std::span<const PropRow> props, std::span<const TileRow> ba
     for (const TileRow& t : front) AddTile(2, t);
     for (const BoxRow& b : boxes)
         if (b.used) modMAP::AddHeightBox(b.x0, b.x1, b.y0, b.y1, b.height);
+}
+
+const RoomGeometry* FindGeometry(std::span<const RoomGeometry> rows, char letter) {
+    for (const RoomGeometry& g : rows)
+        if (g.letter == letter) return &g;
+    return nullptr;
+}
+
+void AddLetterGeometry(const RoomGeometry& g) {
+    AddRoomGeometry(g.props, g.back, g.front, {});
+    modMAP::AddHeightBox(0, 104, 0, 48, 0);  // every room's level floor, under its boxes
+    AddRoomGeometry({}, {}, {}, g.boxes);
+}
+
+void BuildLetterRooms(std::span<const LetterRoom> rooms, std::span<const RoomGeometry> geometry) {
+    for (const LetterRoom& r : rooms) {
+        BuildRoomRow(r.row);
+        if (const RoomGeometry* g = FindGeometry(geometry, r.geometry)) AddLetterGeometry(*g);
+    }
+}
+
+void PlaceLyingItems(std::span<const LyingItemRow> items) {
+    for (const LyingItemRow& i : items) {
+        if (i.x < 0 || i.x >= modMAP::kGridSize || i.y < 0 || i.y >= modMAP::kGridSize) continue;
+        modMAP::RoomRecord& room = modMAP::RoomGrid[static_cast<size_t>(i.x)][static_cast<size_t>(i.y)];
+        room.ItemClass = i.itemClass;
+        room.ItemNumber = i.number;
+        room.ItemX = i.itemX;
+        room.ItemY = i.itemY;
+    }
+}
+
+void PlaceClearedItems(std::span<const ClearedItemRow> items) {
+    for (const ClearedItemRow& i : items) {
+        int16_t x = i.x, y = i.y;
+        i.place(x, y);
+    }
+}
+
+void SetTypeRows(std::span<const TypeRow> rows) {
+    for (const TypeRow& r : rows) modMAP::SetMonsterRow(r.type, r.row);
 }
 
 }  // namespace MapFrame

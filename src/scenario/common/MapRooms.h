@@ -15,10 +15,14 @@ namespace MapFrame {
 
 // ---- the build ----
 
+// What a build starts from: the map-state file read back, or the rooms'
+// saved fields and the map level as they stand in memory (a map built again
+// at once after its state could not be written).
+enum class MapState : int8_t { FromFile, AsItStands };
 // A builder's first step: map n's state file read back (its key from the
 // map table; without a file the map level stays 0), then its extent and
 // stored name. A number without a row reads nothing.
-void StartMapBuild(int16_t n);
+void StartMapBuild(int16_t n, MapState state = MapState::FromFile);
 // The leader's level, for the enemy-level rule and what a map builds by it;
 // 0 without a leader.
 int16_t LeaderLevel();
@@ -50,12 +54,15 @@ void SetRoomDefaults(modMAP::RoomRecord& room, const RoomDefaults& d);
 // ---- encounters ----
 
 // Entry `entry` (from 1) of a room's list: type + Int(Rnd x spread), drawn
-// anew for every room (no draw for a spread of 1), at the percent.
+// anew for every room (no draw for a spread of 1), at the percent. With
+// `inTen` above 0 the draw is Int(Rnd x 10) instead: the type below inTen,
+// else the type after it.
 struct EncounterRow {
     int16_t entry;
     int16_t type;
     int16_t spread;
     int16_t percent;
+    int16_t inTen = 0;
 };
 void SetEncounters(modMAP::RoomRecord& room, std::span<const EncounterRow> rows);
 
@@ -82,9 +89,16 @@ struct RoomFields {
     int16_t encounterCount = kDefault;
     int16_t respawnDelay = kDefault;
     int16_t autoEvent = kDefault;
+    int16_t arenaLock = kDefault;
+    int16_t outdoorLight = kDefault;
+    int16_t exitGround = kDefault;      // stairs up: standing above it leaves the room
+    int16_t pitDepth = kDefault;        // stairs down or a pit: falling below it leaves
+    int16_t hazardDepth = kDefault;     // floor damage below this depth
+    int16_t hazardInterval = kDefault;  // frames between two hits
     int16_t mirror = kDefault;
     int16_t clearEvent = kDefault;
     int16_t arenaLock = kDefault;
+    int16_t pitDepth = kDefault;
 };
 // Writes the fields a row sets into the room; the rest is left alone.
 void SetRoomFields(modMAP::RoomRecord& room, const RoomFields& f);
@@ -95,6 +109,8 @@ struct RoomRow {
     RoomFields fields{};
 };
 
+// Writes the fields a room sets besides the defaults.
+void SetRoomFields(modMAP::RoomRecord& room, const RoomFields& f);
 // Puts the build cursor on the row's room and writes its exits and fields.
 void BuildRoomRow(const RoomRow& r);
 
@@ -173,5 +189,60 @@ constexpr BoxRow B(int16_t x0, int16_t x1, int16_t y0, int16_t y1, int16_t heigh
 // order; rows left unused are skipped.
 void AddRoomGeometry(std::span<const PropRow> props, std::span<const TileRow> back, std::span<const TileRow> front,
                      std::span<const BoxRow> boxes);
+
+// A room's geometry by the letter the rooms name it with: its props, its
+// layer 1 and layer 2 tiles and its height boxes over the level floor, each
+// in order; rows left unused are skipped. Rooms written "as" another share
+// its letter.
+struct RoomGeometry {
+    char letter;
+    std::array<PropRow, 1> props;
+    std::array<TileRow, 5> back;   // layer 1, behind the actors
+    std::array<TileRow, 4> front;  // layer 2, in front of them
+    std::array<BoxRow, 6> boxes;   // over the level floor
+};
+// The row of the letter; nullptr when none has it.
+const RoomGeometry* FindGeometry(std::span<const RoomGeometry> rows, char letter);
+// One room's geometry at the build cursor: props, tiles, the level floor
+// (0-104/0-48 at 0), then the boxes.
+void AddLetterGeometry(const RoomGeometry& g);
+
+// ---- a map's rooms ----
+
+// A room row with the letter of its geometry.
+struct LetterRoom {
+    RoomRow row;
+    char geometry;
+};
+// Each room in order: its exits and fields, then its letter's geometry.
+void BuildLetterRooms(std::span<const LetterRoom> rooms, std::span<const RoomGeometry> geometry);
+
+// ---- first-build items ----
+
+// An item lying in room (x, y) from the first entry: only its class,
+// number and place are written (the map's load has emptied the rest); a
+// row outside the grid is skipped.
+struct LyingItemRow {
+    int16_t x, y;
+    int16_t itemClass, number;
+    int16_t itemX, itemY;
+};
+void PlaceLyingItems(std::span<const LyingItemRow> items);
+// An item placed by one of the room-item setters (SetRoomItem1 to 8): it
+// appears once the room is cleared.
+struct ClearedItemRow {
+    int16_t x, y;
+    void (*place)(int16_t& x, int16_t& y);
+};
+void PlaceClearedItems(std::span<const ClearedItemRow> items);
+
+// ---- monster types ----
+
+// A monster type of a map's table, written through modMAP::SetMonsterRow.
+struct TypeRow {
+    int16_t type;
+    modMAP::MonsterRow row;
+};
+void SetTypeRows(std::span<const TypeRow> rows);
 
 }  // namespace MapFrame

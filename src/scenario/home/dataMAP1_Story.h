@@ -17,11 +17,14 @@ inline constexpr int16_t L = kFaceLeft, R = kFaceRight;
 // Actor slots on the rest house's stage.
 inline constexpr int16_t kLeaderSlot = 1, kCompanionSlot = 4, kPamSlot = 5;
 
-// Facing values of kinds 9 and 43: 0 and 1, each in the sense of the slot
-// it turns.
-constexpr SceneLine Music(const char* name) { return {5, 0, name}; }
-constexpr SceneLine MusicDown(int16_t level) { return {15, 0, "", level}; }
-constexpr SceneLine Sound(const char* name) { return {19, 0, name}; }
+// The frame's music, sound, fade, move and chapter lines.
+using MapFrame::Chapter;
+using MapFrame::FadeOut;
+using MapFrame::MoveTo;
+using MapFrame::Music;
+using MapFrame::MusicDown;
+using MapFrame::Sound;
+
 // An event picture into picture slot 1, fading in; all of them off.
 constexpr SceneLine Picture(const char* name) { return {38, 0, name}; }
 constexpr SceneLine PicturesOff() { return {203}; }
@@ -31,16 +34,14 @@ constexpr SceneLine Shake(int16_t frames) { return {200, frames}; }
 // one played whatever the actor is doing (kind 205).
 constexpr SceneLine Motion(int16_t slot, const char* name) { return {7, slot, name}; }
 constexpr SceneLine ForcedMotion(int16_t slot, const char* name) { return {205, slot, name}; }
-// The leader turns; an actor of a slot turns; an actor is moved, leaves.
+// Facing values of kinds 9 and 43: 0 and 1, each in the sense of the slot
+// it turns.
+// The leader turns; an actor of a slot turns; an actor leaves.
 constexpr SceneLine LeaderFaces(int16_t facing) { return {9, facing}; }
 constexpr SceneLine Faces(int16_t slot, int16_t facing) { return {43, slot, "", facing}; }
-constexpr SceneLine MoveTo(int16_t slot, int16_t x, int16_t y) { return {206, slot, "", x, y}; }
 constexpr SceneLine Leaves(int16_t slot) { return {220, slot}; }
 constexpr SceneLine PlaceLiv() { return {207}; }
 constexpr SceneLine FadeIn() { return {12}; }
-constexpr SceneLine FadeOut() { return {13}; }
-// The chapter (progress counter 1) when the command plays.
-constexpr SceneLine Chapter(int16_t chapter) { return {16, 1, "", chapter}; }
 constexpr SceneLine TimeOfDay(int16_t time) { return {227, time}; }
 // The room entered again, fading in.
 constexpr SceneLine EnterAgain() { return {202}; }

@@ -31,13 +31,9 @@ constexpr std::array<int16_t, 6> kBug = {44, 28, 44, 32, 24, 44};
 constexpr std::array<int16_t, 6> kJaguar = {64, 35, 44, 32, 24, 44};
 constexpr std::array<int16_t, 5> kForestGrowth = {25, 25, 25, 25, 50};
 
-struct TypeRow {
-    int16_t type;
-    modMAP::MonsterRow row;  // besides its defaults: all element rates 1, no resistances, no weapon
-                             // picture, spawned away from the leader, element 0
-};
-
-// In the order they are written.
+// In the order they are written; besides its defaults: all element rates 1,
+// no resistances, no weapon picture, spawned away from the leader, element 0.
+using MapFrame::TypeRow;
 const TypeRow kTypes[] = {
     {5,
      {.name = "スカイジェリー", .key = "zjfh", .key2 = "zjfk", .sizes = kJelly, .levelOffset = -3,
@@ -104,7 +100,9 @@ using MapFrame::T;
 using MapFrame::TB;
 using MapFrame::TileRow;
 
-constexpr MapFrame::RoomDefaults kRoomDefaults = {
+}  // namespace
+
+const MapFrame::RoomDefaults kRoomDefaults = {
     .title = "深緑の森",
     .labelX = 80,
     .labelY = 208,
@@ -121,6 +119,8 @@ constexpr MapFrame::RoomDefaults kRoomDefaults = {
     .respawnDelay = 12,
 };
 
+namespace {
+
 // entry, type, spread (type + Int(Rnd x spread), anew per room), percent
 constexpr MapFrame::EncounterRow kEarlyEncounters[] = {
     {1, 5, 3, 30},  // the jellies or the mosquito
@@ -135,16 +135,8 @@ constexpr MapFrame::EncounterRow kLateEncounters[] = {
 };
 constexpr int16_t kLateChapter = 6;
 
-struct Geometry {
-    char letter;
-    std::array<PropRow, 1> props;
-    std::array<TileRow, 5> back;   // layer 1, behind the actors, in order
-    std::array<TileRow, 4> front;  // layer 2, in front of them
-    std::array<BoxRow, 6> boxes;   // over the level floor, in order
-};
-
 // clang-format off
-constexpr Geometry kGeometry[] = {
+constexpr MapFrame::RoomGeometry kGeometry[] = {
     // letter, props, layer 1 tiles, layer 2 tiles, height boxes
     {'A', {},
      {T(1, -270, -50), T(1, 920, -50)},
@@ -212,12 +204,7 @@ constexpr Geometry kGeometry[] = {
 
 using MapFrame::RoomRow;
 
-struct Room {
-    RoomRow row;
-    char geometry;
-};
-
-constexpr Room kRooms[] = {
+constexpr MapFrame::LetterRoom kRooms[] = {
     // room, exits up, down, left, right, fields besides the defaults; geometry
     {{1, 1, 2, 0, 0, 1, {.layer2 = "SH-for2.vbn", .autoEvent = 1}}, 'A'},  // the way home; the turn-backs
     {{2, 1, 0, 0, 1, 1}, 'B'},
@@ -250,34 +237,25 @@ constexpr Room kRooms[] = {
 
 // A wound salve once the room is cleared, and the two technique books lying
 // in their rooms from the first entry, on the map's first build.
+constexpr MapFrame::ClearedItemRow kClearedRoomItems[] = {
+    {3, 2, modMAP::SetRoomItem1},
+    {5, 4, modMAP::SetRoomItem1},
+};
+constexpr MapFrame::LyingItemRow kBooks[] = {
+    {1, 5, 17, 16, 500, 280},  // liv's
+    {3, 5, 17, 15, 500, 280},  // cro's
+};
 struct RoomAt {
     int16_t x, y;
 };
-constexpr RoomAt kClearedRoomItems[] = {{3, 2}, {5, 4}};
-struct BookRow {
-    int16_t x, y;
-    int16_t number;  // of class 17
-};
-constexpr int16_t kBookClass = 17;
-constexpr int16_t kBookX = 500, kBookY = 280;
-constexpr BookRow kBooks[] = {
-    {1, 5, 16},  // liv's
-    {3, 5, 15},  // cro's
-};
 constexpr RoomAt kHealingSpot = {5, 1};
-
-const Geometry* FindGeometry(char letter) {
-    for (const Geometry& g : kGeometry)
-        if (g.letter == letter) return &g;
-    return nullptr;
-}
 
 }  // namespace
 
 void SetMapMonsters() {
     MapFrame::ClearFirstDrops();
     MapFrame::SetPetTypes();
-    for (const TypeRow& r : kTypes) modMAP::SetMonsterRow(r.type, r.row);
+    MapFrame::SetTypeRows(kTypes);
     modMAP::MonsterTypes[kCactus].Blink = CactusBlink(LeaderLevel());
     for (const MapFrame::EventActorRow& r : kEventActors) MapFrame::SetEventActorType(r);
     MapFrame::ScaleByDifficulty(kHighestType);
@@ -292,28 +270,10 @@ void BuildMap() {
     using Encounters = std::span<const MapFrame::EncounterRow>;
     const Encounters encounters = late ? Encounters(kLateEncounters) : Encounters(kEarlyEncounters);
     MapFrame::SetDefaultRooms(1, 1, defaults, encounters);
-
-    for (const Room& r : kRooms) {
-        MapFrame::BuildRoomRow(r.row);
-        const Geometry* g = FindGeometry(r.geometry);
-        if (!g) continue;
-        MapFrame::AddRoomGeometry(g->props, g->back, g->front, {});
-        modMAP::AddHeightBox(0, 104, 0, 48, 0);  // every room's level floor, under its boxes
-        MapFrame::AddRoomGeometry({}, {}, {}, g->boxes);
-    }
-
+    MapFrame::BuildLetterRooms(kRooms, kGeometry);
     if (modMAP::ApplyEnemyLevelRule(kMapNumber, LeaderLevel())) {
-        for (const RoomAt& r : kClearedRoomItems) {
-            int16_t x = r.x, y = r.y;
-            modMAP::SetRoomItem1(x, y);
-        }
-        for (const BookRow& b : kBooks) {
-            modMAP::RoomRecord& room = modMAP::RoomGrid[b.x][b.y];
-            room.ItemClass = kBookClass;
-            room.ItemNumber = b.number;
-            room.ItemX = kBookX;
-            room.ItemY = kBookY;
-        }
+        MapFrame::PlaceClearedItems(kClearedRoomItems);
+        MapFrame::PlaceLyingItems(kBooks);
     }
 
     int16_t spotX = kHealingSpot.x, spotY = kHealingSpot.y;

@@ -23,6 +23,7 @@
 #include "platform/ConfigFile.h"
 #include "platform/Files.h"
 #include "scenario/common/RoomWays.h"
+#include "scenario/outer/OuterMapChecks.h"
 #include "scenario/outer/OuterMapFixture.h"
 #include "support/Headless.h"
 
@@ -234,31 +235,11 @@ void WastelandBuild() {
 // came from.
 TEST_F(SouthEastForestMap, EachWayOutLeadsToARoomWhoseWayOutReturns) {
     modMAP::ReplaceMapModule(8, {WastelandMonsters, WastelandBuild, nullptr, nullptr});
-    struct Case {
-        int16_t fromX, fromY;
-        int16_t toMap, toX, toY;
-        int16_t RoomRecord::*wayBack;
-    };
-    const Case cases[] = {
+    const outertest::WayOut cases[] = {
         {1, 1, 1, 5, 5, &RoomRecord::ExitDown},  // the home forest's south-east corner
         {5, 5, 8, 1, 1, &RoomRecord::ExitUp},    // the wasteland's first room
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.toMap);
-        Build();
-        modMAP::RoomX = c.fromX;
-        modMAP::RoomY = c.fromY;
-        int16_t direction = 0;
-        modMAP::LeaveRoom(direction);
-        EXPECT_EQ(modMAP::GetMapNumber(), c.toMap);
-        EXPECT_EQ(modMAP::RoomX, c.toX);
-        EXPECT_EQ(modMAP::RoomY, c.toY);
-        EXPECT_EQ(Room(c.toX, c.toY).*c.wayBack, 2);
-        modMAP::LeaveRoom(direction);
-        EXPECT_EQ(modMAP::MapName, "南東の森");
-        EXPECT_EQ(modMAP::RoomX, c.fromX);
-        EXPECT_EQ(modMAP::RoomY, c.fromY);
-    }
+    outertest::ExpectWaysOutReturn(4, "南東の森", cases);
 }
 
 // Chapter 5 and 6 lists in every room of the extent but (4, 1); each
