@@ -832,6 +832,8 @@ void SaveNorthForestsAndWastelandFixtures() {
         for (int i = 0; i < 6; ++i) c.Ellipse(30 + i * 40, 60 + (i % 3) * 60, 40, 18, Rgb(240, 240, 250, 90));
         Save(folder + "cloud.vnn", c);
     }
+}
+
 // The ground temple: its backdrop, its layer picture (the walls, doorways,
 // stairs, pits, doors and switch its rooms cut out as tiles, and the
 // pedestal), the lower floors' second layer, the doors' sound and the staff

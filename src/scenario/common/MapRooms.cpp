@@ -154,8 +154,6 @@ void SetRoomFields(modMAP::RoomRecord& room, const RoomFields& f) {
     SetIf(room.HazardInterval, f.hazardInterval);
     SetIf(room.Mirror, f.mirror);
     SetIf(room.ClearEvent, f.clearEvent);
-    SetIf(room.ArenaLock, f.arenaLock);
-    SetIf(room.PitDepth, f.pitDepth);
 }
 
 void AddRoomGeometry(std::span<const PropRow> props, std::span<const TileRow> back, std::span<const TileRow> front,

@@ -97,11 +97,7 @@ struct RoomFields {
     int16_t hazardInterval = kDefault;  // frames between two hits
     int16_t mirror = kDefault;
     int16_t clearEvent = kDefault;
-    int16_t arenaLock = kDefault;
-    int16_t pitDepth = kDefault;
 };
-// Writes the fields a row sets into the room; the rest is left alone.
-void SetRoomFields(modMAP::RoomRecord& room, const RoomFields& f);
 
 struct RoomRow {
     int16_t x, y;
