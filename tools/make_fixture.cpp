@@ -909,6 +909,40 @@ void SaveWaterTempleFixtures() {
     for (const char* name : {"tiawin1"}) WriteText(std::string("\\stk\\") + name + ".vrn", motion);
 }
 
+// The demon temple: its room and corridor backdrops, the first layer whose
+// far wall and corridor cells the rooms cut, and the second with the
+// ornaments along its top and the near ledges below. Placeholders, not the
+// game's own.
+void SaveDemonTempleFixtures() {
+    const std::string folder = "\\bcag\\cgc\\";
+    const std::pair<const char*, uint32_t> backdrops[] = {{"ZI-sinI14.vbg", Rgb(60, 30, 70)},
+                                                          {"ZI-sinI15.vbg", Rgb(45, 25, 60)}};
+    for (const auto& [name, colour] : backdrops) {
+        Canvas c(1024, 512, colour);
+        c.Fill(0, 280, 1024, 512, Rgb(80, 50, 90));                                           // the floor
+        c.Fill(0, 30, 98, 256, Rgb(100, 60, 110));                                            // the left wall
+        c.Fill(932, 30, 1024, 256, Rgb(100, 60, 110));                                        // the right wall
+        Save(folder + name, c);
+    }
+    {
+        Canvas c(1024, 512);
+        for (int n = 0; n < 10; ++n) {  // the corridor's ten cells, 5 by 2 of 153 by 256
+            const int x = (n % 5) * 153, y = (n / 5) * 256;
+            c.Fill(x + 10, y + 20, x + 143, y + 250, Rgb(120 + n * 10, 70, 130, 250));
+        }
+        c.Fill(800, 256, 1000, 426, Rgb(130, 80, 140, 250));  // the far wall
+        Save(folder + "SH-sinM1.vbg", c);
+    }
+    {
+        Canvas c(1024, 512);
+        c.Ellipse(105, 90, 100, 85, Rgb(170, 90, 60, 240));   // ornament 0
+        c.Ellipse(325, 90, 110, 85, Rgb(150, 150, 70, 240));  // ornament 1
+        c.Ellipse(560, 90, 115, 85, Rgb(90, 140, 160, 240));  // ornament 2
+        c.Fill(0, 360, 1024, 510, Rgb(50, 30, 55, 250));      // the near ledges and pillars
+        Save(folder + "SH-sinM2.vbn", c);
+    }
+}
+
 // The fire temple: its backdrops (the halls, the bridgeheads, the lava
 // sea), the hall layer whose cells the rooms cut (the far wall's middle, the
 // side walls, the near pieces, the pools, the bridgehead's deck and gate)
@@ -1392,6 +1426,7 @@ int main(int argc, char** argv) {
     SaveWaterTempleFixtures();
     SaveLightTempleFixtures();
     SaveFireTempleFixtures();
+    SaveDemonTempleFixtures();
     SaveGardenFixtures();
     SaveRecollectionFixtures();
 

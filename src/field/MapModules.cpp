@@ -20,6 +20,7 @@
 #include "scenario/outer/dataMAP10.h"
 #include "scenario/outer/dataMAP11.h"
 #include "scenario/temples/dataMAP_MI.h"
+#include "scenario/demon/dataMAP_MA.h"
 #include "scenario/temples/dataMAP_TI.h"
 
 namespace modMAP {
@@ -43,6 +44,7 @@ const std::vector<MapModuleRow> kMapModules = {
     {11, {dataMAP11::SetMapMonsters, dataMAP11::BuildMap, dataMAP11::MapEvent, nullptr}},
     {22, {dataMAP_HI::SetMapMonsters, dataMAP_HI::BuildMap, dataMAP_HI::MapEvent, dataMAP_HI::RoomEnterHook}},
     {23, {dataMAP_MI::SetMapMonsters, dataMAP_MI::BuildMap, dataMAP_MI::MapEvent, dataMAP_MI::RoomEnterHook}},
+    {36, {dataMAP_MA::SetMapMonsters, dataMAP_MA::BuildMap, dataMAP_MA::MapEvent, dataMAP_MA::RoomEnterHook}},
     {24, {dataMAP_TI::SetMapMonsters, dataMAP_TI::BuildMap24, dataMAP_TI::MapEvent, dataMAP_TI::RoomEnterHook}},
     {25, {dataMAP_TI::SetMapMonsters, dataMAP_TI::BuildMap25, dataMAP_TI::MapEvent, dataMAP_TI::RoomEnterHook}},
     {26, {dataMAP_TI::SetMapMonsters, dataMAP_TI::BuildMap26, dataMAP_TI::MapEvent, dataMAP_TI::RoomEnterHook}},

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "combat/ActorSlots.h"
 #include "combat/SenM.h"
 #include "field/modMAP.h"
 #include "platform/Basic.h"
@@ -106,7 +107,7 @@ void SetStandingActorType(const StandingActorRow& r) {
 }
 
 void SetPlacedActorType(const PlacedActorRow& r) {
-    modMAP::MonsterType& m = SetActorNames(r.type, r.name, r.key, r.key2, r.sizes, "W000", 0);
+    modMAP::MonsterType& m = SetActorNames(r.type, r.name, r.key, r.key2, r.sizes, r.weaponKey, r.drawStyle);
     if (r.spawnX != kUnwritten) m.SpawnX = r.spawnX;
     if (r.spawnY != kUnwritten) m.SpawnY = r.spawnY;
     m.Blink = r.blink;
@@ -132,6 +133,20 @@ void ScaleByDifficulty(int16_t highestType, LevelShift shift) {
         m.BaseHp = vb::CLngHeld(static_cast<double>(m.BaseHp) * f.hp);
         m.ThinkRange = vb::CIntHeld(static_cast<float>(m.ThinkRange) * f.think);
         if (shift == LevelShift::ByDifficulty) m.LevelOffset = vb::CIntHeld(m.LevelOffset + f.levelShift);
+    }
+}
+
+// ---- the room-entry hook ----
+
+void PlaceByRows(std::span<const PlacementRow> rows) {
+    for (const PlacementRow& p : rows) {
+        if (p.roomX != modMAP::RoomX || p.roomY != modMAP::RoomY) continue;
+        if (p.when && !p.when()) continue;
+        ActorSlots::ActorX[p.slot] = p.x;
+        ActorSlots::ActorY[p.slot] = p.y;
+        SenM::PlaceMonster(p.slot, p.type);
+        if (p.facing != kKeepPlaced) ActorSlots::ActorTable[p.slot].Facing = p.facing;
+        if (p.height != kKeepPlaced) ActorSlots::ActorHeight[p.slot] = p.height;
     }
 }
 

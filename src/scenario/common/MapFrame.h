@@ -54,15 +54,19 @@ struct EventActorRow {
 };
 void SetEventActorType(const EventActorRow& r);
 
-// A type that is only an actor a room places, written in fewer fields still:
-// its names and sizes, no weapon picture, drawn plain, its spawn place (when
-// given), blink and floating. Nothing else is written.
+// A type that is only an actor a room or scene places (a person, a guide, a
+// character as a scene actor), written in fewer fields still: its names and
+// sizes, its weapon picture and draw style (none, plain by default), its
+// spawn place (when given), blink and floating. Nothing else is written, so
+// the rest keeps what an earlier table left.
 struct PlacedActorRow {
     int16_t type;
     std::string_view name, key, key2;
     std::array<int16_t, 6> sizes;  // size words 1 to 6
     int16_t spawnX = kUnwritten, spawnY = kUnwritten;
     int16_t blink = 0, floating = 0;
+    std::string_view weaponKey = "W000";
+    int16_t drawStyle = 0;
 };
 void SetPlacedActorType(const PlacedActorRow& r);
 
@@ -96,6 +100,24 @@ enum class LevelShift : int8_t { None, ByDifficulty };
 // held within its field (32 and 16 bits) instead of overflowing after enough
 // visits. A difficulty outside 0 to 4 has no row and scales nothing.
 void ScaleByDifficulty(int16_t highestType, LevelShift shift = LevelShift::None);
+
+// ---- the room-entry hook ----
+
+inline constexpr int16_t kKeepPlaced = INT16_MIN;  // the facing or height PlaceMonster gave
+
+// One step of a room-entry hook: in room (x, y), while the condition holds
+// (null: always), the type placed (PlaceMonster) in the slot at (x, y)
+// with its facing and height.
+struct PlacementRow {
+    int16_t roomX, roomY;
+    bool (*when)();
+    int16_t slot, type;
+    int16_t x, y;
+    int16_t facing = kKeepPlaced;
+    int16_t height = kKeepPlaced;
+};
+// The rows of the current room, in order.
+void PlaceByRows(std::span<const PlacementRow> rows);
 
 // ---- the dispatcher ----
 

@@ -176,6 +176,7 @@ void SetRoomFields(modMAP::RoomRecord& room, const RoomFields& f) {
     SetIf(room.HazardInterval, f.hazardInterval);
     SetIf(room.Mirror, f.mirror);
     SetIf(room.Look, f.look);
+    SetIf(room.ClearEvent, f.clearEvent);
 }
 
 void AddRoomGeometry(std::span<const PropRow> props, std::span<const TileRow> back, std::span<const TileRow> front,

@@ -112,6 +112,7 @@ struct RoomFields {
     int16_t hazardInterval = kDefault;  // frames between two hits
     int16_t mirror = kDefault;
     int16_t look = kDefault;
+    int16_t clearEvent = kDefault;
 };
 
 struct RoomRow {
