@@ -48,6 +48,10 @@ void SetPetTypes() {
     for (const PetTypeRow& p : kPetTypes) p.setter(p.type);
 }
 
+void SetMonsterTypes(std::span<const MonsterTypeRow> types) {
+    for (const MonsterTypeRow& t : types) modMAP::SetMonsterRow(t.type, t.row);
+}
+
 void SetEventActorType(const EventActorRow& r) {
     modMAP::MonsterType& m = modMAP::MonsterTypes[static_cast<size_t>(r.type)];
     m.Name = r.name;
@@ -83,16 +87,17 @@ void ScaleByDifficulty(int16_t highestType, LevelShift shift) {
 
 // ---- the dispatcher ----
 
-bool RunEventRules(std::span<const EventRule> rules, int16_t trigger) {
-    bool queued = false;
+bool RunEventRules(std::span<const EventRule> rules, int16_t trigger, OtherRooms others) {
+    bool queued = false, named = false;
     for (const EventRule& r : rules) {
         if (queued) break;
         if (modMAP::RoomX != r.x || modMAP::RoomY != r.y) continue;
+        named = true;
         if (r.when && !r.when(trigger)) continue;
         if (r.queue) r.queue();
         queued = true;
     }
-    if (!queued) modMAP::EventResult = -1;
+    if (!queued && (named || others == OtherRooms::Decline)) modMAP::EventResult = -1;
     return queued;
 }
 

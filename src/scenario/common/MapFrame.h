@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "field/modMAP.h"
 #include "gamedata/hensu.h"
 
 namespace MapFrame {
@@ -21,6 +22,15 @@ void ClearFirstDrops();
 // The four small creatures in types 1 to 4 (dog, butterfly, cat, sheep), in
 // that order: the maps whose types 1 to 4 are not their own monsters.
 void SetPetTypes();
+
+// A map's own monster type: its number and its row (what the row leaves at
+// its defaults, the type gets so).
+struct MonsterTypeRow {
+    int16_t type;
+    modMAP::MonsterRow row;
+};
+// The types through SetMonsterRow, in the order given.
+void SetMonsterTypes(std::span<const MonsterTypeRow> types);
 
 // A type that is only an event actor placed by a room or a scene (a sign,
 // a marker, a person a map stands in its rooms): its names and sizes, no
@@ -45,6 +55,10 @@ enum class LevelShift : int8_t { None, ByDifficulty };
 // visits. A difficulty outside 0 to 4 has no row and scales nothing.
 void ScaleByDifficulty(int16_t highestType, LevelShift shift = LevelShift::None);
 
+// The forests' cactus blinks once above the leader's level 9, twice above
+// 15: decided each time its map's table is filled.
+constexpr int16_t CactusBlink(int16_t leaderLevel) { return leaderLevel > 15 ? 2 : leaderLevel > 9 ? 1 : 0; }
+
 // ---- the dispatcher ----
 
 // One rule of a map's event dispatcher: in room (x, y), when the condition
@@ -57,10 +71,17 @@ struct EventRule {
     void (*queue)() = nullptr;
 };
 
+// What a call in a room that no rule names does.
+enum class OtherRooms : int8_t {
+    Decline,    // EventResult -1, as in the rules' own rooms
+    Untouched,  // nothing: EventResult keeps what the switchboard set
+};
+
 // The rules in order, each tried while nothing has been queued (the queued
 // mark); a call that queues nothing sets EventResult to -1, so no old scene
-// is played again. Returns whether a scene was queued.
-bool RunEventRules(std::span<const EventRule> rules, int16_t trigger);
+// is played again (in a room no rule names, only with OtherRooms::Decline).
+// Returns whether a scene was queued.
+bool RunEventRules(std::span<const EventRule> rules, int16_t trigger, OtherRooms others = OtherRooms::Decline);
 
 // ---- the scene shape ----
 // A scene writes its commands from entry 1 with a running number, only the
@@ -116,6 +137,35 @@ constexpr SceneLine WarpByPlace(int16_t code) {
     line.fields = Fields::KindAndParam;
     return line;
 }
+// Facing values of kinds 9 and 43: 0 and 1, each in the sense of the slot
+// it turns.
+constexpr SceneLine Music(const char* name) { return {5, 0, name}; }
+constexpr SceneLine MusicDown(int16_t level) { return {15, 0, "", level}; }
+constexpr SceneLine Sound(const char* name) { return {19, 0, name}; }
+// An event picture into picture slot 1, fading in; all of them off.
+constexpr SceneLine Picture(const char* name) { return {38, 0, name}; }
+constexpr SceneLine PicturesOff() { return {203}; }
+// The screen shakes for some frames (10 also plays the surprise sound).
+constexpr SceneLine Shake(int16_t frames) { return {200, frames}; }
+// A motion of the actor in a slot (kind 7: slots 0 and 1 are the leader), and
+// one played whatever the actor is doing (kind 205).
+constexpr SceneLine Motion(int16_t slot, const char* name) { return {7, slot, name}; }
+constexpr SceneLine ForcedMotion(int16_t slot, const char* name) { return {205, slot, name}; }
+// The leader turns; an actor of a slot turns; an actor is moved, leaves.
+constexpr SceneLine LeaderFaces(int16_t facing) { return {9, facing}; }
+constexpr SceneLine Faces(int16_t slot, int16_t facing) { return {43, slot, "", facing}; }
+constexpr SceneLine MoveTo(int16_t slot, int16_t x, int16_t y) { return {206, slot, "", x, y}; }
+constexpr SceneLine Leaves(int16_t slot) { return {220, slot}; }
+constexpr SceneLine FadeIn() { return {12}; }
+constexpr SceneLine FadeOut() { return {13}; }
+// The chapter (progress counter 1) when the command plays.
+constexpr SceneLine Chapter(int16_t chapter) { return {16, 1, "", chapter}; }
+constexpr SceneLine TimeOfDay(int16_t time) { return {227, time}; }
+// The room entered again, fading in.
+constexpr SceneLine EnterAgain() { return {202}; }
+// A window closed by a command that also carries Param 1.
+constexpr SceneLine CloseWindowP1(int16_t window) { return {static_cast<int16_t>(-window), 1}; }
+
 // The line, written only while the condition holds.
 constexpr SceneLine Only(bool (*when)(), SceneLine line) {
     line.when = when;

@@ -94,9 +94,10 @@ void PlaceProp(const PropRow& p) {
         case PropRow::How::KindB:
             if (p.how == PropRow::How::KindA) modMAP::PutPropPresetA(p.i, p.kind, p.x, p.drawY);
             else modMAP::PutPropPresetB(p.i, p.kind, p.x, p.drawY);
-            if (p.lowerDepthBy != 0) {
+            {
                 int16_t& depth = modMAP::BuildRoom().PropDepth[static_cast<size_t>(p.i)];
-                depth = static_cast<int16_t>(depth - p.lowerDepthBy);
+                if (p.lowerDepthBy != 0) depth = static_cast<int16_t>(depth - p.lowerDepthBy);
+                SetIf(depth, p.depthAfter);
             }
             return;
         case PropRow::How::Written:
@@ -129,6 +130,14 @@ void BuildRoomRow(const RoomRow& r) {
     SetIf(room.EncounterCount, f.encounterCount);
     SetIf(room.RespawnDelay, f.respawnDelay);
     SetIf(room.AutoEvent, f.autoEvent);
+    if (const WaterSurface* w = f.water) {
+        room.WaterLevel = w->waterLevel;
+        room.Look = w->look;
+        room.Surface = w->picture;
+        room.SurfaceScroll = w->scroll;
+        room.SurfaceRowY1 = w->rowY1;
+        room.SurfaceRowY2 = w->rowY2;
+    }
 }
 
 void AddRoomGeometry(std::span<const PropRow> props, std::span<const TileRow> back, std::span<const TileRow> front,
@@ -138,6 +147,44 @@ void AddRoomGeometry(std::span<const PropRow> props, std::span<const TileRow> ba
     for (const TileRow& t : front) AddTile(2, t);
     for (const BoxRow& b : boxes)
         if (b.used) modMAP::AddHeightBox(b.x0, b.x1, b.y0, b.y1, b.height);
+}
+
+namespace {
+
+const RoomGeometry* FindGeometry(std::span<const RoomGeometry> geometry, char letter) {
+    for (const RoomGeometry& g : geometry)
+        if (g.letter == letter) return &g;
+    return nullptr;
+}
+
+}  // namespace
+
+void BuildRooms(std::span<const MapRoom> rooms, std::span<const RoomGeometry> geometry, std::span<const BoxRow> under) {
+    for (const MapRoom& r : rooms) {
+        BuildRoomRow(r.row);
+        const RoomGeometry* g = FindGeometry(geometry, r.geometry);
+        if (!g) continue;
+        AddRoomGeometry(g->props, g->back, g->front, under);
+        AddRoomGeometry({}, {}, {}, g->boxes);
+    }
+}
+
+void SetClearedRoomItems(std::span<const RoomAt> rooms) {
+    for (const RoomAt& r : rooms) {
+        int16_t x = r.x, y = r.y;
+        modMAP::SetRoomItem1(x, y);
+    }
+}
+
+void PlaceLyingItems(std::span<const LyingItem> items) {
+    for (const LyingItem& i : items) {
+        modMAP::RoomRecord& room = modMAP::RoomGrid[static_cast<size_t>(i.room.x)][static_cast<size_t>(i.room.y)];
+        room.ItemClass = i.itemClass;
+        room.ItemNumber = i.number;
+        room.ItemX = i.x;
+        room.ItemY = i.y;
+        SetIf(room.ItemFlag, i.flag);
+    }
 }
 
 }  // namespace MapFrame

@@ -62,6 +62,17 @@ void SetEncounters(modMAP::RoomRecord& room, std::span<const EncounterRow> rows)
 
 inline constexpr int16_t kDefault = INT16_MIN;  // the field keeps its default
 
+// A room's water: its level, the look whose surface picture the background
+// draws in bands, the picture, its scroll and the y of its two bands (the
+// second drawn only above -500).
+struct WaterSurface {
+    int16_t waterLevel = 0;
+    int16_t look = 0;
+    const char* picture = "";
+    float scroll = 0;
+    int16_t rowY1 = 0, rowY2 = 0;
+};
+
 // The fields a room sets besides the defaults.
 struct RoomFields {
     const char* title = nullptr;  // nullptr: the default
@@ -76,6 +87,7 @@ struct RoomFields {
     int16_t encounterCount = kDefault;
     int16_t respawnDelay = kDefault;
     int16_t autoEvent = kDefault;
+    const WaterSurface* water = nullptr;  // nullptr: the default's (dry) ground
 };
 
 struct RoomRow {
@@ -111,6 +123,7 @@ struct PropRow {
     int16_t depth = 0;
     int16_t drawY = 0;         // also the offset of a kind
     int16_t lowerDepthBy = 0;  // a kind's depth lowered after it is placed
+    int16_t depthAfter = kDefault;  // a kind's depth set after it is placed
 };
 
 constexpr PropRow PropKind(int16_t i, int16_t kind, int16_t x, int16_t offset) {
@@ -121,6 +134,9 @@ constexpr PropRow PropKindB(int16_t i, int16_t kind, int16_t x, int16_t offset) 
 }
 constexpr PropRow PropKindLowered(int16_t i, int16_t kind, int16_t x, int16_t offset, int16_t by) {
     return {PropRow::How::KindA, i, kind, 0, {}, x, 0, offset, by};
+}
+constexpr PropRow PropKindAtDepth(int16_t i, int16_t kind, int16_t x, int16_t offset, int16_t depth) {
+    return {PropRow::How::KindA, i, kind, 0, {}, x, 0, offset, 0, depth};
 }
 constexpr PropRow PropOut(int16_t i, int16_t picture, Rect src, int16_t x, int16_t depth, int16_t drawY) {
     return {PropRow::How::Written, i, 0, picture, src, x, depth, drawY, 0};
@@ -162,5 +178,50 @@ constexpr BoxRow B(int16_t x0, int16_t x1, int16_t y0, int16_t y1, int16_t heigh
 // order; rows left unused are skipped.
 void AddRoomGeometry(std::span<const PropRow> props, std::span<const TileRow> back, std::span<const TileRow> front,
                      std::span<const BoxRow> boxes);
+
+// ---- the rooms of a map as rows ----
+
+// The geometry that rooms of a map share, by its letter; rows left unused
+// are skipped.
+struct RoomGeometry {
+    char letter = 0;
+    std::array<PropRow, 3> props{};
+    std::array<TileRow, 8> back{};   // layer 1, behind the actors, in order
+    std::array<TileRow, 6> front{};  // layer 2, in front of them
+    std::array<BoxRow, 10> boxes{};  // in order
+};
+
+// A room: its row and the letter of its geometry.
+struct MapRoom {
+    RoomRow row;
+    char geometry;
+};
+
+// The rooms in order: each row's exits and fields, then its geometry's
+// props and tiles, the boxes every room of the map lies on (`under`), and
+// the geometry's boxes. A letter without geometry adds none.
+void BuildRooms(std::span<const MapRoom> rooms, std::span<const RoomGeometry> geometry,
+                std::span<const BoxRow> under = {});
+
+// ---- items ----
+
+struct RoomAt {
+    int16_t x, y;
+};
+
+// The wound salve of SetRoomItem1 in each room, in order: it appears once
+// the room is cleared.
+void SetClearedRoomItems(std::span<const RoomAt> rooms);
+
+// An item written word by word, lying in its room from the first entry (the
+// pending word is left as the map-state file set it); its story flag is
+// written only when given.
+struct LyingItem {
+    RoomAt room;
+    int16_t itemClass, number;
+    int16_t x, y;
+    int16_t flag = kDefault;
+};
+void PlaceLyingItems(std::span<const LyingItem> items);
 
 }  // namespace MapFrame

@@ -31,14 +31,10 @@ constexpr std::array<int16_t, 6> kBug = {44, 28, 44, 32, 24, 44};
 constexpr std::array<int16_t, 6> kJaguar = {64, 35, 44, 32, 24, 44};
 constexpr std::array<int16_t, 5> kForestGrowth = {25, 25, 25, 25, 50};
 
-struct TypeRow {
-    int16_t type;
-    modMAP::MonsterRow row;  // besides its defaults: all element rates 1, no resistances, no weapon
-                             // picture, spawned away from the leader, element 0
-};
-
-// In the order they are written.
-const TypeRow kTypes[] = {
+// In the order they are written; besides their rows' defaults: all element
+// rates 1, no resistances, no weapon picture, spawned away from the leader,
+// element 0.
+const MapFrame::MonsterTypeRow kTypes[] = {
     {5,
      {.name = "スカイジェリー", .key = "zjfh", .key2 = "zjfk", .sizes = kJelly, .levelOffset = -3,
       .thinkRange = 100, .expBase = 2, .moneyBase = 2, .bonusBase = 1, .base = {18, 10, 10, 15, 50},
@@ -86,9 +82,6 @@ const TypeRow kTypes[] = {
       .drops = {{{15, 4, 1000}}}, .spawnX = 500, .spawnY = 250, .statBonus = 22, .blink = 1}},
 };
 
-// The leader's level above which the cactus blinks once, twice.
-constexpr int16_t CactusBlink(int16_t level) { return level > 15 ? 2 : level > 9 ? 1 : 0; }
-
 const MapFrame::EventActorRow kEventActors[] = {
     {23, FILESYSTEM::PersonName[6], "plas", "pam", {44, 28, 44, 32, 24, 44}},  // las
     {25, "ナビ用ダミー", "non", "non", {44, 28, 44, 10, 10, 10}},              // the navigation marker
@@ -99,10 +92,8 @@ const MapFrame::EventActorRow kEventActors[] = {
 using MapFrame::B;
 using MapFrame::BoxRow;
 using MapFrame::PropKindB;
-using MapFrame::PropRow;
 using MapFrame::T;
 using MapFrame::TB;
-using MapFrame::TileRow;
 
 constexpr MapFrame::RoomDefaults kRoomDefaults = {
     .title = "深緑の森",
@@ -135,17 +126,9 @@ constexpr MapFrame::EncounterRow kLateEncounters[] = {
 };
 constexpr int16_t kLateChapter = 6;
 
-struct Geometry {
-    char letter;
-    std::array<PropRow, 1> props;
-    std::array<TileRow, 5> back;   // layer 1, behind the actors, in order
-    std::array<TileRow, 4> front;  // layer 2, in front of them
-    std::array<BoxRow, 6> boxes;   // over the level floor, in order
-};
-
 // clang-format off
-constexpr Geometry kGeometry[] = {
-    // letter, props, layer 1 tiles, layer 2 tiles, height boxes
+constexpr MapFrame::RoomGeometry kGeometry[] = {
+    // letter, props, layer 1 tiles, layer 2 tiles, height boxes over the level floor
     {'A', {},
      {T(1, -270, -50), T(1, 920, -50)},
      {T(5, -160, 50), T(2, 520, 340), T(2, -130, 340)},
@@ -210,14 +193,7 @@ constexpr Geometry kGeometry[] = {
 };
 // clang-format on
 
-using MapFrame::RoomRow;
-
-struct Room {
-    RoomRow row;
-    char geometry;
-};
-
-constexpr Room kRooms[] = {
+constexpr MapFrame::MapRoom kRooms[] = {
     // room, exits up, down, left, right, fields besides the defaults; geometry
     {{1, 1, 2, 0, 0, 1, {.layer2 = "SH-for2.vbn", .autoEvent = 1}}, 'A'},  // the way home; the turn-backs
     {{2, 1, 0, 0, 1, 1}, 'B'},
@@ -250,35 +226,25 @@ constexpr Room kRooms[] = {
 
 // A wound salve once the room is cleared, and the two technique books lying
 // in their rooms from the first entry, on the map's first build.
-struct RoomAt {
-    int16_t x, y;
-};
+using MapFrame::RoomAt;
 constexpr RoomAt kClearedRoomItems[] = {{3, 2}, {5, 4}};
-struct BookRow {
-    int16_t x, y;
-    int16_t number;  // of class 17
-};
 constexpr int16_t kBookClass = 17;
-constexpr int16_t kBookX = 500, kBookY = 280;
-constexpr BookRow kBooks[] = {
-    {1, 5, 16},  // liv's
-    {3, 5, 15},  // cro's
+constexpr MapFrame::LyingItem kBooks[] = {
+    // room, class, number, x, y
+    {{1, 5}, kBookClass, 16, 500, 280},  // liv's
+    {{3, 5}, kBookClass, 15, 500, 280},  // cro's
 };
 constexpr RoomAt kHealingSpot = {5, 1};
-
-const Geometry* FindGeometry(char letter) {
-    for (const Geometry& g : kGeometry)
-        if (g.letter == letter) return &g;
-    return nullptr;
-}
+// Every room's level floor, under its boxes.
+constexpr BoxRow kFloor[] = {B(0, 104, 0, 48, 0)};
 
 }  // namespace
 
 void SetMapMonsters() {
     MapFrame::ClearFirstDrops();
     MapFrame::SetPetTypes();
-    for (const TypeRow& r : kTypes) modMAP::SetMonsterRow(r.type, r.row);
-    modMAP::MonsterTypes[kCactus].Blink = CactusBlink(LeaderLevel());
+    MapFrame::SetMonsterTypes(kTypes);
+    modMAP::MonsterTypes[kCactus].Blink = MapFrame::CactusBlink(LeaderLevel());
     for (const MapFrame::EventActorRow& r : kEventActors) MapFrame::SetEventActorType(r);
     MapFrame::ScaleByDifficulty(kHighestType);
 }
@@ -298,27 +264,11 @@ void BuildMap() {
             MapFrame::SetEncounters(room, encounters);
         }
 
-    for (const Room& r : kRooms) {
-        MapFrame::BuildRoomRow(r.row);
-        const Geometry* g = FindGeometry(r.geometry);
-        if (!g) continue;
-        MapFrame::AddRoomGeometry(g->props, g->back, g->front, {});
-        modMAP::AddHeightBox(0, 104, 0, 48, 0);  // every room's level floor, under its boxes
-        MapFrame::AddRoomGeometry({}, {}, {}, g->boxes);
-    }
+    MapFrame::BuildRooms(kRooms, kGeometry, kFloor);
 
     if (modMAP::ApplyEnemyLevelRule(kMapNumber, LeaderLevel())) {
-        for (const RoomAt& r : kClearedRoomItems) {
-            int16_t x = r.x, y = r.y;
-            modMAP::SetRoomItem1(x, y);
-        }
-        for (const BookRow& b : kBooks) {
-            modMAP::RoomRecord& room = modMAP::RoomGrid[b.x][b.y];
-            room.ItemClass = kBookClass;
-            room.ItemNumber = b.number;
-            room.ItemX = kBookX;
-            room.ItemY = kBookY;
-        }
+        MapFrame::SetClearedRoomItems(kClearedRoomItems);
+        MapFrame::PlaceLyingItems(kBooks);
     }
 
     int16_t spotX = kHealingSpot.x, spotY = kHealingSpot.y;
