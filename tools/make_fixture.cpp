@@ -282,8 +282,9 @@ void SaveMonsterScripts() {
     // frames active, 12 of stun; a fifth of the power, knocked 2 back
     const std::string weakRow = "DAM,0,70,-30,30,-80,0,6,12,1,0,1,0.2,1,2,-2,";
     // the home forest's kinds, then the south-east forest's jaguar and its
-    // lost creature (whose getting up is a scene's motion too)
-    for (const char* key : {"zjfh", "zant", "zmos", "zhop", "zinu", "zjab", "znek"}) {
+    // lost creature (whose getting up is a scene's motion too), and the
+    // south-west forest's staff guardian
+    for (const char* key : {"zjfh", "zant", "zmos", "zhop", "zinu", "zjab", "znek", "zmil"}) {
         const std::string k = key;
         WriteText("\\stk\\" + k + "kam1.vrn", Show(kStand1, 16) + Show(kStand2, 16) + "RET,0,0\r\n");
         WriteText("\\stk\\" + k + "sta1.vrn", Show(kStand1, 10) + "END\r\n");
@@ -315,6 +316,8 @@ void SaveMonsterSheets() {
         // the south-east forest's: the sky jelly, the jaguars, the elk, the cactus
         {"zjfk", Rgb(120, 180, 240)}, {"zjag", Rgb(220, 170, 40)},  {"zelk", Rgb(150, 110, 70)},
         {"zsab", Rgb(70, 150, 80)},
+        // the south-west forest's guardian
+        {"zmil", Rgb(200, 140, 60)},
     };
     for (const auto& [key, colour] : keys) {
         Canvas c(512, 64);
@@ -425,6 +428,39 @@ void SaveSouthEastForestFixtures() {
     const std::string motion = Show(kStand1, 12) + Show(kStand2, 12) + "END\r\n";
     for (const char* name : {"tiacom1", "zinucom1", "zinucomB1", "zinuidom", "znekdow1", "znekcom1"})
         WriteText(std::string("\\stk\\") + name + ".vrn", motion);
+}
+
+// The south-west forest: its backdrops (the forest, the water row), the
+// water's surface bands, ril's sheet (second key "pam", one figure per cell)
+// with her stance and the scenes' motions, and the guardian's landing sound.
+void SaveSouthWestForestFixtures() {
+    for (const auto& [name, water] : {std::pair{"ZI-for4.vbg", false}, std::pair{"ZI-for3.vbg", true}}) {
+        Canvas c(1024, 512);
+        for (int y = 0; y < 512; ++y) {
+            const uint32_t ground = water ? Rgb(60, 110, 150 - (y - 200) / 6) : Rgb(60, 100 - (y - 200) / 8, 45);
+            c.Fill(0, y, 1024, y + 1, y < 200 ? Rgb(110 + y / 4, 160 + y / 5, 220) : ground);
+        }
+        for (int x = 70; x < 1024; x += 180) c.Fill(x, 50, x + 28, 220, Rgb(80, 55, 30));
+        Save(std::string("\\bcag\\cgc\\") + name, c);
+    }
+    {
+        Canvas c(1024, 64);
+        for (int x = 0; x < 1024; x += 32) c.Ellipse(x + 16, 32, 16, 6, Rgb(180, 220, 250, 160));
+        Save("\\bcag\\cgc\\SU-for01.vbn", c);
+    }
+    {
+        Canvas c(512, 64);
+        for (int cell = kStand1; cell <= kDown; ++cell) {
+            const int x = 64 * cell + 32;
+            c.Ellipse(x, 46, 12, 17, Rgb(150, 90, 200));
+            c.Ellipse(x, 20, 10, 10, Rgb(250, 225, 200));
+        }
+        Save("\\templ\\ch\\pam1.vnn", c);
+    }
+    WriteText("\\stk\\prickam1.vrn", Show(kStand1, 16) + Show(kStand2, 16) + "RET,0,0\r\n");
+    for (const char* name : {"pribkam2", "priccom1"})
+        WriteText(std::string("\\stk\\") + name + ".vrn", Show(kReady, 12) + Show(kStand1, 8) + "END\r\n");
+    WriteText("\\def\\step4.vrw", SilentWave());
 }
 
 void SaveOpeningFixtures() {
@@ -735,6 +771,7 @@ int main(int argc, char** argv) {
     SaveEffects();
     SaveOpeningFixtures();
     SaveSouthEastForestFixtures();
+    SaveSouthWestForestFixtures();
     SaveRecollectionFixtures();
 
     DX3DM::ReleaseDirectX();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,53 @@ protected:
         return texts;
     }
 
+    // Into room (x, y) of the current map, the leader at (x0, y0), and
+    // through the entry's fade.
+    static void EnterAt(int16_t x, int16_t y, float x0, float y0) {
+        modMAP::RoomX = x;
+        modMAP::RoomY = y;
+        ActorSlots::ActorX[1] = x0;
+        ActorSlots::ActorY[1] = y0;
+        modMAP::EnterRoom();
+        Passes(70);
+    }
+    // Walks the leader toward (x, y) until `done` holds.
+    template <typename Done>
+    static bool WalkTowards(float x, float y, Done done, int passes = 600) {
+        for (int p = 0; p < passes && !done(); ++p) {
+            const float dx = x - ActorSlots::ActorX[1], dy = y - ActorSlots::ActorY[1];
+            sys::InjectKey(sys::VK_UP, dy < -6);
+            sys::InjectKey(sys::VK_DOWN, dy > 6);
+            sys::InjectKey(sys::VK_LEFT, dx < -8);
+            sys::InjectKey(sys::VK_RIGHT, dx > 8);
+            FormVM::RendPass();
+        }
+        sys::ClearInjectedKeys();
+        return done();
+    }
+    // Walks the leader toward the actor in the slot one pass at a time, and
+    // taps the attack key when `attack` and it is close (within `reach`
+    // along the floor); until `done` holds.
+    template <typename Done>
+    static bool WalkTo(int slot, bool attack, Done done, int passes = 1500, float reach = 100) {
+        for (int p = 0; p < passes; ++p) {
+            if (done()) {
+                sys::ClearInjectedKeys();
+                return true;
+            }
+            const float dx = ActorSlots::ActorX[slot] - ActorSlots::ActorX[1];
+            const float dy = ActorSlots::ActorY[slot] - ActorSlots::ActorY[1];
+            const bool close = std::fabs(dx) < reach && std::fabs(dy) < 14;
+            sys::InjectKey(sys::VK_LEFT, !close && dx < -8);
+            sys::InjectKey(sys::VK_RIGHT, !close && dx > 8);
+            sys::InjectKey(sys::VK_UP, std::fabs(dy) >= 6 && dy < 0);
+            sys::InjectKey(sys::VK_DOWN, std::fabs(dy) >= 6 && dy > 0);
+            sys::InjectKey('Z', attack && close && p % 8 < 2);
+            FormVM::RendPass();
+        }
+        sys::ClearInjectedKeys();
+        return done();
+    }
 
     static bool InClearing() { return modMAP::RoomX == 3 && modMAP::RoomY == 3; }
     // The first dream on its stage played to its end, into the clearing;

@@ -40,51 +40,6 @@ protected:
         testsupport::ReleaseFixturePictures();
         ForestRunTest::TearDown();
     }
-    // Into room (x, y) of the current map, the leader at (x0, y0), and
-    // through the entry's fade.
-    static void EnterAt(int16_t x, int16_t y, float x0, float y0) {
-        modMAP::RoomX = x;
-        modMAP::RoomY = y;
-        ActorX[1] = x0;
-        ActorY[1] = y0;
-        modMAP::EnterRoom();
-        Passes(70);
-    }
-    // Walks the leader toward (x, y) until `done` holds.
-    template <typename Done>
-    static bool WalkTowards(float x, float y, Done done, int passes = 600) {
-        for (int p = 0; p < passes && !done(); ++p) {
-            const float dx = x - ActorX[1], dy = y - ActorY[1];
-            sys::InjectKey(sys::VK_UP, dy < -6);
-            sys::InjectKey(sys::VK_DOWN, dy > 6);
-            sys::InjectKey(sys::VK_LEFT, dx < -8);
-            sys::InjectKey(sys::VK_RIGHT, dx > 8);
-            FormVM::RendPass();
-        }
-        sys::ClearInjectedKeys();
-        return done();
-    }
-    // Walks the leader toward the actor in the slot one pass at a time, and
-    // taps the attack key when `attack` and it is close; until `done` holds.
-    template <typename Done>
-    static bool WalkTo(int slot, bool attack, Done done, int passes = 1500) {
-        for (int p = 0; p < passes; ++p) {
-            if (done()) {
-                sys::ClearInjectedKeys();
-                return true;
-            }
-            const float dx = ActorX[slot] - ActorX[1], dy = ActorY[slot] - ActorY[1];
-            const bool close = std::fabs(dx) < 100 && std::fabs(dy) < 14;
-            sys::InjectKey(sys::VK_LEFT, !close && dx < -8);
-            sys::InjectKey(sys::VK_RIGHT, !close && dx > 8);
-            sys::InjectKey(sys::VK_UP, std::fabs(dy) >= 6 && dy < 0);
-            sys::InjectKey(sys::VK_DOWN, std::fabs(dy) >= 6 && dy > 0);
-            sys::InjectKey('Z', attack && close && p % 8 < 2);
-            FormVM::RendPass();
-        }
-        sys::ClearInjectedKeys();
-        return done();
-    }
 };
 
 TEST_F(SouthEastForestRun, InChapterTwoTheWayInTurnsThePartyBackHome) {
