@@ -1,13 +1,14 @@
 #include "BenchSupport.h"
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
-
 
 #include "combat/ActorSlots.h"
 #include "combat/SenM.h"
 #include "field/modMAP.h"
+#include "gamedata/FILESYSTEM.h"
 #include "gamedata/hensu.h"
 #include "platform/Basic.h"
 #include "platform/DX3DM.h"
@@ -139,6 +140,44 @@ void FillFightRoom(const std::filesystem::path& root, bool weapons) {
         ActorX[s] = static_cast<float>(150 + 140 * (s - 5));
         ActorTable[s].Facing = static_cast<int16_t>(s % 2);
     }
+}
+
+bool UseMapFolder(const char* name, std::span<const FolderPicture> pictures) {
+    namespace stdfs = std::filesystem;
+    if (!OpenBenchDevice()) return false;
+    static std::set<std::string> made;
+    const stdfs::path folder = stdfs::temp_directory_path() / name;
+    if (!made.count(name)) {
+        stdfs::remove_all(folder);
+        for (const FolderPicture& p : pictures) {
+            const stdfs::path file = folder / p.path;
+            if (!gamefs::MakeDirs(file.parent_path())) return false;
+            std::vector<uint32_t> px(static_cast<size_t>(p.w) * static_cast<size_t>(p.h), p.argb);
+            if (!gfx::SavePng(file, px, p.w, p.h, false)) return false;
+        }
+        made.insert(name);
+    }
+    gamefs::SetRoot(folder);
+    if (!DX3DM::BackdropTarget) DX3DM::BackdropTarget = gfx::CreateRenderTarget(1024, 512, "BackdropTarget");
+    if (!DX3DM::ForegroundTarget) DX3DM::ForegroundTarget = gfx::CreateRenderTarget(1024, 512, "ForegroundTarget");
+    return true;
+}
+
+void NewMapGame(int16_t chapter) {
+    hensu::ResetGameState();
+    FILESYSTEM::InitCharacters();
+    hensu::LeaderIndex = 1;
+    hensu::ProgressCounters[1] = chapter;
+    ActorSlots::ActorTable[1].State = 1;
+    for (std::string& name : modMAP::LayerNames) name.clear();
+}
+
+void EnterMapRoom(int x, int y) {
+    modMAP::RoomX = static_cast<int16_t>(x);
+    modMAP::RoomY = static_cast<int16_t>(y);
+    ActorSlots::ActorX[1] = 300;
+    ActorSlots::ActorY[1] = 300;
+    modMAP::EnterRoom();
 }
 
 }  // namespace benchsupport

@@ -1,8 +1,9 @@
 // Shared by the benchmarks.
 #pragma once
 
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
+#include <span>
 
 namespace benchsupport {
 
@@ -41,5 +42,22 @@ bool OpenFightDevice();
 // slots 5 to 10, 140 px apart, every other one facing -x; `weapons` shows
 // their weapon pictures.
 void FillFightRoom(const std::filesystem::path& root, bool weapons);
+
+// A picture of one colour that a map's rooms or scenes load, by its path
+// under the game folder ("bcag/cgc/ZI-for1.vbg").
+struct FolderPicture {
+    const char* path;
+    int w, h;
+    uint32_t argb;
+};
+// Makes the folder `name` under the temporary folder with the pictures
+// (once per run), makes it the game folder, and creates the backdrop and
+// foreground targets the rooms are composed into. True when ready.
+bool UseMapFolder(const char* name, std::span<const FolderPicture> pictures);
+// A fresh game: the characters' table, tia leading, the chapter, no room
+// pictures loaded.
+void NewMapGame(int16_t chapter);
+// Enters room (x, y) of the current map with the leader at (300, 300).
+void EnterMapRoom(int x, int y);
 
 }  // namespace benchsupport

@@ -6,77 +6,33 @@
 // the game's size in a folder of their own. A frame has 15 ms.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <tuple>
-#include <vector>
-
 #include "BenchSupport.h"
 #include "combat/ActorSlots.h"
 #include "field/modMAP.h"
-#include "gamedata/FILESYSTEM.h"
 #include "gamedata/hensu.h"
-#include "platform/DX3DM.h"
-#include "platform/Files.h"
-#include "platform/Gfx.h"
 
 namespace {
 
-namespace stdfs = std::filesystem;
 using namespace ActorSlots;
+using benchsupport::EnterMapRoom;
+using benchsupport::NewMapGame;
 
-bool MakeFolder() {
-    static const stdfs::path folder = stdfs::temp_directory_path() / "temples-bench-south-east-forest";
-    static bool ready = [] {
-        if (!benchsupport::OpenBenchDevice()) return false;
-        stdfs::remove_all(folder);
-        const stdfs::path pictures = folder / "bcag" / "cgc";
-        if (!gamefs::MakeDirs(pictures)) return false;
-        for (const auto& [name, argb] : {std::pair{"ZI-for1.vbg", 0xFF4080C0u}, std::pair{"SH-for1.vbn", 0x8040A040u},
-                                         std::pair{"SH-for2.vbn", 0x80308030u}, std::pair{"SH-sin3.vbn", 0x80508030u}}) {
-            std::vector<uint32_t> px(1024 * 512, argb);
-            if (!gfx::SavePng(pictures / name, px, 1024, 512, false)) return false;
-        }
-        // what the entries load besides: the scenes' first faces, the sheets
-        // of the boss and the creature
-        const stdfs::path ch = folder / "templ" / "ch";
-        if (!gamefs::MakeDirs(ch)) return false;
-        for (const auto& [name, w, h] : {std::tuple{"tiaF5.vnn", 256, 256}, std::tuple{"tiaF1b.vnn", 256, 256},
-                                         std::tuple{"zjag1.vnn", 512, 64}, std::tuple{"znek1.vnn", 512, 64}}) {
-            std::vector<uint32_t> px(static_cast<size_t>(w * h), 0xFFC08060u);
-            if (!gfx::SavePng(ch / name, px, w, h, false)) return false;
-        }
-        return true;
-    }();
-    if (!ready) return false;
-    gamefs::SetRoot(folder);
-    if (!DX3DM::BackdropTarget) DX3DM::BackdropTarget = gfx::CreateRenderTarget(1024, 512, "BackdropTarget");
-    if (!DX3DM::ForegroundTarget) DX3DM::ForegroundTarget = gfx::CreateRenderTarget(1024, 512, "ForegroundTarget");
-    return true;
-}
-
-void NewGame(int16_t chapter) {
-    hensu::ResetGameState();
-    FILESYSTEM::InitCharacters();
-    hensu::LeaderIndex = 1;
-    hensu::ProgressCounters[1] = chapter;
-    ActorTable[1].State = 1;
-    for (std::string& name : modMAP::LayerNames) name.clear();
-}
-
-void EnterAt(int x, int y) {
-    modMAP::RoomX = static_cast<int16_t>(x);
-    modMAP::RoomY = static_cast<int16_t>(y);
-    ActorX[1] = 300;
-    ActorY[1] = 300;
-    modMAP::EnterRoom();
-}
+// the rooms' pictures; what the entries load besides: the scenes' first
+// faces, the sheets of the boss and the creature
+constexpr benchsupport::FolderPicture kPictures[] = {
+    {"bcag/cgc/ZI-for1.vbg", 1024, 512, 0xFF4080C0u}, {"bcag/cgc/SH-for1.vbn", 1024, 512, 0x8040A040u},
+    {"bcag/cgc/SH-for2.vbn", 1024, 512, 0x80308030u}, {"bcag/cgc/SH-sin3.vbn", 1024, 512, 0x80508030u},
+    {"templ/ch/tiaF5.vnn", 256, 256, 0xFFC08060u},    {"templ/ch/tiaF1b.vnn", 256, 256, 0xFFC08060u},
+    {"templ/ch/zjag1.vnn", 512, 64, 0xFFC08060u},     {"templ/ch/znek1.vnn", 512, 64, 0xFFC08060u},
+};
+bool MakeFolder() { return benchsupport::UseMapFolder("temples-bench-south-east-forest", kPictures); }
 
 void BM_BuildSouthEastForest(benchmark::State& state) {
     if (!MakeFolder()) {
         state.SkipWithError("no device or folder");
         return;
     }
-    NewGame(4);
+    NewMapGame(4);
     for (auto _ : state) modMAP::BuildMapByNumber(4);
     hensu::ResetGameState();
 }
@@ -89,16 +45,16 @@ void EnterRoom(benchmark::State& state, int16_t chapter, int fromX, int fromY, i
         state.SkipWithError("no device or folder");
         return;
     }
-    NewGame(chapter);
+    NewMapGame(chapter);
     modMAP::BuildMapByNumber(4);
     for (auto _ : state) {
         state.PauseTiming();
-        EnterAt(fromX, fromY);
+        EnterMapRoom(fromX, fromY);
         hensu::ProgressCounters[2] = 0;
         hensu::StoryFlags[120] = 0;
         hensu::TalkMode = 0;
         state.ResumeTiming();
-        EnterAt(x, y);
+        EnterMapRoom(x, y);
     }
     hensu::ResetGameState();
 }
