@@ -8,22 +8,17 @@
 
 #include <array>
 #include <climits>
-#include <functional>
 #include <queue>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "combat/ActorSlots.h"
-#include "field/MapModules.h"
 #include "field/modMAP.h"
-#include "gamedata/FILELOAD.h"
 #include "gamedata/FILESYSTEM.h"
 #include "gamedata/hensu.h"
 #include "platform/Basic.h"
-#include "platform/ConfigFile.h"
-#include "platform/Files.h"
-#include "support/Headless.h"
+#include "scenario/outer/OuterMapFixture.h"
 
 namespace {
 
@@ -31,33 +26,11 @@ using modMAP::MonsterTypes;
 using modMAP::RoomGrid;
 using modMAP::RoomRecord;
 
-class SouthEastForestMap : public ::testing::Test {
-protected:
-    void SetUp() override {
-        hensu::ResetGameState();
-        modMAP::ClearMapModuleReplacements();
-        savedDifficulty = ConfigFile::Difficulty;
-        ConfigFile::Difficulty = 1;
-        gamefs::MakeDirs(gamefs::Resolve("\\SAVE\\MAP\\dat-1\\"));
-        FILESYSTEM::InitCharacters();
-        hensu::LeaderIndex = 1;
-        vb::SetRndHook([this] { return rnd ? rnd() : 0.25f; });
-    }
-    void TearDown() override {
-        vb::SetRndHook({});
-        modMAP::ClearMapModuleReplacements();
-        ConfigFile::Difficulty = savedDifficulty;
-        hensu::ResetGameState();
-    }
-    static void Build() { modMAP::BuildMapByNumber(4); }
-    static const RoomRecord& Room(int x, int y) { return RoomGrid[x][y]; }
-    static bool SaveState() { return FILELOAD::SaveMapFile("MP4"); }
-    static void LeaderLevel(int16_t level) { FILESYSTEM::CastTable[1].Level = level; }
-
-    testsupport::ScratchFolder folder;
-    std::function<float()> rnd;
-    int16_t savedDifficulty = 0;
-};
+using SouthEastForestMap = outertest::MapTest<4>;
+using outertest::Inside;
+using outertest::kWays;
+using outertest::Leftover;
+using outertest::Way;
 
 // ---- the monster table ----
 
@@ -95,19 +68,6 @@ const TypeCase kTypes[] = {
     {20, "ボスジャガー", "zjab", "zjag", 100, 1.0f, 0, 22, 20, 150, 15, 500, 1, 0, 0, {15, 10, 25, 17, 280},
      {{15, 4, 1000}}},
 };
-
-modMAP::MonsterType Leftover() {
-    modMAP::MonsterType m;
-    m.Name = m.Key = m.Key2 = "old";
-    m.ThinkRange = 70;
-    m.BaseHp = 700;
-    m.LevelOffset = 7;
-    m.Blink = m.Evade = m.Floating = 7;
-    m.DropClass.fill(7);
-    m.DropNumber.fill(7);
-    m.DropChance.fill(7);
-    return m;
-}
 
 TEST_F(SouthEastForestMap, MonsterTypesAreTheirRowsOverThePreviousMapsValues) {
     MonsterTypes.fill(Leftover());
@@ -216,19 +176,6 @@ TEST_F(SouthEastForestMap, TheCactusBlinksByTheLeadersLevel) {
 
 // ---- the rooms ----
 
-struct Way {
-    int dx, dy;
-    int16_t RoomRecord::*exit;
-    int16_t RoomRecord::*back;
-};
-const Way kWays[] = {
-    {0, -1, &RoomRecord::ExitUp, &RoomRecord::ExitDown},
-    {0, 1, &RoomRecord::ExitDown, &RoomRecord::ExitUp},
-    {-1, 0, &RoomRecord::ExitLeft, &RoomRecord::ExitRight},
-    {1, 0, &RoomRecord::ExitRight, &RoomRecord::ExitLeft},
-};
-bool Inside(int x, int y) { return x >= 1 && x <= 5 && y >= 1 && y <= 5; }
-
 TEST_F(SouthEastForestMap, EveryPassageIsMatchedAndEveryRoomReachableFromTheWayIn) {
     Build();
     EXPECT_EQ(modMAP::MapName, "南東の森");
@@ -282,30 +229,13 @@ void WastelandBuild() {
 // came from.
 TEST_F(SouthEastForestMap, EachWayOutLeadsToARoomWhoseWayOutReturns) {
     modMAP::ReplaceMapModule(8, {WastelandMonsters, WastelandBuild, nullptr, nullptr});
-    struct Case {
-        int16_t fromX, fromY;
-        int16_t toMap, toX, toY;
-        int16_t RoomRecord::*wayBack;
-    };
-    const Case cases[] = {
+    const outertest::WayOut cases[] = {
         {1, 1, 1, 5, 5, &RoomRecord::ExitDown},  // the home forest's south-east corner
         {5, 5, 8, 1, 1, &RoomRecord::ExitUp},    // the wasteland's first room
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.toMap);
+    for (const outertest::WayOut& c : cases) {
         Build();
-        modMAP::RoomX = c.fromX;
-        modMAP::RoomY = c.fromY;
-        int16_t direction = 0;
-        modMAP::LeaveRoom(direction);
-        EXPECT_EQ(modMAP::GetMapNumber(), c.toMap);
-        EXPECT_EQ(modMAP::RoomX, c.toX);
-        EXPECT_EQ(modMAP::RoomY, c.toY);
-        EXPECT_EQ(Room(c.toX, c.toY).*c.wayBack, 2);
-        modMAP::LeaveRoom(direction);
-        EXPECT_EQ(modMAP::MapName, "南東の森");
-        EXPECT_EQ(modMAP::RoomX, c.fromX);
-        EXPECT_EQ(modMAP::RoomY, c.fromY);
+        outertest::ExpectWayOutAndBack(c, "南東の森");
     }
 }
 
@@ -408,38 +338,16 @@ TEST_F(SouthEastForestMap, FirstBuildItemsArePlacedOncePerGame) {
     EXPECT_EQ(Room(3, 2).ItemClass, 15);
 }
 
-TEST_F(SouthEastForestMap, TheHealingSpotIsPlacedOnEveryBuild) {
-    for (int build = 0; build < 3; ++build) {
-        SCOPED_TRACE(build);
-        Build();
-        const RoomRecord& r = Room(5, 1);
-        EXPECT_NE(r.ItemClass, 0);
-        EXPECT_EQ(r.MaxEnemies, 0);
-        RoomGrid[5][1].ItemClass = 0;
-        ASSERT_TRUE(SaveState());
-    }
-}
+TEST_F(SouthEastForestMap, TheHealingSpotIsPlacedOnEveryBuild) { ExpectHealingSpotOnEveryBuild(5, 1); }
 
 // On each side of a room (column 0 or 104, row 0 or 48) there is ground
 // below a wall's height exactly where the room has an exit.
 TEST_F(SouthEastForestMap, OpenGroundOnARoomsEdgesExactlyWhereItHasAnExit) {
     Build();
-    auto open = [](int c0, int c1, int r0, int r1) {
-        for (int c = c0; c <= c1; ++c)
-            for (int r = r0; r <= r1; ++r)
-                if (modMAP::HeightGrid[c][r] < modMAP::kWallAbove) return true;
-        return false;
-    };
     for (int x = 1; x <= 5; ++x)
         for (int y = 1; y <= 5; ++y) {
             SCOPED_TRACE(testing::Message() << "room (" << x << "," << y << ")");
-            for (auto& column : modMAP::HeightGrid) column.fill(777);
-            const RoomRecord& r = Room(x, y);
-            modMAP::ApplyHeightBoxes(r);
-            EXPECT_EQ(open(0, 0, 0, 48), r.ExitLeft != 0);
-            EXPECT_EQ(open(104, 104, 0, 48), r.ExitRight != 0);
-            EXPECT_EQ(open(0, 104, 0, 0), r.ExitUp != 0);
-            EXPECT_EQ(open(0, 104, 48, 48), r.ExitDown != 0);
+            outertest::ExpectOpenGroundExactlyAtExits(Room(x, y));
             EXPECT_EQ(modMAP::HeightGrid[52][30], 0) << "level ground in the middle";
         }
 }

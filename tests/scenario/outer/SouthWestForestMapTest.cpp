@@ -9,57 +9,29 @@
 
 #include <array>
 #include <climits>
-#include <functional>
 #include <map>
 #include <queue>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "field/MapModules.h"
 #include "field/modMAP.h"
-#include "gamedata/FILELOAD.h"
 #include "gamedata/FILESYSTEM.h"
 #include "gamedata/hensu.h"
 #include "platform/Basic.h"
-#include "platform/ConfigFile.h"
-#include "platform/Files.h"
-#include "support/Headless.h"
+#include "scenario/outer/OuterMapFixture.h"
 
 namespace {
 
 using modMAP::MonsterTypes;
 using modMAP::RoomGrid;
 using modMAP::RoomRecord;
+using outertest::Way;
 using Room2 = std::pair<int, int>;
 
-class SouthWestForestMap : public ::testing::Test {
-protected:
-    void SetUp() override {
-        hensu::ResetGameState();
-        modMAP::ClearMapModuleReplacements();
-        savedDifficulty = ConfigFile::Difficulty;
-        ConfigFile::Difficulty = 1;
-        gamefs::MakeDirs(gamefs::Resolve("\\SAVE\\MAP\\dat-1\\"));
-        FILESYSTEM::InitCharacters();
-        hensu::LeaderIndex = 1;
-        vb::SetRndHook([this] { return rnd ? rnd() : 0.25f; });
-    }
-    void TearDown() override {
-        vb::SetRndHook({});
-        modMAP::ClearMapModuleReplacements();
-        ConfigFile::Difficulty = savedDifficulty;
-        hensu::ResetGameState();
-    }
-    static void Build() { modMAP::BuildMapByNumber(3); }
-    static const RoomRecord& Room(int x, int y) { return RoomGrid[x][y]; }
-    static bool SaveState() { return FILELOAD::SaveMapFile("MP3"); }
-    static void LeaderLevel(int16_t level) { FILESYSTEM::CastTable[1].Level = level; }
-
-    testsupport::ScratchFolder folder;
-    std::function<float()> rnd;
-    int16_t savedDifficulty = 0;
-};
+using SouthWestForestMap = outertest::MapTest<3>;
+using outertest::kWays;
+using outertest::Leftover;
 
 // ---- the monster table ----
 
@@ -106,21 +78,6 @@ const TypeCase kTypes[] = {
     {16, "ミルメコレオ", "zmil", "zmil", "Wb00", {120, 35, 64, 62, 34, 64}, 1000, 0.5f, 4, 25, 10, 100, 10, 4, 1, 0,
      0, {22, 20, 20, 20, 220}, {50, 25, 25, 30, 50}, {{8, 6, 20}, {7, 3, 20}, {7, 9, 20}, {15, 8, 50}}},
 };
-
-modMAP::MonsterType Leftover() {
-    modMAP::MonsterType m;
-    m.Name = m.Key = m.Key2 = m.WeaponKey = "old";
-    m.ThinkRange = 70;
-    m.BaseHp = 700;
-    m.LevelOffset = 7;
-    m.Strength = 77;
-    m.Blink = m.Evade = m.Floating = m.Counter = m.DefaultElement = 7;
-    m.DropClass.fill(7);
-    m.DropNumber.fill(7);
-    m.DropChance.fill(7);
-    m.ElementRate.fill(7);
-    return m;
-}
 
 TEST_F(SouthWestForestMap, MonsterTypesAreTheirRowsOverThePreviousMapsValues) {
     MonsterTypes.fill(Leftover());
@@ -274,19 +231,7 @@ TEST_F(SouthWestForestMap, TheCactusBlinksByTheLeadersLevel) {
 
 // ---- the rooms ----
 
-struct Way {
-    int dx, dy;
-    int16_t RoomRecord::*exit;
-    int16_t RoomRecord::*back;
-    char letter;
-};
-const Way kWays[] = {
-    {0, -1, &RoomRecord::ExitUp, &RoomRecord::ExitDown, 'U'},
-    {0, 1, &RoomRecord::ExitDown, &RoomRecord::ExitUp, 'D'},
-    {-1, 0, &RoomRecord::ExitLeft, &RoomRecord::ExitRight, 'L'},
-    {1, 0, &RoomRecord::ExitRight, &RoomRecord::ExitLeft, 'R'},
-};
-bool Inside(int x, int y) { return x >= 1 && x <= 5 && y >= 1 && y <= 5; }
+using outertest::Inside;
 
 // The exits of every room as "U1 D1" (the open ones, in U D L R order).
 std::string Exits(const RoomRecord& r) {
@@ -379,30 +324,13 @@ void GardenBuild() {
 
 TEST_F(SouthWestForestMap, EachWayOutLeadsToARoomWhoseWayOutReturns) {
     modMAP::ReplaceMapModule(6, {GardenMonsters, GardenBuild, nullptr, nullptr});
-    struct Case {
-        int16_t fromX, fromY;
-        int16_t toMap, toX, toY;
-        int16_t RoomRecord::*wayBack;
-    };
-    const Case cases[] = {
+    const outertest::WayOut cases[] = {
         {5, 1, 1, 1, 5, &RoomRecord::ExitLeft},   // the home forest's south-west corner
         {1, 1, 6, 8, 1, &RoomRecord::ExitRight},  // the ground-temple garden
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.toMap);
+    for (const outertest::WayOut& c : cases) {
         Build();
-        modMAP::RoomX = c.fromX;
-        modMAP::RoomY = c.fromY;
-        int16_t direction = 0;
-        modMAP::LeaveRoom(direction);
-        EXPECT_EQ(modMAP::GetMapNumber(), c.toMap);
-        EXPECT_EQ(modMAP::RoomX, c.toX);
-        EXPECT_EQ(modMAP::RoomY, c.toY);
-        EXPECT_EQ(Room(c.toX, c.toY).*c.wayBack, 2);
-        modMAP::LeaveRoom(direction);
-        EXPECT_EQ(modMAP::MapName, "南西の森");
-        EXPECT_EQ(modMAP::RoomX, c.fromX);
-        EXPECT_EQ(modMAP::RoomY, c.fromY);
+        outertest::ExpectWayOutAndBack(c, "南西の森");
     }
 }
 
@@ -582,42 +510,17 @@ TEST_F(SouthWestForestMap, AMapLevelBelowZeroIsComputedAgainWithoutItems) {
     EXPECT_EQ(Room(2, 3).ItemClass, 0);
 }
 
-TEST_F(SouthWestForestMap, TheHealingSpotIsPlacedOnEveryBuild) {
-    for (int build = 0; build < 3; ++build) {
-        SCOPED_TRACE(build);
-        Build();
-        const RoomRecord& r = Room(3, 4);
-        EXPECT_NE(r.ItemClass, 0);
-        EXPECT_EQ(r.MaxEnemies, 0);
-        RoomGrid[3][4].ItemClass = 0;
-        ASSERT_TRUE(SaveState());
-    }
-}
+TEST_F(SouthWestForestMap, TheHealingSpotIsPlacedOnEveryBuild) { ExpectHealingSpotOnEveryBuild(3, 4); }
 
 // On each side of a room (column 0 or 104, row 0 or 48) there is ground
 // below a wall's height exactly where the room has an exit; the water's
 // sunken floor and the corridor's low ground at sampled cells.
 TEST_F(SouthWestForestMap, HeightsAtSampledCellsAndOpenGroundExactlyAtExits) {
     Build();
-    auto open = [](int c0, int c1, int r0, int r1) {
-        for (int c = c0; c <= c1; ++c)
-            for (int r = r0; r <= r1; ++r)
-                if (modMAP::HeightGrid[c][r] < modMAP::kWallAbove) return true;
-        return false;
-    };
-    auto apply = [](int x, int y) {
-        for (auto& column : modMAP::HeightGrid) column.fill(777);
-        modMAP::ApplyHeightBoxes(Room(x, y));
-    };
     for (int x = 1; x <= 5; ++x)
         for (int y = 1; y <= 5; ++y) {
             SCOPED_TRACE(testing::Message() << "room (" << x << "," << y << ")");
-            const RoomRecord& r = Room(x, y);
-            apply(x, y);
-            EXPECT_EQ(open(0, 0, 0, 48), r.ExitLeft != 0);
-            EXPECT_EQ(open(104, 104, 0, 48), r.ExitRight != 0);
-            EXPECT_EQ(open(0, 104, 0, 0), r.ExitUp != 0);
-            EXPECT_EQ(open(0, 104, 48, 48), r.ExitDown != 0);
+            outertest::ExpectOpenGroundExactlyAtExits(Room(x, y));
         }
     struct Sample {
         int x, y, column, row;
@@ -630,7 +533,7 @@ TEST_F(SouthWestForestMap, HeightsAtSampledCellsAndOpenGroundExactlyAtExits) {
         {2, 4, 30, 48, 500},  {3, 1, 50, 12, 0},    {4, 3, 50, 15, 0},   {4, 3, 20, 15, 500},
     };
     for (const Sample& s : samples) {
-        apply(s.x, s.y);
+        outertest::ApplyRoomHeights(Room(s.x, s.y));
         EXPECT_EQ(modMAP::HeightGrid[s.column][s.row], s.height)
             << "room (" << s.x << "," << s.y << ") cell " << s.column << "," << s.row;
     }

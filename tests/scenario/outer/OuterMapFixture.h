@@ -1,0 +1,145 @@
+// What the outer maps' table tests share: a scratch game folder with the
+// map-state folder, the normal difficulty, tia leading, scripted random
+// numbers (0.25 unless a test sets `rnd`); the build of the map under test,
+// its rooms and its state file; a leftover monster type another map would
+// have left; the four ways out of a room; the checks of a way out and back
+// through the leave table and of open ground exactly at a room's exits.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "field/MapModules.h"
+#include "field/modMAP.h"
+#include "gamedata/FILELOAD.h"
+#include "gamedata/FILESYSTEM.h"
+#include "gamedata/hensu.h"
+#include "platform/Basic.h"
+#include "platform/ConfigFile.h"
+#include "platform/Files.h"
+#include "support/Headless.h"
+
+namespace outertest {
+
+using modMAP::RoomRecord;
+
+template <int16_t Map>
+class MapTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        hensu::ResetGameState();
+        modMAP::ClearMapModuleReplacements();
+        savedDifficulty = ConfigFile::Difficulty;
+        ConfigFile::Difficulty = 1;
+        gamefs::MakeDirs(gamefs::Resolve("\\SAVE\\MAP\\dat-1\\"));
+        FILESYSTEM::InitCharacters();
+        hensu::LeaderIndex = 1;
+        vb::SetRndHook([this] { return rnd ? rnd() : 0.25f; });
+    }
+    void TearDown() override {
+        vb::SetRndHook({});
+        modMAP::ClearMapModuleReplacements();
+        ConfigFile::Difficulty = savedDifficulty;
+        hensu::ResetGameState();
+    }
+    static void Build() { modMAP::BuildMapByNumber(Map); }
+    static const RoomRecord& Room(int x, int y) { return modMAP::RoomGrid[x][y]; }
+    static bool SaveState() { return FILELOAD::SaveMapFile("MP" + std::to_string(Map)); }
+    static void LeaderLevel(int16_t level) { FILESYSTEM::CastTable[1].Level = level; }
+    // The healing spot of room (x, y) comes back at every build, its book
+    // taken and the state saved before each; the room spawns nothing.
+    static void ExpectHealingSpotOnEveryBuild(int x, int y) {
+        for (int build = 0; build < 3; ++build) {
+            SCOPED_TRACE(build);
+            Build();
+            EXPECT_NE(Room(x, y).ItemClass, 0);
+            EXPECT_EQ(Room(x, y).MaxEnemies, 0);
+            modMAP::RoomGrid[x][y].ItemClass = 0;
+            ASSERT_TRUE(SaveState());
+        }
+    }
+
+    testsupport::ScratchFolder folder;
+    std::function<float()> rnd;
+    int16_t savedDifficulty = 0;
+};
+
+// A type as another map leaves it: every field the maps write holds 7 or
+// "old" (hit points 700, think range 70, strength 77).
+inline modMAP::MonsterType Leftover() {
+    modMAP::MonsterType m;
+    m.Name = m.Key = m.Key2 = m.WeaponKey = "old";
+    m.ThinkRange = 70;
+    m.BaseHp = 700;
+    m.LevelOffset = 7;
+    m.Strength = 77;
+    m.Blink = m.Evade = m.Floating = m.Counter = m.DefaultElement = 7;
+    m.DropClass.fill(7);
+    m.DropNumber.fill(7);
+    m.DropChance.fill(7);
+    m.ElementRate.fill(7);
+    return m;
+}
+
+struct Way {
+    int dx, dy;
+    int16_t RoomRecord::*exit;
+    int16_t RoomRecord::*back;
+    char letter;
+};
+inline constexpr Way kWays[] = {
+    {0, -1, &RoomRecord::ExitUp, &RoomRecord::ExitDown, 'U'},
+    {0, 1, &RoomRecord::ExitDown, &RoomRecord::ExitUp, 'D'},
+    {-1, 0, &RoomRecord::ExitLeft, &RoomRecord::ExitRight, 'L'},
+    {1, 0, &RoomRecord::ExitRight, &RoomRecord::ExitLeft, 'R'},
+};
+inline bool Inside(int x, int y) { return x >= 1 && x <= 5 && y >= 1 && y <= 5; }
+
+// From room (fromX, fromY) of the built map out through the leave table
+// into room (toX, toY) of map `toMap`, whose way back (an exit of value 2)
+// leads into the room it came from.
+struct WayOut {
+    int16_t fromX, fromY;
+    int16_t toMap, toX, toY;
+    int16_t RoomRecord::*wayBack;
+};
+inline void ExpectWayOutAndBack(const WayOut& c, const char* mapName) {
+    SCOPED_TRACE(c.toMap);
+    modMAP::RoomX = c.fromX;
+    modMAP::RoomY = c.fromY;
+    int16_t direction = 0;
+    modMAP::LeaveRoom(direction);
+    EXPECT_EQ(modMAP::GetMapNumber(), c.toMap);
+    EXPECT_EQ(modMAP::RoomX, c.toX);
+    EXPECT_EQ(modMAP::RoomY, c.toY);
+    EXPECT_EQ(modMAP::RoomGrid[c.toX][c.toY].*c.wayBack, 2);
+    modMAP::LeaveRoom(direction);
+    EXPECT_EQ(modMAP::MapName, mapName);
+    EXPECT_EQ(modMAP::RoomX, c.fromX);
+    EXPECT_EQ(modMAP::RoomY, c.fromY);
+}
+
+// The room's boxes laid out alone.
+inline void ApplyRoomHeights(const RoomRecord& r) {
+    for (auto& column : modMAP::HeightGrid) column.fill(777);
+    modMAP::ApplyHeightBoxes(r);
+}
+// On each side of the room (column 0 or 104, row 0 or 48) there is ground
+// below a wall's height exactly where it has an exit.
+inline void ExpectOpenGroundExactlyAtExits(const RoomRecord& r) {
+    auto open = [](int c0, int c1, int r0, int r1) {
+        for (int c = c0; c <= c1; ++c)
+            for (int row = r0; row <= r1; ++row)
+                if (modMAP::HeightGrid[c][row] < modMAP::kWallAbove) return true;
+        return false;
+    };
+    ApplyRoomHeights(r);
+    EXPECT_EQ(open(0, 0, 0, 48), r.ExitLeft != 0);
+    EXPECT_EQ(open(104, 104, 0, 48), r.ExitRight != 0);
+    EXPECT_EQ(open(0, 104, 0, 0), r.ExitUp != 0);
+    EXPECT_EQ(open(0, 104, 48, 48), r.ExitDown != 0);
+}
+
+}  // namespace outertest
