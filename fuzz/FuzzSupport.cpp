@@ -56,6 +56,16 @@ void OpenDrawingDevice() {
     (void)ready;
 }
 
+void WriteEffectPicture() {
+    static bool written = [] {
+        for (const char* name : {"fz.vnn", "fz.png"})
+            if (!testsupport::WriteSolidPng(GameFolder() / "templ/ef" / name, 8, 8, 0xFF80C0FFu))
+                Fail(std::string("cannot write the effect picture ") + name);
+        return true;
+    }();
+    (void)written;
+}
+
 std::string WithPngChecksums(std::string_view data) {
     // The reflected CRC-32 of zlib over each chunk's type and data.
     static const auto table = [] {

@@ -24,6 +24,10 @@ std::string_view AsText(const uint8_t* data, size_t size);
 void UseHeadlessDrivers();
 // Opens the drawing device once (the software renderer, no fonts).
 void OpenDrawingDevice();
+// Writes once the effect picture the effect and particle seeds name
+// ("fz.png", read as the decrypted "\templ\ef\fz.vnn"), so that a
+// definition gets as far as running.
+void WriteEffectPicture();
 
 // Inputs whose checksums are made right, so that a mutated file gets past
 // the decoder's checksum test to what it decodes: the CRC of every whole PNG

@@ -2,7 +2,8 @@
 // ("\mus\<key>.ogg") through the real mixer on SDL's dummy sound driver.
 // Each loads or is refused; a wave that checks out gives a clean copy that
 // checks out again as itself. Ogg pages get their checksums made right
-// first, so that mutations reach the Vorbis decoder.
+// first, so that mutations reach the Vorbis decoder. Everything an input
+// loads is freed before the next.
 #include <string>
 
 #include "FuzzSupport.h"
@@ -30,5 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         m.ReleaseMusic(t);
         m.DeleteMusic(t);
     }
+    // Nothing is kept from one input to the next (the list of files named
+    // as refused neither), so libFuzzer's per-input leak check stays on.
+    mixer::ForgetRefusedSounds();
     return 0;
 }

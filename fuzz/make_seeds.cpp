@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "field/modMAP.h"
+#include "gamedata/FILELOAD_Save.h"
+#include "gamedata/FILESYSTEM.h"
+#include "gamedata/hensu.h"
 #include "platform/PictureCrypt.h"
 #include "platform/PictureFile.h"
 #include "platform/SeqFile.h"
@@ -141,6 +145,62 @@ void KeyScripts() {
     Seed("key_script", "keys", "# frame key down|up\n0 Z down\n5 Z up\n10, Left, down\r\n12\tSPACE\tUp\n3 f12 down\n");
 }
 
+void SaveSlots() {
+    // A new game's save as the game writes it, then damaged in a few ways.
+    hensu::ResetGameState();
+    FILESYSTEM::InitCharacters();
+    FILESYSTEM::InitItems();
+    hensu::LeaderIndex = 1;
+    modMAP::MapName = modMAP::FindMapRow(1)->name;
+    modMAP::RoomX = 3;
+    modMAP::RoomY = 3;
+    FILELOAD::SaveData d = FILELOAD::CaptureSaveData();
+    d.TimeOfDay = 1;
+    const std::string text = FILELOAD::FormatSaveData(d);
+    FILELOAD::SaveData check;
+    std::string why;
+    if (!FILELOAD::ParseSaveData(text, check, &why)) {
+        std::fprintf(stderr, "fuzz_seeds: the save seed does not read: %s\n", why.c_str());
+        ++g_failures;
+    }
+    Seed("save_slot", "new-game", text);
+    Seed("save_slot", "cut-short", text.substr(0, text.size() / 2));
+    std::string leader = text;
+    const size_t at = leader.find(modMAP::MapName);
+    if (at != std::string::npos) leader.replace(at, modMAP::MapName.size(), "nowhere");
+    Seed("save_slot", "unknown-map", leader);
+    hensu::ResetGameState();
+}
+
+void LastSlot() {
+    Seed("last_slot", "slot", "3\r\n");
+    Seed("last_slot", "no-slot", "7\r\n");
+    Seed("last_slot", "text", "\"2\",5\r\n");
+}
+
+void ReactionSetting() {
+    Seed("ryona", "yes", "YES\r\n");
+    Seed("ryona", "quoted", "\"Yes, please\"\r\n");
+    Seed("ryona", "no", "no\r\n");
+}
+
+void EffectDefinitions() {
+    // picture; then rows of tag, source x, y, width, height, offset x, y,
+    // scale x, y, colour, frames
+    Seed("effect_def", "two-rows", "\"fz.png\"\r\na,0,0,8,8,-4,-4,1,1,FFFFFFFF,3\r\nb,0,0,8,8,-4,-4,1.5,1.5,AAFF,2\r\n");
+    Seed("effect_def", "no-frames", "\"fz.png\"\r\na,0,0,8,8,0,0,1,1,FFFFFFFF,0\r\nb,0,0,8,8,0,0,1,1,1,5\r\n");
+}
+
+void ParticleDefinitions() {
+    // The first byte: mirroring and frames to run. Then mode, duration,
+    // blend, P1 to P9, a note, the picture, and keyframe rows.
+    const std::string rows = "EY,0,0,8,8,-4,-4,1,1,FF112233,4\r\nEY,0,0,8,8,-4,-4,2,2,80FFFFFF,6\r\n";
+    Seed("particle_def", "figure", Bytes({40}) + "1,30,1,2,5,3,40,40,0,0,0,0,\"n\",\"fz.png\"\r\n" + rows);
+    Seed("particle_def", "stream", Bytes({41}) + "2,30,-1,1,0,0,999,999,999,999,999,999,\"n\",\"fz.png\"\r\n" + rows);
+    Seed("particle_def", "burst", Bytes({21}) + "3,10,1,3,4,0,90,180,0,0,0,0,\"n\",\"fz.png\"\r\n" + rows);
+    Seed("particle_def", "ring", Bytes({60}) + "4,20,0,2,5,0,30,30,0,0,0,0,\"n\",\"fz.png\"\r\n" + rows);
+}
+
 void Paths() {
     Seed("path", "save", "\\SAVE\\MAP\\dat-1\\MP1.vrm");
     Seed("path", "doubled", "\\templ\\\\IC\\kaiwa3.vnn");
@@ -165,6 +225,11 @@ int main(int argc, char** argv) {
     Sounds();
     KeyScripts();
     Paths();
+    SaveSlots();
+    LastSlot();
+    ReactionSetting();
+    EffectDefinitions();
+    ParticleDefinitions();
     if (g_failures) {
         std::fprintf(stderr, "fuzz_seeds: %d seeds could not be made\n", g_failures);
         return 1;

@@ -215,7 +215,8 @@ void Dispatch(const CharacterTable& t) {
 // together walk left, Up wins over Down); none in a frame in which the
 // leader has already left the room.
 void Walk(const CharacterTable& t, bool& moved) {
-    if (!moved && (ActionState.empty() || ActionState == "ID")) {
+    if (!ActionState.empty() && ActionState != "ID") return;
+    if (!moved) {
         const WalkSteps& s = t.steps;
         const bool sideways = HeldLeft != HeldRight;
         struct Row {
@@ -240,7 +241,8 @@ void Walk(const CharacterTable& t, bool& moved) {
                 break;
             }
     }
-    // Steering in depth during a script move.
+    // Steering in depth during a script move, also after a walking step;
+    // only while walking or standing, like the walk itself.
     if (HeldLeft == HeldRight && ScriptMoveMode[1] > 0 && InPlay()) {
         if (HeldUp == 1) MoveLeader(0, -t.steps.depth);
         if (HeldDown == 1) MoveLeader(0, t.steps.depth);

@@ -47,7 +47,7 @@ bool LoadEffectDef(int16_t index, std::string_view name) {
     const std::string file = "\\stk\\ef\\" + std::string(name) + ".vrf";
     ++g_definitionFiles;
     seqfile::Reader in;
-    if (!in.Open(gamefs::Resolve(file))) {
+    if (!in.Open(gamefs::Resolve(file), gamefs::limits::kEffectDef)) {
         ReportOnce("missing " + file);
         return false;
     }
@@ -165,6 +165,7 @@ EffectLoadCounts EffectFilesOpened() { return {g_definitionFiles, DX3DM::EffectP
 void ResetEffectTables() {
     for (EffectDef& d : EffectDefTable) d = EffectDef{};
     g_definitionFiles = 0;
+    g_reported.clear();
     DX3DM::ResetEffectPictures();
 }
 

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -309,7 +310,15 @@ void Report(const std::vector<std::string>& notes) {
 ParsedScript* FindScript(std::string_view name, std::string& bytes) {
     if (!gamefs::IsPlainName(name)) return nullptr;
     const stdfs::path path = gamefs::Resolve("\\stk\\" + std::string(name) + ".vrn");
-    auto data = gamefs::ReadAll(path);
+    bool tooLarge = false;
+    auto data = gamefs::ReadAll(path, gamefs::limits::kSkillScript, &tooLarge);
+    if (tooLarge) {
+        // Too large a script is a missing one, named once.
+        static std::set<std::string> named;
+        if (named.insert(path.string()).second)
+            std::fprintf(stderr, "skill script: %s: %s, not read\n", path.string().c_str(),
+                         gamefs::TooLargeReason(path, gamefs::limits::kSkillScript).c_str());
+    }
     if (!data) return nullptr;
     bytes = std::move(*data);
     const uint64_t hash = HashOf(bytes);

@@ -35,7 +35,7 @@ bool ExtentFits(int16_t maxX, int16_t maxY) {
 
 void ReadRooms(const std::string& key, const std::filesystem::path& file) {
     seqfile::Reader in;
-    if (!in.Open(file)) return;  // no state yet: the map's first build
+    if (!in.Open(file, gamefs::limits::kMapState)) return;  // no state yet: the map's first build
     int16_t maxX = 0, maxY = 0, level = 0;
     if (!in.ReadValues(maxX, maxY, level)) {
         std::fprintf(stderr, "map state %s: %s; the file is ignored\n", key.c_str(), in.Error().c_str());

@@ -29,7 +29,7 @@ namespace {
 
 // A data.vrm is about 12 KB; anything far larger is no save of this game
 // and is refused unread.
-constexpr int64_t kMaxSaveFileSize = 1 << 20;
+constexpr int64_t kMaxSaveFileSize = gamefs::limits::kSaveSlot;
 
 // First lines of the blocks that the checks name.
 constexpr int kLinePlace = 423;
@@ -416,7 +416,7 @@ SlotState ReadSaveSlot(int16_t n, SaveData& out, std::string* error) {
     const int64_t size = gamefs::FileSize(file);
     if (size < 0) return damaged("not a file");
     if (size > kMaxSaveFileSize) return damaged("too large (" + std::to_string(size) + " bytes)");
-    const auto text = gamefs::ReadAll(file);
+    const auto text = gamefs::ReadAll(file, kMaxSaveFileSize);
     if (!text) return damaged("cannot be read");
     std::string fault;
     if (!ParseSaveData(*text, out, &fault)) return damaged(fault);
@@ -432,7 +432,7 @@ bool CopyMapFilesToSlot(int16_t n, std::string* error) {
     for (int i = 1; i <= kSavedMapFiles; ++i) {
         const std::filesystem::path from = gamefs::Resolve("\\SAVE\\MAP\\dat-1\\" + MapFileName(i));
         if (!gamefs::IsRegularFile(from)) continue;  // a map not left yet
-        const auto data = gamefs::ReadAll(from);
+        const auto data = gamefs::ReadAll(from, gamefs::limits::kMapState);
         if (!data) {  // a map state that is there but unreadable fails the save
             if (error) *error = "cannot read " + from.string();
             return false;
@@ -487,7 +487,8 @@ void CopySlotToWorkFolder(int16_t n) {
         if (!gamefs::IsRegularFile(from)) return;
         std::string error;
         // Not flushed: every new game and load empties and refills the folder.
-        if (!gamefs::CopyFile(from, work / name, &error, gamefs::Flush::Transient))
+        const uintmax_t limit = name == "data.vrm" ? gamefs::limits::kSaveSlot : gamefs::limits::kMapState;
+        if (!gamefs::CopyFile(from, work / name, limit, &error, gamefs::Flush::Transient))
             std::fprintf(stderr, "slot %d: %s\n", n, error.c_str());
     };
     copy("data.vrm");
@@ -518,9 +519,14 @@ void SaveContinueSlot() {
 
 void LoadContinueSlot() {
     seqfile::Reader in;
-    if (!in.Open(gamefs::Resolve("\\SAVE\\MAP\\cont.txt"))) return;
+    if (!in.Open(gamefs::Resolve("\\SAVE\\MAP\\cont.txt"), gamefs::limits::kLastSlot)) return;
     int16_t slot = 0;
-    // A value that names no slot is ignored like a missing file.
+    // A value that names no slot, or too large a file, is ignored like a
+    // missing file.
+    if (in.TooLarge()) {
+        std::fprintf(stderr, "the last-slot file is ignored: %s\n", in.Error().c_str());
+        return;
+    }
     if (!in.ReadValues(slot) || slot < 0 || slot > kSaveSlots) {
         std::fprintf(stderr, "the last-slot file names no slot; it is ignored\n");
         return;

@@ -420,7 +420,12 @@ void ReadRyonaSetting() {
     AltReactionMode = vb::False;
     seqfile::Reader in;
     std::string first;
-    if (!in.Open(gamefs::Resolve("\\SAVE\\ryona.txt")) || !in.ReadValues(first)) return;
+    if (!in.Open(gamefs::Resolve("\\SAVE\\ryona.txt"), gamefs::limits::kReactionSetting)) return;
+    if (!in.ReadValues(first)) {
+        // Too large a file is named; an empty or damaged one leaves the mode off.
+        if (in.TooLarge()) std::fprintf(stderr, "reaction setting: %s\n", in.Error().c_str());
+        return;
+    }
     const std::string head = first.substr(0, 3);
     if (head == "YES" || head == "Yes" || head == "yes") AltReactionMode = vb::True;
 }

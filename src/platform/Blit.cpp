@@ -106,10 +106,14 @@ struct LinearTap {
     int i0, i1;    // the two neighbours (offsets in the row)
     uint32_t f;    // weight of the second, 0 to 255
 };
-void LinearTaps(double start, double step, int count, int lo, int hi, std::vector<LinearTap>& out) {
+// The taps of the drawn columns (or rows) first to first + count - 1 alone,
+// out[0] for the first: only what is seen is worked out, however large the
+// drawing.
+void LinearTaps(double start, double step, int first, int count, int lo, int hi, std::vector<LinearTap>& out) {
     if (static_cast<int>(out.size()) < count) out.resize(static_cast<size_t>(count));
     for (int k = 0; k < count; ++k) {
-        const double v = std::clamp(start + (k + 0.5) * step - 0.5, static_cast<double>(lo), static_cast<double>(hi - 1));
+        const double v = std::clamp(start + (first + k + 0.5) * step - 0.5, static_cast<double>(lo),
+                                    static_cast<double>(hi - 1));
         const int v0 = static_cast<int>(v);
         out[static_cast<size_t>(k)] = {v0, std::min(v0 + 1, hi - 1), static_cast<uint32_t>((v - v0) * 256.0)};
     }
@@ -169,9 +173,13 @@ void DrawRect(Image dst, Box clip, Picture src, Box from, Box to, bool flipX, bo
     // Kept from drawing to drawing, so a scaled drawing allocates nothing once
     // the tables have grown to the largest size drawn.
     static thread_local std::vector<LinearTap> columnTaps, rowTaps;
+    // The first drawn column and row (before any flip) that the clipped
+    // rectangle shows: the taps cover those alone.
+    const int firstColumn = flipX ? dw - (xb - to.x0) : xa - to.x0;
+    const int firstRow = flipY ? dh - (yb - to.y0) : ya - to.y0;
     if (!oneToOne && linear) {
-        LinearTaps(from.x0, static_cast<double>(sw) / dw, dw, from.x0, from.x1, columnTaps);
-        LinearTaps(from.y0, static_cast<double>(sh) / dh, dh, from.y0, from.y1, rowTaps);
+        LinearTaps(from.x0, static_cast<double>(sw) / dw, firstColumn, n, from.x0, from.x1, columnTaps);
+        LinearTaps(from.y0, static_cast<double>(sh) / dh, firstRow, yb - ya, from.y0, from.y1, rowTaps);
     }
     for (int y = ya; y < yb; ++y) {
         // Row and first column of the picture as drawn, before any flip.
@@ -189,12 +197,12 @@ void DrawRect(Image dst, Box clip, Picture src, Box from, Box to, bool flipX, bo
             std::reverse_copy(srcRow + (sw - col - n), srcRow + (sw - col), scratch.data());
             in = scratch.data();
         } else if (linear) {
-            const LinearTap& ty = rowTaps[static_cast<size_t>(row)];
+            const LinearTap& ty = rowTaps[static_cast<size_t>(row - firstRow)];
             const uint32_t* r0 = src.px + static_cast<size_t>(ty.i0) * src.w;
             const uint32_t* r1 = src.px + static_cast<size_t>(ty.i1) * src.w;
             for (int i = 0; i < n; ++i) {
                 const int c = flipX ? dw - 1 - (col + i) : col + i;
-                const LinearTap& tx = columnTaps[static_cast<size_t>(c)];
+                const LinearTap& tx = columnTaps[static_cast<size_t>(c - firstColumn)];
                 scratch[static_cast<size_t>(i)] = Lerp4(r0[tx.i0], r0[tx.i1], r1[tx.i0], r1[tx.i1], tx.f, ty.f);
             }
             in = scratch.data();

@@ -53,7 +53,9 @@ constexpr int32_t kAny32Max = INT32_MAX;
 
 void LoadConfig() {
     seqfile::Reader in;
-    in.Open(gamefs::Resolve(kConfigPath));
+    in.Open(gamefs::Resolve(kConfigPath), gamefs::limits::kSettings);
+    // Too large a file reads as a damaged one: nothing is taken from it.
+    if (in.TooLarge()) std::fprintf(stderr, "settings: %s\n", in.Error().c_str());
     // Each value is stored as soon as it is read; the first failure stops.
     bool ok = ReadSetting(in, BgmVolume, kAny32Min, kAny32Max) &&
               ReadSetting(in, SeVolume, kAny32Min, kAny32Max) &&

@@ -78,6 +78,8 @@ void ReportMissing(const std::string& gamePath, const std::string& why) {
 }
 }  // namespace
 
+void ForgetMissingPictures() { g_reportedMissing.clear(); }
+
 // ---- set-up and release ----
 
 int32_t InitD3D() {

@@ -56,6 +56,9 @@ int UseEffectPicture(std::string_view picture, PictureAge age = PictureAge::Rene
 int64_t EffectPictureLoads();
 // Empties entries 4 to 10, sets every age and the count of loads to 0.
 void ResetEffectPictures();
+// Forgets which pictures have been named as not loaded, so that they are
+// named again (tests and fuzzing, which leave nothing behind an input).
+void ForgetMissingPictures();
 
 // How the device is opened (set by the shell before InitGraphics).
 struct DeviceOptions {

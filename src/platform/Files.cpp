@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace gamefs {
@@ -133,16 +134,39 @@ bool IsPlainName(std::string_view name) {
     return name.find("..") == std::string_view::npos;
 }
 
-std::optional<std::string> ReadAll(const stdfs::path& file) {
+std::optional<std::string> ReadAll(const stdfs::path& file, uintmax_t limit, bool* tooLarge) {
+    if (tooLarge) *tooLarge = false;
     if (file.empty()) return std::nullopt;
     std::error_code ec;
     if (!stdfs::is_regular_file(file, ec)) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
+    // The size of the file opened, so that a file swapped in since cannot
+    // pass; and no more than the limit is read even when it grows meanwhile.
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    if (static_cast<uintmax_t>(size) > limit) {
+        if (tooLarge) *tooLarge = true;
+        return std::nullopt;
+    }
+    in.seekg(0, std::ios::beg);
+    std::string data(static_cast<size_t>(size), '\0');
+    in.read(data.data(), size);
+    data.resize(static_cast<size_t>(in.gcount()));
     if (in.bad()) return std::nullopt;
-    return ss.str();
+    return data;
+}
+
+std::optional<std::string> ReadAll(const stdfs::path& file) {
+    return ReadAll(file, std::numeric_limits<uintmax_t>::max());
+}
+
+std::string TooLargeReason(const stdfs::path& file, uintmax_t limit) {
+    std::error_code ec;
+    const uintmax_t size = stdfs::file_size(file, ec);
+    return "file of " + (ec ? std::string("more") : std::to_string(size)) + " bytes, over the limit of " +
+           std::to_string(limit);
 }
 
 bool WriteAtomic(const stdfs::path& file, std::string_view data, std::string* error, Flush flush) {
@@ -175,10 +199,11 @@ bool WriteAtomic(const stdfs::path& file, std::string_view data, std::string* er
     return true;
 }
 
-bool CopyFile(const stdfs::path& from, const stdfs::path& to, std::string* error, Flush flush) {
-    auto data = ReadAll(from);
+bool CopyFile(const stdfs::path& from, const stdfs::path& to, uintmax_t limit, std::string* error, Flush flush) {
+    bool tooLarge = false;
+    auto data = ReadAll(from, limit, &tooLarge);
     if (!data) {
-        if (error) *error = "cannot read: " + from.string();
+        if (error) *error = (tooLarge ? TooLargeReason(from, limit) : "cannot read") + ": " + from.string();
         return false;
     }
     return WriteAtomic(to, *data, error, flush);

@@ -44,16 +44,47 @@ std::string ShownPath(std::string_view gamePath);
 // no "..", no control characters. Names that become parts of paths must pass.
 bool IsPlainName(std::string_view name);
 
-// Whole-file reads and writes. An empty path fails.
+// The largest file of each kind that the game reads whole, in bytes: well
+// above the largest real file of the kind, so that no file, however large
+// (a sparse one takes no disk space, and can come inside an archive), can
+// exhaust the memory or stall the game. A file over its limit is not read:
+// its reader treats it as it treats a damaged file of its kind. The table
+// with the real sizes is in docs/architecture.md, "Files read whole";
+// pictures and sounds have theirs in PictureFile.h and SoundFile.h.
+namespace limits {
+inline constexpr uintmax_t kSettings = 64u << 10;          // config.ine
+inline constexpr uintmax_t kPictureSettings = 64u << 10;   // temples.ini
+inline constexpr uintmax_t kLastSlot = 64u << 10;          // cont.txt
+inline constexpr uintmax_t kReactionSetting = 64u << 10;   // ryona.txt
+inline constexpr uintmax_t kMapState = 1u << 20;           // a map's .vrm
+inline constexpr uintmax_t kSaveSlot = 1u << 20;           // data.vrm
+inline constexpr uintmax_t kSkillScript = 1u << 20;        // .vrn
+inline constexpr uintmax_t kEffectDef = 1u << 20;          // .vrf
+inline constexpr uintmax_t kParticleDef = 1u << 20;        // .vrp
+inline constexpr uintmax_t kKeyScript = 64u << 20;         // --keys
+inline constexpr uintmax_t kSealedPicture = 80u << 20;     // rnn, rga, rpg
+inline constexpr uintmax_t kPatchFile = 256u << 20;        // any file of a patch folder
+}  // namespace limits
+
+// The whole file, when it is a regular file of at most `limit` bytes (its
+// size is looked at before anything is read); nothing otherwise, and then
+// *tooLarge (when given) tells a file over the limit from a missing or
+// unreadable one. An empty path fails.
+std::optional<std::string> ReadAll(const stdfs::path& file, uintmax_t limit, bool* tooLarge = nullptr);
+// Any size: for the tools and the tests only, never for a file the game reads.
 std::optional<std::string> ReadAll(const stdfs::path& file);
+// The words for a file over its limit, for messages: "file of N bytes,
+// over the limit of M".
+std::string TooLargeReason(const stdfs::path& file, uintmax_t limit);
 // Durable writes are flushed to the disk before and after the rename (saves,
 // settings); Transient ones are only renamed into place, still never seen
 // half-written, for copies the game remakes at every start.
 enum class Flush { Durable, Transient };
 bool WriteAtomic(const stdfs::path& file, std::string_view data, std::string* error = nullptr,
                  Flush flush = Flush::Durable);
-// Copies a file through WriteAtomic (the destination is never half-copied).
-bool CopyFile(const stdfs::path& from, const stdfs::path& to, std::string* error = nullptr,
+// Copies a file of at most `limit` bytes through WriteAtomic (the
+// destination is never half-copied); a larger one is not copied.
+bool CopyFile(const stdfs::path& from, const stdfs::path& to, uintmax_t limit, std::string* error = nullptr,
               Flush flush = Flush::Durable);
 
 // Writes a file in place and flushes it to the disk, without a temporary

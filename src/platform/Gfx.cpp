@@ -326,7 +326,7 @@ TexturePtr LoadTexture(const std::filesystem::path& file, uint32_t colorKey, boo
         SetErr(error, "picture file of " + std::to_string(size) + " bytes: too large");
         return nullptr;
     }
-    std::optional<std::string> data = gamefs::ReadAll(file);
+    std::optional<std::string> data = gamefs::ReadAll(file, picturefile::kMaxFileBytes);
     if (!data) {
         SetErr(error, "cannot open " + file.string());
         return nullptr;

@@ -280,6 +280,8 @@ public:
 
     bool MusicPlaying() override { return open_ && Mix_PlayingMusic() != 0; }
 
+    void ForgetRefused() { refused_.clear(); }
+
 private:
     static constexpr int kChannels = 32;
     static constexpr int kMaxChannels = 256;
@@ -312,7 +314,7 @@ private:
             Refused(file, "file of " + std::to_string(size) + " bytes: too large");
             return std::nullopt;
         }
-        return gamefs::ReadAll(file);
+        return gamefs::ReadAll(file, limit);
     }
     // The first bytes of a file (fewer when it is shorter); nothing when it
     // is missing.
@@ -376,6 +378,7 @@ Backend* g_backend = nullptr;
 const std::string& DeviceError() { return g_deviceError; }
 
 Backend& Current() { return g_backend ? *g_backend : Sdl(); }
+void ForgetRefusedSounds() { Sdl().ForgetRefused(); }
 void SetBackend(Backend* backend) { g_backend = backend; }
 
 }  // namespace mixer

@@ -67,6 +67,10 @@ const std::string& DeviceError();
 Backend& Current();
 // Replaces the backend (tests); null returns to the SDL_mixer one.
 void SetBackend(Backend* backend);
+// Forgets which files the SDL_mixer backend has named as refused, so that
+// they are named again (tests and fuzzing, which leave nothing behind an
+// input).
+void ForgetRefusedSounds();
 
 // Environment variable naming the SDL audio driver to open instead of the
 // usual one (headless runs use "dummy"); a driver that does not exist makes

@@ -103,7 +103,7 @@ bool ReadDefinition(int16_t e, const std::string& file, double x, double y, std:
     EmitterRecord& r = EmitterTable[e];
     DX3DM::EffectDef& k = EmitterKeyframes[e];
     seqfile::Reader in;
-    if (!in.Open(gamefs::Resolve(file))) {
+    if (!in.Open(gamefs::Resolve(file), gamefs::limits::kParticleDef)) {
         why = "missing";
         return false;
     }

@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -70,9 +71,18 @@ std::string PasswordFromSettings(std::string_view text) {
 
 std::string PicturePassword() {
     if (const char* env = std::getenv(kPasswordVariable); env && *env) return env;
-    if (auto text = gamefs::ReadAll(gamefs::Resolve(kSettingsFile))) {
+    bool tooLarge = false;
+    const std::filesystem::path file = gamefs::Resolve(kSettingsFile);
+    if (auto text = gamefs::ReadAll(file, gamefs::limits::kPictureSettings, &tooLarge)) {
         std::string p = PasswordFromSettings(*text);
         if (!p.empty()) return p;
+    }
+    // Too large a file is one without the setting.
+    static std::string named;  // the file named last: named once
+    if (tooLarge && named != file.string()) {
+        named = file.string();
+        std::fprintf(stderr, "%s: %s, not read\n", named.c_str(),
+                     gamefs::TooLargeReason(file, gamefs::limits::kPictureSettings).c_str());
     }
     return kDefaultPassword;
 }

@@ -33,10 +33,17 @@ bool Writer::Save(const std::filesystem::path& file, std::string* error) const {
 
 // ---- Reader ----
 
-bool Reader::Open(const std::filesystem::path& file) {
+bool Reader::Open(const std::filesystem::path& file, uintmax_t limit) {
     *this = Reader();
     name_ = file.string();
-    auto data = gamefs::ReadAll(file);
+    auto data = gamefs::ReadAll(file, limit, &tooLarge_);
+    if (tooLarge_) {
+        open_ = true;
+        failed_ = true;
+        errorNumber_ = vb::ErrFileNotFound;
+        error_ = name_ + ": " + gamefs::TooLargeReason(file, limit) + ", not read";
+        return true;
+    }
     if (!data) {
         Fail(vb::ErrFileNotFound, "cannot open the file");
         return false;

@@ -59,8 +59,13 @@ private:
 class Reader {
 public:
     Reader() = default;
-    // Opens a file; false (and Failed) when it cannot be read.
-    bool Open(const std::filesystem::path& file);
+    // Opens a file of at most `limit` bytes (gamefs::limits); false (and
+    // Failed) when it cannot be read. A file over the limit is not read: it
+    // opens as a damaged file does (true, already Failed, the error naming
+    // the file and its size), so that every reader treats it as damaged.
+    bool Open(const std::filesystem::path& file, uintmax_t limit);
+    // True when the file opened was over its limit.
+    bool TooLarge() const { return tooLarge_; }
     // Reads from a text already in memory (tests, embedded data).
     static Reader FromText(std::string text, std::string name = "(text)");
 
@@ -109,6 +114,7 @@ private:
     bool open_ = false;
     bool failed_ = false;
     bool afterComma_ = false;
+    bool tooLarge_ = false;
     int errorNumber_ = 0;
     std::string error_;
 };

@@ -256,9 +256,12 @@ int VirtualKeyFromName(std::string_view name) {
     };
     for (const Named& k : kNames)
         if (n == k.name) return k.vk;
-    if (n.size() >= 2 && n[0] == 'F') {
-        int f = std::atoi(n.c_str() + 1);
-        if (f >= 1 && f <= 12) return VK_F1 + f - 1;
+    // F1 to F12, written exactly so: no sign, leading zero or trailing text.
+    const bool digits = n.size() >= 2 && n.size() <= 3 && n[1] >= '1' && n[1] <= '9' &&
+                        (n.size() == 2 || (n[2] >= '0' && n[2] <= '9'));
+    if (digits && n[0] == 'F') {
+        const int f = n.size() == 2 ? n[1] - '0' : (n[1] - '0') * 10 + (n[2] - '0');
+        if (f <= 12) return VK_F1 + f - 1;
     }
     return -1;
 }

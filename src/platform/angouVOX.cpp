@@ -64,8 +64,11 @@ picturecrypt::Decryptor& RunDecryptor() {
 void DecryptOne(picturecrypt::Decryptor& decryptor, const std::filesystem::path& source,
                 const std::filesystem::path& target, const std::string& shownName) {
     std::string picture, error;
-    auto sealed = gamefs::ReadAll(source);
-    if (!sealed) {
+    bool tooLarge = false;
+    auto sealed = gamefs::ReadAll(source, gamefs::limits::kSealedPicture, &tooLarge);
+    if (tooLarge) {
+        error = gamefs::TooLargeReason(source, gamefs::limits::kSealedPicture);
+    } else if (!sealed) {
         error = "cannot be read";
     } else if (decryptor.Open(*sealed, picture, &error)) {
         // the decrypted copies are remade at every start: no need to flush them

@@ -77,7 +77,8 @@ void CopyPatchFolder(int pair) {
         if (!gamefs::IsPlainName(name)) {
             Report("left in the patch folder: " + (from / name).string() + " (not a plain file name)");
             ++g_failures;
-        } else if (!gamefs::CopyFile(from / name, gamefs::Resolve(std::string(p.destination) + name), &error)) {
+        } else if (!gamefs::CopyFile(from / name, gamefs::Resolve(std::string(p.destination) + name),
+                                           gamefs::limits::kPatchFile, &error)) {
             Report("not copied, kept for the next start: " + (from / name).string() + " (" + error + ")");
             ++g_failures;
         } else if (!gamefs::RemoveFile(from / name)) {

@@ -113,9 +113,12 @@ void GameOverInput() {
     } else if (hensu::CancelLatch == 0) {
         hensu::CancelLatch = 1;
         PlayChoiceSounds();
-        if (GameOverChoice == kToField) ReturnToField();
-        else if (GameOverChoice == kToTitle) FadeToTitle();
-        return;
+        if (GameOverChoice == kToField) {
+            ReturnToField();  // the rest of the frame's keys are still read
+        } else if (GameOverChoice == kToTitle) {
+            FadeToTitle();
+            return;
+        }
     }
     if (hensu::Lives <= 0) return;
     if (ScreenKeys::Repeats(Held(sys::VK_DOWN) || ScreenKeys::PadDown(), GameOverRepeatDown)) {

@@ -64,7 +64,8 @@ constexpr TiaLook kTiaLooks[] = {
 constexpr const char* kTiaKey = "tial";
 
 // Element rates by the armour's element: the element it halves and the one
-// it makes 1.5 (every other element 1.1; no element: all 1.0).
+// it makes 1.5 (every other element 1.1; no element: all 1.0; an element
+// outside the table: all 1.1).
 struct ElementGuard {
     int16_t halved, raised;
 };
@@ -109,9 +110,8 @@ int16_t WithArmour(int16_t base, int16_t percent) {
 }
 
 void SetElementRates(ActorRecord& a, int16_t kind) {
-    const bool guarded = kind >= 1 && kind <= 6;
-    a.ElementRate.fill(guarded ? 1.1f : 1.0f);
-    if (!guarded) return;
+    a.ElementRate.fill(kind == 0 ? 1.0f : 1.1f);
+    if (kind < 1 || kind > 6) return;
     const ElementGuard& g = kElementGuards[static_cast<size_t>(kind)];
     a.ElementRate[static_cast<size_t>(g.halved)] = 0.5f;
     a.ElementRate[static_cast<size_t>(g.raised)] = 1.5f;

@@ -1,6 +1,7 @@
 #include "shell/FormVM.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -126,10 +127,14 @@ bool ParseKeyScript(const std::string& text, std::vector<KeyEvent>& out, std::st
             error = "line " + std::to_string(lineNo) + ": expected \"frame key down|up\"";
             return false;
         }
-        char* end = nullptr;
-        long long n = std::strtoll(frame.c_str(), &end, 10);
-        if (!end || *end != '\0' || n < 0) {
-            error = "line " + std::to_string(lineNo) + ": bad frame number \"" + frame + "\"";
+        // A frame is plain decimal digits (no sign) that fit 64 bits.
+        int64_t n = 0;
+        const char* last = frame.data() + frame.size();
+        const auto [end, ec] = std::from_chars(frame.data(), last, n);
+        const bool digitsOnly = frame.find_first_not_of("0123456789") == std::string::npos;
+        if (!digitsOnly || ec != std::errc() || end != last) {
+            error = "line " + std::to_string(lineNo) + ": bad frame number \"" + frame + "\"" +
+                    (digitsOnly ? " (beyond 64 bits)" : "");
             return false;
         }
         int vk = sys::VirtualKeyFromName(key);
@@ -148,6 +153,19 @@ bool ParseKeyScript(const std::string& text, std::vector<KeyEvent>& out, std::st
     }
     std::stable_sort(out.begin(), out.end(), [](const KeyEvent& a, const KeyEvent& b) { return a.frame < b.frame; });
     return true;
+}
+
+bool LoadKeyScript(const std::filesystem::path& file, std::vector<KeyEvent>& out, std::string& error) {
+    bool tooLarge = false;
+    const auto text = gamefs::ReadAll(file, gamefs::limits::kKeyScript, &tooLarge);
+    if (!text) {
+        error = file.string() + ": " +
+                (tooLarge ? gamefs::TooLargeReason(file, gamefs::limits::kKeyScript) : std::string("cannot be read"));
+        return false;
+    }
+    if (ParseKeyScript(*text, out, error)) return true;
+    error = file.string() + ": " + error;
+    return false;
 }
 
 void Form_GotFocus() { FocusPause = 0.0f; }

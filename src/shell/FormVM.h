@@ -45,7 +45,12 @@ extern RunOptions Run;
 // Reads a key script: one event per line, "frame key down|up" (blanks or
 // commas between), '#' starts a comment. False with a message when a line
 // cannot be read.
+// A frame is plain decimal digits that fit 64 bits; a key is a letter, a
+// digit, a named key or F1 to F12 written exactly so.
 bool ParseKeyScript(const std::string& text, std::vector<KeyEvent>& out, std::string& error);
+// Reads the key script file (of at most gamefs::limits::kKeyScript bytes);
+// false with a message that names the file (and the line) otherwise.
+bool LoadKeyScript(const std::filesystem::path& file, std::vector<KeyEvent>& out, std::string& error);
 
 // ---- the form's private timing fields (milliseconds of timeGetTime) ----
 extern int64_t FrameStartTime;

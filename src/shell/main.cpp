@@ -78,14 +78,9 @@ int main(int argc, char** argv) {
             run.seed = static_cast<uint64_t>(n);
         } else if (arg == "--keys") {
             const char* file = value("--keys");
-            auto text = gamefs::ReadAll(file);
             std::string error;
-            if (!text) {
-                std::fprintf(stderr, "temples: cannot read %s\n", file);
-                return 2;
-            }
-            if (!FormVM::ParseKeyScript(*text, run.keys, error)) {
-                std::fprintf(stderr, "temples: %s: %s\n", file, error.c_str());
+            if (!FormVM::LoadKeyScript(file, run.keys, error)) {
+                std::fprintf(stderr, "temples: %s\n", error.c_str());
                 return 2;
             }
         } else if (arg == "--shot") {

@@ -42,7 +42,7 @@ std::string StressCommand(const std::filesystem::path& dir, long first, long cou
 int16_t MapLevelOf(const std::filesystem::path& file) {
     seqfile::Reader in;
     int16_t maxX = 0, maxY = 0, level = -1;
-    if (!in.Open(file) || !in.ReadValues(maxX, maxY, level)) return -1;
+    if (!in.Open(file, gamefs::limits::kMapState) || !in.ReadValues(maxX, maxY, level)) return -1;
     return level;
 }
 

@@ -330,4 +330,41 @@ TEST_F(CharacterMain, MorAloneProbesTheGroundWhileLifted) {
     });
 }
 
+// Up held while a script move runs steers the leader in depth by 4 only in
+// the walking states; an attacking or guarding leader keeps its depth.
+TEST_F(CharacterMain, DepthSteeringDuringAScriptMoveOnlyWhileWalkingOrStanding) {
+    struct Case {
+        const char* state;
+        bool scriptMove;
+        float dy;  // the depth moved in the frame
+    };
+    const Case cases[] = {
+        {"", true, -8},  // the walking step and the steering
+        {"ID", true, -8},
+        {"ATKN1", true, 0},
+        {"DEF", true, 0},
+        {"", false, -4},  // the walking step alone
+        {"ATKN1", false, 0},
+    };
+    const Character tia{"tia", 1, nullptr, nullptr};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string("state \"") + k.state + "\"" + (k.scriptMove ? ", script move" : ""));
+        for (const Character& c : {tia, kFour[0], kFour[1], kFour[2], kFour[3]}) {
+            SCOPED_TRACE(c.key);
+            SetUp();
+            Lead(c);
+            Run(Hy(100, 50));
+            ActionState = k.state;
+            ActionFrame = 1;
+            ActionTick = 1;
+            ScriptMoveMode[1] = k.scriptMove ? 1 : 0;
+            MoveSpeedX[1] = 0;
+            HeldUp = 1;
+            Main();
+            EXPECT_FLOAT_EQ(ActorY[1], 300 + k.dy);
+            TearDown();
+        }
+    }
+}
+
 }  // namespace

@@ -206,20 +206,53 @@ TEST_F(FastAndGeneralPaths, SmoothScalingFollowsTheGeneralPathWithinAFewSteps) {
     ASSERT_TRUE(tex);
     auto ground = Ground(true);
     auto groundTex = gfx::CreateTexture(kW, kH, ground.data(), "ground");
-    for (float scale : {2.0f, 1.5f, 0.5f, 2.5f}) {
+    struct Scaled {
+        float scaleX, scaleY, x, y;
+    };
+    const Scaled cases[] = {
+        {2, 2, 3, 4}, {1.5f, 1.5f, 3, 4}, {0.5f, 0.5f, 3, 4}, {2.5f, 2.5f, 3, 4},
+        // mirrored and flipped, cut by the target's edges on every side
+        {-2, 2, 10, 4}, {2, -2, 30, 6}, {-2.5f, -1.5f, 50, 45}, {2, 2, -20, -9},
+    };
+    for (const Scaled& s : cases) {
         std::vector<uint32_t> drawn[2];
         for (bool general : {false, true}) {
             auto target = gfx::CreateRenderTarget(kW, kH, "target");
             gfx::SetRenderTarget(target.get());
             gfx::DrawSprite(groundTex.get(), nullptr, 1, 1, 0, 0, 0, 0, 0, 0xFFFFFFFFu);
             gfx::SetGeneralPath(general);
-            gfx::DrawSprite(tex.get(), nullptr, scale, scale, 0, 0, 0, 3, 4, 0xFFFFFFFEu);  // the general blend
+            gfx::DrawSprite(tex.get(), nullptr, s.scaleX, s.scaleY, 0, 0, 0, s.x, s.y, 0xFFFFFFFEu);  // the general blend
             gfx::SetGeneralPath(false);
             gfx::SetRenderTarget(nullptr);
             drawn[general] = gfx::ReadTarget(target.get());
         }
         std::string where;
-        EXPECT_LE(LargestStep(drawn[0], drawn[1], where), 4) << "scale " << scale;
+        EXPECT_LE(LargestStep(drawn[0], drawn[1], where), 4)
+            << "scale " << s.scaleX << " x " << s.scaleY << " at " << s.x << ", " << s.y << ": " << where;
+    }
+}
+
+// A smooth scaling far larger than the target draws the part it shows,
+// mirrored or not; only the columns and rows shown are worked out, so a
+// drawing a thousand million pixels wide costs what the target's pixels
+// cost.
+TEST_F(FastAndGeneralPaths, AHugeSmoothScalingWorksOutOnlyWhatItShows) {
+    testsupport::ScratchFolder dir;
+    std::vector<uint32_t> red(4, 0xFFFF0000u);
+    ASSERT_TRUE(gfx::SavePng(dir.Path() / "red.png", red, 2, 2, false));
+    auto tex = gfx::LoadTexture(dir.Path() / "red.png", 0x12345678u, true);
+    ASSERT_TRUE(tex);
+    auto target = gfx::CreateRenderTarget(kW, kH, "target");
+    for (float scale : {5e8f, -5e8f, 1e9f}) {
+        gfx::SetRenderTarget(target.get());
+        gfx::Clear(0);
+        // The middle of the drawing on the target, whichever way it is turned.
+        const float at = scale > 0 ? -scale : kW - scale;
+        gfx::DrawSprite(tex.get(), nullptr, scale, std::fabs(scale), 0, 0, 0, at, -std::fabs(scale), 0xFFFFFFFFu);
+        gfx::SetRenderTarget(nullptr);
+        int covered = 0;
+        for (uint32_t p : gfx::ReadTarget(target.get())) covered += p == red[0];
+        EXPECT_EQ(covered, kW * kH) << "scale " << scale;
     }
 }
 

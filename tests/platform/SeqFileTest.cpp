@@ -125,14 +125,14 @@ TEST(SeqFile, SaveWritesBesideAndReplaces) {
     w2.Write(int16_t{2});
     ASSERT_TRUE(w2.Save(file));
     seqfile::Reader r;
-    ASSERT_TRUE(r.Open(file));
+    ASSERT_TRUE(r.Open(file, gamefs::limits::kSettings));
     int16_t v;
     ASSERT_TRUE(r.Read(v));
     EXPECT_EQ(v, 2);
     // nothing but the file itself is left in the folder
     EXPECT_EQ(gamefs::ListFiles(file.parent_path()).size(), 1u);
     seqfile::Reader missing;
-    EXPECT_FALSE(missing.Open(gamefs::Resolve("\\SAVE\\none.txt")));
+    EXPECT_FALSE(missing.Open(gamefs::Resolve("\\SAVE\\none.txt"), gamefs::limits::kSettings));
     EXPECT_TRUE(missing.Failed());
 }
 

@@ -187,4 +187,47 @@ TEST_F(GameOverTest, ADecideKeyHeldFromTheMenuDoesNothingUntilPressedAgain) {
     }
 }
 
+// The decide on "back to the field" leaves the rest of the frame's input to
+// run: a direction held with it still moves the choice, with its sparkle and
+// sounds. The decide on "to the title" ends the input there.
+TEST_F(GameOverTest, OnlyTheDecideToTheTitleEndsTheFramesInput) {
+    struct Case {
+        const char* what;
+        int16_t choice;  // when the decide comes
+        int direction;   // held with the decide, 0 none
+        int16_t choiceAfter;
+        int mode;        // the game mode after the frame
+        bool moved;      // the sparkle and the moving sounds
+    };
+    const Case cases[] = {
+        {"to the field, Down held", 1, sys::VK_DOWN, 2, 1, true},
+        {"to the field, Up held", 1, sys::VK_UP, 2, 1, true},
+        {"to the field alone", 1, 0, 1, 1, false},
+        {"to the title, Down held", 2, sys::VK_DOWN, 2, 10, false},
+        {"to the title, Up held", 2, sys::VK_UP, 2, 10, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Restart();
+        Open(1);
+        Passes(2);
+        if (k.choice == 1) Tap(sys::VK_DOWN);
+        ASSERT_EQ(gameOVER::GameOverChoice, k.choice);
+        Sounds();
+        Press(sys::VK_RETURN);
+        if (k.direction != 0) Press(k.direction);
+        Passes(1);
+        Release(sys::VK_RETURN);
+        if (k.direction != 0) Release(k.direction);
+        EXPECT_EQ(gameOVER::GameOverChoice, k.choiceAfter);
+        EXPECT_EQ(FormVM::GameMode, k.mode);
+        EXPECT_EQ(modBackHyoziH::TintFadeCounter, k.choice == 2 ? 30 : 0);
+        std::vector<std::string> expected{"def/item.vrw", "def/kira1.vrw"};
+        if (k.moved) expected.insert(expected.end(), {"def/comm1.vrw", "def/kira2.vrw"});
+        EXPECT_EQ(Sounds(), expected);
+        EXPECT_EQ(effects.size(), k.moved ? 1u : 0u);
+        Passes(40);  // let a fade to the title end
+    }
+}
+
 }  // namespace

@@ -153,6 +153,9 @@ TEST_F(CastSet, ElementRatesByTheArmoursElement) {
         {2, {1.1f, 1.5f, 0.5f, 1.1f, 1.1f, 1.1f, 1.1f}}, {3, {1.1f, 1.1f, 1.1f, 0.5f, 1.5f, 1.1f, 1.1f}},
         {4, {1.1f, 1.1f, 1.1f, 1.5f, 0.5f, 1.1f, 1.1f}}, {5, {1.1f, 1.1f, 1.1f, 1.1f, 1.1f, 0.5f, 1.5f}},
         {6, {1.1f, 1.1f, 1.1f, 1.1f, 1.1f, 1.5f, 0.5f}},
+        // An element no armour names still makes every rate 1.1.
+        {7, {1.1f, 1.1f, 1.1f, 1.1f, 1.1f, 1.1f, 1.1f}}, {-1, {1.1f, 1.1f, 1.1f, 1.1f, 1.1f, 1.1f, 1.1f}},
+        {32767, {1.1f, 1.1f, 1.1f, 1.1f, 1.1f, 1.1f, 1.1f}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE("armour element " + std::to_string(k.kind));

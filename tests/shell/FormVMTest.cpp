@@ -207,6 +207,55 @@ TEST(KeyScript, BadLinesAreRefusedWithTheirNumber) {
     }
 }
 
+// Frames and function keys at and beside their bounds: a line is taken only
+// as it is written, never read as a nearby value.
+TEST(KeyScript, FramesAndFunctionKeysAtAndBesideTheirBounds) {
+    struct {
+        const char* line;
+        int64_t frame;  // -1: refused
+        int vk;
+        const char* reason;  // of a refusal
+    } cases[] = {
+        {"0 Z down", 0, 'Z', ""},
+        {"9223372036854775807 Z down", INT64_MAX, 'Z', ""},
+        {"9223372036854775808 Z down", -1, 0, "beyond 64 bits"},
+        {"99999999999999999999 Z down", -1, 0, "beyond 64 bits"},
+        {"+1 Z down", -1, 0, "bad frame number"},
+        {"-0 Z down", -1, 0, "bad frame number"},
+        {"1x Z down", -1, 0, "bad frame number"},
+        {"0x10 Z down", -1, 0, "bad frame number"},
+        {"1 F1 down", 1, sys::VK_F1, ""},
+        {"1 f9 down", 1, sys::VK_F1 + 8, ""},
+        {"1 F10 down", 1, sys::VK_F1 + 9, ""},
+        {"1 F12 down", 1, sys::VK_F1 + 11, ""},
+        {"1 F0 down", -1, 0, "unknown key \"F0\""},
+        {"1 F13 down", -1, 0, "unknown key \"F13\""},
+        {"1 F01 down", -1, 0, "unknown key \"F01\""},
+        {"1 F1x down", -1, 0, "unknown key \"F1x\""},
+        {"1 F+1 down", -1, 0, "unknown key \"F+1\""},
+        {"1 F-1 down", -1, 0, "unknown key \"F-1\""},
+        {"1 F4294967297 down", -1, 0, "unknown key \"F4294967297\""},
+        {"1 F down", 1, 'F', ""},  // the letter
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::vector<FormVM::KeyEvent> keys;
+        std::string error;
+        // The line comes second, so its number is named.
+        const bool ok = FormVM::ParseKeyScript(std::string("5 Z up\n") + c.line + "\n", keys, error);
+        ASSERT_EQ(ok, c.frame >= 0) << error;
+        if (ok) {
+            ASSERT_EQ(keys.size(), 2u);
+            const FormVM::KeyEvent& k = keys[0].frame == 5 && keys[0].vk == 'Z' && !keys[0].down ? keys[1] : keys[0];
+            EXPECT_EQ(k.frame, c.frame);
+            EXPECT_EQ(k.vk, c.vk);
+        } else {
+            EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+            EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        }
+    }
+}
+
 TEST_F(MainLoop, TheFramesOptionEndsTheLoop) {
     FormVM::Run.frames = 7;
     FormVM::GameMode = 2;

@@ -100,6 +100,12 @@ TEST_F(HeadlessRun, BadCommandLinesAreRefused) {
     auto r = testsupport::RunCommand(Game("--keys " + Quote((dir.Path() / "bad.txt").string())));
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.output.find("line 1"), std::string::npos) << r.output;
+    // The file, the line and the reason.
+    dir.Write("f1x.txt", "1 F1 down\n2 F1x up\n");
+    r = testsupport::RunCommand(Game("--keys " + Quote((dir.Path() / "f1x.txt").string())));
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.output.find((dir.Path() / "f1x.txt").string() + ": line 2: unknown key \"F1x\""), std::string::npos)
+        << r.output;
 }
 
 TEST_F(HeadlessRun, APictureMissingAmongPresentOnesIsNamedAsThisPlatformWritesIt) {

@@ -197,7 +197,9 @@ TEST_F(SouthEastForestMap, EveryPassageIsMatchedAndEveryRoomReachableFromTheWayI
                     leaving.push_back(std::to_string(x) + std::to_string(y) + std::to_string(w.dx) + std::to_string(w.dy));
                 } else {
                     EXPECT_EQ(e, 0);
-                    if (Inside(nx, ny)) EXPECT_EQ(Room(nx, ny).*w.back, 0);
+                    if (Inside(nx, ny)) {
+                        EXPECT_EQ(Room(nx, ny).*w.back, 0);
+                    }
                 }
             }
     EXPECT_EQ(passages, 2 * 24);  // 24 passages, each from both sides
