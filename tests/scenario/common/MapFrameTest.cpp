@@ -182,8 +182,10 @@ void QueueC() { fired.push_back(3); }
 bool TriggerSix(int16_t t) { return t == 6; }
 
 // Rules of the room in order, the first that holds queues and holds the
-// later ones back; none in the room or none holding: EventResult -1.
+// later ones back; none holding in the room: EventResult -1; in a room no
+// rule names, -1 too, or untouched where the map asks so.
 TEST_F(MapFrameTest, EventRulesQueueTheFirstThatHoldsOrDecline) {
+    using MapFrame::OtherRooms;
     static constexpr MapFrame::EventRule kRules[] = {
         {1, 1, TriggerSix, QueueA},
         {1, 1, nullptr, QueueB},
@@ -191,20 +193,31 @@ TEST_F(MapFrameTest, EventRulesQueueTheFirstThatHoldsOrDecline) {
     };
     struct Case {
         int16_t x, y, trigger;
-        int expected;  // 0: declined
+        OtherRooms others;
+        int expected;     // 0: nothing queued
+        int16_t result;   // EventResult after, from 7
     };
-    const Case cases[] = {{1, 1, 6, 1}, {1, 1, 0, 2}, {2, 1, 6, 3}, {2, 1, 5, 0}, {3, 3, 6, 0}};
+    const Case cases[] = {
+        {1, 1, 6, OtherRooms::Decline, 1, 7},   {1, 1, 0, OtherRooms::Decline, 2, 7},
+        {2, 1, 6, OtherRooms::Decline, 3, 7},   {2, 1, 5, OtherRooms::Decline, 0, -1},
+        {3, 3, 6, OtherRooms::Decline, 0, -1},  {1, 1, 6, OtherRooms::Untouched, 1, 7},
+        {2, 1, 5, OtherRooms::Untouched, 0, -1}, {3, 3, 6, OtherRooms::Untouched, 0, 7},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " trigger " << c.trigger);
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " trigger " << c.trigger << " others "
+                                        << static_cast<int>(c.others));
         fired.clear();
         modMAP::RoomX = c.x;
         modMAP::RoomY = c.y;
-        modMAP::EventResult = 0;
-        const bool queued = MapFrame::RunEventRules(kRules, c.trigger);
+        modMAP::EventResult = 7;
+        const bool queued = MapFrame::RunEventRules(kRules, c.trigger, c.others);
         EXPECT_EQ(queued, c.expected != 0);
-        EXPECT_EQ(modMAP::EventResult, c.expected ? 0 : -1);
-        if (c.expected) EXPECT_EQ(fired, std::vector<int>{c.expected});
-        else EXPECT_TRUE(fired.empty());
+        EXPECT_EQ(modMAP::EventResult, c.result);
+        if (c.expected) {
+            EXPECT_EQ(fired, std::vector<int>{c.expected});
+        } else {
+            EXPECT_TRUE(fired.empty());
+        }
     }
 }
 

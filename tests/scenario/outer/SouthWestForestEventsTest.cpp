@@ -20,9 +20,8 @@
 #include "field/modMAP.h"
 #include "gamedata/DATAWEPITEM.h"
 #include "gamedata/hensu.h"
-#include "platform/Files.h"
-#include "scenario/home/HomeForestEventsFixture.h"
 #include "scenario/home/dataMAP1.h"
+#include "scenario/outer/OuterEventsFixture.h"
 #include "scenario/outer/dataMAP3.h"
 #include "support/Headless.h"
 
@@ -31,28 +30,12 @@ namespace {
 using namespace ActorSlots;
 using dataMAP1::EventQueue;
 
-// The home forest's events fixture (a fresh game's party and items, tia
-// leading at (300, 300), the queue as text) on map 3 as built.
-class SouthWestForestEvents : public hometest::HomeEventsTest {
+class SouthWestForestEvents : public outertest::EventsTest<3> {
 protected:
-    void SetUp() override {
-        gamefs::MakeDirs(gamefs::Resolve("\\SAVE\\MAP\\dat-1\\"));
-        HomeEventsTest::SetUp();
-        dataMAP1::ResetDataMap1();
-        modMAP::BuildMapByNumber(3);
-    }
-    void TearDown() override {
-        dataMAP1::ResetDataMap1();
-        HomeEventsTest::TearDown();
-    }
-    static void ClearQueue() {
-        HomeEventsTest::ClearQueue();
-        dataMAP1::SceneQueued = 0;
-    }
     static int16_t& Staff() { return DATAWEPITEM::WeaponTable[17][2].Owned; }
 };
 
-const std::map<std::string, std::string> kScenes = {
+const outertest::SceneListings kScenes = {
     {"watching", "1:rilF1 7:tiaTOKU1 1:rilF1 1:rilF1 2:tiaF4 34 205:pribkam2 1:rilF1 7:tiakam1 16"},
     {"hurry", "34 7:tiaTOKU1 1:rilF1 7:tiakam1 16"},
     {"sighted", "7:tiaTOKU1 2:tiaF4 7:tiakam1"},
@@ -67,11 +50,6 @@ const std::map<std::string, std::string> kScenes = {
     {"back3", "2:tiaF4 7:tiacom1 47"},
 };
 
-std::string SceneName(const std::string& listing) {
-    for (const auto& [name, l] : kScenes)
-        if (l == listing) return name;
-    return listing;
-}
 
 // Which scene a room, flag 81, the staff and the chapter queue, and the
 // flag's value after; "" for none (EventResult -1, nothing written). Each
@@ -118,16 +96,7 @@ TEST_F(SouthWestForestEvents, DispatcherQueuesByRoomAndStoryWhateverTheTrigger) 
             modMAP::EventResult = 0;
             int16_t t = trigger;
             dataMAP3::MapEvent(t);
-            const std::string want = c.scene;
-            if (want.empty()) {
-                EXPECT_EQ(modMAP::EventResult, -1);
-                EXPECT_EQ(dataMAP1::SceneQueued, 0) << "nothing written, nothing replayed";
-                EXPECT_EQ(EventQueue[1].Kind, 99);
-            } else {
-                EXPECT_EQ(modMAP::EventResult, 0);
-                EXPECT_EQ(dataMAP1::SceneQueued, 1);
-                EXPECT_EQ(SceneName(Listing()), want);
-            }
+            ExpectDispatched(kScenes, c.scene);
             EXPECT_EQ(hensu::StoryFlags[81], c.flagAfter);
             modMAP::RoomGrid[2][4].ArenaLock = 0;
         }
@@ -186,7 +155,7 @@ TEST_F(SouthWestForestEvents, ScenesWriteTheirCommandsFields) {
         s.write();
         for (size_t i = 1; EventQueue[i].Kind != 0; ++i) {
             const dataMAP1::EventCommand& c = EventQueue[i];
-            SCOPED_TRACE(testing::Message() << SceneName(Listing()) << " at " << i);
+            SCOPED_TRACE(testing::Message() << SceneName(kScenes) << " at " << i);
             if (c.Kind == 1 || c.Kind == 2) {
                 const Window& w = s.windows.at(c.Kind);
                 EXPECT_EQ(c.Name, w.face);
@@ -201,7 +170,7 @@ TEST_F(SouthWestForestEvents, ScenesWriteTheirCommandsFields) {
             }
         }
         for (auto [i, param, a, b] : s.fields) {
-            SCOPED_TRACE(testing::Message() << SceneName(Listing()) << " at " << i);
+            SCOPED_TRACE(testing::Message() << SceneName(kScenes) << " at " << i);
             EXPECT_EQ(EventQueue[static_cast<size_t>(i)].Param, param);
             EXPECT_EQ(EventQueue[static_cast<size_t>(i)].A, a);
             EXPECT_EQ(EventQueue[static_cast<size_t>(i)].B, b);
