@@ -11,9 +11,11 @@
 // the game's own data is not part of this repository.
 //
 //   make_fixture DIR
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -60,19 +62,6 @@ struct Canvas {
 
 uint32_t Rgb(int r, int g, int b, int a = 255) {
     return (uint32_t(a) << 24) | (uint32_t(r) << 16) | (uint32_t(g) << 8) | uint32_t(b);
-}
-
-// Seven-segment digits in 10 x 16 cells.
-void Digit(Canvas& c, int x0, int y0, int d, uint32_t colour) {
-    static const int kSegments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
-    int m = kSegments[d];
-    if (m & 0x01) c.Fill(x0 + 2, y0 + 1, x0 + 8, y0 + 3, colour);    // top
-    if (m & 0x02) c.Fill(x0 + 7, y0 + 2, x0 + 9, y0 + 8, colour);    // upper right
-    if (m & 0x04) c.Fill(x0 + 7, y0 + 8, x0 + 9, y0 + 14, colour);   // lower right
-    if (m & 0x08) c.Fill(x0 + 2, y0 + 13, x0 + 8, y0 + 15, colour);  // bottom
-    if (m & 0x10) c.Fill(x0 + 1, y0 + 8, x0 + 3, y0 + 14, colour);   // lower left
-    if (m & 0x20) c.Fill(x0 + 1, y0 + 2, x0 + 3, y0 + 8, colour);    // upper left
-    if (m & 0x40) c.Fill(x0 + 2, y0 + 7, x0 + 8, y0 + 9, colour);    // middle
 }
 
 std::filesystem::path g_root;
@@ -234,19 +223,342 @@ void SaveHomeForestPictures() {
 // The status screen's pictures: the first character's and one companion's
 // (the second model's) status portraits, a figure on a clear ground, and
 // the pictures of the first character's first two weapons.
+void SaveStatusPortraits();
+
 void SaveStatusPictures() {
-    for (const auto& [key, colour] : {std::pair{"tial", Rgb(230, 120, 160)}, std::pair{"znek", Rgb(120, 220, 140)}}) {
-        Canvas c(512, 512);
-        c.Ellipse(256, 300, 120, 180, colour);
-        c.Ellipse(256, 110, 70, 70, colour);
-        Save(std::string("\\templ\\ch\\sts") + key + ".vnn", c);
-    }
+    SaveStatusPortraits();
     for (const auto& [code, colour] : {std::pair{"WS01", Rgb(200, 200, 210)}, std::pair{"WS02", Rgb(150, 100, 60)}}) {
         Canvas c(128, 128);
         c.Fill(60, 20, 68, 128, colour);
         c.Ellipse(64, 18, 10, 18, colour);
         Save(std::string("\\bcag\\cgc\\") + code + ".vwn", c);
     }
+}
+
+// ---- legible placeholders: labels, digits and signs drawn with the game's font ----
+
+// The coverage of a text drawn in white with the game's font (0 to 255 a
+// pixel), cropped to the columns it covers; rows span the font's line.
+struct Ink {
+    int w = 0, h = 0;
+    std::vector<uint8_t> a;
+    uint8_t At(int x, int y) const { return x >= 0 && y >= 0 && x < w && y < h ? a[static_cast<size_t>(y) * w + x] : 0; }
+};
+
+gfx::Font* LabelFont(int pixelHeight) {
+    static std::map<int, gfx::FontPtr> fonts;
+    auto& f = fonts[pixelHeight];
+    if (!f) f = gfx::CreateFont("ＭＳ Ｐ明朝", pixelHeight, true, false);
+    return f.get();
+}
+
+// The rows a font's characters take: those a full-height character ("国")
+// covers, so that every label of one size stands on the same line.
+std::pair<int, int> LineRows(int pixelHeight);
+
+Ink RenderInk(const std::string& text, int pixelHeight, bool cropRows) {
+    Ink ink;
+    gfx::Font* font = LabelFont(pixelHeight);
+    if (!font) return ink;
+    const int w = std::max(1, gfx::TextWidth(font, text) + 4), h = pixelHeight * 2;
+    auto target = gfx::CreateRenderTarget(w, h, "label");
+    if (!target) return ink;
+    gfx::SetRenderTarget(target.get());
+    gfx::Clear(0xFF000000u);  // white on black: the red channel is the coverage
+    gfx::DrawText(font, 0xFFFFFFFFu, text, gfx::Rect{0, 0, w, h}, gfx::kTextLeft);
+    const std::vector<uint32_t> px = gfx::ReadTarget(target.get());
+    gfx::SetRenderTarget(nullptr);
+    int left = w, right = -1, top = h, bottom = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if ((px[static_cast<size_t>(y) * w + x] >> 16 & 255) != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    if (right < 0) return ink;
+    if (!cropRows) std::tie(top, bottom) = LineRows(pixelHeight);
+    ink.w = right - left + 1;
+    ink.h = bottom - top + 1;
+    ink.a.resize(static_cast<size_t>(ink.w) * ink.h);
+    for (int y = 0; y < ink.h; ++y)
+        for (int x = 0; x < ink.w; ++x) {
+            const int sy = top + y;
+            ink.a[static_cast<size_t>(y) * ink.w + x] =
+                sy < 0 || sy >= h ? 0 : static_cast<uint8_t>(px[static_cast<size_t>(sy) * w + left + x] >> 16 & 255);
+        }
+    return ink;
+}
+
+std::pair<int, int> LineRows(int pixelHeight) {
+    static std::map<int, std::pair<int, int>> rows;
+    auto it = rows.find(pixelHeight);
+    if (it != rows.end()) return it->second;
+    gfx::Font* font = LabelFont(pixelHeight);
+    std::pair<int, int> r{0, pixelHeight - 1};
+    if (font) {
+        const int w = gfx::TextWidth(font, "国") + 4, h = pixelHeight * 2;
+        auto target = gfx::CreateRenderTarget(w, h, "line");
+        if (target) {
+            gfx::SetRenderTarget(target.get());
+            gfx::Clear(0xFF000000u);
+            gfx::DrawText(font, 0xFFFFFFFFu, "国", gfx::Rect{0, 0, w, h}, gfx::kTextLeft);
+            const std::vector<uint32_t> px = gfx::ReadTarget(target.get());
+            gfx::SetRenderTarget(nullptr);
+            int top = h, bottom = -1;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    if ((px[static_cast<size_t>(y) * w + x] >> 16 & 255) != 0) {
+                        top = std::min(top, y);
+                        bottom = std::max(bottom, y);
+                    }
+            if (bottom >= top) r = {top, bottom};
+        }
+    }
+    rows[pixelHeight] = r;
+    return r;
+}
+
+// The ink narrowed to `width` columns (each new column the mean of the
+// old ones it covers).
+Ink Narrowed(const Ink& in, int width) {
+    if (width >= in.w || width < 1) return in;
+    Ink out;
+    out.w = width;
+    out.h = in.h;
+    out.a.resize(static_cast<size_t>(width) * in.h);
+    for (int y = 0; y < in.h; ++y)
+        for (int x = 0; x < width; ++x) {
+            const double x0 = double(x) * in.w / width, x1 = double(x + 1) * in.w / width;
+            double sum = 0;
+            for (int sx = int(x0); sx < int(std::ceil(x1)); ++sx) {
+                const double part = std::min<double>(sx + 1, x1) - std::max<double>(sx, x0);
+                sum += part * in.At(sx, y);
+            }
+            out.a[static_cast<size_t>(y) * width + x] = static_cast<uint8_t>(std::lround(sum / (x1 - x0)));
+        }
+    return out;
+}
+
+// Lays a colour of the given coverage over a pixel of the canvas.
+void Over(Canvas& c, int x, int y, uint32_t rgb, int alpha) {
+    if (alpha <= 0 || x < 0 || y < 0 || x >= c.w || y >= c.h) return;
+    uint32_t& d = c.px[static_cast<size_t>(y) * c.w + x];
+    const double sa = alpha / 255.0, da = (d >> 24) / 255.0;
+    const double oa = sa + da * (1 - sa);
+    auto channel = [&](int shift) {
+        const double s = (rgb >> shift) & 255, t = (d >> shift) & 255;
+        return static_cast<uint32_t>(std::lround((s * sa + t * da * (1 - sa)) / oa)) << shift;
+    };
+    d = (static_cast<uint32_t>(std::lround(oa * 255)) << 24) | channel(16) | channel(8) | channel(0);
+}
+
+enum class Align { Left, Centre };
+
+// Draws ink at (left, top), at most `rows` rows of it: its black shadow one
+// pixel down and right, then the ink in the colour.
+void PutInk(Canvas& c, const Ink& ink, int left, int top, int rows, uint32_t colour) {
+    for (int pass = 0; pass < 2; ++pass)
+        for (int y = 0; y < std::min(ink.h, rows); ++y)
+            for (int x = 0; x < ink.w; ++x)
+                Over(c, left + x + (pass == 0), top + y + (pass == 0), pass == 0 ? 0 : colour, ink.At(x, y));
+}
+
+// Draws a label into the cell (x0, y0)-(x1, y1) of the canvas: white with a
+// black shadow one pixel down and right, as large as the cell's height
+// allows (at most `largest` pixels), narrowed when it is still too wide,
+// centred in height. The game tints it as it tints the cell.
+// Digits and signs (`tight`) are cropped to their own rows instead.
+void Label(Canvas& c, int x0, int y0, int x1, int y1, const std::string& text, Align align = Align::Centre,
+           int largest = 16, bool tight = false, uint32_t colour = 0xFFFFFF) {
+    const int cellW = x1 - x0 - 1, cellH = y1 - y0 - 1;  // the shadow takes a pixel
+    int size = std::min(largest, cellH + 4);
+    Ink ink = RenderInk(text, size, tight);
+    while (size > 9 && (ink.w > cellW || ink.h > cellH)) ink = RenderInk(text, --size, tight);
+    if (ink.h > cellH) ink = RenderInk(text, size, true);
+    ink = Narrowed(ink, cellW);
+    const int left = align == Align::Left ? x0 : x0 + (cellW - ink.w) / 2;
+    PutInk(c, ink, left, y0 + std::max(0, (cellH - ink.h) / 2), cellH, colour);
+}
+
+// The ten digits into cells of 10 x 16 from x 0 in the top row: each digit
+// in the left `width` pixels of its cell, so that the pitch a sheet's
+// numbers stand at (10 or 8) leaves room between them.
+// All ten are of one size, as tall as the cell allows, narrowed where they
+// are wider than their room.
+void Digits(Canvas& c, int width) {
+    auto fits = [](int size) {
+        for (int d = 0; d < 10; ++d)
+            if (RenderInk(std::to_string(d), size, true).h > 13) return false;
+        return true;
+    };
+    int size = 20;
+    while (size > 9 && !fits(size)) --size;
+    for (int d = 0; d < 10; ++d) {
+        const Ink ink = Narrowed(RenderInk(std::to_string(d), size, true), width - 1);
+        PutInk(c, ink, 10 * d + (width - 1 - ink.w) / 2, (15 - ink.h) / 2, 15, 0xFFFFFF);
+    }
+}
+
+// A triangle pointing left, right, up or down, filling its cell but a pixel.
+void Arrow(Canvas& c, int x0, int y0, int x1, int y1, char way, uint32_t colour) {
+    const int w = x1 - x0, h = y1 - y0;
+    for (int y = 1; y < h - 1; ++y)
+        for (int x = 1; x < w - 1; ++x) {
+            const double fx = (x + 0.5) / w, fy = (y + 0.5) / h;
+            bool in = false;
+            if (way == 'L') in = std::fabs(fy - 0.5) <= fx / 2;
+            if (way == 'R') in = std::fabs(fy - 0.5) <= (1 - fx) / 2;
+            if (way == 'U') in = std::fabs(fx - 0.5) <= fy / 2;
+            if (way == 'D') in = std::fabs(fx - 0.5) <= (1 - fy) / 2;
+            if (in) c.Set(x0 + x, y0 + y, colour);
+        }
+}
+
+// The head-up display's letters and digits ("\ic\moziicon"): the digits in
+// the top row, every label in the cell the screens cut it from, the map's
+// room cells, the current-room marker, the room labels of the home forest,
+// the strip under them and the banner of a locked room.
+void SaveHudLetters() {
+    Canvas c(256, 256);
+    Digits(c, 10);
+    Label(c, 128, 0, 198, 16, "コンボ");           // the best combo's hits
+    Label(c, 200, 0, 250, 16, "ダメージ");         // and its damage
+    Label(c, 0, 16, 40, 32, "所持金");             // money
+    Label(c, 50, 16, 80, 32, "決定");              // the bonus-point and partner screens' action
+    c.Fill(160, 17, 170, 27, Rgb(255, 255, 255));  // a room of the area map, 8 x 8 grown by one each way
+    c.Ellipse(105, 24, 4, 5, Rgb(255, 255, 255));  // the current-room marker (101, 18)-(110, 30)
+    c.Ellipse(105, 24, 2, 3, Rgb(40, 40, 40));
+    Label(c, 0, 32, 32, 48, "道具");               // the item list (row 3 cuts 50 wide)
+    Label(c, 128, 32, 210, 48, "ボーナス");        // bonus points
+    Label(c, 0, 48, 32, 64, "地図");               // the area map's title
+    Label(c, 0, 64, 55, 80, "ステータス");         // the status screen (its footer cuts 59 wide)
+    Label(c, 60, 64, 100, 80, "戻る");             // back
+    Label(c, 128, 64, 192, 80, "閉じる");          // close the menu; the end choice's way back to the field
+    Label(c, 202, 64, 250, 80, "終了");            // end the game; the end choice's way to the title
+    Label(c, 0, 80, 256, 105, "ゲームオーバー", Align::Centre, 24);
+    for (int x = 0; x < 200; ++x) c.Fill(x, 109, x + 1, 112, Rgb(255, 255, 255, 255 - x));  // the label's strip
+    c.Fill(0, 112, 256, 144, Rgb(255, 255, 255, 90));                                          // a locked room
+    Label(c, 0, 113, 256, 144, "敵をすべて倒せ", Align::Centre, 22);
+    Label(c, 80, 192, 159, 208, "安らぎの森");     // the home forest's rooms
+    Label(c, 160, 192, 239, 208, "安らぎの家");    // and its rest house
+    Label(c, 80, 208, 159, 224, "深緑の森");       // the south-east forest
+    Save("\\templ\\ic\\moziicon.vnn", c);
+}
+
+// The status labels ("\ic\stsicon"): level over experience, hit points,
+// the five stat rows, and a row per charge stage.
+void SaveStatusLabels() {
+    Canvas c(128, 128);
+    Label(c, 0, 0, 40, 15, "Lv", Align::Left);
+    Label(c, 0, 15, 40, 30, "EXP", Align::Left);
+    Label(c, 0, 30, 40, 45, "HP", Align::Left);
+    const char* stats[] = {"攻撃", "魔力", "器用", "防御", "ゲージ"};
+    for (int r = 0; r < 5; ++r) Label(c, 50, 15 * r, 100, 15 * r + 15, stats[r], Align::Left);
+    for (int k = 0; k < 5; ++k) Label(c, 0, 48 + 15 * k, 50, 63 + 15 * k, std::to_string(k + 1) + "段階", Align::Left);
+    Save("\\templ\\ic\\stsicon.vnn", c);
+}
+
+// The icon sheet ("\ic\icon"): digits at an 8-pixel pitch, the raise and
+// lower signs, the slash between hit points, the colon of the play time,
+// the arrows; the element badges and the status icons in the second row;
+// item icons in the rest, each cell outlined.
+void SaveIconSheet() {
+    Canvas c(256, 256);
+    for (int y = 32; y < 256; y += 16)
+        for (int x = 0; x < 256; x += 16) {
+            c.Fill(x + 2, y + 2, x + 14, y + 14, Rgb(200 - x / 2, 140 + y / 4, 60 + x / 3));
+            c.Frame(x, y, x + 16, y + 16, Rgb(250, 250, 250, 160));
+        }
+    Digits(c, 8);
+    Label(c, 100, 0, 110, 16, "+", Align::Centre, 16, true);
+    Label(c, 110, 0, 120, 16, "-", Align::Centre, 16, true);
+    Label(c, 190, 0, 200, 16, "/", Align::Centre, 16, true);
+    Label(c, 200, 0, 206, 16, ":", Align::Centre, 16, true);
+    const uint32_t white = Rgb(255, 255, 255);
+    Arrow(c, 208, 0, 216, 16, 'L', white);
+    Arrow(c, 216, 0, 224, 16, 'R', white);
+    Arrow(c, 224, 0, 240, 16, 'U', white);
+    Arrow(c, 240, 0, 256, 16, 'D', white);
+    const std::pair<const char*, uint32_t> elements[] = {
+        {"火", Rgb(200, 40, 30)}, {"水", Rgb(40, 90, 210)}, {"風", Rgb(40, 160, 80)},
+        {"地", Rgb(150, 100, 40)}, {"光", Rgb(220, 200, 60)}, {"闇", Rgb(90, 40, 120)},
+    };
+    for (int k = 0; k < 6; ++k) {
+        c.Fill(16 * k, 16, 16 * k + 16, 32, elements[k].second);
+        Label(c, 16 * k, 16, 16 * k + 16, 32, elements[k].first, Align::Centre, 14);
+    }
+    const std::tuple<int, const char*, uint32_t> statuses[] = {
+        {112, "気", Rgb(120, 120, 160)}, {160, "毒", Rgb(120, 40, 160)}, {176, "痺", Rgb(200, 180, 40)},
+        {224, "再", Rgb(40, 170, 90)}};
+    for (const auto& [x, mark, colour] : statuses) {
+        c.Fill(x, 16, x + 16, 32, colour);
+        Label(c, x, 16, x + 16, 32, mark, Align::Centre, 14);
+    }
+    Save("\\templ\\ic\\icon.vnn", c);
+}
+
+// The small faces ("\ch\face"): one face in every 32 x 32 cell, outlined,
+// so that any cell the head-up display or a companion's icon cuts is whole.
+void SaveFaceIcons() {
+    Canvas c(512, 128);
+    for (int y = 0; y < 128; y += 32)
+        for (int x = 0; x < 512; x += 32) {
+            c.Fill(x + 1, y + 1, x + 31, y + 31, Rgb(60 + x / 4, 70, 110 + y));
+            c.Ellipse(x + 16, y + 17, 11, 12, Rgb(230, 200, 170));
+            c.Ellipse(x + 12, y + 15, 2, 2, Rgb(40, 30, 30));
+            c.Ellipse(x + 20, y + 15, 2, 2, Rgb(40, 30, 30));
+            c.Fill(x + 13, y + 22, x + 19, y + 24, Rgb(160, 60, 60));
+            c.Frame(x, y, x + 32, y + 32, Rgb(250, 250, 250));
+        }
+    Save("\\templ\\ch\\face.vnn", c);
+}
+
+// A standing figure of a body colour in the box (x0, y0)-(x1, y1): head,
+// eyes and body, touching none of the box's edges.
+void Figure(Canvas& c, int x0, int y0, int x1, int y1, uint32_t colour) {
+    const int w = x1 - x0, h = y1 - y0, cx = (x0 + x1) / 2;
+    const int headR = std::min(w / 4, h / 8);
+    const int headY = y0 + 2 + headR;
+    c.Ellipse(cx, headY, headR, headR, Rgb(250, 225, 200));
+    c.Ellipse(cx - headR / 3, headY - 1, std::max(1, headR / 8), std::max(1, headR / 6), Rgb(20, 20, 20));
+    c.Ellipse(cx + headR / 3, headY - 1, std::max(1, headR / 8), std::max(1, headR / 6), Rgb(20, 20, 20));
+    const int bodyTop = headY + headR, bodyBottom = y1 - 3;
+    c.Ellipse(cx, (bodyTop + bodyBottom) / 2, std::max(2, w / 2 - 3), std::max(2, (bodyBottom - bodyTop) / 2), colour);
+}
+
+// The status portraits (512 x 512, drawn at 0.8): the first character's
+// stands where the status screen's window shows it left of the status
+// page, the companion's right of the companion page; both inside the
+// window and clear of the pages.
+void SaveStatusPortraits() {
+    {
+        Canvas c(512, 512);
+        Figure(c, 185, 190, 320, 505, Rgb(230, 120, 160));  // on screen about (73, 65)-(181, 317)
+        Save("\\templ\\ch\\ststial.vnn", c);
+    }
+    {
+        Canvas c(512, 512);
+        Figure(c, 200, 20, 330, 420, Rgb(120, 220, 140));  // on screen about (463, 96)-(567, 416)
+        Save("\\templ\\ch\\stsznek.vnn", c);
+    }
+}
+
+// The file screen's portraits ("\ch\pam1"): each leader's figure in the
+// cell the file screen's panels cut for it, outlined.
+void SaveFileScreenPortraits() {
+    Canvas c(640, 512);
+    const std::tuple<int, int, int, int, uint32_t> cells[] = {
+        {50, 256, 100, 384, Rgb(230, 120, 160)}, {64, 128, 128, 256, Rgb(120, 160, 230)},
+        {576, 384, 640, 512, Rgb(90, 90, 110)},  {128, 128, 192, 256, Rgb(240, 210, 120)},
+        {0, 384, 50, 512, Rgb(150, 220, 170)},   {0, 256, 50, 384, Rgb(200, 160, 90)},
+    };
+    for (const auto& [x0, y0, x1, y1, colour] : cells) {
+        Figure(c, x0 + 2, y0 + 8, x1 - 2, y1 - 4, colour);
+        c.Frame(x0, y0, x1, y1, Rgb(250, 250, 250, 200));
+    }
+    Save("\\templ\\ch\\pam1.vnn", c);
 }
 
 // ---- skill scripts and sprite effects ----
@@ -273,14 +585,43 @@ std::string Show(int cell, int frames, int jump = 0) {
 // The cells of every placeholder monster sheet.
 enum Cell { kStand1, kStand2, kWalk1, kWalk2, kReady, kStrike, kHurt, kDown };
 
+// The two walks of the placeholder monsters. Each moves in depth as well
+// as along the room, so that a monster comes to the leader's depth and a
+// fight can be lost. A move's speed is taken in whole pixels on each axis:
+// a constant-speed move of 2 or 3 pixels a frame toward a target far along
+// the room moves along it only, so the depth is reached by a move of fixed
+// time (its speed shared out over both axes) or by a move of its own.
+// The first: in 40 frames to 50 pixels in front of the leader (on the
+// monster's side), at the leader's depth.
+std::string WalkTowardTheLeader() {
+    return Show(kWalk1, 1) + "MOVB,1,-50,0,40\r\n" + Show(kWalk2, 10) + Show(kWalk1, 10) + Show(kWalk2, 10) +
+           Show(kWalk1, 10) + "MOVEND\r\n" + Show(kStand1, 4) + "END\r\n";
+}
+// The second: some way short of the leader along the room, then on 30
+// pixels and to a random depth up to 50 pixels before or behind itself (the
+// step's random depth code 999; a monster skips a move to a point less
+// than 50 pixels away, so the move goes along the room a little too).
+std::string WalkToARandomDepth() {
+    return Show(kWalk1, 1) + "MOVC,1,-90,0,3\r\n" + Show(kWalk2, 10) + "MOVEND\r\n" + "MOVC,0,30,999,3\r\n" +
+           Show(kWalk1, 10) + Show(kWalk2, 10) + "MOVEND\r\n" + Show(kStand1, 4) + "END\r\n";
+}
+
+// Attack n's row (without its word): reach 0 to 70 in front, 30 in depth
+// either way, up to 80 high; 6 frames active, 12 of stun. The first two
+// hit at the monster's full power, knocked 2 back; the third harder; the
+// fourth throws the leader (knocked 16 back, over the throw's 14), so that
+// the leader is hurt and knocked down in a fight, and a long one is lost.
+std::string AttackRow(int n) {
+    if (n == 4) return "DAM,0,70,-30,30,-80,0,6,12,1,0,1,1.2,2,16,-6,";
+    if (n == 3) return "DAM,0,70,-30,30,-80,0,6,12,1,0,1,1.5,2,4,-3,";
+    return "DAM,0,70,-30,30,-80,0,6,12,1,0,1,1,1,2,-2,";
+}
+
 // The home forest's monster kinds (with the training dummy's): stance,
 // appearance, two walks that end some way short of the controlled
 // character, four attacks of one weak row in front, hurt, death, evade and
 // getting up.
 void SaveMonsterScripts() {
-    // reach 0 to 70 in front, 30 in depth either way, up to 80 high; 6
-    // frames active, 12 of stun; a fifth of the power, knocked 2 back
-    const std::string weakRow = "DAM,0,70,-30,30,-80,0,6,12,1,0,1,0.2,1,2,-2,";
     // the home forest's kinds, then the south-east forest's jaguar and its
     // lost creature (whose getting up is a scene's motion too), and the
     // south-west forest's staff guardian
@@ -288,14 +629,11 @@ void SaveMonsterScripts() {
         const std::string k = key;
         WriteText("\\stk\\" + k + "kam1.vrn", Show(kStand1, 16) + Show(kStand2, 16) + "RET,0,0\r\n");
         WriteText("\\stk\\" + k + "sta1.vrn", Show(kStand1, 10) + "END\r\n");
-        for (const auto& [walk, ahead, speed] : {std::tuple{"ido1", -60, 2}, std::tuple{"ido2", -90, 3}})
-            WriteText("\\stk\\" + k + walk + ".vrn", Show(kWalk1, 1) + "MOVC,1," + std::to_string(ahead) + ",0," +
-                                                          std::to_string(speed) + "\r\n" + Show(kWalk2, 10) +
-                                                          Show(kWalk1, 10) + Show(kWalk2, 10) + "MOVEND\r\n" +
-                                                          Show(kStand1, 4) + "END\r\n");
+        WriteText("\\stk\\" + k + "ido1.vrn", WalkTowardTheLeader());
+        WriteText("\\stk\\" + k + "ido2.vrn", WalkToARandomDepth());
         for (int n = 1; n <= 4; ++n)
             WriteText("\\stk\\" + k + "waz" + std::to_string(n) + ".vrn",
-                      Show(kReady, 6 + 2 * n) + weakRow + k + "waz" + std::to_string(n) + "\r\n" +
+                      Show(kReady, 6 + 2 * n) + AttackRow(n) + k + "waz" + std::to_string(n) + "\r\n" +
                           Show(kStrike, 10) + Show(kStand1, 6) + "END\r\n");
         WriteText("\\stk\\" + k + "dam1.vrn", Show(kHurt, 30) + "END\r\n");
         WriteText("\\stk\\" + k + "sin2.vrn", Show(kHurt, 8) + Show(kDown, 24) + "END\r\n");
@@ -303,6 +641,13 @@ void SaveMonsterScripts() {
                   Show(kWalk1, 1) + "MOVC,0,-40,0,4\r\n" + Show(kWalk2, 8, -12) + "MOVEND\r\n" + "END\r\n");
         WriteText("\\stk\\" + k + "huk1.vrn", Show(kHurt, 6) + Show(kStand1, 6) + "END\r\n");
     }
+}
+
+// Outlines every cell of a figure sheet (a thin half-clear line along the
+// cell's edges), so that a cell cut out of place shows its neighbour's edge.
+void OutlineCells(Canvas& c, int cellW, int cellH) {
+    for (int y = 0; y < c.h; y += cellH)
+        for (int x = 0; x < c.w; x += cellW) c.Frame(x, y, x + cellW, y + cellH, Rgb(255, 255, 160, 150));
 }
 
 // A placeholder sheet per second key of the home forest's monsters and pets:
@@ -333,6 +678,7 @@ void SaveMonsterSheets() {
             c.Ellipse(x - 7, 34 - lift, 3, 4, Rgb(20, 20, 20));
             c.Ellipse(x + 7, 34 - lift, 3, 4, Rgb(20, 20, 20));
         }
+        OutlineCells(c, 64, 64);
         Save(std::string("\\templ\\ch\\") + key + "1.vnn", c);
     }
 }
@@ -355,6 +701,7 @@ void SaveCharacterSheets() {
                 c.Ellipse(x + 27, y + 38, 2, 3, Rgb(20, 20, 20));
                 c.Ellipse(x + 37, y + 38, 2, 3, Rgb(20, 20, 20));
             }
+        OutlineCells(c, 64, 128);
         Save(std::string("\\templ\\ch\\fig") + key + "1.vnn", c);
     }
 }
@@ -461,6 +808,44 @@ void SaveSouthWestForestFixtures() {
     for (const char* name : {"pribkam2", "priccom1"})
         WriteText(std::string("\\stk\\") + name + ".vrn", Show(kReady, 12) + Show(kStand1, 8) + "END\r\n");
     WriteText("\\def\\step4.vrw", SilentWave());
+}
+
+// The water temple: its halls' backdrops (the dry halls, the flooded
+// corners, the entrance), the hall layer whose cells the rooms cut (the far
+// walls, the side walls, the near ledges, the pedestal at (610, 0)), the
+// pedestal's light, and the leader's victory motion. Placeholders, not the
+// game's own.
+void SaveWaterTempleFixtures() {
+    const std::string folder = "\\bcag\\cgc\\";
+    const std::pair<const char*, uint32_t> backdrops[] = {
+        {"ZI-sinI5.vbg", Rgb(40, 70, 120)}, {"ZI-sinI16.vbg", Rgb(30, 90, 130)}, {"ZI-sinI4.vbg", Rgb(60, 80, 110)}};
+    for (const auto& [name, colour] : backdrops) {
+        Canvas c(1024, 512, colour);
+        c.Fill(0, 300, 1024, 512, Rgb(70, 110, 150));  // the floor
+        for (int x = 0; x < 1024; x += 128) c.Fill(x, 40, x + 20, 300, Rgb(90, 120, 170));  // columns
+        Save(folder + name, c);
+    }
+    {
+        Canvas c(1024, 512);
+        const uint32_t stone = Rgb(110, 130, 160, 250), dark = Rgb(70, 90, 120, 250);
+        c.Fill(0, 0, 350, 115, stone);       // the far wall over a reflecting floor
+        c.Fill(0, 130, 350, 280, dark);      // the plain far wall
+        c.Fill(360, 0, 470, 340, stone);     // the left wall
+        c.Fill(480, 0, 598, 340, stone);     // the right wall
+        c.Ellipse(705, 100, 90, 66, Rgb(180, 200, 230, 250));  // the pedestal
+        c.Fill(0, 310, 110, 512, dark);      // the near corners and ledge
+        c.Fill(900, 310, 1024, 512, dark);
+        c.Fill(110, 450, 900, 512, dark);
+        c.Fill(280, 370, 750, 442, stone);   // the closed near doorway
+        Save(folder + "SH-sin7.vbn", c);
+    }
+    {
+        Canvas c(256, 256);
+        c.Ellipse(128, 128, 120, 120, Rgb(160, 220, 255, 180));
+        Save(folder + "WT01.vwn", c);
+    }
+    const std::string motion = Show(kStand1, 12) + Show(kStand2, 12) + "END\r\n";
+    for (const char* name : {"tiawin1"}) WriteText(std::string("\\stk\\") + name + ".vrn", motion);
 }
 
 void SaveOpeningFixtures() {
@@ -687,30 +1072,12 @@ int main(int argc, char** argv) {
         Save("\\templ\\ic\\sunlight.vpg", c);
         Save("\\templ\\ef\\light1.vpg", c);
     }
-    // letters and digits of the head-up display: digits in row 0
-    {
-        Canvas c(256, 256);
-        for (int d = 0; d < 10; ++d) Digit(c, 10 * d, 0, d, Rgb(255, 255, 255));
-        c.Fill(0, 112, 256, 144, Rgb(255, 255, 255, 200));
-        Save("\\templ\\ic\\moziicon.vnn", c);
-    }
-    Save("\\templ\\ic\\stsicon.vnn", Window(128, 128));
+    SaveHudLetters();
+    SaveStatusLabels();
     Save("\\templ\\ic\\stsback.vnn", Window(256, 256));
-    {
-        Canvas c(256, 256);
-        for (int i = 0; i < 16; ++i) c.Ellipse(32 * (i % 8) + 16, 32 * (i / 8) + 16, 12, 12, Rgb(60 + i * 12, 200, 120));
-        Save("\\templ\\ic\\icon.vnn", c);
-    }
+    SaveIconSheet();
     Save("\\templ\\ic\\black.vpg", Canvas(640, 64, Rgb(0, 0, 0)));
-    {
-        Canvas c(512, 128);
-        for (int i = 0; i < 8; ++i) {
-            c.Fill(64 * i + 4, 4, 64 * i + 60, 60, Rgb(230, 200, 170));
-            c.Ellipse(64 * i + 22, 28, 4, 5, Rgb(40, 30, 30));
-            c.Ellipse(64 * i + 42, 28, 4, 5, Rgb(40, 30, 30));
-        }
-        Save("\\templ\\ch\\face.vnn", c);
-    }
+    SaveFaceIcons();
     // a speaker's face for the message windows: four 128 x 128 cells, two
     // that alternate (mouth shut, open) and the blink (half shut, shut)
     {
@@ -770,8 +1137,10 @@ int main(int argc, char** argv) {
     SaveLeaderScripts();
     SaveEffects();
     SaveOpeningFixtures();
+    SaveFileScreenPortraits();
     SaveSouthEastForestFixtures();
     SaveSouthWestForestFixtures();
+    SaveWaterTempleFixtures();
     SaveRecollectionFixtures();
 
     DX3DM::ReleaseDirectX();

@@ -30,8 +30,8 @@ std::function<void(int16_t slot, int step)> DispatchStepHook;
 
 namespace {
 
-// The kinds by their Key, compared exactly. A kind whose main is null is
-// not written yet: its actors run nothing (only their effects are drawn).
+// The kinds by their Key, compared exactly, each with its main (a null main
+// would run nothing: only the actor's effects drawn).
 struct KindRow {
     const char* key;
     tekiUGOKI::SlotProc main;
@@ -82,20 +82,20 @@ constexpr KindRow kKinds[] = {
     {"zhip", tekiUGOKI::ZhipMain},
     {"zhel", tekiUGOKI::ZhelMain},
     // wyvern, statue, sea bishop, skull spider
-    {"zwyv", nullptr},
-    {"zbib", nullptr},
-    {"zbis", nullptr},
-    {"zsks", nullptr},
+    {"zwyv", tekiUGOKI::ZwyvMain},
+    {"zbib", tekiUGOKI::ZbibMain},
+    {"zbis", tekiUGOKI::ZbisMain},
+    {"zsks", tekiUGOKI::ZsksMain},
     // wisp, dullahan, gatekeeper, Sekhmet, cactus, kobold, thunder
-    {"zwil", nullptr},
-    {"zdyu", nullptr},
-    {"zbea", nullptr},
-    {"zsek", nullptr},
-    {"zseb", nullptr},
-    {"zsab", nullptr},
-    {"zsac", nullptr},
-    {"zkob", nullptr},
-    {"zwrt", nullptr},
+    {"zwil", tekiUGOKI::ZwilMain},
+    {"zdyu", tekiUGOKI::ZdyuMain},
+    {"zbea", tekiUGOKI::ZbeaMain},
+    {"zsek", tekiUGOKI::ZsekMain},
+    {"zseb", tekiUGOKI::ZsebMain},
+    {"zsab", tekiUGOKI::ZsabMain},
+    {"zsac", tekiUGOKI::ZsacMain},
+    {"zkob", tekiUGOKI::ZkobMain},
+    {"zwrt", tekiUGOKI::ZwrtMain},
     // passive actors
     {"pefe", tekiUGOKI::PassiveActorMain},
     {"pab", tekiUGOKI::PassiveActorMain},
@@ -357,12 +357,53 @@ void EndEnemyHitStun(int16_t slot) {
     SenM::RecordBestCombo(slot);
 }
 
-// STAND-IN (tekiACT rival combos): no follow-up is loaded.
-void TiaRivalCombo(int16_t) {}
-// STAND-IN (tekiACT rival combos): no follow-up is loaded.
-void MorRivalCombo(int16_t) {}
-// STAND-IN (tekiACT rival combos): no follow-up is loaded.
-void CroRivalCombo(int16_t) {}
+namespace {
+
+// The rivals, in the order of the combo table's suffixes.
+enum Rival : size_t { Tia, Mor, Cro };
+
+// One link of a rival's combo: from a phase (and, in phase 3, one value of
+// its draw) the technique Key & suffix of each rival and the phase after.
+struct ComboLink {
+    float phase;
+    int16_t draw;  // -1: no draw
+    std::array<const char*, 3> suffixes;
+    float next;
+};
+// Phase 3 ends in one of four ways, each as likely.
+constexpr int16_t kPhase3Endings = 4;
+// phase, draw, suffixes of tia, mor, cro, phase after
+constexpr ComboLink kComboLinks[] = {
+    {1, -1, {"waz2", "waz1b", "waz1c"}, 2},
+    {2, -1, {"waz3", "waz3", "waz3"}, 3},
+    {3, 0, {"waz1", "waz1", "waz3e"}, 4},
+    {3, 1, {"waz7b", "waz7b", "waz1c"}, 0},
+    {3, 2, {"waz9b", "waz14b", "waz3c"}, 0},
+    {3, 3, {"wazTH2", "waz16b", "waztomc"}, 0},
+    {4, -1, {"waz2b", "waz1b", "waz7b"}, 5},
+    {5, -1, {"waz7b", "waz16b", "wazDS2"}, 0},
+};
+
+// At most one link a call, from the phase the slot holds; any phase but 1 to
+// 5 (0 too) loads nothing.
+void RivalCombo(int16_t slot, Rival rival) {
+    if (!OnFighter(slot)) return;
+    const float phase = KindWorkA[slot];
+    if (phase != 1 && phase != 2 && phase != 3 && phase != 4 && phase != 5) return;
+    const int16_t draw = phase == 3 ? static_cast<int16_t>(vb::Int(vb::Rnd() * kPhase3Endings)) : -1;
+    for (const ComboLink& link : kComboLinks) {
+        if (link.phase != phase || link.draw != draw) continue;
+        FILELOAD::LoadSkillScript(slot, ActorTable[slot].Key + link.suffixes[rival]);
+        KindWorkA[slot] = link.next;
+        return;
+    }
+}
+
+}  // namespace
+
+void TiaRivalCombo(int16_t slot) { RivalCombo(slot, Tia); }
+void MorRivalCombo(int16_t slot) { RivalCombo(slot, Mor); }
+void CroRivalCombo(int16_t slot) { RivalCombo(slot, Cro); }
 
 void SpawnEnemies() {
     if (hensu::TalkMode == 1) return;

@@ -45,7 +45,12 @@ void ApplyEnemyKnockback(int16_t slot);
 // over and it is back in its stance (unless a status holds it or it runs a
 // technique). In the air the stun is held 5 frames at a time.
 void EndEnemyHitStun(int16_t slot);
-// The next technique of the combo of a rival whose Key is tia, mor or cro.
+// The next technique of the combo of a rival whose Key is tia, mor or cro,
+// called by a REN step of its script: from the combo phase in the slot's
+// KindWorkA (1 to 5; any other value, 0 too, is no combo) the technique of
+// that phase is loaded and the phase moves on, one link a call (phase 3 ends
+// in one of four ways, one going on to 4 and 5). Nothing starts a combo: a
+// rival chains only from a phase its slot already holds.
 void TiaRivalCombo(int16_t slot);
 void MorRivalCombo(int16_t slot);
 void CroRivalCombo(int16_t slot);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "combat/FILELOAD_Skill.h"
+#include "actors/modMOVE.h"
 #include "combat/SenM.h"
 #include "enemies/tekiACT.h"
 #include "gamedata/hensu.h"
@@ -30,20 +31,36 @@ bool Compare(float d, Cmp cmp, float bound) {
     return false;
 }
 
+// Reaching an entry means no earlier entry ended the routing: `Any` runs.
 void RunRouting(std::span<const Route> routing, int16_t slot) {
-    bool matched = false;
     for (const Route& r : routing) {
         const int16_t state = ActorTable[slot].State;
         bool runs = false;
         switch (r.matches) {
         case Matches::Equal: runs = state == r.state; break;
-        case Matches::Any: runs = !matched; break;
+        case Matches::Any: runs = true; break;
         case Matches::AtLeast: runs = state >= r.state; break;
         }
         if (!runs) continue;
-        matched = true;
         if (r.handler) r.handler(slot);
         if (!r.goesOn) return;
+    }
+}
+
+void Turn(const FacingRule& facing, int16_t slot) {
+    const SlotProc turn = facing.turn ? facing.turn : FacePlayer;
+    switch (facing.when) {
+    case Face::Never: break;
+    case Face::Always: turn(slot); break;
+    case Face::UpToState:
+        if (ActorTable[slot].State <= facing.upTo) turn(slot);
+        break;
+    case Face::InState:
+        if (ActorTable[slot].State == facing.upTo) turn(slot);
+        break;
+    case Face::Custom:
+        if (facing.custom) facing.custom(slot);
+        break;
     }
 }
 
@@ -66,6 +83,37 @@ void HomeIn(int16_t slot, int16_t target) {
     constexpr double kStep = 0.1;
     FlightVelX[slot] = static_cast<float>(FlightVelX[slot] + (ActorX[slot] < ActorX[target] ? kStep : -kStep));
     FlightVelY[slot] = static_cast<float>(FlightVelY[slot] + (ActorY[slot] < ActorY[target] ? kStep : -kStep));
+}
+
+void FlightStep(int16_t slot, float maxVelX) {
+    if (!IsFighter(slot)) return;
+    // The steps are temporaries: MoveObject's changes to them never reach
+    // the speeds. A speed grown past 16 bits against a wall moves as far as
+    // 16 bits go.
+    int16_t dx = vb::CIntHeld(FlightVelX[slot]);
+    int16_t dy = vb::CIntHeld(FlightVelY[slot]);
+    modMOVE::MoveObject(slot, dx, dy);
+    if (FlightVelX[slot] > maxVelX) FlightVelX[slot] = maxVelX;
+    HomeIn(slot, 1);
+}
+
+void DriftTowardPlayer(int16_t slot) {
+    if (!IsFighter(slot)) return;
+    KindWorkA[slot] = static_cast<float>(KindWorkA[slot] + (ActorX[slot] < ActorX[1] ? 0.2 : -0.2));
+}
+
+void AdvancePhase(float& phase, double step) {
+    constexpr float kCycle = 6.28318f;
+    phase = static_cast<float>(phase + step);
+    if (phase >= kCycle) phase = 0;
+}
+
+void HoldHeightAtMost(int16_t slot, float limit) {
+    if (!IsFighter(slot) || ActorTable[slot].State < 1) return;
+    if (ActorHeight[slot] > limit) {
+        ActorHeight[slot] = limit;
+        ActorJumpOffset[slot] = 0;
+    }
 }
 
 void LoadKindScript(int16_t slot, const char* suffix) {
@@ -117,11 +165,16 @@ bool WindowHolds(const Window& w, int16_t slot) {
     if (!IsFighter(slot) || w.target < 0 || w.target >= kSlotCount) return false;
     const float dx = std::fabs(ActorX[slot] - ActorX[w.target]);
     const float dy = std::fabs(ActorY[slot] - ActorY[w.target]);
+    if (w.join == Join::Sum) {
+        const float sum = dx + dy;
+        return Compare(sum, w.xCmp, w.x) && Compare(sum, w.yCmp, w.y);
+    }
     const bool x = Compare(dx, w.xCmp, w.x);
     switch (w.join) {
     case Join::And: return x && Compare(dy, w.yCmp, w.y);
     case Join::Or: return x || Compare(dy, w.yCmp, w.y);
     case Join::XOnly: return x;
+    case Join::Sum:
     case Join::None: break;
     }
     return true;
@@ -166,22 +219,10 @@ void Think(const KindDef& kind, int16_t slot) {
 
 void RunKindMain(const KindDef& kind, int16_t slot) {
     if (!IsFighter(slot)) return;
+    if (kind.facing.beforePreStep) Turn(kind.facing, slot);
     if (kind.preStep) tekiACT::ApplyEnemyKnockback(slot);
     const bool held = kind.hold && kind.hold(slot);
-    const SlotProc turn = kind.facing.turn ? kind.facing.turn : FacePlayer;
-    switch (kind.facing.when) {
-    case Face::Never: break;
-    case Face::Always: turn(slot); break;
-    case Face::UpToState:
-        if (ActorTable[slot].State <= kind.facing.upTo) turn(slot);
-        break;
-    case Face::InState:
-        if (ActorTable[slot].State == kind.facing.upTo) turn(slot);
-        break;
-    case Face::Custom:
-        if (kind.facing.custom) kind.facing.custom(slot);
-        break;
-    }
+    if (!kind.facing.beforePreStep) Turn(kind.facing, slot);
     if (!held) RunRouting(kind.routing, slot);
     if (kind.afterRouting) kind.afterRouting(slot);
 }

@@ -59,6 +59,7 @@ enum class Join : int8_t {
     And,    // dx and dy
     Or,     // dx or dy
     XOnly,  // dx alone (dy is not tested)
+    Sum,    // x against dx + dy by xCmp, and y against it by yCmp
 };
 struct Window {
     Join join = Join::None;
@@ -85,6 +86,8 @@ constexpr Window Beyond(float x, float y) { return {Join::And, Cmp::Gt, x, Cmp::
 constexpr Window NearX(float x) { return {Join::XOnly, Cmp::Lt, x}; }
 // dx < x or dy < y: near on either axis.
 constexpr Window NearEither(float x, float y) { return {Join::Or, Cmp::Lt, x, Cmp::Lt, y}; }
+// lo < dx + dy < hi, the sum in single precision.
+constexpr Window SumBetween(float lo, float hi) { return {Join::Sum, Cmp::Gt, lo, Cmp::Lt, hi}; }
 
 // A draw Int(Rnd x n) that a rule makes as soon as its roll matches (also
 // when its other condition or its window then fails); the rule holds only
@@ -122,17 +125,20 @@ enum class Face : int8_t {
     InState,    // while State = upTo
     Custom,     // by the kind's own procedure
 };
-// `turn` is how it turns: FacePlayer when null, or FacePlayerTieLeft.
+// `turn` is how it turns: FacePlayer when null, or FacePlayerTieLeft. A kind
+// turns after its pre-step, or before it when `beforePreStep`.
 struct FacingRule {
     Face when = Face::Never;
     int16_t upTo = 0;
     SlotProc custom = nullptr;
     SlotProc turn = nullptr;
+    bool beforePreStep = false;
 };
 
 // One entry of a state routing: the handler runs when State equals `state`
 // (or whatever it is, for `Any`; or is `state` or above, for `AtLeast`); the
-// first entry that runs ends the routing unless it `goesOn`.
+// first entry that runs ends the routing unless it `goesOn`. Each entry reads
+// State anew, so one that goes on may hand the actor to a later entry.
 enum class Matches : int8_t { Equal, Any, AtLeast };
 struct Route {
     int16_t state = 0;
@@ -140,7 +146,7 @@ struct Route {
     bool goesOn = false;
     Matches matches = Matches::Equal;
 };
-// Every state that no earlier entry took.
+// Every state that no earlier entry took (an entry that went on took none).
 constexpr Route Otherwise(SlotProc handler) { return Route{0, handler, false, Matches::Any}; }
 // Every state from `state` up.
 constexpr Route FromState(int16_t state, SlotProc handler) { return Route{state, handler, false, Matches::AtLeast}; }
@@ -148,7 +154,7 @@ constexpr Route FromState(int16_t state, SlotProc handler) { return Route{state,
 struct KindDef {
     const char* key = "";
     bool preStep = true;            // ApplyEnemyKnockback first
-    SlotTest hold = nullptr;        // true: the routing runs nothing this frame
+    SlotTest hold = nullptr;        // a step of its own after the pre-step; true: no routing this frame
     FacingRule facing;
     std::span<const Route> routing;
     double rollFactor = 1.0;        // k of the think roll
@@ -160,7 +166,8 @@ struct KindDef {
 
 // ---- the engine ----
 
-// One frame of a kind's main: pre-step, hold, facing, routing, after-routing.
+// One frame of a kind's main: pre-step, hold, facing (or facing first),
+// routing, after-routing.
 // A State that no entry covers runs nothing (the actor is neither stepped nor
 // drawn). Slots outside 0 to 10 are ignored.
 void RunKindMain(const KindDef& kind, int16_t slot);
@@ -187,6 +194,20 @@ void FacePlayerTieLeft(int16_t slot);
 // while the actor's coordinate is below the target's, else shrink by 0.1, in
 // single precision, with no limit and no damping.
 void HomeIn(int16_t slot, int16_t target);
+// The free flight of the flyers that drift on their own speeds: a whole step
+// of each speed (rounded half to even, held within 16 bits) through
+// MoveObject, FlightVelX held at `maxVelX` from above, then HomeIn toward
+// the controlled character.
+void FlightStep(int16_t slot, float maxVelX);
+// KindWorkA moves by 0.2 toward the controlled character's side (single
+// precision): up while the actor is left of it, else down.
+void DriftTowardPlayer(int16_t slot);
+// A phase in radians advanced by `step` in single precision and back at 0
+// once it reaches 6.28318.
+void AdvancePhase(float& phase, double step);
+// While State >= 1: an actor lower than `limit` (ActorHeight above it) is put
+// back at it, its jump offset cleared.
+void HoldHeightAtMost(int16_t slot, float limit);
 // The end of a walk: the stance, State 1, no script move.
 void EndWalk(int16_t slot);
 // Loads the script Key & suffix into the slot.
@@ -394,6 +415,57 @@ void ZhipThink(int16_t slot);
 void ZhelMain(int16_t slot);
 void ZhelThink(int16_t slot);
 void ZhelMove(int16_t slot);
+
+// ---- the wyverns, the statue, the sea bishop and the skull spider ----
+// "zwyv", the wyverns ("zwyv" and the salamanders "zwyb"): they drift on
+// their own speeds toward the controlled character (think and move alike)
+// and stay 30 px above height 0 while they live.
+void ZwyvMain(int16_t slot);
+void ZwyvThink(int16_t slot);
+void ZwyvMove(int16_t slot);
+// "zbib", the statue: plays its script, nothing more.
+void ZbibMain(int16_t slot);
+// "zbis", the sea bishop: turns before its pre-step; walks as a technique.
+void ZbisMain(int16_t slot);
+void ZbisThink(int16_t slot);
+// "zsks", the skull spider: evades 93 in a hundred while idle, none in its
+// techniques, 80 after a walk.
+void ZsksMain(int16_t slot);
+void ZsksThink(int16_t slot);
+void ZsksMove(int16_t slot);
+
+// ---- the wisp, the dullahan, the gatekeeper, Sekhmet, the cactus, the
+// kobold and what they launch ----
+// "zwil", the wisp: its only move is a walk run as a technique.
+void ZwilMain(int16_t slot);
+void ZwilThink(int16_t slot);
+// "zdyu", the dullahan, and "zsab", the cactus (walking from level 8): their
+// walks end as soon as the controlled character is close.
+void ZdyuMain(int16_t slot);
+void ZdyuThink(int16_t slot);
+void ZdyuMove(int16_t slot);
+void ZsabMain(int16_t slot);
+void ZsabThink(int16_t slot);
+void ZsabMove(int16_t slot);
+// "zbea", the gatekeeper: hovers on a fixed wave; guarded (State 1, magic
+// defence 200) or exposed (State 2, 50), attacking only when exposed; an
+// evade exposes it.
+void ZbeaMain(int16_t slot);
+void ZbeaThink(int16_t slot);
+void ZbeaMove(int16_t slot);
+// "zsek", Sekhmet: never more than 30 px below height 0.
+void ZsekMain(int16_t slot);
+void ZsekThink(int16_t slot);
+// "zseb", Sekhmet's thrown weapon, and "zsac", the cactus's balls: they fly
+// until they leave the room (the balls also until they land below level 10).
+void ZsebMain(int16_t slot);
+void ZsacMain(int16_t slot);
+// "zkob", the kobold: its second and third techniques from levels 16 and 26.
+void ZkobMain(int16_t slot);
+void ZkobThink(int16_t slot);
+void ZkobMove(int16_t slot);
+// "zwrt", thunder: frees its slot once its script ended.
+void ZwrtMain(int16_t slot);
 
 // ---- the actors without a fighting kind ----
 // Plays the script events or the spawn gave it.

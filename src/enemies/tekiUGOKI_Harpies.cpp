@@ -5,6 +5,7 @@
 // a tie counted as the left; the hippogriff and the hounds turn as they
 // think. Their think rolls have no factor.
 #include <cstdint>
+#include <limits>
 
 #include "actors/modMOVE.h"
 #include "combat/FILELOAD_Skill.h"
@@ -154,14 +155,8 @@ void HarpyMove(int16_t slot) {
     LoadKindScript(slot, "kam3");
 }
 
-// The dive: whole steps of its speeds rounded half to even (held within 16
-// bits), then the speeds home in.
-void Dive(int16_t slot) {
-    int16_t dx = vb::CIntHeld(FlightVelX[slot]);
-    int16_t dy = vb::CIntHeld(FlightVelY[slot]);
-    modMOVE::MoveObject(slot, dx, dy);
-    HomeIn(slot, 1);
-}
+// The dive: a free flight with no bound on its speeds.
+void Dive(int16_t slot) { FlightStep(slot, std::numeric_limits<float>::infinity()); }
 
 // Two px across and one in depth, away from (sign 1) or toward (sign -1)
 // the controlled character.

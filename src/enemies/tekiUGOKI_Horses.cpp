@@ -90,10 +90,8 @@ const KindDef kZssl{"zssl", true, nullptr, {Face::UpToState, StateMoving}, kZssl
 const KindDef kZjfh{"zjfh", true, nullptr, {Face::Always}, kZjfhRoutes, 1.0, kZjfhRules};
 const KindDef kZjfb{"zjfb", true, nullptr, {Face::Always}, kZjfbRoutes, 1.0, kZjfbRules};
 
-// The sway's constants: the phase steps by 3.14159 / 82 and wraps at
-// 6.28318 in single precision.
+// The sway's phase steps by 3.14159 / 82.
 constexpr double kSwayStep = 3.14159 / 82;
-constexpr float kSwayCycle = 6.28318f;
 
 }  // namespace
 
@@ -112,13 +110,12 @@ void ZjfbThink(int16_t slot) { Think(kZjfb, slot); }
 void FireHorseSway(int16_t slot) {
     if (slot < 0 || slot >= kFighterCount) return;
     float& phase = FlightVelX[slot];
-    phase = static_cast<float>(phase + kSwayStep);
-    if (phase >= kSwayCycle) phase = 0;
+    AdvancePhase(phase, kSwayStep);
     // Twice across and once up and down per cycle, in whole steps.
     int16_t dx = vb::CInt(4 * std::sin(2.0 * phase));
     int16_t dy = vb::CInt(4 * std::sin(static_cast<double>(phase)));
     modMOVE::MoveObject(slot, dx, dy);
-    KindWorkA[slot] = static_cast<float>(KindWorkA[slot] + (ActorX[slot] < ActorX[1] ? 0.2 : -0.2));
+    DriftTowardPlayer(slot);
 }
 
 // The fire horse sways after its roll and before its rule, while it thinks.

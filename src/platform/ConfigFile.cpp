@@ -5,6 +5,7 @@
 
 #include "platform/Files.h"
 #include "platform/SeqFile.h"
+#include "platform/WindowScale.h"
 
 namespace ConfigFile {
 
@@ -22,6 +23,7 @@ int16_t PadButtonHeal = 0;
 int16_t WindowedMode = 0;
 int16_t Difficulty = 0;
 bool SimpleLightTemple = false;
+int16_t WindowScale = 1;
 
 namespace {
 
@@ -70,7 +72,12 @@ void LoadConfig() {
               ReadSetting(in, WindowedMode, INT16_MIN, INT16_MAX) &&
               ReadSetting(in, Difficulty, 0, 3) &&
               ReadSetting(in, SimpleLightTemple);
-    if (!ok) SimpleLightTemple = false;
+    if (!ok) {
+        SimpleLightTemple = false;
+        return;
+    }
+    // The tenth line: missing in files of the old shape, which keep the scale.
+    ReadSetting(in, WindowScale, 1, gfx::kMaxWindowScale);
 }
 
 void SaveConfig() {
@@ -84,6 +91,7 @@ void SaveConfig() {
     out.Write(WindowedMode);
     out.Write(Difficulty);
     out.Write(SimpleLightTemple);
+    out.Write(WindowScale);
     std::string error;
     // The old file stays whole when the new one cannot be written.
     if (!out.Save(gamefs::Resolve(kConfigPath), &error)) std::fprintf(stderr, "settings not saved: %s\n", error.c_str());

@@ -22,10 +22,15 @@ extern int16_t PadButtonHeal;
 extern int16_t WindowedMode;  // 0 full screen, 1 window
 extern int16_t Difficulty;    // 0 to 3
 extern bool SimpleLightTemple;
+// The window's whole-number scale, 1 (640 x 480) to 4, made smaller at the
+// start when it does not fit the desktop. Kept on a tenth line of the file
+// after the nine of the game's own settings, so that a file of nine lines
+// (written before there was a scale) reads as before, the scale kept.
+extern int16_t WindowScale;
 
 // Reads the settings file into the settings.
 void LoadConfig();
-// Writes the settings to the settings file.
+// Writes the settings to the settings file (ten lines).
 void SaveConfig();
 
 }  // namespace ConfigFile

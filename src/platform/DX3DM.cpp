@@ -87,6 +87,7 @@ int32_t InitD3D() {
     o.headless = Options.headless;
     o.softwareRenderer = Options.softwareRenderer;
     o.fullscreen = ConfigFile::WindowedMode == 0;
+    o.windowScale = ConfigFile::WindowScale;
     o.title = "七つの神殿";
     DeviceError.clear();
     if (!gfx::Init(o, &DeviceError)) return D3DERR_NOTAVAILABLE;

@@ -18,6 +18,7 @@
 #include "platform/Blit.h"
 #include "platform/Files.h"
 #include "platform/PictureFile.h"
+#include "platform/WindowScale.h"
 
 namespace gfx {
 
@@ -217,6 +218,15 @@ bool Init(const InitOptions& options, std::string* error) {
         y = desktop.y;
         w = desktop.w;
         h = desktop.h;
+    } else if (!options.headless) {
+        // A window the window manager can resize, opened at the whole-number
+        // scale of the settings that fits the desktop.
+        flags |= SDL_WINDOW_RESIZABLE;
+        SDL_Rect usable{0, 0, 0, 0};
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};
+        const int scale = FittingWindowScale(options.windowScale, usable.w, usable.h);
+        w = kScreenWidth * scale;
+        h = kScreenHeight * scale;
     }
     g_window = SDL_CreateWindow(options.title.c_str(), x, y, w, h, flags);
     if (!g_window) {
@@ -238,7 +248,6 @@ bool Init(const InitOptions& options, std::string* error) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
-    SDL_RenderSetLogicalSize(g_renderer, kScreenWidth, kScreenHeight);
     g_screen = SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
                                  kScreenHeight);
     if (!g_screen) {
@@ -408,7 +417,15 @@ void Present() {
     SDL_UpdateTexture(g_screen, nullptr, g_back.px.data(), kScreenWidth * 4);
     SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
     SDL_RenderClear(g_renderer);
-    SDL_RenderCopy(g_renderer, g_screen, nullptr, nullptr);
+    // Scaled into the window (or the screen) as it is now, the aspect kept.
+    int outputW = kScreenWidth, outputH = kScreenHeight;
+    if (SDL_GetRendererOutputSize(g_renderer, &outputW, &outputH) != 0) {
+        outputW = kScreenWidth;
+        outputH = kScreenHeight;
+    }
+    const Rect at = PicturePlacement(outputW, outputH);
+    const SDL_Rect dst{at.Left, at.Top, at.Right - at.Left, at.Bottom - at.Top};
+    SDL_RenderCopy(g_renderer, g_screen, nullptr, &dst);
     SDL_RenderPresent(g_renderer);
     ++g_presentCount;
     if (g_presentHook) g_presentHook();

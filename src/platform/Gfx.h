@@ -1,5 +1,6 @@
-// The drawing device: a 640 x 480 back buffer in a window (or full screen,
-// scaled with the aspect kept), textures, render targets, sprites and text.
+// The drawing device: a 640 x 480 back buffer in a window that can be
+// resized, or full screen, scaled with the aspect kept (WindowScale.h),
+// textures, render targets, sprites and text.
 //
 // All drawing goes into the back buffer or the current render target, all of
 // them pictures in memory drawn by the pixel loops of Blit.h; Present copies
@@ -33,6 +34,9 @@ using FontPtr = std::shared_ptr<Font>;
 struct InitOptions {
     bool headless = false;
     bool fullscreen = false;
+    // A window's whole-number scale (1: 640 x 480), made smaller when it
+    // does not fit the desktop.
+    int windowScale = 1;
     bool softwareRenderer = false;
     std::string title;
 };

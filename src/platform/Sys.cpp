@@ -5,10 +5,15 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -131,16 +136,173 @@ bool Headless() { return g_headless; }
 namespace {
 std::string Caption(std::string_view title) { return title.empty() ? std::string("七つの神殿") : std::string(title); }
 
+constexpr int64_t kDefaultBoxLimitMs = 120000;
+int64_t g_boxLimitMs = 0;  // 0: the default, or the environment's
+
+// How long a box waits: the tests' limit, else TEMPLES_MESSAGE_BOX_SECONDS
+// (1 to 3600), else two minutes.
+int64_t BoxLimitMs() {
+    if (g_boxLimitMs > 0) return g_boxLimitMs;
+    if (const char* v = std::getenv(kMessageBoxSecondsVariable)) {
+        char* end = nullptr;
+        const long seconds = std::strtol(v, &end, 10);
+        if (end != v && *end == '\0' && seconds >= 1 && seconds <= 3600) return seconds * 1000;
+    }
+    return kDefaultBoxLimitMs;
+}
+
+// The length in bytes of the UTF-8 character that starts with `lead` (a
+// stray byte counts as one character of one byte).
+size_t CharLength(unsigned char lead) {
+    if (lead >= 0xF0 && lead < 0xF8) return 4;
+    if (lead >= 0xE0) return lead < 0xF0 ? 3 : 1;
+    if (lead >= 0xC0) return 2;
+    return 1;
+}
+
+// Columns a character takes: two for the wide characters of East Asian
+// scripts (and the full-width forms), one for the rest.
+int CharColumns(std::string_view ch) {
+    const auto* b = reinterpret_cast<const unsigned char*>(ch.data());
+    uint32_t cp = b[0];
+    if (ch.size() == 2) cp = ((b[0] & 0x1Fu) << 6) | (b[1] & 0x3Fu);
+    if (ch.size() == 3) cp = ((b[0] & 0x0Fu) << 12) | ((b[1] & 0x3Fu) << 6) | (b[2] & 0x3Fu);
+    if (ch.size() == 4) cp = ((b[0] & 0x07u) << 18) | ((b[1] & 0x3Fu) << 12) | ((b[2] & 0x3Fu) << 6) | (b[3] & 0x3Fu);
+    const bool wide = (cp >= 0x1100 && cp <= 0x115F) || (cp >= 0x2E80 && cp <= 0xA4CF) ||
+                      (cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+                      (cp >= 0xFE30 && cp <= 0xFE4F) || (cp >= 0xFF00 && cp <= 0xFF60) ||
+                      (cp >= 0xFFE0 && cp <= 0xFFE6) || (cp >= 0x20000 && cp <= 0x3FFFD);
+    return wide ? 2 : 1;
+}
+
+// Marks that close a phrase: a line does not start with one.
+bool ClosingMark(std::string_view ch) {
+    for (std::string_view m : {"。", "、", "）", "」", "』", "！", "？", ")", ",", ".", ";", ":"})
+        if (ch == m) return true;
+    return false;
+}
+
+// One line of the text (no line breaks in it), broken to the width.
+void WrapLine(std::string_view line, int columns, std::string& out) {
+    std::vector<std::string_view> chars;
+    for (size_t i = 0; i < line.size();) {
+        const size_t n = std::min(CharLength(static_cast<unsigned char>(line[i])), line.size() - i);
+        chars.push_back(line.substr(i, n));
+        i += n;
+    }
+    size_t start = 0;
+    while (start < chars.size()) {
+        // the characters that fit from `start`
+        size_t end = start;
+        int used = 0;
+        while (end < chars.size() && used + CharColumns(chars[end]) <= columns) used += CharColumns(chars[end++]);
+        if (end == start) ++end;  // a width below one character: one a line
+        size_t next = end;
+        if (end < chars.size()) {
+            // the last space that fits ends the line; else a break between
+            // two characters that does not put a closing mark first
+            size_t space = end;
+            while (space > start && chars[space] != " ") --space;
+            if (chars[space] == " " && space > start) {
+                end = space;
+                next = space + 1;
+            } else {
+                while (end > start + 1 && ClosingMark(chars[end])) --end;
+                next = end;
+            }
+        }
+        while (end > start + 1 && chars[end - 1] == " ") --end;  // nor ends with them
+        for (size_t i = start; i < end; ++i) out += chars[i];
+        while (next < chars.size() && chars[next] == " ") ++next;  // no line starts with spaces
+        if (next < chars.size()) out += '\n';
+        start = next;
+    }
+}
+
+std::vector<pid_t> ChildProcesses() {
+    std::vector<pid_t> children;
+    const pid_t self = ::getpid();
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
+        FILE* f = std::fopen((entry.path() / "stat").c_str(), "r");
+        if (!f) continue;
+        char buffer[512] = {};
+        const size_t n = std::fread(buffer, 1, sizeof buffer - 1, f);
+        std::fclose(f);
+        // "pid (name) state ppid ...": the name may hold spaces and brackets
+        const std::string_view stat(buffer, n);
+        const size_t close = stat.rfind(')');
+        if (close == std::string_view::npos) continue;
+        int parent = 0;
+        if (std::sscanf(buffer + close + 1, " %*c %d", &parent) == 1 && parent == self)
+            children.push_back(static_cast<pid_t>(std::stoi(name)));
+    }
+    return children;
+}
+
 bool ShowBox(const std::string& text, MsgIcon icon, const std::string& caption) {
     if (g_headless) return false;
-    Uint32 flags = icon == MsgIcon::Critical      ? SDL_MESSAGEBOX_ERROR
-                   : icon == MsgIcon::Exclamation ? SDL_MESSAGEBOX_WARNING
-                                                  : SDL_MESSAGEBOX_INFORMATION;
-    // SDL shows a box before its video is started too, when there is a
-    // display to show it on.
-    return SDL_ShowSimpleMessageBox(flags, caption.c_str(), text.c_str(), nullptr) == 0;
+    const std::string shown = WrapMessageText(text);
+    const SDL_MessageBoxButtonData button{MessageBoxButtonFlags(), 0, "OK"};
+    SDL_MessageBoxData data{};
+    data.flags = icon == MsgIcon::Critical      ? SDL_MESSAGEBOX_ERROR
+                 : icon == MsgIcon::Exclamation ? SDL_MESSAGEBOX_WARNING
+                                                : SDL_MESSAGEBOX_INFORMATION;
+    data.title = caption.c_str();
+    data.message = shown.c_str();
+    data.numbuttons = 1;
+    data.buttons = &button;
+    // The box is shown on this thread, as SDL wants it; a watch of its own
+    // ends the wait when nobody has closed the box in time: on X11 SDL shows
+    // the box from a child process, which is then ended (the watch touches
+    // no SDL or X state). SDL shows a box before its video is started too,
+    // when there is a display to show it on.
+    const std::vector<pid_t> before = ChildProcesses();
+    std::mutex lock;
+    std::condition_variable closed;
+    bool done = false, timedOut = false;
+    std::thread watch([&] {
+        std::unique_lock<std::mutex> hold(lock);
+        if (closed.wait_for(hold, std::chrono::milliseconds(BoxLimitMs()), [&] { return done; })) return;
+        timedOut = true;
+        // SDL's box process is a copy of this program: killed outright, so
+        // that none of the game's own handlers runs in it
+        for (pid_t child : ChildProcesses())
+            if (std::find(before.begin(), before.end(), child) == before.end()) ::kill(child, SIGKILL);
+    });
+    int pressed = -1;
+    const bool ok = SDL_ShowMessageBox(&data, &pressed) == 0;
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        done = true;
+    }
+    closed.notify_all();
+    watch.join();
+    return ok && !timedOut;
 }
 }  // namespace
+
+std::string WrapMessageText(std::string_view text, int columns) {
+    std::string out;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) end = text.size();
+        WrapLine(text.substr(start, end - start), columns, out);
+        if (end == text.size()) break;
+        out += '\n';
+        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    }
+    return out;
+}
+
+uint32_t MessageBoxButtonFlags() {
+    return SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+}
+
+void SetMessageBoxTimeLimit(int64_t ms) { g_boxLimitMs = ms > 0 ? ms : 0; }
 
 void MsgBox(std::string_view text, MsgIcon icon, std::string_view title) {
     std::string t(text), caption = Caption(title);

@@ -43,14 +43,34 @@ bool Headless();
 
 // ---- message boxes ----
 enum class MsgIcon { None, Critical, Information, Exclamation };
-// Shows a message box (and waits for it); in headless runs, or when no box
-// can be shown, the text goes to stderr as "title: text".
+// Shows a message box (and waits for it, at most the box's time limit); in
+// headless runs, or when no box can be shown or nobody closed it, the text
+// goes to stderr as "title: text".
 void MsgBox(std::string_view text, MsgIcon icon = MsgIcon::None, std::string_view title = {});
-// Shows a message box only: false in headless runs or when no box can be
-// shown (no display). The test hook receives it all the same.
+// Shows a message box only: false in headless runs, when no box can be
+// shown (no display), or when nobody closed it within its time limit. The
+// test hook receives it all the same.
 bool ShowMessageBox(std::string_view text, MsgIcon icon = MsgIcon::None, std::string_view title = {});
 // Receives every message box text (tests); empty restores the default.
 void SetMsgBoxHook(std::function<void(const std::string& text, const std::string& title)> hook);
+// The width, in columns, of a message box's lines (a wide character, such
+// as a Japanese one, takes two).
+inline constexpr int kMessageBoxColumns = 60;
+// The text as a box shows it: broken into lines of at most `columns`
+// columns, at the last space that fits (the space dropped), or between two
+// characters where a line has no space (never inside a character, and not
+// before a closing mark such as "。" or "）"). Line breaks of the text stay.
+std::string WrapMessageText(std::string_view text, int columns = kMessageBoxColumns);
+// The SDL button flags of a box's one button: Return and Escape close it,
+// so that it can be closed without a mouse, and where no window manager
+// gives it the focus.
+uint32_t MessageBoxButtonFlags();
+// How long a box waits for the player: two minutes, or the seconds (1 to
+// 3600) of the environment variable below; a box on a screen nobody looks
+// at closes then and the game goes on (what a box does not show goes to
+// stderr). Tests set a limit in ms; 0 or less returns to the default.
+inline constexpr const char* kMessageBoxSecondsVariable = "TEMPLES_MESSAGE_BOX_SECONDS";
+void SetMessageBoxTimeLimit(int64_t ms);
 
 // ---- single instance ----
 // Locks the game folder itself for this run (an advisory lock on the

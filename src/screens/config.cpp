@@ -16,6 +16,7 @@
 #include "platform/Particle.h"
 #include "platform/Sys.h"
 #include "platform/Window.h"
+#include "platform/WindowScale.h"
 #include "platform/angouVOX.h"
 #include "screens/ScreenKeys.h"
 #include "screens/Title.h"
@@ -43,6 +44,7 @@ constexpr int kBars = 16;
 constexpr uint32_t kDarkened = 0xFF666666u;
 constexpr uint32_t kBarFill = 0xFFCCEE44u;
 constexpr int16_t kRows = 10;
+constexpr int16_t kScreenSizeRow = 5;
 constexpr int16_t kPadRow = 8;
 constexpr int16_t kColumns = 5;
 constexpr int16_t kSideRepeatFrames = 10;
@@ -87,7 +89,17 @@ std::string_view Pick(const std::array<std::string_view, N>& texts, int value) {
     return texts[static_cast<size_t>(std::clamp(value, 0, static_cast<int>(N) - 1))];
 }
 std::string_view WindowText() {
-    return ConfigFile::WindowedMode == 0 ? "フルスクリーンモード（次回起動時より）" : "ウィンドウモード（次回起動時より）";
+    static constexpr std::array<std::string_view, 5> kWindowTexts = {
+        "ウィンドウモード（次回起動時より）", "ウィンドウモード（次回起動時より）", "ウィンドウモード ×2（次回起動時より）",
+        "ウィンドウモード ×3（次回起動時より）", "ウィンドウモード ×4（次回起動時より）"};
+    if (ConfigFile::WindowedMode == 0) return "フルスクリーンモード（次回起動時より）";
+    return Pick(kWindowTexts, ConfigFile::WindowScale);
+}
+// Decide on the screen-size row in window mode: the window's next
+// whole-number scale, round from the largest to 1.
+void NextWindowScale() {
+    const int16_t scale = ConfigFile::WindowScale;
+    ConfigFile::WindowScale = scale < 1 || scale >= gfx::kMaxWindowScale ? int16_t{1} : static_cast<int16_t>(scale + 1);
 }
 std::string_view EffectsText() {
     static constexpr std::array<std::string_view, 3> kTexts = {
@@ -227,6 +239,10 @@ void ConfigInput() {
             Title::InitTitle();
             ConfigFile::SaveConfig();
             return;
+        }
+        if (ConfigCursor == kScreenSizeRow && ConfigFile::WindowedMode != 0) {
+            NextWindowScale();
+            PlayConfigSound("comm1", 1);
         }
     }
     if (Repeats(Held(sys::VK_LEFT) || ScreenKeys::PadLeft(), ConfigRepeatLeft, kSideRepeatFrames))

@@ -1,5 +1,6 @@
 // The settings screen (game mode 3), opened from the title: the music,
-// effect and voice volumes, window or full screen, the effects level, 30 or
+// effect and voice volumes, window or full screen (Left and Right; in window
+// mode decide picks the window's scale, 1 to 4), the effects level, 30 or
 // 60 frames, the five pad buttons, the difficulty and the light temple's
 // shape. Every value but the pad buttons changes at once; the pad buttons
 // are edited in a copy and applied when the screen is left through its first

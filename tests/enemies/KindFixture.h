@@ -28,7 +28,8 @@ inline const std::map<std::string, int>& Cells() {
         {"", kBefore},  {"ido1", 101},  {"ido2", 102},  {"waz1", 111},  {"waz1b", 115}, {"waz2", 112},  {"waz3", 113},
         {"waz4", 114},  {"kam2", 121},  {"sin2", 122},  {"wazL1", 131}, {"wazL2", 132}, {"wazD1", 133}, {"wazW1", 134},
         {"wazF1", 135}, {"wazK1", 136}, {"wazE1", 137}, {"wazE2", 138}, {"wazE3", 139}, {"ido3", 103},
-        {"aho1", 104},  {"com1", 105},  {"ido1o", 106}, {"waz5", 116},  {"kam3", 123},
+        {"aho1", 104},  {"com1", 105},  {"ido1o", 106}, {"waz5", 116},  {"kam3", 123}, {"idoL", 107},
+        {"idoH", 108},  {"com2", 109},  {"sta1", 124},
     };
     return cells;
 }
@@ -54,7 +55,11 @@ inline tekiUGOKI::SlotProc MainOf(const std::string& key) {
         {"ztou", tekiUGOKI::ZtouMain}, {"zskp", tekiUGOKI::ZskpMain}, {"zlos", tekiUGOKI::ZlosMain},
         {"zskl", tekiUGOKI::ZsklMain}, {"zhar", tekiUGOKI::ZharMain}, {"zgob", tekiUGOKI::ZgobMain},
         {"zwra", tekiUGOKI::ZwraMain}, {"zgri", tekiUGOKI::ZgriMain}, {"zvge", tekiUGOKI::ZvgeMain},
-        {"zhip", tekiUGOKI::ZhipMain}, {"zhel", tekiUGOKI::ZhelMain},
+        {"zhip", tekiUGOKI::ZhipMain}, {"zhel", tekiUGOKI::ZhelMain}, {"zwyv", tekiUGOKI::ZwyvMain},
+        {"zbib", tekiUGOKI::ZbibMain}, {"zbis", tekiUGOKI::ZbisMain}, {"zsks", tekiUGOKI::ZsksMain},
+        {"zwil", tekiUGOKI::ZwilMain}, {"zdyu", tekiUGOKI::ZdyuMain}, {"zbea", tekiUGOKI::ZbeaMain},
+        {"zsek", tekiUGOKI::ZsekMain}, {"zseb", tekiUGOKI::ZsebMain}, {"zsab", tekiUGOKI::ZsabMain},
+        {"zsac", tekiUGOKI::ZsacMain}, {"zkob", tekiUGOKI::ZkobMain}, {"zwrt", tekiUGOKI::ZwrtMain},
     };
     return mains.at(key);
 }
@@ -110,8 +115,12 @@ protected:
         a.Facing = 0;
         ActorX[s] = 300;
         ActorY[s] = 300;
+        a.Evade = 0;
+        a.MagicDefence = 0;
         ActorHeight[s] = 0;
         ActorGround[s] = 0;
+        ActorJumpOffset[s] = 0;
+        FlightVelX[s] = FlightVelY[s] = FlightVelZ[s] = 0;
         ActorX[1] = 300 + dx;
         ActorY[1] = 300 + dy;
         FILELOAD::LoadSkillScript(s, "before");

@@ -1,11 +1,13 @@
-// Each monster kind of the minotaur's, the skulls' and the harpies' groups
-// fought once through the real main loop, headless: a room of the test map
-// spawns it with few hit points; scripted rolls take it through its walk,
-// where it has one, and an attack that hurts the leader (the harpy of level
-// 19, not one of 18, and the hippogriff going on with their follow-up once
-// it lands); then
-// the leader's chain, replayed from a key script, defeats it: its death
-// script runs, the slot is freed and the leader's kills go up.
+// Each monster kind of the minotaur's, the skulls', the harpies', the
+// wyverns' and the gatekeeper's groups fought once through the real main
+// loop, headless: a room of the test map spawns it with few hit points;
+// scripted rolls take it through its walk, where it has one, and an attack
+// that hurts the leader (the harpy of level 19, not one of 18, the
+// hippogriff and the skull spider holding the leader going on with their
+// follow-up once it lands; the statue only plays); then the leader's chain,
+// replayed from a key script, defeats it: its death script runs, the slot is
+// freed and the leader's kills go up. A caster throws a weapon, bursts balls
+// and calls thunder: each flies, hurts the leader and frees its slot.
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,10 +46,12 @@ struct FightRow {
     std::vector<float> attack;
     const char* attackSuffix;
     const char* followUp;  // the follow-up a landed attack goes on with ("" none)
+    int16_t floating = 0;  // how high a flyer hovers over its ground
 };
 
 float Roll(int r) { return (static_cast<float>(r) + 0.5f) / 100.0f; }
 float DrawOf(int m, int n) { return (static_cast<float>(m) + 0.5f) / static_cast<float>(n); }
+float WyvernRoll(int r) { return (static_cast<float>(r) + 0.5f) / 150.0f; }
 
 class KindsFight : public leadertest::LeaderTest {
 protected:
@@ -87,7 +91,10 @@ protected:
                    Hy(20, 1) + "MOVC,0,340,0,10\n" + Hy(kWalkCell, 34) + "MOVEND\n" + Hy(22, 2) + "END\n");
         Script(k + "ido1o", Hy(23, 5) + "END\n");
         Script(k + r.attackSuffix, Hy(30, 1) + row + Hy(kAttackCell, 6) + "CHECK\n" + Hy(32, 5) + "END\n");
-        if (*r.followUp) Script(r.followUp, Hy(kFollowUpCell, 10) + "END\n");
+        if (*r.followUp) Script(r.followUp, Hy(kFollowUpCell, 10) + "UNLOCK\n" + "END\n");
+        // the skull spider holds the leader as its attack lands
+        if (k == "zsks") Script(k + r.attackSuffix, Hy(30, 1) + row + Hy(kAttackCell, 6) + "LOCK,40,0,-10\n" + "CHECK\n" +
+                                                  Hy(32, 5) + "UNLOCK\n" + "END\n");
         Script(k + "dam1", Hy(50, 8) + "END\n");
         Script(k + "sin2", Hy(kDeathCell, 4) + "SINI\n" + Hy(41, 4) + "END\n");
     }
@@ -104,6 +111,7 @@ protected:
         type.thinkRange = 100;
         type.levelOffset = r.levelOffset;
         type.expBase = 3;
+        type.floating = r.floating;
         type.base = {0, 10, 0, 0, 1};  // power 10, one hit point
         modMAP::SetMonsterRow(kType, type);
         modMAP::RoomRecord& room = modMAP::RoomGrid[4][1];
@@ -175,6 +183,18 @@ TEST_F(KindsFight, EachKindWalksHurtsTheLeaderAndIsDefeated) {
         {"zvge", "", 0, 900, {Roll(0), DrawOf(0, 2)}, "ido1", {Roll(10)}, "waz1", ""},
         {"zhip", "", 0, 900, {Roll(3)}, "ido1", {Roll(2)}, "waz1", "zhipwaz2b"},
         {"zhel", "", 0, 900, {Roll(0)}, "ido1", {Roll(5)}, "waz1", ""},
+        // the wyvern's rolls are of 150; its height scripts' draw refuses
+        {"zwyv", "zwyv", 0, 980, {WyvernRoll(4)}, "ido1", {WyvernRoll(3), DrawOf(2, 3)}, "waz3", "", 40},
+        {"zbib", "zbis", 0, 560, {}, "", {}, "", ""},
+        {"zbis", "", 0, 900, {Roll(0)}, "ido1", {Roll(3)}, "waz1", ""},
+        {"zsks", "", 0, 900, {Roll(0)}, "ido1", {Roll(10)}, "waz1", "zskswaz2c"},
+        {"zwil", "", 0, 560, {}, "", {Roll(0)}, "ido1", ""},
+        {"zdyu", "", 0, 900, {Roll(0)}, "ido1", {Roll(10)}, "waz1", ""},
+        // the gatekeeper attacks once it has exposed itself
+        {"zbea", "", 0, 900, {Roll(1)}, "com1", {Roll(1), Roll(10)}, "waz1", "", 40},
+        {"zsek", "", 0, 900, {Roll(0), DrawOf(0, 2)}, "ido1", {Roll(10)}, "waz1", ""},
+        {"zsab", "", 7, 900, {Roll(0)}, "ido1", {Roll(10)}, "waz1", ""},
+        {"zkob", "", 0, 900, {Roll(5)}, "ido1", {Roll(10)}, "waz1", ""},
     };
     for (const FightRow& r : rows) {
         SCOPED_TRACE(r.key);
@@ -230,9 +250,18 @@ TEST_F(KindsFight, EachKindWalksHurtsTheLeaderAndIsDefeated) {
         if (key == "ztou") {
             // its contact row, as it flies through the leader
             ASSERT_TRUE(PassUntil([&] { return ActorTable[1].Hp < hp; }, 300, &cells));
+        } else if (key == "zbib") {
+            // the statue only plays its stance
+            const float x = ActorX[kSlot];
+            EXPECT_FALSE(PassUntil([&] { return m.State != StateIdle || ActorX[kSlot] != x; }, 60));
+            EXPECT_EQ(ActorTable[1].Hp, hp);
         } else {
             rolls->Script(r.attack);
             Pass();
+            if (key == "zbea") {
+                EXPECT_EQ(m.State, StateMoving) << "exposed";
+                Pass();
+            }
             EXPECT_EQ(m.State, StateTechnique);
             ASSERT_TRUE(PassUntil([&] { return m.State == StateIdle; }, 100, &cells));
             EXPECT_TRUE(Has(cells, kAttackCell));
@@ -254,6 +283,79 @@ TEST_F(KindsFight, EachKindWalksHurtsTheLeaderAndIsDefeated) {
         EXPECT_TRUE(Has(dying, kDeathCell) || Has(dying, 41)) << "its death script ran";
         EXPECT_EQ(FILESYSTEM::CastTable[1].Kills, kills + 1);
         FormVM::Run.keys.clear();
+    }
+}
+
+// A caster's technique throws Sekhmet's weapon, bursts cactus balls or calls
+// thunder (the summons' entries 21, 11 and 22): each launched actor flies by
+// its kind (the weapon out of the room, the balls of level 1 until they
+// land, thunder until its script ends), hurts the leader on its way and
+// frees its slot.
+TEST_F(KindsFight, LaunchedWeaponBallsAndThunderFlyHurtAndFree) {
+    const struct {
+        const char* step;
+        int16_t entry;
+        const char* key;
+        const char* key2;
+        size_t launched;
+        int16_t activeFrames;
+    } rows[] = {{"SHOWEP", 21, "zseb", "zseb", 1, 400},
+                {"SHOWEP2", 11, "zsac", "zsab", 5, 400},
+                {"SHOWEP3", 22, "zwrt", "zwrt", 1, 8}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.key);
+        TearDown();
+        SetUp();
+        const FightRow caster{"zsek", "", 0, 300, {}, "", {Roll(10)}, "waz1", ""};
+        WriteScripts(caster);
+        Script("zsekwaz1", Hy(30, 1) + r.step + "\n" + Hy(31, 20) + "END\n");
+        // the launched actor's script: a row that strikes wherever it passes
+        const std::string k = r.key;
+        const std::string strike = "DAM,-400,400,-100,100,-400,400," + std::to_string(r.activeFrames) +
+                                   ",30,1,0,0,1.0,1,0,0,shot\n";
+        Script(k + "sta1", Hy(60, 1) + strike + Hy(61, 10 + r.activeFrames) + "END\n");
+        Script(k + "kam1", Hy(62, 20) + "RET,0,0\n");
+        Script(k + "dam1", Hy(63, 8) + "END\n");
+        Script(k + "sin2", Hy(64, 4) + "SINI\n" + Hy(65, 4) + "END\n");
+        EnterRoom(caster);
+        modMAP::MonsterRow launched;
+        launched.name = "テスト弾";
+        launched.key = r.key;
+        launched.key2 = r.key2;
+        launched.sizes = {40, 100, 80, 20, 20, 0};
+        launched.thinkRange = 100;
+        launched.base = {0, 10, 0, 0, 1};
+        launched.spawnX = 500;  // it starts in its flight's script
+        modMAP::SetMonsterRow(r.entry, launched);
+        for (int i = 0; i < 4; ++i) Pass();
+        ASSERT_EQ(ActorTable[kSlot].State, StateIdle);
+
+        rolls->Script(caster.attack);
+        std::vector<int16_t> slots;
+        ASSERT_TRUE(PassUntil(
+            [&] {
+                slots.clear();
+                for (int16_t s = 6; s <= 10; ++s)
+                    if (ActorTable[s].Key == k && ActorTable[s].State > 0) slots.push_back(s);
+                return !slots.empty();
+            },
+            10));
+        EXPECT_EQ(slots.size(), r.launched);
+        const int32_t hp = ActorTable[1].Hp;
+        const float x0 = ActorX[slots[0]];
+        ASSERT_TRUE(PassUntil([&] { return ActorTable[1].Hp < hp; }, 200)) << "it hurt the leader";
+        if (k != "zwrt") {
+            EXPECT_NE(ActorX[slots[0]], x0) << "it flies";
+        }
+        ASSERT_TRUE(PassUntil(
+            [&] {
+                for (int16_t s : slots)
+                    if (ActorTable[s].State != StateFree) return false;
+                return true;
+            },
+            400))
+            << "its slots are free";
+        EXPECT_GT(ActorTable[kSlot].State, 0) << "the caster stays";
     }
 }
 

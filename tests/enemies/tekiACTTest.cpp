@@ -79,9 +79,9 @@ TEST_F(Dispatcher, RunsTheCommonStepBetweenTheEffects) {
     EXPECT_TRUE(Dispatch(-1).empty());
 }
 
-// What the kind table gives an actor: the kinds not written yet run nothing
-// (only their effects are drawn); a scene's cast, the passive actors and the
-// people (Key2 "pam") play their scripts.
+// What the kind table gives an actor: each kind its main (thunder too, the
+// last kind written); a scene's cast, the passive actors and the people
+// (Key2 "pam") play their scripts.
 TEST_F(Dispatcher, ChoosesTheMainByTheKey) {
     struct Row {
         const char* key;
@@ -89,7 +89,7 @@ TEST_F(Dispatcher, ChoosesTheMainByTheKey) {
         bool body;
     };
     const Row rows[] = {
-        {"zwrt", "zwrt", false}, {"zmin", "zmin", true}, {"kbra", "kaisou", true}, {"pefe", "pefe", true},
+        {"zwrt", "zwrt", true},  {"zmin", "zmin", true}, {"kbra", "kaisou", true}, {"pefe", "pefe", true},
         {"pab", "x", true},      {"pcro", "pam", true},    {"pcro", "pab", true},    {"Zinu", "zinu", true},
         {"zseab", "zsea", true},
     };

@@ -2,8 +2,9 @@
 // soon as its roll matches, a rule tried only when the one before did not
 // fire, the conditions on the name, the hit points and the slot's working
 // value, the two ways of turning at a tie, turning in one state, a think
-// that turns first or runs its rules only under a condition, and the walk
-// ends with their roll value, nearness and move modes.
+// that turns first or runs its rules only under a condition, the walk
+// ends with their roll value, nearness and move modes, a window on dx + dy,
+// turning before the pre-step, and routing entries that go on.
 #include <vector>
 
 #include "enemies/KindFixture.h"
@@ -176,6 +177,63 @@ TEST_F(Engine, WalkEndsByItsRollValueNearnessAndMoveMode) {
         rnd.Script({DrawOf(r.m, 10)}, 0.99f);
         EXPECT_EQ(WalkOver(s, r.end), r.over) << "mode " << r.mode << " m " << r.m << " at " << r.dx << ", " << r.dy;
         EXPECT_EQ(rnd.Drawn(), 1u) << "the roll is made in every case";
+    }
+}
+
+// A window on dx + dy, strict at both ends, the sum taken from both axes
+// whatever their signs.
+TEST_F(Engine, AWindowOnTheSumOfTheDistances) {
+    constexpr Window sum = SumBetween(130, 350);
+    const struct {
+        float dx, dy;
+        bool holds;
+    } rows[] = {{130, 0, false}, {131, 0, true},    {0, 131, true},   {-65, 66, true}, {349, 0, true},
+                {200, 150, false}, {-200, -149, true}, {100, 30, false}, {0, 0, false}};
+    for (const auto& r : rows) {
+        Kind("ztst", "", r.dx, r.dy);
+        EXPECT_EQ(WindowHolds(sum, s), r.holds) << r.dx << ", " << r.dy;
+    }
+}
+
+// A kind that turns before its pre-step looks where the controlled character
+// was before the knock-back slid it past; one that turns after looks where
+// it is after.
+TEST_F(Engine, TurnsBeforeOrAfterItsPreStep) {
+    const KindDef after{"ztst", true, nullptr, {Face::Always}, kThinkRoutes, 1.0, {}};
+    const KindDef first{"ztst", true, nullptr, {Face::Always, 0, nullptr, nullptr, true}, kThinkRoutes, 1.0, {}};
+    for (const KindDef* def : {&after, &first}) {
+        Kind("ztst", "", 3, 0);
+        KnockbackSpeed[s] = 6;  // slides it 6 px to +x, past the controlled character
+        Run(*def, {RollFor(50)});
+        EXPECT_GT(ActorX[s], ActorX[1]);
+        EXPECT_EQ(ActorTable[s].Facing, def == &first ? 0 : 1) << (def == &first ? "first" : "after");
+    }
+}
+
+// An entry that goes on hands the actor to the later entries by the State
+// it left: to the one of that State, or to the entry for any other state
+// when none lists it; an entry that ends the routing keeps it from them.
+void GoOnTo5(int16_t slot) { ActorTable[slot].State = StateTechnique; }
+void GoOnTo0(int16_t slot) { ActorTable[slot].State = StateFree; }
+void CountA(int16_t slot) { ActorTable[slot].Evade = static_cast<int16_t>(ActorTable[slot].Evade + 1); }
+void CountB(int16_t slot) { ActorTable[slot].Evade = static_cast<int16_t>(ActorTable[slot].Evade + 10); }
+TEST_F(Engine, RoutingEntriesThatGoOn) {
+    constexpr Route routes[] = {{StateIdle, GoOnTo5, true}, {StateMoving, GoOnTo0, true}, {StateTechnique, CountA},
+                                {StateEvaded, CountA},     Otherwise(CountB)};
+    const KindDef def{"ztst", false, nullptr, {Face::Never}, routes, 1.0, {}};
+    const struct {
+        int16_t state;
+        int16_t ends;
+        int16_t counted;
+    } rows[] = {{StateIdle, StateTechnique, 1}, {StateMoving, StateFree, 10}, {StateTechnique, StateTechnique, 1},
+                {StateEvaded, StateEvaded, 1},  {StateDying, StateDying, 10}, {3, 3, 10}};
+    for (const auto& r : rows) {
+        Kind("ztst");
+        ActorTable[s].State = r.state;
+        ActorTable[s].Evade = 0;
+        RunKindMain(def, s);
+        EXPECT_EQ(ActorTable[s].State, r.ends) << r.state;
+        EXPECT_EQ(ActorTable[s].Evade, r.counted) << r.state << ": one handler after the entries that go on";
     }
 }
 

@@ -14,7 +14,7 @@ using namespace kindtest;
 const char* const kAllKinds[] = {"ztob", "zlic", "zjab", "zhop", "zant",  "zelk", "zshe", "zsco", "zwlp", "zscc",
                                  "zmil", "zmos", "zbee", "zsea", "zseab", "zsll", "zssl", "zjfh", "zjfb", "zmin",
                                  "zdem", "zskp", "zlos", "zskl", "zhar", "zgob", "zwra", "zgri", "zvge", "zhip",
-                                 "zhel"};
+                                 "zhel", "zwyv", "zbis", "zsks", "zwil", "zdyu", "zbea", "zsek", "zsab", "zkob"};
 
 bool Has(const std::vector<int16_t>& v, int16_t x) { return std::find(v.begin(), v.end(), x) != v.end(); }
 
@@ -63,6 +63,19 @@ TEST_F(Kinds, RouteTheStatesTheirTablesCover) {
         {"zvge", all},
         {"zhip", all},
         {"zhel", all},
+        {"zwyv", all},
+        {"zbib", all},
+        {"zbis", all},
+        {"zsks", {1, 2, 5, 43, -1}},
+        {"zwil", {1, 5, 43, -1}},
+        {"zdyu", {1, 2, 5, 43, -1}},
+        {"zbea", {1, 2, 5, 43, -1}},
+        {"zsek", all},
+        {"zseb", all},
+        {"zsab", {1, 2, 5, 43, -1}},
+        {"zsac", all},
+        {"zkob", {1, 2, 5, 43, -1}},
+        {"zwrt", all},
     };
     for (const Row& r : rows)
         for (int16_t state : all) {
@@ -120,6 +133,19 @@ TEST_F(Kinds, TurnInTheStatesTheirTablesSay) {
         {"zvge", "", upToWalking, true},
         {"zhip", "", {1}},
         {"zhel", "zhem", {1, 2}},
+        {"zwyv", "zwyb", {1, 2}},
+        {"zbib", "zbis", {}},
+        {"zbis", "", always},
+        {"zsks", "", always},
+        {"zwil", "", always},
+        {"zdyu", "", {1, 2}},
+        {"zbea", "", {1}},
+        {"zsek", "", upToWalking, true},
+        {"zseb", "", {}},
+        {"zsab", "", {2}},
+        {"zsac", "", {}},
+        {"zkob", "", upToWalking, true},
+        {"zwrt", "", {}},
     };
     for (const Row& r : rows)
         for (int16_t state : always) {
@@ -152,8 +178,11 @@ TEST_F(Kinds, NeverThinkInAFrozenField) {
         EXPECT_EQ(ActorTable[s].Hp, 200) << key;
         EXPECT_EQ(ActorX[s], 300) << key;
         const std::string k = key;
-        EXPECT_EQ(ActorTable[s].Facing, k == "zmil" || k == "zhip" || k == "zhel" ? 0 : 1)
-            << key << ": the ant lion, the hippogriff and the hounds turn as they think";
+        const bool turnsAsItThinks = k == "zmil" || k == "zhip" || k == "zhel" || k == "zwyv" || k == "zdyu" ||
+                                     k == "zbea" || k == "zsab";
+        EXPECT_EQ(ActorTable[s].Facing, turnsAsItThinks ? 0 : 1)
+            << key << ": the ant lion, the hippogriff, the hounds, the wyverns, the dullahan, the gatekeeper and "
+               "the cactus turn only as they think or walk";
     }
 }
 

@@ -22,6 +22,7 @@ void SetExample() {
     WindowedMode = 1;
     Difficulty = 1;
     SimpleLightTemple = false;
+    WindowScale = 1;
 }
 
 // Settings that differ from the example in every value.
@@ -39,9 +40,12 @@ void SetOthers() {
     WindowedMode = 0;
     Difficulty = 3;
     SimpleLightTemple = true;
+    WindowScale = 3;
 }
 
+// The nine lines of the game's settings, then the window's scale.
 const char kExample[] = "10000\r\n0\r\n0\r\n#FALSE#\r\n0\r\n1,2,3,4,5\r\n1\r\n1\r\n#FALSE#\r\n";
+const std::string kExampleWritten = std::string(kExample) + "1\r\n";
 
 class Settings : public ::testing::Test {
 protected:
@@ -60,13 +64,13 @@ protected:
 TEST_F(Settings, TheExampleIsWrittenByteForByte) {
     SetExample();
     SaveConfig();
-    EXPECT_EQ(Saved(), kExample);
+    EXPECT_EQ(Saved(), kExampleWritten);
 }
 
 TEST_F(Settings, WriteThenReadGivesBackEveryValue) {
     SetOthers();
     SaveConfig();
-    EXPECT_EQ(Saved(), "3000\r\n-7000\r\n-10000\r\n#TRUE#\r\n2\r\n31,0,17,9,12\r\n0\r\n3\r\n#TRUE#\r\n");
+    EXPECT_EQ(Saved(), "3000\r\n-7000\r\n-10000\r\n#TRUE#\r\n2\r\n31,0,17,9,12\r\n0\r\n3\r\n#TRUE#\r\n3\r\n");
     SetExample();
     LoadConfig();
     EXPECT_EQ(BgmVolume, 3000);
@@ -82,13 +86,44 @@ TEST_F(Settings, WriteThenReadGivesBackEveryValue) {
     EXPECT_EQ(WindowedMode, 0);
     EXPECT_EQ(Difficulty, 3);
     EXPECT_TRUE(SimpleLightTemple);
+    EXPECT_EQ(WindowScale, 3);
 }
 
 TEST_F(Settings, AnOlderLongerFileIsReplacedWhole) {
-    dir.Write("SAVE/config.ine", std::string(kExample) + "7\r\n8\r\n\"old\"\r\n");
+    dir.Write("SAVE/config.ine", std::string(kExample) + "2\r\n8\r\n\"old\"\r\n");
     SetExample();
     SaveConfig();
-    EXPECT_EQ(Saved(), kExample);
+    EXPECT_EQ(Saved(), kExampleWritten);
+}
+
+// The window's scale on the tenth line: a file of the nine lines written
+// before it existed, or a scale the settings cannot hold, reads the nine
+// settings whole (the light temple's too) and keeps the scale.
+TEST_F(Settings, TheWindowScaleLineIsReadWhenThereAndSound) {
+    const struct {
+        const char* tenth;
+        int16_t scale;
+    } cases[] = {
+        {"", 3},           // the old file of nine lines
+        {"1\r\n", 1},
+        {"2\r\n", 2},
+        {"4\r\n", 4},    // the largest
+        {"5\r\n", 3},    // beyond it
+        {"0\r\n", 3},
+        {"-2\r\n", 3},
+        {"two\r\n", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tenth);
+        dir.Write("SAVE/config.ine", "0\r\n0\r\n0\r\n#FALSE#\r\n1\r\n1,2,3,4,5\r\n1\r\n2\r\n#TRUE#\r\n" +
+                                         std::string(c.tenth));
+        SetOthers();
+        LoadConfig();
+        EXPECT_EQ(WindowedMode, 1);
+        EXPECT_EQ(Difficulty, 2);
+        EXPECT_TRUE(SimpleLightTemple);
+        EXPECT_EQ(WindowScale, c.scale);
+    }
 }
 
 TEST_F(Settings, ASixLineFileSetsSixLinesAndClearsTheLightTemple) {

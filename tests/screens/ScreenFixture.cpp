@@ -18,7 +18,7 @@ Settings Settings::Now() {
     using namespace ConfigFile;
     return {BgmVolume,        SeVolume,      VoiceVolume,    Fps30Mode, EffectLevel, PadButtonAttackZ,
             PadButtonAttackX, PadButtonGuard, PadButtonJump, PadButtonMenu, WindowedMode, Difficulty,
-            SimpleLightTemple};
+            SimpleLightTemple, WindowScale};
 }
 
 void Settings::Restore() const {
@@ -36,6 +36,7 @@ void Settings::Restore() const {
     WindowedMode = windowed;
     Difficulty = difficulty;
     SimpleLightTemple = simpleLight;
+    WindowScale = windowScale;
 }
 
 void ScreenTest::SetUp() {

@@ -25,6 +25,7 @@ struct Settings {
     bool fps30;
     int16_t effects, padZ, padX, padGuard, padJump, padMenu, windowed, difficulty;
     bool simpleLight;
+    int16_t windowScale;
     static Settings Now();
     void Restore() const;
 };

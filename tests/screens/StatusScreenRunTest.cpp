@@ -15,6 +15,7 @@
 #include "screens/modCASTSET.h"
 #include "screens/modmenuMAIN.h"
 #include "screens/modmenuSTS.h"
+#include "support/LabelInk.h"
 
 namespace {
 
@@ -147,16 +148,25 @@ TEST_F(StatusScreenRun, HealEquipPlaceAndTheRings) {
     EXPECT_EQ(FormVM::QuitFlag, 0);
 
     const auto field = Shot(69), menu = Shot(75), list = Shot(165), rows = Shot(195), party = Shot(250);
+    const auto labels = folder.Path() / "templ/ic/stsicon.vnn";
+    // (the status page's left 29 columns: the list page covers the rest)
+    const testsupport::CellInk statRows = testsupport::InkOf(labels, 50, 0, 79, 75);
+    const testsupport::CellInk companionRows = testsupport::InkOf(labels, 50, 0, 100, 45);
+    ASSERT_GT(statRows.strokes, 80) << "five labels drawn";
+    ASSERT_GT(companionRows.strokes, 60);
     // The portraits: the leader's left of the status page, the companion's
     // below the list page; neither on the field.
     for (const auto* shot : {&list, &rows}) {
         EXPECT_EQ(At(*shot, 100, 153), 0xE678A0u) << "the leader's portrait";
         EXPECT_EQ(At(*shot, 508, 320), 0x78DC8Cu) << "the companion's portrait";
-        // The pages' stat labels (their frames' top rows): the status
-        // page's at (195, 53), the companion's at (195, 300) in pale yellow.
-        EXPECT_EQ(At(*shot, 325, 54), 0xE6E6FFu);
-        EXPECT_EQ(At(*shot, 325, 301), 0xE6E666u);
+        // The pages' stat labels, as the placeholder tool drew them: the
+        // status page's five rows at (195 + 126, 53), the companion's three
+        // at (195 + 126, 300) in pale yellow.
+        EXPECT_EQ(testsupport::InkShown(*shot, statRows, 321, 53), static_cast<int>(statRows.px.size()));
+        EXPECT_EQ(testsupport::InkShown(*shot, companionRows, 321, 300, 0xFFFF66u),
+                  static_cast<int>(companionRows.px.size()));
     }
+    EXPECT_LT(testsupport::InkShown(field, statRows, 321, 53), static_cast<int>(statRows.px.size()) / 2);
     EXPECT_NE(At(field, 100, 153), 0xE678A0u);
     EXPECT_NE(At(field, 508, 320), 0x78DC8Cu);
     // The list page (its frame's left column) only while a list is open.

@@ -233,6 +233,37 @@ TEST_F(ConfigTest, TheOtherRowsCycleTheirValuesAndShowThem) {
     EXPECT_FALSE(ConfigFile::Fps30Mode);
 }
 
+// Decide on the screen-size row: in window mode the window's next
+// whole-number scale, round from 4 to 1, shown on the row and kept in the
+// settings; in full screen nothing (the scale is the window's).
+TEST_F(ConfigTest, DecideOnTheScreenSizeRowPicksTheWindowsScale) {
+    const struct {
+        int16_t windowed, scale, after;
+        const char* shown;
+        bool sound;
+    } cases[] = {
+        {1, 1, 2, "ウィンドウモード ×2（次回起動時より）", true},
+        {1, 2, 3, "ウィンドウモード ×3（次回起動時より）", true},
+        {1, 3, 4, "ウィンドウモード ×4（次回起動時より）", true},
+        {1, 4, 1, "ウィンドウモード（次回起動時より）", true},
+        {1, 0, 1, "ウィンドウモード（次回起動時より）", true},  // a scale no file holds
+        {0, 2, 2, "フルスクリーンモード（次回起動時より）", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        ConfigCursor = 5;
+        ConfigFile::WindowedMode = c.windowed;
+        ConfigFile::WindowScale = c.scale;
+        Sounds();
+        Tap(sys::VK_RETURN);
+        EXPECT_EQ(FormVM::GameMode, 3);
+        EXPECT_EQ(ConfigFile::WindowedMode, c.windowed);
+        EXPECT_EQ(ConfigFile::WindowScale, c.after);
+        EXPECT_TRUE(TextAt(c.shown, 280, 160));
+        EXPECT_EQ(Sounds(), c.sound ? std::vector<std::string>{"def/comm1.vrw"} : std::vector<std::string>{});
+    }
+}
+
 TEST_F(ConfigTest, MovingOntoTheControllerRowSelectsItsFirstColumn) {
     for (int16_t from : {7, 9}) {
         ConfigCursor = from;
@@ -352,7 +383,8 @@ TEST_F(ConfigTest, TheFirstRowAppliesThePadButtonsWritesTheFileAndReturnsToTheTi
     EXPECT_EQ(ConfigFile::PadButtonAttackZ, 5);
     EXPECT_EQ(ConfigFile::PadButtonMenu, 9);
     EXPECT_EQ(savetest::Lines(folder.Path() / "SAVE/config.ine"),
-              (std::vector<std::string>{"3000", "-5000", "-5000", "#FALSE#", "2", "5,6,7,8,9", "1", "3", "#FALSE#"}));
+              (std::vector<std::string>{"3000", "-5000", "-5000", "#FALSE#", "2", "5,6,7,8,9", "1", "3", "#FALSE#",
+                                        "1"}));  // and the window's scale
     // The key that left is still held: the title waits for its release.
     Passes(5);
     EXPECT_EQ(FormVM::GameMode, 2);

@@ -97,7 +97,7 @@ TEST_F(TitleRun, SettingsAreChangedWrittenAndTheTitleShowsAgain) {
     auto r = Run(keys, 200, {"38:title.png", "125:settings.png", "190:again.png"});
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(savetest::Lines(dir.Path() / "SAVE/config.ine"),
-              (std::vector<std::string>{"1000", "-2000", "0", "#FALSE#", "2", "0,0,0,0,0", "0", "1", "#FALSE#"}));
+              (std::vector<std::string>{"1000", "-2000", "0", "#FALSE#", "2", "0,0,0,0,0", "0", "1", "#FALSE#", "1"}));
     const Shot title = Read("title.png"), settings = Read("settings.png"), again = Read("again.png");
     // The settings show the title picture darkened, the title shows it whole.
     EXPECT_LT(Brightness(settings.At(20, 20)), Brightness(title.At(20, 20)));

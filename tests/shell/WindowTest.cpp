@@ -11,39 +11,11 @@
 #include "platform/Files.h"
 #include "support/Headless.h"
 #include "support/Process.h"
+#include "support/Xvfb.h"
 
 namespace {
 
 using testsupport::Quote;
-
-// Reads an X window dump (xwd) of a true-colour screen into ARGB pixels.
-bool ReadXwd(const std::filesystem::path& file, int& w, int& h, std::vector<uint32_t>& argb) {
-    auto data = gamefs::ReadAll(file);
-    if (!data || data->size() < 100) return false;
-    auto u32 = [&](size_t i) {
-        const unsigned char* p = reinterpret_cast<const unsigned char*>(data->data()) + i * 4;
-        return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
-    };
-    uint32_t headerSize = u32(0), bpp = u32(11), bytesPerLine = u32(12), ncolors = u32(19), byteOrder = u32(7);
-    w = static_cast<int>(u32(4));
-    h = static_cast<int>(u32(5));
-    const size_t bytesPerPixel = bpp / 8;
-    if ((bpp != 24 && bpp != 32) || bytesPerLine < static_cast<uint32_t>(w) * bytesPerPixel) return false;
-    size_t start = headerSize + static_cast<size_t>(ncolors) * 12;
-    if (data->size() < start + static_cast<size_t>(bytesPerLine) * h) return false;
-    argb.resize(static_cast<size_t>(w) * h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const unsigned char* p = reinterpret_cast<const unsigned char*>(data->data()) + start +
-                                     static_cast<size_t>(y) * bytesPerLine + static_cast<size_t>(x) * bytesPerPixel;
-            // least significant byte first (blue, green, red) or the other way
-            uint32_t v = byteOrder == 0 ? (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0]
-                                        : (uint32_t(p[bytesPerPixel - 3]) << 16) | (uint32_t(p[bytesPerPixel - 2]) << 8) |
-                                              p[bytesPerPixel - 1];
-            argb[static_cast<size_t>(y) * w + x] = v | 0xFF000000u;
-        }
-    return true;
-}
 
 // Where the 640 x 480 picture lies on a screen in full screen: scaled by the
 // larger factor that fits, the aspect kept, centred.
@@ -95,7 +67,7 @@ int LitPixelsAround(const std::vector<uint32_t>& screen, int w, int h) {
 class Window : public ::testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(Window, TheTitleFillsTheScreenWithItsAspectKept) {
-    if (testsupport::RunCommand("command -v Xvfb && command -v xwd && command -v xwininfo").status != 0) {
+    if (!testsupport::HaveXTools()) {
         if (std::getenv("CI")) FAIL() << "Xvfb, xwd and xwininfo are needed (scripts/install-deps installs them)";
         GTEST_SKIP() << "no Xvfb here";
     }
@@ -108,21 +80,9 @@ TEST_P(Window, TheTitleFillsTheScreenWithItsAspectKept) {
                                      " --headless --no-pace --frames 60 --shot 60:" + Quote(headless.string()));
     ASSERT_EQ(h.status, 0) << h.output;
 
-    // Xvfb picks a free display and writes its number
-    auto xvfbLog = dir.Path() / "xvfb.log";
-    auto displayFile = dir.Path() / "display";
-    testsupport::RunCommand("Xvfb -displayfd 3 -screen 0 " + std::to_string(screenW) + "x" + std::to_string(screenH) +
-                            "x24 -nolisten tcp 3>" + Quote(displayFile.string()) + " >" + Quote(xvfbLog.string()) +
-                            " 2>&1 & echo $! >" + Quote((dir.Path() / "xvfb.pid").string()));
-    std::string number;
-    for (int i = 0; i < 200; ++i) {
-        number = gamefs::ReadAll(displayFile).value_or("");
-        if (!number.empty() && number.back() == '\n') break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    while (!number.empty() && (number.back() == '\n' || number.back() == ' ')) number.pop_back();
-    ASSERT_FALSE(number.empty()) << gamefs::ReadAll(xvfbLog).value_or("");
-    const std::string d = ":" + number;
+    testsupport::Xvfb xvfb(dir.Path(), screenW, screenH);
+    ASSERT_FALSE(xvfb.Display().empty()) << xvfb.Log();
+    const std::string d = xvfb.Display();
 
     auto shot = dir.Path() / "shot.png";
     auto dump = dir.Path() / "screen.xwd";
@@ -146,7 +106,6 @@ TEST_P(Window, TheTitleFillsTheScreenWithItsAspectKept) {
     auto grab = testsupport::RunCommand("DISPLAY=" + d + " xwd -root -silent -out " + Quote(dump.string()));
     for (int i = 0; i < 600 && !gamefs::Exists(dir.Path() / "status"); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    testsupport::RunCommand("kill $(cat " + Quote((dir.Path() / "xvfb.pid").string()) + ")");
 
     ASSERT_TRUE(gamefs::Exists(dir.Path() / "status")) << "the game did not end";
     EXPECT_EQ(gamefs::ReadAll(dir.Path() / "status").value_or(""), "0\n") << *gamefs::ReadAll(log);
@@ -154,7 +113,7 @@ TEST_P(Window, TheTitleFillsTheScreenWithItsAspectKept) {
     ASSERT_EQ(grab.status, 0) << grab.output;
     int w = 0, hgt = 0;
     std::vector<uint32_t> screen;
-    ASSERT_TRUE(ReadXwd(dump, w, hgt, screen));
+    ASSERT_TRUE(testsupport::ReadXwd(dump, w, hgt, screen));
     ASSERT_EQ(w, screenW);
     ASSERT_EQ(hgt, screenH);
     // somewhere on the screen is the title's sky: many bluish pixels

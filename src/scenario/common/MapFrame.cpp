@@ -52,22 +52,42 @@ void SetMonsterTypes(std::span<const MonsterTypeRow> types) {
     for (const MonsterTypeRow& t : types) modMAP::SetMonsterRow(t.type, t.row);
 }
 
-void SetEventActorType(const EventActorRow& r) {
+namespace {
+
+// The look and place both kinds of event actor write: names, sizes, weapon
+// picture, draw style, spawn place, think range, knock-back, level offset.
+modMAP::MonsterType& SetActorLook(const StandingActorRow& r) {
     modMAP::MonsterType& m = modMAP::MonsterTypes[static_cast<size_t>(r.type)];
     m.Name = r.name;
     m.Key = r.key;
     m.Key2 = r.key2;
     for (size_t i = 1; i <= 6; ++i) m.Sizes[i] = r.sizes[i - 1];
-    m.WeaponKey = "W000";
-    m.DrawStyle = 0;
+    m.WeaponKey = r.weaponKey;
+    m.DrawStyle = r.drawStyle;
+    m.SpawnX = r.spawnX;
+    m.SpawnY = r.spawnY;
+    m.ThinkRange = r.thinkRange;
+    m.KnockbackResist = r.knockbackResist;
+    m.LevelOffset = r.levelOffset;
+    return m;
+}
+
+}  // namespace
+
+void SetEventActorType(const EventActorRow& r) {
+    StandingActorRow look{r.type, r.name, r.key, r.key2, r.sizes};
+    look.thinkRange = 1000;
+    look.levelOffset = 1;
+    modMAP::MonsterType& m = SetActorLook(look);
     m.ExpBase = 0;
     m.MoneyBase = 0;
     m.BonusBase = 0;
-    m.SpawnX = 0;
-    m.SpawnY = 0;
-    m.KnockbackResist = 1.0f;
-    m.LevelOffset = 1;
-    m.ThinkRange = 1000;
+}
+
+void SetStandingActorType(const StandingActorRow& r) {
+    modMAP::MonsterType& m = SetActorLook(r);
+    m.StatBonus = r.statBonus;
+    m.DefaultElement = r.defaultElement;
 }
 
 void ScaleByDifficulty(int16_t highestType, LevelShift shift) {
@@ -88,14 +108,15 @@ void ScaleByDifficulty(int16_t highestType, LevelShift shift) {
 // ---- the dispatcher ----
 
 bool RunEventRules(std::span<const EventRule> rules, int16_t trigger, OtherRooms others) {
-    bool queued = false, named = false;
+    bool named = false, done = false, queued = false;
     for (const EventRule& r : rules) {
-        if (queued) break;
+        if (done) break;
         if (modMAP::RoomX != r.x || modMAP::RoomY != r.y) continue;
         named = true;
         if (r.when && !r.when(trigger)) continue;
         if (r.queue) r.queue();
-        queued = true;
+        done = true;
+        queued = r.plays;
     }
     if (!queued && (named || others == OtherRooms::Decline)) modMAP::EventResult = -1;
     return queued;

@@ -43,6 +43,25 @@ struct EventActorRow {
 };
 void SetEventActorType(const EventActorRow& r);
 
+// An event actor that keeps a fighter's place and look (a statue a room's
+// boss slot brings): its names, sizes, weapon picture, draw style, spawn
+// place, think range, knock-back, level offset, stat bonus and element. No
+// stats, growth, rewards or drops are written.
+struct StandingActorRow {
+    int16_t type;
+    std::string_view name, key, key2;
+    std::array<int16_t, 6> sizes;  // size words 1 to 6
+    std::string_view weaponKey = "W000";
+    int16_t drawStyle = 0;
+    int16_t spawnX = 0, spawnY = 0;
+    int16_t thinkRange = 100;
+    float knockbackResist = 1.0f;
+    int16_t levelOffset = 0;
+    int16_t statBonus = 20;
+    int16_t defaultElement = 0;
+};
+void SetStandingActorType(const StandingActorRow& r);
+
 // Whether the difficulty also shifts every type's level offset (the
 // south-west forest's scaling).
 enum class LevelShift : int8_t { None, ByDifficulty };
@@ -64,23 +83,25 @@ constexpr int16_t CactusBlink(int16_t leaderLevel) { return leaderLevel > 15 ? 2
 // One rule of a map's event dispatcher: in room (x, y), when the condition
 // holds for the trigger (null: always), `queue` writes the scene and the
 // flags and counters that make it play once, as it is queued.
+// A rule that only places or changes something (`plays` false) ends the
+// rules all the same, and the call plays nothing.
 struct EventRule {
     int16_t x = 0;
     int16_t y = 0;
     bool (*when)(int16_t trigger) = nullptr;
     void (*queue)() = nullptr;
+    bool plays = true;
 };
 
-// What a call in a room that no rule names does.
+// What a call in a room that no rule names does to EventResult.
 enum class OtherRooms : int8_t {
-    Decline,    // EventResult -1, as in the rules' own rooms
-    Untouched,  // nothing: EventResult keeps what the switchboard set
+    Decline,  // EventResult -1, as in a named room where nothing was queued
+    Keep,     // untouched: the switchboard's value stands
 };
 
 // The rules in order, each tried while nothing has been queued (the queued
 // mark); a call that queues nothing sets EventResult to -1, so no old scene
-// is played again (in a room no rule names, only with OtherRooms::Decline).
-// Returns whether a scene was queued.
+// is played again. Returns whether a scene was queued.
 bool RunEventRules(std::span<const EventRule> rules, int16_t trigger, OtherRooms others = OtherRooms::Decline);
 
 // ---- the scene shape ----

@@ -63,6 +63,36 @@ void SetEncounters(modMAP::RoomRecord& room, std::span<const EncounterRow> rows)
 
 namespace {
 
+// Each room from column firstX and row firstY to 15, by column and within it
+// by row, handed to `fill` with its row.
+template <typename Fill>
+void ForDefaultRooms(int16_t firstX, int16_t firstY, Fill fill) {
+    for (int x = firstX < 0 ? 0 : firstX; x <= 15; ++x)
+        for (int y = firstY < 0 ? 0 : firstY; y <= 15; ++y)
+            fill(y, modMAP::RoomGrid[static_cast<size_t>(x)][static_cast<size_t>(y)]);
+}
+
+}  // namespace
+
+void SetDefaultRooms(int16_t firstX, int16_t firstY, const RoomDefaults& d, std::span<const EncounterRow> encounters) {
+    ForDefaultRooms(firstX, firstY, [&](int, modMAP::RoomRecord& room) {
+        SetRoomDefaults(room, d);
+        SetEncounters(room, encounters);
+    });
+}
+
+void SetDefaultRoomsByRow(int16_t firstX, int16_t firstY, const RoomDefaults& d, std::span<const EncounterList> byRow) {
+    ForDefaultRooms(firstX, firstY, [&](int y, modMAP::RoomRecord& room) {
+        const EncounterList list = static_cast<size_t>(y) < byRow.size() ? byRow[static_cast<size_t>(y)] : EncounterList{};
+        RoomDefaults rowDefaults = d;
+        rowDefaults.encounterCount = static_cast<int16_t>(list.size());
+        SetRoomDefaults(room, rowDefaults);
+        SetEncounters(room, list);
+    });
+}
+
+namespace {
+
 void SetIf(int16_t& field, int16_t value) {
     if (value != kDefault) field = value;
 }
@@ -130,6 +160,7 @@ void BuildRoomRow(const RoomRow& r) {
     SetIf(room.EncounterCount, f.encounterCount);
     SetIf(room.RespawnDelay, f.respawnDelay);
     SetIf(room.AutoEvent, f.autoEvent);
+    SetIf(room.Mirror, f.mirror);
     if (const WaterSurface* w = f.water) {
         room.WaterLevel = w->waterLevel;
         room.Look = w->look;

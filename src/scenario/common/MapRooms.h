@@ -58,6 +58,15 @@ struct EncounterRow {
 };
 void SetEncounters(modMAP::RoomRecord& room, std::span<const EncounterRow> rows);
 
+// The default loop: every room from column firstX and row firstY to 15, by
+// column and within it by row, gets the defaults and then the encounter
+// list (its draws made room by room as the loop reaches it).
+void SetDefaultRooms(int16_t firstX, int16_t firstY, const RoomDefaults& d, std::span<const EncounterRow> encounters);
+// The same with a list by row: row y gets entry y of `byRow` (the rows
+// beyond none), and the length of its list as EncounterCount.
+using EncounterList = std::span<const EncounterRow>;
+void SetDefaultRoomsByRow(int16_t firstX, int16_t firstY, const RoomDefaults& d, std::span<const EncounterList> byRow);
+
 // ---- the rooms ----
 
 inline constexpr int16_t kDefault = INT16_MIN;  // the field keeps its default
@@ -87,6 +96,7 @@ struct RoomFields {
     int16_t encounterCount = kDefault;
     int16_t respawnDelay = kDefault;
     int16_t autoEvent = kDefault;
+    int16_t mirror = kDefault;
     const WaterSurface* water = nullptr;  // nullptr: the default's (dry) ground
 };
 

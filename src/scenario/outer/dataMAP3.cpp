@@ -236,7 +236,7 @@ void SceneStaffHandedOver() {
     modMAP::RoomGrid[kStaffRoomX][kStaffRoomY].ArenaLock = 0;
 }
 
-void MapEvent(int16_t& trigger) { MapFrame::RunEventRules(kRules, trigger, MapFrame::OtherRooms::Untouched); }
+void MapEvent(int16_t& trigger) { MapFrame::RunEventRules(kRules, trigger, MapFrame::OtherRooms::Keep); }
 
 void RoomEnterHook() {
     if (Staff81() > 2) return;

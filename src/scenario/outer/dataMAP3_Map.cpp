@@ -127,13 +127,12 @@ constexpr MapFrame::RoomDefaults kRoomDefaults = {
 
 // entry, type, spread (type + Int(Rnd x spread), anew per room), percent;
 // by the room's row y 1 to 5 (the rows below it get none)
-using Encounters = std::span<const MapFrame::EncounterRow>;
 constexpr MapFrame::EncounterRow kRow1[] = {{1, 1, 2, 40}, {2, 4, 2, 25}, {3, 6, 2, 25}, {4, kCactus, 1, 10}};
 constexpr MapFrame::EncounterRow kRow2[] = {{1, 1, 2, 25}, {2, 4, 2, 25}, {3, 6, 3, 40}, {4, kCactus, 1, 10}};
 constexpr MapFrame::EncounterRow kRow3[] = {{1, 1, 3, 40}, {2, 4, 2, 25}, {3, 6, 2, 25}, {4, kCactus, 1, 10}};
 constexpr MapFrame::EncounterRow kRow4[] = {{1, 2, 2, 25}, {2, 4, 2, 25}, {3, 6, 3, 40}, {4, kCactus, 1, 10}};
 constexpr MapFrame::EncounterRow kRow5[] = {{1, 1, 3, 20}, {2, 15, 1, 80}};  // the jellies, the water leaper
-const Encounters kEncountersByRow[] = {{}, kRow1, kRow2, kRow3, kRow4, kRow5};
+const MapFrame::EncounterList kEncountersByRow[] = {{}, kRow1, kRow2, kRow3, kRow4, kRow5};
 
 // The bottom row's shallow water.
 constexpr MapFrame::WaterSurface kWater = {
@@ -294,17 +293,7 @@ void SetMapMonsters() {
 void BuildMap() {
     MapFrame::StartMapBuild(kMapNumber);
 
-    MapFrame::RoomDefaults defaults = kRoomDefaults;
-    for (int x = 1; x <= 15; ++x)
-        for (int y = 1; y <= 15; ++y) {
-            const Encounters encounters = y < static_cast<int>(std::size(kEncountersByRow))
-                                              ? kEncountersByRow[static_cast<size_t>(y)]
-                                              : Encounters{};
-            defaults.encounterCount = static_cast<int16_t>(encounters.size());
-            modMAP::RoomRecord& room = modMAP::RoomGrid[static_cast<size_t>(x)][static_cast<size_t>(y)];
-            MapFrame::SetRoomDefaults(room, defaults);
-            MapFrame::SetEncounters(room, encounters);
-        }
+    MapFrame::SetDefaultRoomsByRow(1, 1, kRoomDefaults, kEncountersByRow);
 
     MapFrame::BuildRooms(kRooms, kGeometry);
     if (hensu::StoryFlags[kStaffRoomFlag] == 0)

@@ -257,12 +257,7 @@ void BuildMap() {
     defaults.encounterCount = late ? 5 : 4;
     using Encounters = std::span<const MapFrame::EncounterRow>;
     const Encounters encounters = late ? Encounters(kLateEncounters) : Encounters(kEarlyEncounters);
-    for (int x = 1; x <= 15; ++x)
-        for (int y = 1; y <= 15; ++y) {
-            modMAP::RoomRecord& room = modMAP::RoomGrid[x][y];
-            MapFrame::SetRoomDefaults(room, defaults);
-            MapFrame::SetEncounters(room, encounters);
-        }
+    MapFrame::SetDefaultRooms(1, 1, defaults, encounters);
 
     MapFrame::BuildRooms(kRooms, kGeometry, kFloor);
 

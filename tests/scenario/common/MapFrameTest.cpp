@@ -182,10 +182,8 @@ void QueueC() { fired.push_back(3); }
 bool TriggerSix(int16_t t) { return t == 6; }
 
 // Rules of the room in order, the first that holds queues and holds the
-// later ones back; none holding in the room: EventResult -1; in a room no
-// rule names, -1 too, or untouched where the map asks so.
+// later ones back; none in the room or none holding: EventResult -1.
 TEST_F(MapFrameTest, EventRulesQueueTheFirstThatHoldsOrDecline) {
-    using MapFrame::OtherRooms;
     static constexpr MapFrame::EventRule kRules[] = {
         {1, 1, TriggerSix, QueueA},
         {1, 1, nullptr, QueueB},
@@ -193,31 +191,90 @@ TEST_F(MapFrameTest, EventRulesQueueTheFirstThatHoldsOrDecline) {
     };
     struct Case {
         int16_t x, y, trigger;
-        OtherRooms others;
-        int expected;     // 0: nothing queued
-        int16_t result;   // EventResult after, from 7
+        int expected;  // 0: declined
     };
+    const Case cases[] = {{1, 1, 6, 1}, {1, 1, 0, 2}, {2, 1, 6, 3}, {2, 1, 5, 0}, {3, 3, 6, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " trigger " << c.trigger);
+        fired.clear();
+        modMAP::RoomX = c.x;
+        modMAP::RoomY = c.y;
+        modMAP::EventResult = 0;
+        const bool queued = MapFrame::RunEventRules(kRules, c.trigger);
+        EXPECT_EQ(queued, c.expected != 0);
+        EXPECT_EQ(modMAP::EventResult, c.expected ? 0 : -1);
+        if (c.expected) EXPECT_EQ(fired, std::vector<int>{c.expected});
+        else EXPECT_TRUE(fired.empty());
+    }
+}
+
+// A rule that plays nothing ends the rules and declines; with OtherRooms::Keep
+// a room no rule names keeps the switchboard's EventResult, a named room
+// still declines when nothing is queued.
+TEST_F(MapFrameTest, RulesThatPlayNothingAndRoomsNoRuleNames) {
+    static constexpr MapFrame::EventRule kRules[] = {
+        {1, 1, TriggerSix, QueueA, false},
+        {1, 1, nullptr, QueueB},
+        {2, 1, TriggerSix, QueueC},
+    };
+    struct Case {
+        int16_t x, y, trigger;
+        MapFrame::OtherRooms others;
+        std::vector<int> fired;
+        bool queued;
+        int16_t result;
+    };
+    using enum MapFrame::OtherRooms;
     const Case cases[] = {
-        {1, 1, 6, OtherRooms::Decline, 1, 7},   {1, 1, 0, OtherRooms::Decline, 2, 7},
-        {2, 1, 6, OtherRooms::Decline, 3, 7},   {2, 1, 5, OtherRooms::Decline, 0, -1},
-        {3, 3, 6, OtherRooms::Decline, 0, -1},  {1, 1, 6, OtherRooms::Untouched, 1, 7},
-        {2, 1, 5, OtherRooms::Untouched, 0, -1}, {3, 3, 6, OtherRooms::Untouched, 0, 7},
+        {1, 1, 6, Keep, {1}, false, -1},   {1, 1, 0, Keep, {2}, true, 7},  {2, 1, 5, Keep, {}, false, -1},
+        {3, 3, 6, Keep, {}, false, 7},     {3, 3, 6, Decline, {}, false, -1},
+        {1, 1, 6, Decline, {1}, false, -1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " trigger " << c.trigger << " others "
-                                        << static_cast<int>(c.others));
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " trigger " << c.trigger);
         fired.clear();
         modMAP::RoomX = c.x;
         modMAP::RoomY = c.y;
         modMAP::EventResult = 7;
-        const bool queued = MapFrame::RunEventRules(kRules, c.trigger, c.others);
-        EXPECT_EQ(queued, c.expected != 0);
+        EXPECT_EQ(MapFrame::RunEventRules(kRules, c.trigger, c.others), c.queued);
         EXPECT_EQ(modMAP::EventResult, c.result);
-        if (c.expected) {
-            EXPECT_EQ(fired, std::vector<int>{c.expected});
-        } else {
-            EXPECT_TRUE(fired.empty());
-        }
+        EXPECT_EQ(fired, c.fired);
+    }
+}
+
+// Both kinds of event actor write their look and place; only the standing
+// one its stat bonus and element, only the plain one its empty rewards.
+TEST_F(MapFrameTest, EventActorsWriteOnlyTheirFields) {
+    for (modMAP::MonsterType& m : MonsterTypes) {
+        m.StatBonus = m.DefaultElement = m.Blink = 7;
+        m.MoneyBase = m.BaseHp = 7;
+    }
+    MapFrame::SetEventActorType({3, "sign", "non", "non", {1, 2, 3, 4, 5, 6}});
+    MapFrame::SetStandingActorType({4, "statue", "zst", "zst2", {6, 5, 4, 3, 2, 1}, "WB000", 1, 750, 290, 100, 0.6f, 15, 20, 2});
+    const modMAP::MonsterType &sign = MonsterTypes[3], &statue = MonsterTypes[4];
+    EXPECT_EQ(sign.Name, "sign");
+    EXPECT_EQ(sign.WeaponKey, "W000");
+    EXPECT_EQ(sign.Sizes[6], 6);
+    EXPECT_EQ(sign.ThinkRange, 1000);
+    EXPECT_EQ(sign.LevelOffset, 1);
+    EXPECT_EQ(sign.KnockbackResist, 1.0f);
+    EXPECT_EQ(sign.MoneyBase, 0);
+    EXPECT_EQ(sign.StatBonus, 7);
+    EXPECT_EQ(sign.DefaultElement, 7);
+    EXPECT_EQ(statue.Key2, "zst2");
+    EXPECT_EQ(statue.WeaponKey, "WB000");
+    EXPECT_EQ(statue.DrawStyle, 1);
+    EXPECT_EQ(statue.SpawnX, 750);
+    EXPECT_EQ(statue.SpawnY, 290);
+    EXPECT_EQ(statue.ThinkRange, 100);
+    EXPECT_EQ(statue.KnockbackResist, 0.6f);
+    EXPECT_EQ(statue.LevelOffset, 15);
+    EXPECT_EQ(statue.StatBonus, 20);
+    EXPECT_EQ(statue.DefaultElement, 2);
+    EXPECT_EQ(statue.MoneyBase, 7);
+    for (const modMAP::MonsterType* m : {&sign, &statue}) {
+        EXPECT_EQ(m->BaseHp, 7);
+        EXPECT_EQ(m->Blink, 7);
     }
 }
 

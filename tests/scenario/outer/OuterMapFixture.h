@@ -2,7 +2,7 @@
 // map-state folder, the normal difficulty, tia leading, scripted random
 // numbers (0.25 unless a test sets `rnd`); the build of the map under test,
 // its rooms and its state file; a leftover monster type another map would
-// have left; the four ways out of a room; the checks of a way out and back
+// have left; the checks of a way out and back
 // through the leave table and of open ground exactly at a room's exits.
 #pragma once
 
@@ -19,6 +19,7 @@
 #include "platform/Basic.h"
 #include "platform/ConfigFile.h"
 #include "platform/Files.h"
+#include "scenario/common/RoomWays.h"
 #include "support/Headless.h"
 
 namespace outertest {
@@ -83,18 +84,6 @@ inline modMAP::MonsterType Leftover() {
     return m;
 }
 
-struct Way {
-    int dx, dy;
-    int16_t RoomRecord::*exit;
-    int16_t RoomRecord::*back;
-    char letter;
-};
-inline constexpr Way kWays[] = {
-    {0, -1, &RoomRecord::ExitUp, &RoomRecord::ExitDown, 'U'},
-    {0, 1, &RoomRecord::ExitDown, &RoomRecord::ExitUp, 'D'},
-    {-1, 0, &RoomRecord::ExitLeft, &RoomRecord::ExitRight, 'L'},
-    {1, 0, &RoomRecord::ExitRight, &RoomRecord::ExitLeft, 'R'},
-};
 inline bool Inside(int x, int y) { return x >= 1 && x <= 5 && y >= 1 && y <= 5; }
 
 // From room (fromX, fromY) of the built map out through the leave table

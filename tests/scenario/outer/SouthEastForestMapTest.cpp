@@ -18,6 +18,7 @@
 #include "gamedata/FILESYSTEM.h"
 #include "gamedata/hensu.h"
 #include "platform/Basic.h"
+#include "scenario/common/RoomWays.h"
 #include "scenario/outer/OuterMapFixture.h"
 
 namespace {
@@ -28,9 +29,9 @@ using modMAP::RoomRecord;
 
 using SouthEastForestMap = outertest::MapTest<4>;
 using outertest::Inside;
-using outertest::kWays;
+using maptest::kWays;
 using outertest::Leftover;
-using outertest::Way;
+using maptest::Way;
 
 // ---- the monster table ----
 
@@ -205,16 +206,7 @@ TEST_F(SouthEastForestMap, EveryPassageIsMatchedAndEveryRoomReachableFromTheWayI
     EXPECT_EQ(passages, 2 * 24);  // 24 passages, each from both sides
     EXPECT_EQ(leaving, (std::vector<std::string>{"110-1", "5501"})) << "(1,1) up and (5,5) down";
 
-    std::set<std::pair<int, int>> seen = {{1, 1}};
-    std::queue<std::pair<int, int>> todo;
-    todo.push({1, 1});
-    while (!todo.empty()) {
-        auto [x, y] = todo.front();
-        todo.pop();
-        for (const Way& w : kWays)
-            if (Room(x, y).*w.exit == 1 && seen.insert({x + w.dx, y + w.dy}).second) todo.push({x + w.dx, y + w.dy});
-    }
-    EXPECT_EQ(seen.size(), 25u);
+    EXPECT_EQ(maptest::ReachableFrom(1, 1).size(), 25u);
 }
 
 // A one-room module for the wasteland: its way in from the forest leads

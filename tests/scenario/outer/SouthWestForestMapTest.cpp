@@ -26,11 +26,11 @@ namespace {
 using modMAP::MonsterTypes;
 using modMAP::RoomGrid;
 using modMAP::RoomRecord;
-using outertest::Way;
+using maptest::Way;
 using Room2 = std::pair<int, int>;
 
 using SouthWestForestMap = outertest::MapTest<3>;
-using outertest::kWays;
+using maptest::kWays;
 using outertest::Leftover;
 
 // ---- the monster table ----
@@ -191,8 +191,9 @@ TEST_F(SouthWestForestMap, DifficultyScalesAndShiftsEveryTypeUpToTwentyFour) {
         EXPECT_EQ(MonsterTypes[21].LevelOffset, c.leftoverOffset);
         EXPECT_EQ(MonsterTypes[25].BaseHp, 700) << "type 25 is beyond the map's types";
         EXPECT_EQ(MonsterTypes[25].LevelOffset, 7);
-        if (c.difficulty == 1)
+        if (c.difficulty == 1) {
             for (const TypeCase& t : kTypes) EXPECT_EQ(MonsterTypes[t.t].BaseHp, t.base[4]) << t.t;
+        }
     }
 }
 
@@ -236,8 +237,8 @@ using outertest::Inside;
 // The exits of every room as "U1 D1" (the open ones, in U D L R order).
 std::string Exits(const RoomRecord& r) {
     std::string out;
-    for (const Way& w : kWays)
-        if (r.*w.exit != 0) out += (out.empty() ? "" : " ") + std::string(1, w.letter) + std::to_string(r.*w.exit);
+    for (size_t i = 0; i < std::size(kWays); ++i)
+        if (r.*kWays[i].exit != 0) out += (out.empty() ? "" : " ") + std::string(1, "UDLR"[i]) + std::to_string(r.*kWays[i].exit);
     return out;
 }
 
