@@ -778,8 +778,9 @@ void SaveSouthEastForestFixtures() {
 }
 
 // The south-west forest: its backdrops (the forest, the water row), the
-// water's surface bands, ril's sheet (second key "pam", one figure per cell)
-// with her stance and the scenes' motions, and the guardian's landing sound.
+// water's surface bands, ril's stance and the scenes' motions (her sheet is
+// the people's, "pam1", with the file screen's portraits), and the
+// guardian's landing sound.
 void SaveSouthWestForestFixtures() {
     for (const auto& [name, water] : {std::pair{"ZI-for4.vbg", false}, std::pair{"ZI-for3.vbg", true}}) {
         Canvas c(1024, 512);
@@ -794,15 +795,6 @@ void SaveSouthWestForestFixtures() {
         Canvas c(1024, 64);
         for (int x = 0; x < 1024; x += 32) c.Ellipse(x + 16, 32, 16, 6, Rgb(180, 220, 250, 160));
         Save("\\bcag\\cgc\\SU-for01.vbn", c);
-    }
-    {
-        Canvas c(512, 64);
-        for (int cell = kStand1; cell <= kDown; ++cell) {
-            const int x = 64 * cell + 32;
-            c.Ellipse(x, 46, 12, 17, Rgb(150, 90, 200));
-            c.Ellipse(x, 20, 10, 10, Rgb(250, 225, 200));
-        }
-        Save("\\templ\\ch\\pam1.vnn", c);
     }
     WriteText("\\stk\\prickam1.vrn", Show(kStand1, 16) + Show(kStand2, 16) + "RET,0,0\r\n");
     for (const char* name : {"pribkam2", "priccom1"})
