@@ -1,14 +1,14 @@
 #include "BenchSupport.h"
 
 #include <cstdint>
-#include <set>
+#include <filesystem>
 #include <string>
 #include <vector>
+
 
 #include "combat/ActorSlots.h"
 #include "combat/SenM.h"
 #include "field/modMAP.h"
-#include "gamedata/FILESYSTEM.h"
 #include "gamedata/hensu.h"
 #include "platform/Basic.h"
 #include "platform/DX3DM.h"
@@ -142,20 +142,19 @@ void FillFightRoom(const std::filesystem::path& root, bool weapons) {
     }
 }
 
-bool UseMapFolder(const char* name, std::span<const FolderPicture> pictures) {
-    namespace stdfs = std::filesystem;
+bool OpenMapFolder(const std::filesystem::path& folder, bool& written, std::span<const FolderPicture> pictures,
+                   std::span<const FolderPicture> sheets) {
     if (!OpenBenchDevice()) return false;
-    static std::set<std::string> made;
-    const stdfs::path folder = stdfs::temp_directory_path() / name;
-    if (!made.count(name)) {
-        stdfs::remove_all(folder);
-        for (const FolderPicture& p : pictures) {
-            const stdfs::path file = folder / p.path;
-            if (!gamefs::MakeDirs(file.parent_path())) return false;
-            std::vector<uint32_t> px(static_cast<size_t>(p.w) * static_cast<size_t>(p.h), p.argb);
-            if (!gfx::SavePng(file, px, p.w, p.h, false)) return false;
+    if (!written) {
+        std::filesystem::remove_all(folder);
+        for (const auto& [where, list] : {std::pair{folder / "bcag" / "cgc", pictures}, {folder / "templ" / "ch", sheets}}) {
+            if (!gamefs::MakeDirs(where)) return false;
+            for (const FolderPicture& p : list) {
+                std::vector<uint32_t> px(static_cast<size_t>(p.w) * static_cast<size_t>(p.h), p.argb);
+                if (!gfx::SavePng(where / p.name, px, p.w, p.h, false)) return false;
+            }
         }
-        made.insert(name);
+        written = true;
     }
     gamefs::SetRoot(folder);
     if (!DX3DM::BackdropTarget) DX3DM::BackdropTarget = gfx::CreateRenderTarget(1024, 512, "BackdropTarget");
@@ -163,16 +162,7 @@ bool UseMapFolder(const char* name, std::span<const FolderPicture> pictures) {
     return true;
 }
 
-void NewMapGame(int16_t chapter) {
-    hensu::ResetGameState();
-    FILESYSTEM::InitCharacters();
-    hensu::LeaderIndex = 1;
-    hensu::ProgressCounters[1] = chapter;
-    ActorSlots::ActorTable[1].State = 1;
-    for (std::string& name : modMAP::LayerNames) name.clear();
-}
-
-void EnterMapRoom(int x, int y) {
+void EnterRoomAt(int x, int y) {
     modMAP::RoomX = static_cast<int16_t>(x);
     modMAP::RoomY = static_cast<int16_t>(y);
     ActorSlots::ActorX[1] = 300;

@@ -1,8 +1,8 @@
 // Shared by the benchmarks.
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
+#include <cstdint>
 #include <span>
 
 namespace benchsupport {
@@ -43,21 +43,20 @@ bool OpenFightDevice();
 // their weapon pictures.
 void FillFightRoom(const std::filesystem::path& root, bool weapons);
 
-// A picture of one colour that a map's rooms or scenes load, by its path
-// under the game folder ("bcag/cgc/ZI-for1.vbg").
+// A picture of one colour written into a map's bench folder.
 struct FolderPicture {
-    const char* path;
+    const char* name;
     int w, h;
     uint32_t argb;
 };
-// Makes the folder `name` under the temporary folder with the pictures
-// (once per run), makes it the game folder, and creates the backdrop and
-// foreground targets the rooms are composed into. True when ready.
-bool UseMapFolder(const char* name, std::span<const FolderPicture> pictures);
-// A fresh game: the characters' table, tia leading, the chapter, no room
-// pictures loaded.
-void NewMapGame(int16_t chapter);
-// Enters room (x, y) of the current map with the leader at (300, 300).
-void EnterMapRoom(int x, int y);
+// Opens the device, writes `folder` afresh with the room pictures (under
+// bcag/cgc) and the sheets and faces (under templ/ch), and makes it the game
+// folder with the backdrop and foreground targets. The folder is written by
+// the first call only: `written` is the caller's mark of it.
+bool OpenMapFolder(const std::filesystem::path& folder, bool& written, std::span<const FolderPicture> pictures,
+                   std::span<const FolderPicture> sheets);
+// Makes room (x, y) of the built map current, the leader at (300, 300), and
+// enters it.
+void EnterRoomAt(int x, int y);
 
 }  // namespace benchsupport

@@ -6,33 +6,59 @@
 // the game's size in a folder of their own. A frame has 15 ms.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <vector>
+
 #include "BenchSupport.h"
 #include "combat/ActorSlots.h"
 #include "field/modMAP.h"
+#include "gamedata/FILESYSTEM.h"
 #include "gamedata/hensu.h"
+#include "platform/DX3DM.h"
+#include "platform/Files.h"
+#include "platform/Gfx.h"
 
 namespace {
 
 using namespace ActorSlots;
-using benchsupport::EnterMapRoom;
-using benchsupport::NewMapGame;
 
-// the rooms' pictures; what the entries load besides: the scenes' first
-// faces, the sheets of the boss and the creature
-constexpr benchsupport::FolderPicture kPictures[] = {
-    {"bcag/cgc/ZI-for1.vbg", 1024, 512, 0xFF4080C0u}, {"bcag/cgc/SH-for1.vbn", 1024, 512, 0x8040A040u},
-    {"bcag/cgc/SH-for2.vbn", 1024, 512, 0x80308030u}, {"bcag/cgc/SH-sin3.vbn", 1024, 512, 0x80508030u},
-    {"templ/ch/tiaF5.vnn", 256, 256, 0xFFC08060u},    {"templ/ch/tiaF1b.vnn", 256, 256, 0xFFC08060u},
-    {"templ/ch/zjag1.vnn", 512, 64, 0xFFC08060u},     {"templ/ch/znek1.vnn", 512, 64, 0xFFC08060u},
-};
-bool MakeFolder() { return benchsupport::UseMapFolder("temples-bench-south-east-forest", kPictures); }
+bool MakeFolder() {
+    static bool written = false;
+    constexpr benchsupport::FolderPicture kPictures[] = {
+        {"ZI-for1.vbg", 1024, 512, 0xFF4080C0u},
+        {"SH-for1.vbn", 1024, 512, 0x8040A040u},
+        {"SH-for2.vbn", 1024, 512, 0x80308030u},
+        {"SH-sin3.vbn", 1024, 512, 0x80508030u},
+    };
+    // what the entries load besides: the scenes' first faces, the sheets of
+    // the boss and the creature
+    constexpr benchsupport::FolderPicture kSheets[] = {
+        {"tiaF5.vnn", 256, 256, 0xFFC08060u},
+        {"tiaF1b.vnn", 256, 256, 0xFFC08060u},
+        {"zjag1.vnn", 512, 64, 0xFFC08060u},
+        {"znek1.vnn", 512, 64, 0xFFC08060u},
+    };
+    return benchsupport::OpenMapFolder(std::filesystem::temp_directory_path() / "temples-bench-south-east-forest",
+                                       written, kPictures, kSheets);
+}
+
+void NewGame(int16_t chapter) {
+    hensu::ResetGameState();
+    FILESYSTEM::InitCharacters();
+    hensu::LeaderIndex = 1;
+    hensu::ProgressCounters[1] = chapter;
+    ActorTable[1].State = 1;
+    for (std::string& name : modMAP::LayerNames) name.clear();
+}
+
+using benchsupport::EnterRoomAt;
 
 void BM_BuildSouthEastForest(benchmark::State& state) {
     if (!MakeFolder()) {
         state.SkipWithError("no device or folder");
         return;
     }
-    NewMapGame(4);
+    NewGame(4);
     for (auto _ : state) modMAP::BuildMapByNumber(4);
     hensu::ResetGameState();
 }
@@ -45,16 +71,16 @@ void EnterRoom(benchmark::State& state, int16_t chapter, int fromX, int fromY, i
         state.SkipWithError("no device or folder");
         return;
     }
-    NewMapGame(chapter);
+    NewGame(chapter);
     modMAP::BuildMapByNumber(4);
     for (auto _ : state) {
         state.PauseTiming();
-        EnterMapRoom(fromX, fromY);
+        EnterRoomAt(fromX, fromY);
         hensu::ProgressCounters[2] = 0;
         hensu::StoryFlags[120] = 0;
         hensu::TalkMode = 0;
         state.ResumeTiming();
-        EnterMapRoom(x, y);
+        EnterRoomAt(x, y);
     }
     hensu::ResetGameState();
 }

@@ -8,31 +8,51 @@
 // frame has 15 ms.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <string>
+
 #include "BenchSupport.h"
+#include "combat/ActorSlots.h"
 #include "field/modMAP.h"
+#include "gamedata/FILESYSTEM.h"
 #include "gamedata/hensu.h"
 
 namespace {
 
-using benchsupport::EnterMapRoom;
-using benchsupport::NewMapGame;
+using benchsupport::EnterRoomAt;
 
-// the rooms' pictures; what the entries load besides: the sighting's face,
-// ril's sheet
-constexpr benchsupport::FolderPicture kPictures[] = {
-    {"bcag/cgc/ZI-for4.vbg", 1024, 512, 0xFF4080C0u}, {"bcag/cgc/ZI-for3.vbg", 1024, 512, 0xFF3070B0u},
-    {"bcag/cgc/SH-for1.vbn", 1024, 512, 0x8040A040u}, {"bcag/cgc/SH-for2.vbn", 1024, 512, 0x80308030u},
-    {"bcag/cgc/SU-for01.vbn", 1024, 64, 0x80A0C0F0u}, {"templ/ch/tiaF4.vnn", 256, 256, 0xFFC08060u},
-    {"templ/ch/pam1.vnn", 512, 64, 0xFFC08060u},
-};
-bool MakeFolder() { return benchsupport::UseMapFolder("temples-bench-south-west-forest", kPictures); }
+bool MakeFolder() {
+    static bool written = false;
+    constexpr benchsupport::FolderPicture kPictures[] = {
+        {"ZI-for4.vbg", 1024, 512, 0xFF4080C0u}, {"ZI-for3.vbg", 1024, 512, 0xFF3070B0u},
+        {"SH-for1.vbn", 1024, 512, 0x8040A040u}, {"SH-for2.vbn", 1024, 512, 0x80308030u},
+        {"SU-for01.vbn", 1024, 64, 0x80A0C0F0u},
+    };
+    // what the entries load besides: the sighting's face, ril's sheet
+    constexpr benchsupport::FolderPicture kSheets[] = {
+        {"tiaF4.vnn", 256, 256, 0xFFC08060u},
+        {"pam1.vnn", 640, 512, 0xFFC08060u},
+    };
+    return benchsupport::OpenMapFolder(std::filesystem::temp_directory_path() / "temples-bench-south-west-forest",
+                                       written, kPictures, kSheets);
+}
+
+// A fresh game in chapter 6 (past the turn-backs), tia leading.
+void NewGame() {
+    hensu::ResetGameState();
+    FILESYSTEM::InitCharacters();
+    hensu::LeaderIndex = 1;
+    hensu::ProgressCounters[1] = 6;
+    ActorSlots::ActorTable[1].State = 1;
+    for (std::string& name : modMAP::LayerNames) name.clear();
+}
 
 void BM_BuildSouthWestForest(benchmark::State& state) {
     if (!MakeFolder()) {
         state.SkipWithError("no device or folder");
         return;
     }
-    NewMapGame(6);
+    NewGame();
     for (auto _ : state) modMAP::BuildMapByNumber(3);
     hensu::ResetGameState();
 }
@@ -45,15 +65,15 @@ void EnterRoom(benchmark::State& state, int fromX, int fromY, int x, int y) {
         state.SkipWithError("no device or folder");
         return;
     }
-    NewMapGame(6);
+    NewGame();
     modMAP::BuildMapByNumber(3);
     for (auto _ : state) {
         state.PauseTiming();
-        EnterMapRoom(fromX, fromY);
+        EnterRoomAt(fromX, fromY);
         hensu::StoryFlags[81] = 0;
         hensu::TalkMode = 0;
         state.ResumeTiming();
-        EnterMapRoom(x, y);
+        EnterRoomAt(x, y);
     }
     hensu::ResetGameState();
 }

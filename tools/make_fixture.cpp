@@ -986,6 +986,38 @@ void SaveRestHouseStoryFixtures(const Canvas& face) {
         WriteText(std::string("\\stk\\") + name + ".vrn", motion);
 }
 
+// The magic forest's gate room and gate keeper: the gate room's backdrop
+// (a dark temple hall) and first layer (its stair under a stone arch), the
+// forest's drifting cloud surface, the gate keeper's face, the forest's
+// entry sound and the entrance effect's sheet. Placeholders, not the game's
+// own.
+void SaveMagicForestFixtures(const Canvas& face) {
+    {
+        Canvas c(1024, 512, Rgb(40, 30, 60));
+        for (int x = 0; x < 1024; x += 160) c.Fill(x + 60, 0, x + 100, 300, Rgb(70, 60, 90));  // pillars
+        Save("\\bcag\\cgc\\ZI-sinO3.vbg", c);
+    }
+    {
+        Canvas c(1024, 512, Rgb(0, 0, 0, 0));
+        for (int step = 0; step < 6; ++step)
+            c.Fill(0, 200 + 30 * step, 620 - 50 * step, 230 + 30 * step, Rgb(120, 110, 100, 250));
+        c.Frame(602, 30, 1000, 450, Rgb(150, 140, 130, 250));  // the arch the front tile shows
+        Save("\\bcag\\cgc\\SH-sin11.vbn", c);
+    }
+    {
+        Canvas c(512, 128, Rgb(0, 0, 0, 0));
+        for (int i = 0; i < 6; ++i) c.Ellipse(40 + 85 * i, 60 + (i % 2) * 20, 40, 18, Rgb(240, 240, 255, 120));
+        Save("\\bcag\\cgc\\cloud.vnn", c);
+    }
+    Save("\\templ\\ch\\elsF2.vnn", face);
+    {
+        Canvas c(512, 64);
+        for (int cell = 0; cell < 8; ++cell) c.Ellipse(64 * cell + 32, 32, 20 + cell, 20 + cell, Rgb(170, 90, 230, 160));
+        Save("\\templ\\ch\\pefe1.vnn", c);
+    }
+    WriteText("\\def\\se-mahou.vrw", SilentWave());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -1091,6 +1123,7 @@ int main(int argc, char** argv) {
         SaveRestHouseStoryFixtures(c);
         for (const char* face : kRecollectionFaces) Save(std::string("\\templ\\ch\\") + face + ".vnn", c);
         SaveRestHouseFixtures(c);
+        SaveMagicForestFixtures(c);
     }
     {
         Canvas c(256, 256);

@@ -9,6 +9,7 @@
 #include "scenario/home/dataMAP1.h"
 #include "scenario/outer/dataMAP3.h"
 #include "scenario/outer/dataMAP4.h"
+#include "scenario/outer/dataMAP9.h"
 #include "scenario/temples/dataMAP_MI.h"
 
 namespace modMAP {
@@ -23,6 +24,7 @@ const std::vector<MapModuleRow> kMapModules = {
     {1, {dataMAP1::SetMapMonsters, dataMAP1::BuildMap, dataMAP1::MapEvent, dataMAP1::RoomEnterHook}},
     {3, {dataMAP3::SetMapMonsters, dataMAP3::BuildMap, dataMAP3::MapEvent, dataMAP3::RoomEnterHook}},
     {4, {dataMAP4::SetMapMonsters, dataMAP4::BuildMap, dataMAP4::MapEvent, dataMAP4::RoomEnterHook}},
+    {9, {dataMAP9::SetMapMonsters, dataMAP9::BuildMap, dataMAP9::MapEvent, dataMAP9::RoomEnterHook}},
     {23, {dataMAP_MI::SetMapMonsters, dataMAP_MI::BuildMap, dataMAP_MI::MapEvent, dataMAP_MI::RoomEnterHook}},
 };
 

@@ -54,16 +54,25 @@ void SetMonsterTypes(std::span<const MonsterTypeRow> types) {
 
 namespace {
 
+// What every actor-only type writes: its names, sizes, weapon picture and
+// draw style.
+modMAP::MonsterType& SetActorNames(int16_t type, std::string_view name, std::string_view key, std::string_view key2,
+                                   const std::array<int16_t, 6>& sizes, std::string_view weaponKey,
+                                   int16_t drawStyle) {
+    modMAP::MonsterType& m = modMAP::MonsterTypes[static_cast<size_t>(type)];
+    m.Name = name;
+    m.Key = key;
+    m.Key2 = key2;
+    for (size_t i = 1; i <= 6; ++i) m.Sizes[i] = sizes[i - 1];
+    m.WeaponKey = weaponKey;
+    m.DrawStyle = drawStyle;
+    return m;
+}
+
 // The look and place both kinds of event actor write: names, sizes, weapon
 // picture, draw style, spawn place, think range, knock-back, level offset.
 modMAP::MonsterType& SetActorLook(const StandingActorRow& r) {
-    modMAP::MonsterType& m = modMAP::MonsterTypes[static_cast<size_t>(r.type)];
-    m.Name = r.name;
-    m.Key = r.key;
-    m.Key2 = r.key2;
-    for (size_t i = 1; i <= 6; ++i) m.Sizes[i] = r.sizes[i - 1];
-    m.WeaponKey = r.weaponKey;
-    m.DrawStyle = r.drawStyle;
+    modMAP::MonsterType& m = SetActorNames(r.type, r.name, r.key, r.key2, r.sizes, r.weaponKey, r.drawStyle);
     m.SpawnX = r.spawnX;
     m.SpawnY = r.spawnY;
     m.ThinkRange = r.thinkRange;
@@ -88,6 +97,14 @@ void SetStandingActorType(const StandingActorRow& r) {
     modMAP::MonsterType& m = SetActorLook(r);
     m.StatBonus = r.statBonus;
     m.DefaultElement = r.defaultElement;
+}
+
+void SetPlacedActorType(const PlacedActorRow& r) {
+    modMAP::MonsterType& m = SetActorNames(r.type, r.name, r.key, r.key2, r.sizes, "W000", 0);
+    if (r.spawnX != kUnwritten) m.SpawnX = r.spawnX;
+    if (r.spawnY != kUnwritten) m.SpawnY = r.spawnY;
+    m.Blink = r.blink;
+    m.Floating = r.floating;
 }
 
 void ScaleByDifficulty(int16_t highestType, LevelShift shift) {

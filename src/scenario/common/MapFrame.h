@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -42,6 +43,19 @@ struct EventActorRow {
     std::array<int16_t, 6> sizes;  // size words 1 to 6
 };
 void SetEventActorType(const EventActorRow& r);
+
+// A type that is only an actor a room places, written in fewer fields still:
+// its names and sizes, no weapon picture, drawn plain, its spawn place (when
+// given), blink and floating. Nothing else is written.
+inline constexpr int16_t kUnwritten = INT16_MIN;
+struct PlacedActorRow {
+    int16_t type;
+    std::string_view name, key, key2;
+    std::array<int16_t, 6> sizes;  // size words 1 to 6
+    int16_t spawnX = kUnwritten, spawnY = kUnwritten;
+    int16_t blink = 0, floating = 0;
+};
+void SetPlacedActorType(const PlacedActorRow& r);
 
 // An event actor that keeps a fighter's place and look (a statue a room's
 // boss slot brings): its names, sizes, weapon picture, draw style, spawn

@@ -35,6 +35,7 @@ void SetRoomDefaults(modMAP::RoomRecord& room, const RoomDefaults& d) {
     room.Layer[1] = d.layer1;
     room.Layer[2] = d.layer2;
     room.Surface = d.surface;
+    room.SurfaceScroll = d.surfaceScroll;
     room.NearForeground = d.nearForeground;
     room.Mirror = d.mirror;
     room.ExitGround = 0;

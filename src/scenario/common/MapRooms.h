@@ -35,6 +35,7 @@ struct RoomDefaults {
     const char* layer1 = "";
     const char* layer2 = "";
     const char* surface = "";
+    float surfaceScroll = 0;  // frames per one-pixel step of the surface
     int16_t nearForeground = 0;
     int16_t mirror = 0;
     int16_t waterLevel = 0;

@@ -79,6 +79,17 @@ protected:
         return done;
     }
 
+    // Into room (x, y) of the current map, the leader at (x0, y0), and
+    // through the entry's fade.
+    static void EnterAt(int16_t x, int16_t y, float x0, float y0) {
+        modMAP::RoomX = x;
+        modMAP::RoomY = y;
+        ActorSlots::ActorX[1] = x0;
+        ActorSlots::ActorY[1] = y0;
+        modMAP::EnterRoom();
+        Passes(70);
+    }
+
     static void Tap(int vk) {
         sys::InjectKey(vk, true);
         FormVM::RendPass();
@@ -134,16 +145,6 @@ protected:
         return texts;
     }
 
-    // Into room (x, y) of the current map, the leader at (x0, y0), and
-    // through the entry's fade.
-    static void EnterAt(int16_t x, int16_t y, float x0, float y0) {
-        modMAP::RoomX = x;
-        modMAP::RoomY = y;
-        ActorSlots::ActorX[1] = x0;
-        ActorSlots::ActorY[1] = y0;
-        modMAP::EnterRoom();
-        Passes(70);
-    }
     // Walks the leader toward (x, y) until `done` holds.
     template <typename Done>
     static bool WalkTowards(float x, float y, Done done, int passes = 600) {

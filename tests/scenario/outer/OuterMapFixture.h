@@ -1,9 +1,9 @@
-// What the outer maps' table tests share: a scratch game folder with the
-// map-state folder, the normal difficulty, tia leading, scripted random
-// numbers (0.25 unless a test sets `rnd`); the build of the map under test,
-// its rooms and its state file; a leftover monster type another map would
-// have left; the checks of a way out and back
-// through the leave table and of open ground exactly at a room's exits.
+// What the outer maps' build tests share: a scratch game folder with its
+// map-state folder, a fresh game's characters with tia leading, difficulty 1,
+// the generator scripted by `rnd` (0.25 without one); and a monster type as
+// another map left it; the checks of a way out and back through the leave
+// table, of open ground exactly at a room's exits and of a healing spot
+// placed at every build.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,16 +19,13 @@
 #include "platform/Basic.h"
 #include "platform/ConfigFile.h"
 #include "platform/Files.h"
-#include "scenario/common/RoomWays.h"
 #include "support/Headless.h"
 
 namespace outertest {
 
-using modMAP::RoomRecord;
-
-template <int16_t Map>
-class MapTest : public ::testing::Test {
+class OuterMapTest : public ::testing::Test {
 protected:
+    explicit OuterMapTest(int16_t map) : map_(map) {}
     void SetUp() override {
         hensu::ResetGameState();
         modMAP::ClearMapModuleReplacements();
@@ -45,13 +42,13 @@ protected:
         ConfigFile::Difficulty = savedDifficulty;
         hensu::ResetGameState();
     }
-    static void Build() { modMAP::BuildMapByNumber(Map); }
-    static const RoomRecord& Room(int x, int y) { return modMAP::RoomGrid[x][y]; }
-    static bool SaveState() { return FILELOAD::SaveMapFile("MP" + std::to_string(Map)); }
+    void Build() const { modMAP::BuildMapByNumber(map_); }
+    static const modMAP::RoomRecord& Room(int x, int y) { return modMAP::RoomGrid[x][y]; }
+    bool SaveState() const { return FILELOAD::SaveMapFile("MP" + std::to_string(map_)); }
     static void LeaderLevel(int16_t level) { FILESYSTEM::CastTable[1].Level = level; }
     // The healing spot of room (x, y) comes back at every build, its book
     // taken and the state saved before each; the room spawns nothing.
-    static void ExpectHealingSpotOnEveryBuild(int x, int y) {
+    void ExpectHealingSpotOnEveryBuild(int x, int y) const {
         for (int build = 0; build < 3; ++build) {
             SCOPED_TRACE(build);
             Build();
@@ -65,22 +62,27 @@ protected:
     testsupport::ScratchFolder folder;
     std::function<float()> rnd;
     int16_t savedDifficulty = 0;
+
+private:
+    int16_t map_;
 };
 
-// A type as another map leaves it: every field the maps write holds 7 or
-// "old" (hit points 700, think range 70, strength 77).
+// A type as another map left it: every field a map may write or leave
+// holds 7 or "old", its hit points 700 and its think range 70.
 inline modMAP::MonsterType Leftover() {
     modMAP::MonsterType m;
     m.Name = m.Key = m.Key2 = m.WeaponKey = "old";
+    m.DrawStyle = 7;
+    m.SpawnX = m.SpawnY = 7;
     m.ThinkRange = 70;
     m.BaseHp = 700;
     m.LevelOffset = 7;
-    m.Strength = 77;
-    m.Blink = m.Evade = m.Floating = m.Counter = m.DefaultElement = 7;
+    m.ExpBase = 7;
+    m.Blink = m.Evade = m.Floating = m.Counter = 7;
+    m.Resist.fill(7);
     m.DropClass.fill(7);
     m.DropNumber.fill(7);
     m.DropChance.fill(7);
-    m.ElementRate.fill(7);
     return m;
 }
 
@@ -92,7 +94,7 @@ inline bool Inside(int x, int y) { return x >= 1 && x <= 5 && y >= 1 && y <= 5; 
 struct WayOut {
     int16_t fromX, fromY;
     int16_t toMap, toX, toY;
-    int16_t RoomRecord::*wayBack;
+    int16_t modMAP::RoomRecord::*wayBack;
 };
 inline void ExpectWayOutAndBack(const WayOut& c, const char* mapName) {
     SCOPED_TRACE(c.toMap);
@@ -111,13 +113,13 @@ inline void ExpectWayOutAndBack(const WayOut& c, const char* mapName) {
 }
 
 // The room's boxes laid out alone.
-inline void ApplyRoomHeights(const RoomRecord& r) {
+inline void ApplyRoomHeights(const modMAP::RoomRecord& r) {
     for (auto& column : modMAP::HeightGrid) column.fill(777);
     modMAP::ApplyHeightBoxes(r);
 }
 // On each side of the room (column 0 or 104, row 0 or 48) there is ground
 // below a wall's height exactly where it has an exit.
-inline void ExpectOpenGroundExactlyAtExits(const RoomRecord& r) {
+inline void ExpectOpenGroundExactlyAtExits(const modMAP::RoomRecord& r) {
     auto open = [](int c0, int c1, int r0, int r1) {
         for (int c = c0; c <= c1; ++c)
             for (int row = r0; row <= r1; ++row)

@@ -8,18 +8,23 @@
 
 #include <array>
 #include <climits>
-#include <queue>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "combat/ActorSlots.h"
+#include "field/MapModules.h"
 #include "field/modMAP.h"
+#include "gamedata/FILELOAD.h"
 #include "gamedata/FILESYSTEM.h"
 #include "gamedata/hensu.h"
 #include "platform/Basic.h"
+#include "platform/ConfigFile.h"
+#include "platform/Files.h"
 #include "scenario/common/RoomWays.h"
 #include "scenario/outer/OuterMapFixture.h"
+#include "support/Headless.h"
 
 namespace {
 
@@ -27,11 +32,11 @@ using modMAP::MonsterTypes;
 using modMAP::RoomGrid;
 using modMAP::RoomRecord;
 
-using SouthEastForestMap = outertest::MapTest<4>;
-using outertest::Inside;
-using maptest::kWays;
-using outertest::Leftover;
-using maptest::Way;
+// Map 4 on the outer maps' fixture.
+class SouthEastForestMap : public outertest::OuterMapTest {
+protected:
+    SouthEastForestMap() : OuterMapTest(4) {}
+};
 
 // ---- the monster table ----
 
@@ -69,6 +74,8 @@ const TypeCase kTypes[] = {
     {20, "ボスジャガー", "zjab", "zjag", 100, 1.0f, 0, 22, 20, 150, 15, 500, 1, 0, 0, {15, 10, 25, 17, 280},
      {{15, 4, 1000}}},
 };
+
+using outertest::Leftover;
 
 TEST_F(SouthEastForestMap, MonsterTypesAreTheirRowsOverThePreviousMapsValues) {
     MonsterTypes.fill(Leftover());
@@ -176,6 +183,10 @@ TEST_F(SouthEastForestMap, TheCactusBlinksByTheLeadersLevel) {
 }
 
 // ---- the rooms ----
+
+using maptest::kWays;
+using maptest::Way;
+using outertest::Inside;
 
 TEST_F(SouthEastForestMap, EveryPassageIsMatchedAndEveryRoomReachableFromTheWayIn) {
     Build();

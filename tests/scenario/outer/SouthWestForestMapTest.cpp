@@ -19,6 +19,7 @@
 #include "gamedata/FILESYSTEM.h"
 #include "gamedata/hensu.h"
 #include "platform/Basic.h"
+#include "scenario/common/RoomWays.h"
 #include "scenario/outer/OuterMapFixture.h"
 
 namespace {
@@ -29,7 +30,10 @@ using modMAP::RoomRecord;
 using maptest::Way;
 using Room2 = std::pair<int, int>;
 
-using SouthWestForestMap = outertest::MapTest<3>;
+class SouthWestForestMap : public outertest::OuterMapTest {
+protected:
+    SouthWestForestMap() : OuterMapTest(3) {}
+};
 using maptest::kWays;
 using outertest::Leftover;
 
@@ -136,7 +140,7 @@ TEST_F(SouthWestForestMap, MonsterTypesAreTheirRowsOverThePreviousMapsValues) {
         EXPECT_EQ(m.LevelOffset, 1);
         EXPECT_EQ(m.MoneyBase, 0);
         EXPECT_EQ(m.BaseHp, 700) << "hit points are not written";
-        EXPECT_EQ(m.Strength, 77);
+        EXPECT_EQ(m.Resist[1], 7) << "nor the resistances";
         EXPECT_EQ(m.DropChance[2], 7) << "nor the drops";
     }
     // the unwritten types keep the previous map's, drop 1 emptied up to 20
