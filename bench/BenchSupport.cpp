@@ -1,10 +1,12 @@
 #include "BenchSupport.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <vector>
-
 
 #include "combat/ActorSlots.h"
 #include "combat/SenM.h"
@@ -17,6 +19,34 @@
 #include "platform/Sys.h"
 
 namespace benchsupport {
+
+namespace {
+std::vector<std::filesystem::path>& MadeFolders() {
+    static std::vector<std::filesystem::path> folders;
+    return folders;
+}
+void RemoveMadeFolders() {
+    for (const auto& f : MadeFolders()) {
+        std::error_code ec;
+        std::filesystem::remove_all(f, ec);
+    }
+}
+}  // namespace
+
+void LetFilesSettle() { sys::Sleep(2100); }
+
+std::filesystem::path OwnFolder(const char* what) {
+    static std::mutex guard;
+    const std::lock_guard lock(guard);
+    std::string pattern = (std::filesystem::temp_directory_path() / (std::string("temples-bench-") + what + "-XXXXXX")).string();
+    if (!mkdtemp(pattern.data())) {
+        std::perror("mkdtemp");
+        std::abort();
+    }
+    if (MadeFolders().empty()) std::atexit(RemoveMadeFolders);
+    MadeFolders().emplace_back(pattern);
+    return pattern;
+}
 
 void MakeEffectFolder(const std::filesystem::path& root, int rowFrames) {
     std::filesystem::create_directories(root / "stk" / "ef");

@@ -1,11 +1,77 @@
 // Shared by the benchmarks.
 #pragma once
 
-#include <filesystem>
+#include <benchmark/benchmark.h>
+
 #include <cstdint>
+#include <filesystem>
 #include <span>
 
+#include "AllocationCount.h"
+
+// Under callgrind (valgrind --tool=callgrind --collect-atstart=no) only the
+// counted frames are measured: their instructions divided by the
+// iterations are a frame's.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define TEMPLES_BENCH_MEASURED(on) CALLGRIND_TOGGLE_COLLECT
+#else
+#define TEMPLES_BENCH_MEASURED(on)
+#endif
+
 namespace benchsupport {
+
+// The heap allocations of a benchmark's frames, reported per frame as the
+// counter "allocations_per_frame" (a steady frame should make none):
+//   AllocationCounter allocations;
+//   for (auto _ : state) { const auto frame = allocations.Frame(); ... }
+//   allocations.Report(state);
+class AllocationCounter {
+public:
+    class Counting {
+    public:
+        explicit Counting(uint64_t& total) : total_(total), start_(Allocations()) { TEMPLES_BENCH_MEASURED(true); }
+        ~Counting() {
+            TEMPLES_BENCH_MEASURED(false);
+            total_ += Allocations() - start_;
+        }
+        Counting(const Counting&) = delete;
+        Counting& operator=(const Counting&) = delete;
+
+    private:
+        uint64_t& total_;
+        uint64_t start_;
+    };
+    [[nodiscard]] Counting Frame() { return Counting(total_); }
+    void Report(benchmark::State& state) const {
+        state.counters["allocations_per_frame"] =
+            benchmark::Counter(static_cast<double>(total_), benchmark::Counter::kAvgIterations);
+    }
+
+private:
+    uint64_t total_ = 0;
+};
+
+// Runs `frame` once per iteration, counting its allocations.
+template <class F>
+void Frames(benchmark::State& state, F&& frame) {
+    AllocationCounter allocations;
+    for (auto _ : state) {
+        const auto counting = allocations.Frame();
+        frame();
+    }
+    allocations.Report(state);
+}
+
+// Waits until files just written have settled: a kept skill script is
+// trusted by its stamps only once their times lie behind the clock, as the
+// game's own files do.
+void LetFilesSettle();
+
+// A folder of this run's own under the temporary folder (made by mkdtemp,
+// named after `what`), removed when the program ends: two runs at once do
+// not share their files.
+std::filesystem::path OwnFolder(const char* what);
 
 // Makes the game folder `root` with the sprite effect "hit1": 20 rows of
 // `rowFrames` frames each on a 320 x 16 picture.

@@ -28,7 +28,7 @@ bool OpenScreen() {
         if (!benchsupport::OpenBenchDevice()) return false;
         for (int slot : {7, 18, 60, 61, 62, 64, 98}) benchsupport::FillSlot(slot, 256, 256, 0xC0A08060u);
         DX3DM::PageTextureB = gfx::CreateRenderTarget(256, 256, "PageTextureB");
-        const std::filesystem::path root = std::filesystem::temp_directory_path() / "temples-bonus-bench";
+        const std::filesystem::path root = benchsupport::OwnFolder("bonus");
         std::filesystem::create_directories(root / "templ" / "ch");
         std::vector<uint32_t> portrait(512 * 512);
         for (int y = 0; y < 512; ++y)
@@ -73,7 +73,7 @@ void BM_BonusPointScreenFrame(benchmark::State& state) {
     OpenOnCompanion();
     modBP::ComposeRosterPanel();
     FormVM::Run.noPace = true;
-    for (auto _ : state) FormVM::RendPass();
+    benchsupport::Frames(state, [&] { FormVM::RendPass(); });
     FormVM::ResetForTests();
     hensu::ResetGameState();
 }

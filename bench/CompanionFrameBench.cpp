@@ -56,7 +56,7 @@ std::string Technique() {
 
 const stdfs::path& Folder() {
     static const stdfs::path r = [] {
-        const stdfs::path root = stdfs::temp_directory_path() / "temples-bench-companion";
+        const stdfs::path root = benchsupport::OwnFolder("companion");
         benchsupport::MakeEffectFolder(root, 30);
         gamefs::WriteAtomic(root / "stk" / "zbenkam1.vrn", MonsterStance());
         gamefs::WriteAtomic(root / "stk" / "zbendam1.vrn", Hy(0, 10) + "END\r\n");
@@ -115,11 +115,14 @@ void BM_FieldFrameCompanionTechnique(benchmark::State& state) {
     // the companion's trail fills in 50.
     for (int f = 0; f < 60; ++f) FormVM::RendPass();
     int afterimages = 0;
+    benchsupport::AllocationCounter allocations;
     for (auto _ : state) {
+        const auto counting = allocations.Frame();
         // A technique that came to its end (a monster's hit) starts again.
         if (ActorTable[4].State != StateTechnique) actOTOMO::ChooseCompanionTechnique(4);
         FormVM::RendPass();
     }
+    allocations.Report(state);
     for (int age = 5; age <= 5 * TrailLength[4] + 5 && age <= 100; age += 5)
         afterimages += FILELOAD::SkillStepTable[4][TrailStep[4][age]].Op == FILELOAD::OpHY;
     state.counters["afterimages"] = afterimages;

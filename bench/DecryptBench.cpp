@@ -32,8 +32,7 @@ struct RemovedAtExit {
 // A game folder with kPictures sealed pictures in \angcg\ic\, made once.
 const std::filesystem::path& Folder() {
     static RemovedAtExit folder{[] {
-        std::filesystem::path d = std::filesystem::temp_directory_path() / "temples-bench-decrypt";
-        std::filesystem::remove_all(d);
+        std::filesystem::path d = benchsupport::OwnFolder("decrypt");
         std::filesystem::create_directories(d / "angcg" / "ic");
         picturecrypt::Encryptor enc(picturecrypt::kDefaultPassword);
         std::string picture(kPictureBytes, '\0');

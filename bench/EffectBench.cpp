@@ -26,7 +26,7 @@ using namespace ActorSlots;
 // stance scripts of one monster.
 bool MakeFolder() {
     static const stdfs::path root = [] {
-        stdfs::path r = stdfs::temp_directory_path() / "temples-bench-effects";
+        stdfs::path r = benchsupport::OwnFolder("effects");
         benchsupport::MakeEffectFolder(r, 200);
         gamefs::WriteAtomic(r / "stk" / "zslikam1.vrn", "HY,0,0,64,64,-32,-64,8,0,0\r\nEND\r\n");
         gamefs::WriteAtomic(r / "stk" / "zslidam1.vrn", "HY,0,0,64,64,-32,-64,4,0,0\r\nEND\r\n");

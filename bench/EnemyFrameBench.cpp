@@ -43,7 +43,7 @@ std::string Stance() {
 
 const stdfs::path& Folder() {
     static const stdfs::path r = [] {
-        const stdfs::path root = stdfs::temp_directory_path() / "temples-bench-enemies";
+        const stdfs::path root = benchsupport::OwnFolder("enemies");
         benchsupport::MakeEffectFolder(root, 30);
         gamefs::WriteAtomic(root / "stk" / "zbenkam1.vrn", Stance());
         gamefs::WriteAtomic(root / "stk" / "zbendam1.vrn", Hy(0, 10) + "END\r\n");
@@ -64,7 +64,9 @@ void BM_FieldFrameSixMonsters(benchmark::State& state) {
     // The effects start in the first frame; the room's light fades in and
     // the monsters fade in over the first 30.
     for (int f = 0; f < 40; ++f) FormVM::RendPass();
+    benchsupport::AllocationCounter allocations;
     for (auto _ : state) {
+        const auto counting = allocations.Frame();
         // Ended effects start over, so that every monster shows ten.
         for (int s = 5; s <= 10; ++s)
             for (EffectInstance& e : EffectInstanceTable[s])
@@ -76,6 +78,7 @@ void BM_FieldFrameSixMonsters(benchmark::State& state) {
                 }
         FormVM::RendPass();
     }
+    allocations.Report(state);
     int effects = 0;
     for (int s = 5; s <= 10; ++s)
         for (int n = 1; n <= 10; ++n) effects += EffectInstanceTable[s][n].Mode != 0;

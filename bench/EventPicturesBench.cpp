@@ -45,13 +45,16 @@ void BM_DrawEventPictures(benchmark::State& state) {
     KAIWA::TalkWindows[2] = {1, 42, 50, 40, 2, "P", "\r　森の民は静かに暮らしていた。"};
     KAIWA::CurrentTalkWindow = 1;
     hensu::ConfirmLatch = 1;  // the text is complete: the windows wait
+    benchsupport::AllocationCounter allocations;
     for (auto _ : state) {
+        const auto counting = allocations.Frame();
         KAIWA::PictureFadeLevel = 7;  // halfway through the cross-fade
         DX3DM::BeginScene();
         DX3DM::Clear(0);
         KAIWA::DrawEventPictures();
         DX3DM::EndScene();
     }
+    allocations.Report(state);
     for (int slot : kPictureSlots) DX3DM::TextureSlots[static_cast<size_t>(slot)].reset();
     benchsupport::ReleaseTalkWindowPictures();
     hensu::ResetGameState();

@@ -126,7 +126,9 @@ void RunFrames(benchmark::State& state, bool fading, bool numbers = false) {
     }
     EnterWaterRoom();
     int frame = 0;
+    benchsupport::AllocationCounter allocations;
     for (auto _ : state) {
+        const auto counting = allocations.Frame();
         // The room's title stays up and every fourth frame a combo is shown.
         modMAP::RoomTitleTimer = 100;
         if (++frame % 4 == 0) FieldHud::ComboShowTimer = 300;
@@ -142,6 +144,7 @@ void RunFrames(benchmark::State& state, bool fading, bool numbers = false) {
         }
         FormVM::RendPass();
     }
+    allocations.Report(state);
     FormVM::ResetForTests();
     hensu::ResetGameState();
 }

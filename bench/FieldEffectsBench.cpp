@@ -31,7 +31,7 @@ using namespace ActorSlots;
 // spinning or not.
 bool MakeFolder() {
     static const stdfs::path root = [] {
-        stdfs::path r = stdfs::temp_directory_path() / "temples-bench-field-effects";
+        stdfs::path r = benchsupport::OwnFolder("field-effects");
         stdfs::create_directories(r / "stk" / "ef");
         stdfs::create_directories(r / "templ" / "ef");
         const std::string rows = "EY,0,0,16,16,-8,-8,1,1,CCFFFFFF,150\r\nEY,16,0,16,16,-8,-8,1.5,1.5,88FFFFFF,150\r\n";
@@ -102,7 +102,7 @@ void BM_FieldFrameWithEffects(benchmark::State& state) {
         state.SkipWithError("no device, or the emitters are not full");
         return;
     }
-    for (auto _ : state) FormVM::RendPass();
+    benchsupport::Frames(state, [&] { FormVM::RendPass(); });
     state.counters["particles"] = LiveParticles();
     FormVM::ResetForTests();
     hensu::ResetGameState();

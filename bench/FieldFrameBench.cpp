@@ -48,13 +48,14 @@ std::vector<uint32_t> Sheet(int w, int h) {
 struct Folder {
     std::filesystem::path dir;
     Folder() {
-        dir = std::filesystem::temp_directory_path() / "temples-field-bench";
+        dir = benchsupport::OwnFolder("field");
         std::filesystem::create_directories(dir / "stk");
         // 40 display steps, with the full trail or without one
         std::string steps;
         for (int i = 0; i < 40; ++i) steps += "HY," + std::to_string(80 * (i % 10)) + ",0,80,128,-40,-128,3,-4,0\n";
         gamefs::WriteAtomic(dir / "stk" / "benchtrail.vrn", "HY,0,0,80,128,-40,-128,0,0,0\nZAN,9\n" + steps + "END\n");
         gamefs::WriteAtomic(dir / "stk" / "benchswing.vrn", "HY,0,0,80,128,-40,-128,0,0,0\n" + steps + "END\n");
+        benchsupport::LetFilesSettle();
     }
     ~Folder() {
         std::error_code ec;
@@ -166,7 +167,7 @@ void BM_FieldFrame(benchmark::State& state, Kind kind) {
     int16_t sense = 4;
     // The room entry's fade runs out (and the trail fills) before timing.
     for (int i = 0; i < 60; ++i) Frame(kind == Kind::Fade ? Kind::Steady : kind, sense);
-    for (auto _ : state) Frame(kind, sense);
+    benchsupport::Frames(state, [&] { Frame(kind, sense); });
     state.counters["fading"] = modBackHyoziH::TintFadeCounter > 0 ? 1 : 0;
     FormVM::ResetForTests();
     hensu::ResetGameState();

@@ -49,7 +49,7 @@ std::string Stance() {
 
 const stdfs::path& Folder() {
     static const stdfs::path r = [] {
-        const stdfs::path root = stdfs::temp_directory_path() / "temples-bench-fight";
+        const stdfs::path root = benchsupport::OwnFolder("fight");
         benchsupport::MakeEffectFolder(root, 30);
         gamefs::WriteAtomic(root / "stk" / "zfigkam1.vrn", Stance());
         gamefs::WriteAtomic(root / "stk" / "zfigdam1.vrn", Hy(288, 10) + "END\r\n");
@@ -175,11 +175,14 @@ void BM_FightBusiestFrame(benchmark::State& state) {
         FormVM::RendPass();
     }
     int64_t hits = 0;
+    benchsupport::AllocationCounter allocations;
     for (auto _ : state) {
+        const auto counting = allocations.Frame();
         KeepTheFightGoing(items);
         FormVM::RendPass();
         hits += ActorTable[5].Hp < kFullHp;
     }
+    allocations.Report(state);
     int effects = 0, numbers = 0;
     for (int s = 5; s <= 10; ++s)
         for (int n = 1; n <= 10; ++n) effects += EffectInstanceTable[s][n].Mode != 0;

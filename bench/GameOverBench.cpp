@@ -86,7 +86,7 @@ void BM_GameOverFrame(benchmark::State& state) {
     }
     FallInAFullRoom();
     FormVM::Run.noPace = true;
-    for (auto _ : state) FormVM::RendPass();
+    benchsupport::Frames(state, [&] { FormVM::RendPass(); });
     if (FormVM::GameMode != 10) state.SkipWithError("the game over was left");
     FormVM::ResetForTests();
     hensu::ResetGameState();

@@ -24,7 +24,7 @@ namespace stdfs = std::filesystem;
 using namespace ActorSlots;
 
 const stdfs::path& Folder() {
-    static const stdfs::path folder = stdfs::temp_directory_path() / "temples-bench-home-forest";
+    static const stdfs::path folder = benchsupport::OwnFolder("home-forest");
     return folder;
 }
 
@@ -32,7 +32,6 @@ const stdfs::path& Folder() {
 bool MakeFolder() {
     static bool ready = [] {
         if (!benchsupport::OpenBenchDevice()) return false;
-        stdfs::remove_all(Folder());
         const stdfs::path pictures = Folder() / "bcag" / "cgc";
         if (!gamefs::MakeDirs(pictures)) return false;
         struct Picture {

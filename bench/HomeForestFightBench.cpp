@@ -21,6 +21,7 @@
 #include "platform/DX3DM.h"
 #include "platform/Files.h"
 #include "platform/angouVOX.h"
+#include "scenario/home/dataMAP1.h"
 #include "shell/FormVM.h"
 
 namespace {
@@ -29,19 +30,19 @@ namespace stdfs = std::filesystem;
 using namespace ActorSlots;
 
 const stdfs::path& Folder() {
-    static const stdfs::path folder = stdfs::temp_directory_path() / "temples-bench-forest-fight";
+    static const stdfs::path folder = benchsupport::OwnFolder("forest-fight");
     return folder;
 }
 
 bool MakeFolder() {
     static const bool ready = [] {
         if (!benchsupport::OpenBenchDevice()) return false;
-        stdfs::remove_all(Folder());
         const std::string command = std::string(TEMPLES_TOOLS_DIR) + "/make_fixture '" + Folder().string() + "'";
         if (std::system(command.c_str()) != 0) return false;
         gamefs::SetRoot(Folder());
         angouVOX::PrepareWorkFolders();
         angouVOX::DecryptDataFolders();
+        benchsupport::LetFilesSettle();
         return true;
     }();
     if (ready) gamefs::SetRoot(Folder());
@@ -59,6 +60,11 @@ void EnterFightRoom(int16_t monsters) {
     vb::RandomizeSeed(3);
     ActorTable[1].State = 1;
     FILESYSTEM::NewGame();
+    // Past the opening: the start room's recollection, begun by the new
+    // game, is left unplayed, and the forest's rooms are the first chapter's.
+    hensu::ProgressCounters[1] = 1;
+    hensu::TalkMode = 0;
+    dataMAP1::SceneQueued = 0;
     modMAP::RoomX = 3;
     modMAP::RoomY = 4;
     ActorX[1] = 500;
@@ -88,7 +94,7 @@ void BM_HomeForestFightFrame(benchmark::State& state) {
     if (present != monsters || decided == 0) {
         state.SkipWithError("the room's monsters did not fill it and decide");
     } else {
-        for (auto _ : state) FormVM::RendPass();
+        benchsupport::Frames(state, [&] { FormVM::RendPass(); });
     }
     state.counters["monsters"] = present;
     FormVM::ResetForTests();

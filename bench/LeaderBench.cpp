@@ -25,13 +25,14 @@ using namespace ActorSlots;
 
 struct LeaderScene {
     LeaderScene() {
-        folder = std::filesystem::temp_directory_path() / "temples-leader-bench";
+        folder = benchsupport::OwnFolder("leader");
         std::filesystem::create_directories(folder / "stk");
         gamefs::SetRoot(folder);
         std::string script = "HY,0,0,80,128,-40,-128,0,0,0\nZAN,9\n";
         for (int i = 0; i < 40; ++i) script += "HY," + std::to_string(80 * (i % 10)) + ",0,80,128,-40,-128,3,-4,0\n";
         script += "END\n";
         gamefs::WriteAtomic(folder / "stk" / "benchmotion.vrn", script);
+        benchsupport::LetFilesSettle();
         std::vector<uint32_t> px(1024 * 1024, 0xFFFFFFFFu);
         DX3DM::TextureSlots[10] = gfx::CreateTexture(1024, 1024, px.data(), "sheet");
         DX3DM::TextureSlots[11] = gfx::CreateTexture(128, 128, px.data(), "weapon");
@@ -72,7 +73,7 @@ void RunWithLeader(benchmark::State& state, Frame frame) {
     scene.Reset(static_cast<int16_t>(state.range(0)));
     const acKYOTU::CharacterModule* leader = acKYOTU::ModuleByKey(ActorTable[1].Key);
     state.SetLabel(std::string(leader->key));
-    for (auto _ : state) frame(*leader);
+    benchsupport::Frames(state, [&] { frame(*leader); });
     hensu::ResetGameState();
 }
 

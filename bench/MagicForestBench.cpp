@@ -40,8 +40,8 @@ bool MakeFolder() {
         {"zlos1.vnn", 512, 128, 0xFFC08060u},
         {"zseah1.vnn", 512, 64, 0xFFC08060u},
     };
-    return benchsupport::OpenMapFolder(std::filesystem::temp_directory_path() / "temples-bench-magic-forest", written,
-                                       kPictures, kSheets);
+    static const std::filesystem::path folder = benchsupport::OwnFolder("magic-forest");
+    return benchsupport::OpenMapFolder(folder, written, kPictures, kSheets);
 }
 
 std::mt19937 generator;

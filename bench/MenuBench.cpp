@@ -31,12 +31,11 @@ using namespace ActorSlots;
 // leader's face.
 bool OpenMenu() {
     static bool ready = [] {
-        if (!benchsupport::OpenMenuPagesDevice(std::filesystem::temp_directory_path() / "temples-menu-bench"))
-            return false;
+        const std::filesystem::path root = benchsupport::OwnFolder("menu");
+        if (!benchsupport::OpenMenuPagesDevice(root)) return false;
         DX3DM::BackdropTarget = gfx::CreateRenderTarget(1024, 512, "BackdropTarget");
         DX3DM::ForegroundTarget = gfx::CreateRenderTarget(1024, 512, "ForegroundTarget");
         // The five steps of tia's attack chain, preloaded by every rebuild.
-        const std::filesystem::path root = std::filesystem::temp_directory_path() / "temples-menu-bench";
         std::filesystem::create_directories(root / "stk");
         for (int k = 1; k <= 5; ++k)
             gamefs::WriteAtomic(root / "stk" / ("tiawaz" + std::to_string(k) + ".vrn"),
@@ -139,7 +138,7 @@ void BM_MenuFrameOverTheField(benchmark::State& state) {
     FormVM::GameMode = 1;
     FormVM::Run.noPace = true;
     modmenuMAIN::OpenMainMenu();
-    for (auto _ : state) FormVM::RendPass();
+    benchsupport::Frames(state, [&] { FormVM::RendPass(); });
     FormVM::ResetForTests();
     hensu::ResetGameState();
 }
@@ -163,7 +162,7 @@ void BM_StatusScreenFrameOverTheField(benchmark::State& state) {
     FormVM::GameMode = 1;
     FormVM::Run.noPace = true;
     if (!OpenWeaponList()) return state.SkipWithError("no weapon list");
-    for (auto _ : state) FormVM::RendPass();
+    benchsupport::Frames(state, [&] { FormVM::RendPass(); });
     FormVM::ResetForTests();
     hensu::ResetGameState();
 }

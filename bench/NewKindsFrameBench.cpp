@@ -63,7 +63,7 @@ std::string ScriptOf(const std::string& suffix) {
 
 const stdfs::path& Folder() {
     static const stdfs::path r = [] {
-        const stdfs::path root = stdfs::temp_directory_path() / "temples-bench-new-kinds";
+        const stdfs::path root = benchsupport::OwnFolder("new-kinds");
         benchsupport::MakeEffectFolder(root, 30);
         for (std::span<const Monster> set : {std::span<const Monster>(kWalkers), std::span<const Monster>(kFlyers)})
             for (const Monster& m : set)
@@ -182,8 +182,12 @@ void RunFrames(benchmark::State& state, std::span<const Monster> monsters) {
         y0[s] = ActorY[s];
     }
     int rethrown = 0;
+    benchsupport::AllocationCounter allocations;
     for (auto _ : state) {
-        FormVM::RendPass();
+        {
+            const auto counting = allocations.Frame();
+            FormVM::RendPass();
+        }
         for (int16_t s = 5; s <= 10; ++s) {
             const Monster& m = monsters[static_cast<size_t>(s - 5)];
             if (std::string_view(m.key) != "zseb" || ActorTable[s].State != StateFree) continue;
@@ -194,6 +198,7 @@ void RunFrames(benchmark::State& state, std::span<const Monster> monsters) {
             state.ResumeTiming();
         }
     }
+    allocations.Report(state);
     int present = 0, moved = 0;
     for (int s = 5; s <= 10; ++s) {
         present += ActorTable[s].State > 0;

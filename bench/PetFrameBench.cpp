@@ -31,7 +31,7 @@ std::string Hy(int cell, int frames) {
 
 const stdfs::path& Folder() {
     static const stdfs::path root = [] {
-        const stdfs::path r = stdfs::temp_directory_path() / "temples-bench-pets";
+        const stdfs::path r = benchsupport::OwnFolder("pets");
         stdfs::create_directories(r / "stk");
         for (const std::string key : kPets) {
             gamefs::WriteAtomic(r / "stk" / (key + "kam1.vrn"), Hy(0, 1) + Hy(64, 12) + Hy(128, 12) + "RET,0,0\r\n");
@@ -42,6 +42,7 @@ const stdfs::path& Folder() {
                                         Hy(64, 4) + "END\r\n");
             gamefs::WriteAtomic(r / "stk" / (key + "dam1.vrn"), Hy(0, 10) + "END\r\n");
         }
+        benchsupport::LetFilesSettle();
         return r;
     }();
     return root;
@@ -89,7 +90,7 @@ void BM_FieldFrameSixPets(benchmark::State& state) {
     if (walking == 0 || idle == 0) {
         state.SkipWithError("the pets did not think and walk");
     } else {
-        for (auto _ : state) FormVM::RendPass();
+        benchsupport::Frames(state, [&] { FormVM::RendPass(); });
     }
     FormVM::ResetForTests();
     hensu::ResetGameState();

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "BenchSupport.h"
 #include "field/modMAP.h"
 #include "gamedata/DATAWEPITEM.h"
 #include "gamedata/FILELOAD.h"
@@ -23,8 +24,7 @@ namespace stdfs = std::filesystem;
 // rooms in its working folder, and one save of it in slot 1.
 bool MakeGame() {
     static bool ready = [] {
-        const stdfs::path root = stdfs::temp_directory_path() / "temples-bench-saves";
-        stdfs::remove_all(root);
+        const stdfs::path root = benchsupport::OwnFolder("saves");
         gamefs::SetRoot(root);
         if (!gamefs::MakeDirs(gamefs::Resolve("\\SAVE\\MAP\\dat-1"))) return false;
         hensu::ResetGameState();

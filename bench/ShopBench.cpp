@@ -25,7 +25,7 @@ namespace {
 // picture of the preview.
 bool OpenShopDevice() {
     static bool ready =
-        benchsupport::OpenMenuPagesDevice(std::filesystem::temp_directory_path() / "temples-shop-bench");
+        benchsupport::OpenMenuPagesDevice(benchsupport::OwnFolder("shop"));
     return ready;
 }
 
@@ -58,7 +58,7 @@ void BM_ShopFrame(benchmark::State& state) {
     if (!OpenShopDevice()) return state.SkipWithError("no device");
     OpenBuying();
     FormVM::Run.noPace = true;
-    for (auto _ : state) FormVM::RendPass();
+    benchsupport::Frames(state, [&] { FormVM::RendPass(); });
     FormVM::ResetForTests();
     benchsupport::ReleaseTalkWindowPictures();
     hensu::ResetGameState();

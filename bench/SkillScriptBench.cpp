@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchSupport.h"
 #include "combat/FILELOAD_Skill.h"
 #include "platform/Files.h"
 
@@ -17,7 +18,7 @@ namespace stdfs = std::filesystem;
 // effects and sounds, in a folder of its own that is made the game folder.
 bool MakeScript() {
     static bool ready = [] {
-        stdfs::path root = stdfs::temp_directory_path() / "temples-bench-skills";
+        stdfs::path root = benchsupport::OwnFolder("skills");
         stdfs::create_directories(root / "stk");
         std::string text = "ZAN,4\r\nVOI,tiav1,tiav2,tiav3\r\n";
         for (int i = 0; i < 24; ++i) {
@@ -33,6 +34,7 @@ bool MakeScript() {
         if (!gamefs::WriteAtomic(file, text)) return false;
         // An old file is trusted by its time stamp.
         stdfs::last_write_time(file, stdfs::file_time_type::clock::now() - std::chrono::hours(1));
+        benchsupport::LetFilesSettle();
         gamefs::SetRoot(root);
         return true;
     }();

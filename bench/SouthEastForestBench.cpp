@@ -38,8 +38,8 @@ bool MakeFolder() {
         {"zjag1.vnn", 512, 64, 0xFFC08060u},
         {"znek1.vnn", 512, 64, 0xFFC08060u},
     };
-    return benchsupport::OpenMapFolder(std::filesystem::temp_directory_path() / "temples-bench-south-east-forest",
-                                       written, kPictures, kSheets);
+    static const std::filesystem::path folder = benchsupport::OwnFolder("south-east-forest");
+    return benchsupport::OpenMapFolder(folder, written, kPictures, kSheets);
 }
 
 void NewGame(int16_t chapter) {

@@ -4,12 +4,14 @@
 // names (an Xvfb's, say: Xvfb :N -screen 0 800x600x24 &, then
 // TEMPLES_BENCH_DISPLAY=:N); without it the window run is skipped. The time
 // is the first line of the game's frame log (microseconds since its start).
-// It should be at most 0.3 s headless and well under a second in a window.
+// It should be at most 1.1 times what `cp -r` of the sealed folder takes
+// (measured beside it), headless; in a window that and 300 ms more.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "platform/ConfigFile.h"
 #include "platform/Files.h"
 #include "platform/Gfx.h"
@@ -63,16 +66,17 @@ std::vector<std::string> EnvironmentWithout(const std::vector<std::string>& name
     return env;
 }
 
-// A picture like a sprite sheet: shapes on a transparent ground.
+// A picture of realistic size: 256 x 256 of content that does not compress
+// (opaque, two channels random), about 130 KB as a PNG and sealed.
 std::string PictureFile(const fs::path& scratch, int variant) {
     std::vector<uint32_t> px(256 * 256, 0);
-    for (int y = 0; y < 256; ++y)
-        for (int x = 0; x < 256; ++x) {
-            const int dx = x - 128, dy = y - 128, r = 50 + variant * 7;
-            if (dx * dx + dy * dy < r * r)
-                px[static_cast<size_t>(y) * 256 + x] = 0xFF000000u | static_cast<uint32_t>((variant * 40) << 16) |
-                                                      static_cast<uint32_t>((y / 8 * 8) << 8) | 128u;
-        }
+    uint64_t state = 0x9E3779B97F4A7C15ull * static_cast<uint64_t>(variant + 1);
+    for (uint32_t& p : px) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        p = 0xFF000000u | static_cast<uint32_t>(state & 0xFFFF00u) | 0x80u;
+    }
     const fs::path file = scratch / "picture.png";
     gfx::SavePng(file, px, 256, 256, false);
     return gamefs::ReadAll(file).value_or("");
@@ -84,9 +88,7 @@ struct GameFolder {
     fs::path dir;
     bool ready = false;
     GameFolder() {
-        dir = fs::temp_directory_path() / "temples-bench-startup";
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = benchsupport::OwnFolder("startup");
         if (Run({TEMPLES_TOOLS_DIR "/make_fixture", dir.string()}, EnvironmentWithout({})) != 0) return;
         picturecrypt::Decryptor open(picturecrypt::kDefaultPassword);
         picturecrypt::Encryptor seal(picturecrypt::kDefaultPassword);
@@ -120,6 +122,11 @@ struct GameFolder {
     }
 };
 
+GameFolder& SharedFolder() {
+    static GameFolder folder;
+    return folder;
+}
+
 // The microseconds of the first frame in a frame log; -1 without one.
 long long FirstFrameMicros(const fs::path& log) {
     std::ifstream in(log);
@@ -129,7 +136,7 @@ long long FirstFrameMicros(const fs::path& log) {
 }
 
 void BM_StartupToFirstTitleFrame(benchmark::State& state, bool window) {
-    static GameFolder folder;
+    GameFolder& folder = SharedFolder();
     if (!folder.ready) {
         state.SkipWithError("the game folder could not be made");
         return;
@@ -166,6 +173,27 @@ void BM_StartupToFirstTitleFrame(benchmark::State& state, bool window) {
     }
     state.counters["pictures"] = kPictures;
 }
+// What `cp -r` takes to copy the same sealed folder on the same disk: the
+// start-up reads and writes as much, and decrypts besides (on threads).
+void BM_CopySealedFolderWithCp(benchmark::State& state) {
+    GameFolder& folder = SharedFolder();
+    if (!folder.ready) {
+        state.SkipWithError("the game folder could not be made");
+        return;
+    }
+    const fs::path copy = folder.dir / "copied";
+    for (auto _ : state) {
+        fs::remove_all(copy);
+        const auto start = std::chrono::steady_clock::now();
+        if (Run({"/bin/cp", "-r", (folder.dir / "angcg").string(), copy.string()}, EnvironmentWithout({})) != 0) {
+            state.SkipWithError("cp failed");
+            return;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    fs::remove_all(copy);
+}
+BENCHMARK(BM_CopySealedFolderWithCp)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StartupToFirstTitleFrame, headless, false)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StartupToFirstTitleFrame, window, true)->UseManualTime()->Unit(benchmark::kMillisecond);
 

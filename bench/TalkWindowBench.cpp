@@ -38,7 +38,9 @@ void BM_TalkWindowFrame(benchmark::State& state) {
     sys::InjectKey('Z', true);
     sys::DoEvents();
     int64_t typed = 0;
+    benchsupport::AllocationCounter allocations;
     for (auto _ : state) {
+        const auto counting = allocations.Frame();
         DX3DM::BeginScene();
         DX3DM::Clear(0);
         KAIWA::TalkWindowFrame();
@@ -50,6 +52,7 @@ void BM_TalkWindowFrame(benchmark::State& state) {
         }
         typed += KAIWA::TypedChars > 0;
     }
+    allocations.Report(state);
     state.counters["typing frames"] = benchmark::Counter(static_cast<double>(typed), benchmark::Counter::kAvgIterations);
     sys::ClearInjectedKeys();
     sys::DoEvents();

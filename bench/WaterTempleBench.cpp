@@ -24,10 +24,9 @@ namespace stdfs = std::filesystem;
 using namespace ActorSlots;
 
 bool MakeFolder() {
-    static const stdfs::path folder = stdfs::temp_directory_path() / "temples-bench-water-temple";
+    static const stdfs::path folder = benchsupport::OwnFolder("water-temple");
     static bool ready = [] {
         if (!benchsupport::OpenBenchDevice()) return false;
-        stdfs::remove_all(folder);
         const stdfs::path pictures = folder / "bcag" / "cgc";
         if (!gamefs::MakeDirs(pictures)) return false;
         if (!gamefs::MakeDirs(folder / "SAVE" / "MAP" / "dat-1")) return false;

@@ -125,7 +125,13 @@ void DrawRoomLabel() {
     // The title slides to the left as it fades.
     const int16_t t = --RoomTitleTimer;
     const uint32_t alpha = TitleAlpha(t);
-    const std::string text = "　　" + RoomTitle + "　　";
+    // The padded title is kept until the title changes: a frame makes no
+    // new text.
+    static std::string shownTitle, text;
+    if (text.empty() || shownTitle != RoomTitle) {
+        shownTitle = RoomTitle;
+        text = "　　" + RoomTitle + "　　";
+    }
     const DX3DM::RECT shadow{static_cast<int32_t>(vb::Fix(t / 3.0)) - 35, 434, 540, 480};
     DX3DM::DrawText(DX3DM::HudFont.get(), alpha, text, shadow, 0);
     const DX3DM::RECT title{static_cast<int32_t>(vb::Fix(t / 2.0)) - 45, 430, 540, 480};

@@ -24,6 +24,8 @@ using namespace ActorSlots;
 
 int64_t g_definitionFiles = 0;
 std::set<std::string, std::less<>> g_reported;
+// Definitions that could not be read: not read again until the folders change.
+gamefs::MissingNames g_unreadable;
 
 void ReportOnce(const std::string& what) {
     if (g_reported.insert(what).second) std::fprintf(stderr, "sprite effect: %s\n", what.c_str());
@@ -101,7 +103,11 @@ int16_t FindEffectDef(std::string_view name) {
     }
     EffectDef& d = EffectDefTable[entry];
     std::fill(d.Duration.begin() + 1, d.Duration.end(), int16_t{0});
-    if (!LoadEffectDef(entry, name)) return 0;
+    if (g_unreadable.Has(name)) return 0;
+    if (!LoadEffectDef(entry, name)) {
+        g_unreadable.Add(name);
+        return 0;
+    }
     if (!LoadEffectTexture(entry, d.Picture)) return 0;
     return entry;
 }
@@ -165,6 +171,7 @@ EffectLoadCounts EffectFilesOpened() { return {g_definitionFiles, DX3DM::EffectP
 void ResetEffectTables() {
     for (EffectDef& d : EffectDefTable) d = EffectDef{};
     g_definitionFiles = 0;
+    g_unreadable.Clear();
     g_reported.clear();
     DX3DM::ResetEffectPictures();
 }

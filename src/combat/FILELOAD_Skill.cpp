@@ -271,18 +271,25 @@ Program Parse(const std::string& content, const std::string& file, bool preload,
 }
 
 // The parses of one file, kept while the name resolves to the same file with
-// the same bytes. The file is read at every use (a script is small); only
-// the parse is saved. The preload's parse is made at the first preload.
+// the same bytes. The preload's parse is made at the first preload.
 struct ParsedScript {
-    stdfs::path path;  // the file the name resolved to
+    stdfs::path path;    // the file the name resolved to
+    stdfs::path folder;  // the folder it lies in
     uintmax_t size = 0;
     uint64_t hash = 0;  // of the bytes parsed
+    std::string text;   // the bytes parsed
+    // What the file system said of the file, its folder and the game folder
+    // when the file was read; trusted only once their times had settled.
+    gamefs::FileStamp file, inFolder, root;
+    bool settled = false;
     Program load;
     std::optional<Program> preload;
 };
 
 std::unordered_map<std::string, std::unique_ptr<ParsedScript>> g_cache;
 SkillCacheCounts g_counts;
+// Scripts found missing: not looked for again until the folders change.
+gamefs::MissingNames g_missing;
 
 // FNV-1a, 64 bits.
 uint64_t HashOf(std::string_view bytes) {
@@ -302,14 +309,50 @@ void Report(const std::vector<std::string>& notes) {
     }
 }
 
+// The stamps of a kept parse's file, its folder and the game folder as the
+// file system gives them now.
+bool StampsOf(const ParsedScript& e, gamefs::FileStamp& file, gamefs::FileStamp& folder, gamefs::FileStamp& root) {
+    auto f = gamefs::StampOf(e.path), d = gamefs::StampOf(e.folder), r = gamefs::StampOf(gamefs::Root());
+    if (!f || !d || !r) return false;
+    file = *f;
+    folder = *d;
+    root = *r;
+    return true;
+}
+
 // The parsed script of "\stk\<name>.vrn", or nullptr when there is no such
-// file (or the name is no plain file name). `bytes` receives what was read.
-// A kept parse is used only for the file the name resolves to now, with the
-// bytes it was parsed from: time stamps are not trusted, since copying tools
-// put old stamps back, and a file of a closer spelling may have appeared.
-ParsedScript* FindScript(std::string_view name, std::string& bytes) {
+// file (or the name is no plain file name).
+// A kept parse is used without reading the file while the file, its folder
+// and the game folder show the stamps they had when it was read: then the
+// name still resolves to that file and its bytes are the same (a rewrite, a
+// replacement or a file of a closer spelling appearing changes a stamp, and
+// an old modification time put back still leaves a new change time). Else
+// the name is resolved and the file read again, and the parse kept only for
+// the same file with the same bytes.
+ParsedScript* FindScript(std::string_view name) {
     if (!gamefs::IsPlainName(name)) return nullptr;
+    static std::string key;  // keeps its room from load to load
+    key = gamefs::Root().native();
+    key += '\n';
+    key += name;
+    auto found = g_cache.find(key);
+    if (found != g_cache.end() && found->second->settled) {
+        ParsedScript& e = *found->second;
+        gamefs::FileStamp file, folder, root;
+        if (StampsOf(e, file, folder, root) && file == e.file && folder == e.inFolder && root == e.root) {
+            ++g_counts.reused;
+            ++g_counts.unread;
+            return &e;
+        }
+    }
+    if (g_missing.Has(name)) return nullptr;
     const stdfs::path path = gamefs::Resolve("\\stk\\" + std::string(name) + ".vrn");
+    // The stamps are taken before the read: a change after them shows at
+    // the next load.
+    ParsedScript fresh;
+    fresh.path = path;
+    fresh.folder = path.parent_path();
+    const bool stamped = StampsOf(fresh, fresh.file, fresh.inFolder, fresh.root);
     bool tooLarge = false;
     auto data = gamefs::ReadAll(path, gamefs::limits::kSkillScript, &tooLarge);
     if (tooLarge) {
@@ -319,32 +362,38 @@ ParsedScript* FindScript(std::string_view name, std::string& bytes) {
             std::fprintf(stderr, "skill script: %s: %s, not read\n", path.string().c_str(),
                          gamefs::TooLargeReason(path, gamefs::limits::kSkillScript).c_str());
     }
-    if (!data) return nullptr;
-    bytes = std::move(*data);
-    const uint64_t hash = HashOf(bytes);
-    std::string key = gamefs::Root().string();
-    key += '\n';
-    key += name;
-    std::unique_ptr<ParsedScript>& kept = g_cache[key];
-    if (kept && kept->path == path && kept->size == bytes.size() && kept->hash == hash) {
-        ++g_counts.reused;
-        return kept.get();
+    if (!data) {
+        if (!stamped) g_missing.Add(name);  // no such file (or folder) at all
+        return nullptr;
     }
-    kept = std::make_unique<ParsedScript>();
-    kept->path = path;
-    kept->size = bytes.size();
-    kept->hash = hash;
-    std::vector<std::string> notes;
-    kept->load = Parse(bytes, path.string(), false, notes);
-    Report(notes);
-    ++g_counts.parsed;
+    const uint64_t hash = HashOf(*data);
+    std::unique_ptr<ParsedScript>& kept = g_cache[key];
+    if (kept && kept->path == path && kept->size == data->size() && kept->hash == hash) {
+        ++g_counts.reused;
+    } else {
+        kept = std::make_unique<ParsedScript>();
+        kept->path = path;
+        kept->size = data->size();
+        kept->hash = hash;
+        std::vector<std::string> notes;
+        kept->load = Parse(*data, path.string(), false, notes);
+        Report(notes);
+        kept->text = std::move(*data);
+        ++g_counts.parsed;
+    }
+    kept->folder = std::move(fresh.folder);
+    kept->file = fresh.file;
+    kept->inFolder = fresh.inFolder;
+    kept->root = fresh.root;
+    kept->settled = stamped && gamefs::StampSettled(fresh.file) && gamefs::StampSettled(fresh.inFolder) &&
+                    gamefs::StampSettled(fresh.root);
     return kept.get();
 }
 
-const Program& PreloadProgram(ParsedScript& e, const std::string& bytes) {
+const Program& PreloadProgram(ParsedScript& e) {
     if (!e.preload) {
         std::vector<std::string> notes;  // the load's parse has named the faults
-        e.preload = Parse(bytes, e.path.string(), true, notes);
+        e.preload = Parse(e.text, e.path.string(), true, notes);
     }
     return *e.preload;
 }
@@ -680,8 +729,7 @@ void LoadSkillScript(int16_t actor, std::string_view name) {
     ScriptMoveMode[actor] = 0;
     if (actor == 1) TestLeaderInWater();
     RaiseLoadCounter();
-    std::string bytes;
-    const ParsedScript* script = FindScript(name, bytes);
+    const ParsedScript* script = FindScript(name);
     if (!script) {
         AttackRow[actor] = 0;
         return;
@@ -703,8 +751,7 @@ void PreloadSkillScript(int16_t slot, std::string_view name, int16_t table) {
     if (slot >= 0 && slot < static_cast<int>(PreloadAttackRow.size())) PreloadAttackRow[slot] = 1;
     auto v = PreloadTable(table, slot);
     if (!v) return;
-    std::string bytes;
-    ParsedScript* script = FindScript(name, bytes);
+    ParsedScript* script = FindScript(name);
     if (!script) return;
     for (int s = 1; s <= v->clearedSteps; ++s) {
         v->steps[s].Op = 0;
@@ -713,7 +760,7 @@ void PreloadSkillScript(int16_t slot, std::string_view name, int16_t table) {
     for (int l = 1; l <= v->clearedSteps; ++l) v->poses[l].Duration = 0;
     PreloadTrailLength[table][slot].reset();
     int s = 1, w = 1;
-    for (const Command& c : PreloadProgram(*script, bytes).commands)
+    for (const Command& c : PreloadProgram(*script).commands)
         if (!PreloadCommand(c, table, slot, *v, s, w)) break;
 }
 
@@ -783,6 +830,7 @@ const SkillCacheCounts& SkillScriptCacheCounts() { return g_counts; }
 
 void ClearSkillScriptCache() {
     g_cache.clear();
+    g_missing.Clear();
     g_counts = SkillCacheCounts{};
 }
 

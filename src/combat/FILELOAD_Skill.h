@@ -212,6 +212,7 @@ void ResetSkillTables();
 struct SkillCacheCounts {
     int64_t parsed = 0;
     int64_t reused = 0;
+    int64_t unread = 0;  // of the reused: trusted by the file's stamps, not read
 };
 const SkillCacheCounts& SkillScriptCacheCounts();
 void ClearSkillScriptCache();

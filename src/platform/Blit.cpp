@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
@@ -35,23 +36,34 @@ BLIT_KERNEL void TintOpaqueRow(uint32_t* __restrict d, const uint32_t* __restric
     }
 }
 
-// One pixel of normal blending (a white tint leaves the colours as they are).
+// A channel multiplied by the tint's channel; a white tint (255) leaves it
+// as it is, exactly (c * 255 / 255 truncated is c), so the white kernels
+// pass the multiplication over.
+template <bool White>
+inline uint32_t Tinted(uint32_t c, uint32_t m) {
+    if constexpr (White) return c;
+    else return Div255(c * m);
+}
+
+// One pixel of normal blending.
+template <bool White>
 inline uint32_t Blend(uint32_t q, uint32_t p, uint32_t mr, uint32_t mg, uint32_t mb, uint32_t ma) {
     const uint32_t a = Div255((p >> 24) * ma), ia = 255 - a;
-    const uint32_t r = Div255(Div255(((p >> 16) & 255) * mr) * a) + Div255(((q >> 16) & 255) * ia);
-    const uint32_t g = Div255(Div255(((p >> 8) & 255) * mg) * a) + Div255(((q >> 8) & 255) * ia);
-    const uint32_t b = Div255(Div255((p & 255) * mb) * a) + Div255((q & 255) * ia);
+    const uint32_t r = Div255(Tinted<White>((p >> 16) & 255, mr) * a) + Div255(((q >> 16) & 255) * ia);
+    const uint32_t g = Div255(Tinted<White>((p >> 8) & 255, mg) * a) + Div255(((q >> 8) & 255) * ia);
+    const uint32_t b = Div255(Tinted<White>(p & 255, mb) * a) + Div255((q & 255) * ia);
     const uint32_t da = a + Div255((q >> 24) * ia);
     return (da << 24) | (r << 16) | (g << 8) | b;
 }
 
 // One pixel of additive drawing: the tinted, faded colour is added, the
 // alpha stays.
+template <bool White>
 inline uint32_t Add(uint32_t q, uint32_t p, uint32_t mr, uint32_t mg, uint32_t mb, uint32_t ma) {
     const uint32_t a = Div255((p >> 24) * ma);
-    const uint32_t r = std::min(255u, Div255(Div255(((p >> 16) & 255) * mr) * a) + ((q >> 16) & 255));
-    const uint32_t g = std::min(255u, Div255(Div255(((p >> 8) & 255) * mg) * a) + ((q >> 8) & 255));
-    const uint32_t b = std::min(255u, Div255(Div255((p & 255) * mb) * a) + (q & 255));
+    const uint32_t r = std::min(255u, Div255(Tinted<White>((p >> 16) & 255, mr) * a) + ((q >> 16) & 255));
+    const uint32_t g = std::min(255u, Div255(Tinted<White>((p >> 8) & 255, mg) * a) + ((q >> 8) & 255));
+    const uint32_t b = std::min(255u, Div255(Tinted<White>(p & 255, mb) * a) + (q & 255));
     return (q & 0xFF000000u) | (r << 16) | (g << 8) | b;
 }
 
@@ -80,12 +92,21 @@ template <PixelBlend blend>
 
 BLIT_KERNEL void BlendRow(uint32_t* __restrict d, const uint32_t* __restrict s, int n, uint32_t mr, uint32_t mg,
                          uint32_t mb, uint32_t ma) {
-    BlendBlocks<Blend>(d, s, n, mr, mg, mb, ma);
+    BlendBlocks<Blend<false>>(d, s, n, mr, mg, mb, ma);
 }
 
 BLIT_KERNEL void AddRow(uint32_t* __restrict d, const uint32_t* __restrict s, int n, uint32_t mr, uint32_t mg,
                         uint32_t mb, uint32_t ma) {
-    BlendBlocks<Add>(d, s, n, mr, mg, mb, ma);
+    BlendBlocks<Add<false>>(d, s, n, mr, mg, mb, ma);
+}
+
+// The same under a white tint (any opacity).
+BLIT_KERNEL void BlendWhiteRow(uint32_t* __restrict d, const uint32_t* __restrict s, int n, uint32_t ma) {
+    BlendBlocks<Blend<true>>(d, s, n, 255, 255, 255, ma);
+}
+
+BLIT_KERNEL void AddWhiteRow(uint32_t* __restrict d, const uint32_t* __restrict s, int n, uint32_t ma) {
+    BlendBlocks<Add<true>>(d, s, n, 255, 255, 255, ma);
 }
 
 // Fixed-point sampling of a scaled rectangle: destination pixel i of n reads
@@ -137,6 +158,83 @@ inline uint32_t Lerp4(uint32_t p00, uint32_t p01, uint32_t p10, uint32_t p11, ui
     return static_cast<uint32_t>((lo & 255u) | ((lo >> 32 & 255u) << 16) | ((hi & 255u) << 8) | ((hi >> 32 & 255u) << 24));
 }
 
+// Smoothly scaled pictures sampled whole, kept for the drawings that follow
+// at the same size. Entries keep their pixels' room when they are reused for
+// another picture, so once they have grown nothing is allocated.
+struct PreparedKey {
+    uint64_t id;
+    int x0, y0, x1, y1, dw, dh;
+    bool flipX;
+    bool operator==(const PreparedKey&) const = default;
+};
+struct Prepared {
+    PreparedKey key{};
+    uint64_t lastUse = 0;
+    std::vector<uint32_t> px;
+};
+struct PreparedCache {
+    Prepared entries[kPreparedPictures];
+    uint64_t clock = 0;
+};
+PreparedCache& Cache() {
+    static thread_local PreparedCache cache;
+    return cache;
+}
+
+// One row of a smoothly scaled picture: drawn columns col .. col + n - 1
+// of a picture dw wide, between picture rows r0 and r1; the taps begin at
+// drawn column firstColumn.
+void LinearRow(uint32_t* __restrict out, const uint32_t* r0, const uint32_t* r1, uint32_t fy,
+               const std::vector<LinearTap>& columnTaps, int firstColumn, int col, int n, int dw, bool flipX) {
+    for (int i = 0; i < n; ++i) {
+        const int c = flipX ? dw - 1 - (col + i) : col + i;
+        const LinearTap& tx = columnTaps[static_cast<size_t>(c - firstColumn)];
+        out[i] = Lerp4(r0[tx.i0], r0[tx.i1], r1[tx.i0], r1[tx.i1], tx.f, fy);
+    }
+}
+
+// The prepared pixels of a smoothly scaled drawing (dw x dh, row by row in
+// the order of the taps, columns as drawn), sampled now when not kept.
+const uint32_t* PreparedPicture(Picture src, Box from, int dw, int dh, bool flipX) {
+    PreparedCache& cache = Cache();
+    const PreparedKey key{src.id, from.x0, from.y0, from.x1, from.y1, dw, dh, flipX};
+    Prepared* slot = &cache.entries[0];
+    for (Prepared& e : cache.entries) {
+        if (e.key == key) {
+            e.lastUse = ++cache.clock;
+            return e.px.data();
+        }
+        if (e.lastUse < slot->lastUse) slot = &e;
+    }
+    const size_t count = static_cast<size_t>(dw) * dh;
+    if (slot->px.size() < count) slot->px.resize(std::max<size_t>(count, 4096));
+    static thread_local std::vector<LinearTap> columnTaps, rowTaps;
+    LinearTaps(from.x0, static_cast<double>(from.x1 - from.x0) / dw, 0, dw, from.x0, from.x1, columnTaps);
+    LinearTaps(from.y0, static_cast<double>(from.y1 - from.y0) / dh, 0, dh, from.y0, from.y1, rowTaps);
+    for (int r = 0; r < dh; ++r) {
+        const LinearTap& ty = rowTaps[static_cast<size_t>(r)];
+        LinearRow(slot->px.data() + static_cast<size_t>(r) * dw, src.px + static_cast<size_t>(ty.i0) * src.w,
+                  src.px + static_cast<size_t>(ty.i1) * src.w, ty.f, columnTaps, 0, 0, dw, dw, flipX);
+    }
+    slot->key = key;
+    slot->lastUse = ++cache.clock;
+    return slot->px.data();
+}
+
+// The nearest pixels of the centres x + 0.5, x from `start` on, of a row of
+// a mapped drawing whose own part of u and v (b cy and e cy) is given: the
+// same arithmetic as the test of a single pixel, four pixels a time. Every
+// centre falls inside the picture (the caller has tested both ends).
+BLIT_KERNEL void SampleMappedRow(uint32_t* __restrict out, const uint32_t* __restrict px, int stride, int start,
+                                 int n, const Affine& m, double rowU, double rowV) {
+    const double a = m.a, c = m.c, d = m.d, f = m.f;
+    for (int i = 0; i < n; ++i) {
+        const double cx = (start + i) + 0.5;
+        const int sx = static_cast<int>(a * cx + rowU + c), sy = static_cast<int>(d * cx + rowV + f);
+        out[i] = px[sy * stride + sx];
+    }
+}
+
 }  // namespace
 
 void PaintRow(uint32_t* dst, const uint32_t* src, int n, const Paint& paint) {
@@ -144,10 +242,13 @@ void PaintRow(uint32_t* dst, const uint32_t* src, int n, const Paint& paint) {
     const Mod m = Channels(paint.color);
     const bool white = (paint.color & 0xFFFFFFu) == 0xFFFFFFu;
     if (paint.mode == Mode::Additive) {
-        AddRow(dst, src, n, m.r, m.g, m.b, m.a);
+        if (white) AddWhiteRow(dst, src, n, m.a);
+        else AddRow(dst, src, n, m.r, m.g, m.b, m.a);
     } else if (paint.opaqueSource && m.a == 255) {
         if (white) std::memcpy(dst, src, static_cast<size_t>(n) * sizeof(uint32_t));
         else TintOpaqueRow(dst, src, n, m.r, m.g, m.b);
+    } else if (white) {
+        BlendWhiteRow(dst, src, n, m.a);
     } else {
         BlendRow(dst, src, n, m.r, m.g, m.b, m.a);
     }
@@ -177,9 +278,14 @@ void DrawRect(Image dst, Box clip, Picture src, Box from, Box to, bool flipX, bo
     // rectangle shows: the taps cover those alone.
     const int firstColumn = flipX ? dw - (xb - to.x0) : xa - to.x0;
     const int firstRow = flipY ? dh - (yb - to.y0) : ya - to.y0;
+    const uint32_t* prepared = nullptr;
     if (!oneToOne && linear) {
-        LinearTaps(from.x0, static_cast<double>(sw) / dw, firstColumn, n, from.x0, from.x1, columnTaps);
-        LinearTaps(from.y0, static_cast<double>(sh) / dh, firstRow, yb - ya, from.y0, from.y1, rowTaps);
+        if (src.id != 0 && static_cast<int64_t>(dw) * dh <= kPreparedPixels) {
+            prepared = PreparedPicture(src, from, dw, dh, flipX);
+        } else {
+            LinearTaps(from.x0, static_cast<double>(sw) / dw, firstColumn, n, from.x0, from.x1, columnTaps);
+            LinearTaps(from.y0, static_cast<double>(sh) / dh, firstRow, yb - ya, from.y0, from.y1, rowTaps);
+        }
     }
     for (int y = ya; y < yb; ++y) {
         // Row and first column of the picture as drawn, before any flip.
@@ -196,15 +302,12 @@ void DrawRect(Image dst, Box clip, Picture src, Box from, Box to, bool flipX, bo
             // mirrored: drawn column i shows picture column sw - 1 - i
             std::reverse_copy(srcRow + (sw - col - n), srcRow + (sw - col), scratch.data());
             in = scratch.data();
+        } else if (prepared) {
+            in = prepared + static_cast<size_t>(row) * dw + col;
         } else if (linear) {
             const LinearTap& ty = rowTaps[static_cast<size_t>(row - firstRow)];
-            const uint32_t* r0 = src.px + static_cast<size_t>(ty.i0) * src.w;
-            const uint32_t* r1 = src.px + static_cast<size_t>(ty.i1) * src.w;
-            for (int i = 0; i < n; ++i) {
-                const int c = flipX ? dw - 1 - (col + i) : col + i;
-                const LinearTap& tx = columnTaps[static_cast<size_t>(c - firstColumn)];
-                scratch[static_cast<size_t>(i)] = Lerp4(r0[tx.i0], r0[tx.i1], r1[tx.i0], r1[tx.i1], tx.f, ty.f);
-            }
+            LinearRow(scratch.data(), src.px + static_cast<size_t>(ty.i0) * src.w,
+                      src.px + static_cast<size_t>(ty.i1) * src.w, ty.f, columnTaps, firstColumn, col, n, dw, flipX);
             in = scratch.data();
         } else {
             const uint32_t* srcRow = src.px + static_cast<size_t>(from.y0 + down.Sample(row)) * src.w + from.x0;
@@ -224,11 +327,16 @@ void DrawMapped(Image dst, Box clip, Picture src, Box from, const Affine& m, Box
     if (xa >= xb || ya >= yb) return;
     if (static_cast<int>(scratch.size()) < xb - xa) scratch.resize(static_cast<size_t>(xb - xa));
     const double u0 = from.x0, u1 = from.x1, v0 = from.y0, v1 = from.y1;
+    // A pixel is drawn when the exact test takes its centre inside.
+    auto inside = [&](int x, double cy) {
+        const double cx = x + 0.5;
+        const double u = m.a * cx + m.b * cy + m.c, v = m.d * cx + m.e * cy + m.f;
+        return u >= u0 && u < u1 && v >= v0 && v < v1;
+    };
     for (int y = ya; y < yb; ++y) {
         const double cy = y + 0.5;
-        uint32_t* out = dst.px + static_cast<size_t>(y) * dst.w;
         // The centres x + 0.5 of this row that fall inside the rectangle lie
-        // between lo and hi; the pixels around those ends are tested one by one.
+        // about between lo and hi.
         double lo = xa, hi = xb;
         auto within = [&](double base, double slope, double low, double high) {
             if (slope == 0) {
@@ -242,23 +350,33 @@ void DrawMapped(Image dst, Box clip, Picture src, Box from, const Affine& m, Box
         within(m.b * cy + m.c, m.a, u0, u1);
         within(m.e * cy + m.f, m.d, v0, v1);
         if (!(hi >= lo)) continue;
-        const int first = std::max(xa, static_cast<int>(std::floor(lo)) - 2);
-        const int last = std::min(xb, static_cast<int>(std::ceil(hi)) + 2);
-        int runStart = -1, count = 0;
-        for (int x = first; x < last; ++x) {
-            const double cx = x + 0.5;
-            const double u = m.a * cx + m.b * cy + m.c, v = m.d * cx + m.e * cy + m.f;
-            if (u >= u0 && u < u1 && v >= v0 && v < v1) {
-                if (runStart < 0) runStart = x;
-                const int sx = std::min(static_cast<int>(u), from.x1 - 1), sy = std::min(static_cast<int>(v), from.y1 - 1);
-                scratch[static_cast<size_t>(count++)] = src.px[static_cast<size_t>(sy) * src.w + sx];
-            } else if (runStart >= 0) {
-                PaintRow(out + runStart, scratch.data(), count, paint);
-                runStart = -1;
-                count = 0;
-            }
+        // lo and hi lie between xa and xb, at 0 or right of it: the casts
+        // drop the fractions downward.
+        const int loWhole = static_cast<int>(lo), hiWhole = static_cast<int>(hi);
+        const int first = std::max(xa, loWhole - 2);
+        const int last = std::min(xb, hiWhole + (hi > hiWhole) + 2);
+        // u and v each change one way along the row (in floating point too),
+        // so the centres inside make one run: its ends are found by the
+        // exact test, starting from the estimate.
+        int start = std::clamp(loWhole, first, last - 1);
+        if (inside(start, cy)) {
+            while (start > first && inside(start - 1, cy)) --start;
+        } else {
+            do ++start;
+            while (start < last && !inside(start, cy));
+            if (start == last) continue;
         }
-        if (runStart >= 0) PaintRow(out + runStart, scratch.data(), count, paint);
+        int end = std::clamp(hiWhole, start, last - 1);  // the last inside
+        if (inside(end, cy)) {
+            while (end + 1 < last && inside(end + 1, cy)) ++end;
+        } else {
+            do --end;
+            while (end > start && !inside(end, cy));
+        }
+        const int n = end - start + 1;
+        SampleMappedRow(scratch.data(), src.px, src.w, start, n, m, m.b * cy, m.e * cy);
+        uint32_t* out = dst.px + static_cast<size_t>(y) * dst.w + start;
+        PaintRow(out, scratch.data(), n, paint);
     }
 }
 

@@ -23,10 +23,14 @@ struct Image {
     uint32_t* px = nullptr;
     int w = 0, h = 0;
 };
-// Pixels read from.
+// Pixels read from. `id` names the pixels as they are now, never reused for
+// other pixels (0: unnamed); a named picture drawn smoothly scaled is
+// prepared once at that size and the prepared pixels reused while its id is
+// the same.
 struct Picture {
     const uint32_t* px = nullptr;
     int w = 0, h = 0;
+    uint64_t id = 0;
 };
 // A rectangle of pixels, right and bottom exclusive.
 struct Box {
@@ -50,7 +54,13 @@ uint32_t PaintPixel(uint32_t dst, uint32_t src, const Paint& paint);
 // the picture is sampled at the centres of the drawn pixels: nearest, or
 // between the four nearest pixels when linear. flipX mirrors it left to
 // right, flipY upside down. `scratch` holds one sampled row; the caller keeps
-// it, so it grows to the widest row once.
+// it, so it grows to the widest row once. A smoothly scaled named picture of
+// at most kPreparedPixels drawn pixels is sampled whole once and kept among
+// the last kPreparedPictures prepared (trails and emitters draw the same
+// picture at the same size many times in a frame); the pixels are the same
+// as sampled row by row.
+inline constexpr int kPreparedPictures = 24;
+inline constexpr int kPreparedPixels = 256 * 256;
 void DrawRect(Image dst, Box clip, Picture src, Box from, Box to, bool flipX, bool flipY, bool linear,
               const Paint& paint, std::vector<uint32_t>& scratch);
 
@@ -58,7 +68,9 @@ void DrawRect(Image dst, Box clip, Picture src, Box from, Box to, bool flipX, bo
 // the destination to the source (u = a x + b y + c, v = d x + e y + f, in
 // pixels of the source); `bounds` holds every destination pixel the picture
 // can reach. A pixel is drawn when its centre falls inside `from`; the picture
-// is sampled at the nearest pixel.
+// is sampled at the nearest pixel. u and v each move one way along a row, so
+// the centres inside make one run: only its ends are searched for, and the
+// pixels between are sampled four a time by the same arithmetic.
 struct Affine {
     double a = 1, b = 0, c = 0, d = 0, e = 1, f = 0;
 };

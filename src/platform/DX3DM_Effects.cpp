@@ -20,6 +20,9 @@ constexpr int kFixedEntries = 3;      // entries 1 to 3 are never replaced
 constexpr int kEntries = 10;
 int64_t g_loads = 0;
 std::set<std::string, std::less<>> g_badNames;
+// Pictures that could not be loaded: not looked for again until the folders
+// change.
+gamefs::MissingNames g_unloadable;
 }  // namespace
 
 bool ReadEffectRow(seqfile::Reader& in, EffectDef& d, int r) {
@@ -70,13 +73,16 @@ int UseEffectPicture(std::string_view picture, PictureAge age) {
         EffectTextureUse[i] = static_cast<int16_t>(std::min<int>(EffectTextureUse[i] + 1, INT16_MAX));
         if (EffectTextureUse[i] > EffectTextureUse[oldest]) oldest = i;
     }
+    if (g_unloadable.Has(picture)) return 0;
     ++g_loads;
     TexturePtr loaded;
     if (!LoadPicture(loaded, angouVOX::ImageRoot + "\\ef\\" + std::string(picture), 0xFF000000u,
-                     TextureFilter::Linear))
+                     TextureFilter::Linear)) {
         // The entry keeps the picture it held under its own name: recording
         // the new name over it would draw the wrong picture for good.
+        g_unloadable.Add(picture);
         return 0;
+    }
     EffectTextureUse[oldest] = 0;
     EffectTextureNames[oldest] = std::string(picture);
     TextureSlots[kFirstEffectSlot + oldest] = std::move(loaded);
@@ -89,6 +95,7 @@ void ResetEffectPictures() {
     for (int i = kFixedEntries + 1; i <= kEntries; ++i) EffectTextureNames[i].clear();
     EffectTextureUse.fill(0);
     g_loads = 0;
+    g_unloadable.Clear();
 }
 
 }  // namespace DX3DM

@@ -1,6 +1,8 @@
 #include "platform/Files.h"
 
 #include <fcntl.h>
+#include <time.h>
+#include <sys/stat.h>
 #include <stdio.h>
 #include <unistd.h>
 
@@ -65,10 +67,60 @@ bool WriteWhole(const stdfs::path& file, std::string_view data, bool durable) {
 }
 }  // namespace
 
+namespace {
+std::atomic<uint64_t> g_folderGeneration{1};
+}  // namespace
+
+uint64_t FolderGeneration() { return g_folderGeneration.load(std::memory_order_relaxed); }
+void FoldersChanged() { g_folderGeneration.fetch_add(1, std::memory_order_relaxed); }
+
+bool MissingNames::Has(std::string_view name) {
+    if (generation_ != FolderGeneration()) {
+        names_.clear();
+        generation_ = FolderGeneration();
+        return false;
+    }
+    return std::find(names_.begin(), names_.end(), name) != names_.end();
+}
+
+void MissingNames::Add(std::string_view name) {
+    if (generation_ != FolderGeneration()) {
+        names_.clear();
+        generation_ = FolderGeneration();
+    }
+    if (names_.size() >= kMostNames) names_.clear();
+    names_.emplace_back(name);
+}
+
+std::optional<FileStamp> StampOf(const stdfs::path& p) {
+    struct stat st {};
+    if (p.empty() || ::stat(p.c_str(), &st) != 0) return std::nullopt;
+    auto ns = [](const timespec& t) { return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec; };
+    return FileStamp{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
+                     static_cast<int64_t>(st.st_size), ns(st.st_mtim), ns(st.st_ctim)};
+}
+
+namespace {
+// Two seconds: the coarsest steps of the file systems a game folder may lie
+// on.
+std::atomic<int64_t> g_settleNs{2'000'000'000};
+}  // namespace
+
+void SetStampSettleNs(int64_t ns) { g_settleNs = ns; }
+
+bool StampSettled(const FileStamp& stamp) {
+    const int64_t kSettledNs = g_settleNs.load();
+    timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const int64_t nowNs = static_cast<int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+    return std::max(stamp.modifiedNs, stamp.changedNs) + kSettledNs < nowNs;
+}
+
 void SetRoot(const stdfs::path& root) {
     std::error_code ec;
     stdfs::path abs = stdfs::absolute(root, ec);
     RootRef() = ec ? root : abs.lexically_normal();
+    FoldersChanged();
 }
 
 const stdfs::path& Root() { return RootRef(); }
@@ -137,24 +189,36 @@ bool IsPlainName(std::string_view name) {
 std::optional<std::string> ReadAll(const stdfs::path& file, uintmax_t limit, bool* tooLarge) {
     if (tooLarge) *tooLarge = false;
     if (file.empty()) return std::nullopt;
-    std::error_code ec;
-    if (!stdfs::is_regular_file(file, ec)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    // The size of the file opened, so that a file swapped in since cannot
-    // pass; and no more than the limit is read even when it grows meanwhile.
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size < 0) return std::nullopt;
-    if (static_cast<uintmax_t>(size) > limit) {
+    // Not held up by a pipe or a device in the file's place: only a regular
+    // file is read, in one read of its size. The size is the opened file's,
+    // so that a file swapped in since cannot pass, and no more than it is
+    // read even when the file grows meanwhile.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    if (static_cast<uintmax_t>(st.st_size) > limit) {
+        ::close(fd);
         if (tooLarge) *tooLarge = true;
         return std::nullopt;
     }
-    in.seekg(0, std::ios::beg);
-    std::string data(static_cast<size_t>(size), '\0');
-    in.read(data.data(), size);
-    data.resize(static_cast<size_t>(in.gcount()));
-    if (in.bad()) return std::nullopt;
+    std::string data(static_cast<size_t>(st.st_size), '\0');
+    size_t got = 0;
+    while (got < data.size()) {
+        const ssize_t n = ::read(fd, data.data() + got, data.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        got += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    data.resize(got);
     return data;
 }
 

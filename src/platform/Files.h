@@ -26,6 +26,45 @@ namespace stdfs = std::filesystem;
 void SetRoot(const stdfs::path& root);
 const stdfs::path& Root();
 
+// Raised whenever what the game folder holds may have changed as a whole: a
+// new game folder, a patch copied in, pictures decrypted into the working
+// folders. What was found missing is looked for again after it.
+uint64_t FolderGeneration();
+void FoldersChanged();
+
+// Names found missing (a definition, a picture), remembered until the
+// folders change, so that a frame that asks again searches nothing. Holds
+// at most kMostNames; past that it starts over.
+class MissingNames {
+public:
+    static constexpr size_t kMostNames = 256;
+    bool Has(std::string_view name);
+    void Add(std::string_view name);
+    void Clear() { names_.clear(); }
+
+private:
+    uint64_t generation_ = 0;
+    std::vector<std::string> names_;
+};
+
+// What the file system says of a file or folder: device, inode, size, and
+// the modification and change times to the nanosecond. A file rewritten in
+// place, replaced by another, or given an old modification time back shows
+// a new stamp (its change time is the system's own).
+struct FileStamp {
+    uint64_t device = 0, inode = 0;
+    int64_t size = -1, modifiedNs = 0, changedNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+// The stamp of an existing entry (without allocating), or nullopt.
+std::optional<FileStamp> StampOf(const stdfs::path& p);
+// True when the stamp's times lie well behind the clock, so that any later
+// change must show in them (file systems keep times in coarse steps: a
+// change in the step just read would leave the stamp as it was).
+bool StampSettled(const FileStamp& stamp);
+// How far behind the clock a stamp's times must lie (2 s; tests shorten it).
+void SetStampSettleNs(int64_t ns);
+
 // Maps a game path under the game folder. Components are split on '\' and
 // '/', empty and "." components are dropped, and each component takes the
 // spelling of an existing entry that matches it without regard to ASCII case

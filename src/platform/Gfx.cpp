@@ -6,6 +6,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -43,6 +44,17 @@ std::vector<uint32_t> g_scratch;
 void SetErr(std::string* error, const std::string& what) {
     if (error) *error = what;
 }
+
+// The format of the window's picture: the window's own when the back
+// buffer's pixels fit it as they are (a 32-bit window without alpha takes
+// our ARGB words unchanged, the alpha left unread), so that SDL copies
+// rather than converts them at every present.
+Uint32 ScreenFormat() {
+    const Uint32 window = g_window ? SDL_GetWindowPixelFormat(g_window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+    if (window == SDL_PIXELFORMAT_RGB888 || window == SDL_PIXELFORMAT_ARGB8888) return window;
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+
 }  // namespace
 
 // A picture in memory: ARGB pixels, row after row. Every drawing is done on
@@ -62,8 +74,19 @@ struct Texture {
     // pictures are copied rather than blended.
     unsigned opaqueVersion = ~0u;
     bool opaque = false;
+    // Names the pixels as they are for the prepared pictures of Blit: new for
+    // every texture and whenever its pixels may change.
+    uint64_t id = NewPictureId();
 
-    blit::Picture Pixels() const { return {px.data(), w, h}; }
+    static uint64_t NewPictureId() {
+        static std::atomic<uint64_t> last{0};
+        return ++last;
+    }
+    void Changing() {
+        ++contentVersion;
+        id = NewPictureId();
+    }
+    blit::Picture Pixels() const { return {px.data(), w, h, id}; }
     blit::Image Canvas() { return {px.data(), w, h}; }
     bool Opaque() {
         if (opaqueVersion != contentVersion) {
@@ -248,8 +271,7 @@ bool Init(const InitOptions& options, std::string* error) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
-    g_screen = SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
-                                 kScreenHeight);
+    g_screen = SDL_CreateTexture(g_renderer, ScreenFormat(), SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
     if (!g_screen) {
         SetErr(error, std::string("cannot make the game's picture (SDL: ") + SDL_GetError() + ")");
         SDL_DestroyRenderer(g_renderer);
@@ -412,21 +434,31 @@ void ClearRect(const Rect& rect, uint32_t argb) {
     }
 }
 
-void Present() {
-    if (!g_renderer) return;
-    SDL_UpdateTexture(g_screen, nullptr, g_back.px.data(), kScreenWidth * 4);
-    SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(g_renderer);
-    // Scaled into the window (or the screen) as it is now, the aspect kept.
+namespace {
+// The back buffer shown in the window: one upload, scaled into the window
+// (or the screen) as it is now with the aspect kept, and the window cleared
+// only where the picture leaves it uncovered.
+void ShowBackBuffer(const uint32_t* backBuffer) {
+    SDL_UpdateTexture(g_screen, nullptr, backBuffer, kScreenWidth * 4);
     int outputW = kScreenWidth, outputH = kScreenHeight;
     if (SDL_GetRendererOutputSize(g_renderer, &outputW, &outputH) != 0) {
         outputW = kScreenWidth;
         outputH = kScreenHeight;
     }
     const Rect at = PicturePlacement(outputW, outputH);
+    if (at.Left > 0 || at.Top > 0 || at.Right < outputW || at.Bottom < outputH) {
+        SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(g_renderer);
+    }
     const SDL_Rect dst{at.Left, at.Top, at.Right - at.Left, at.Bottom - at.Top};
     SDL_RenderCopy(g_renderer, g_screen, nullptr, &dst);
     SDL_RenderPresent(g_renderer);
+}
+}  // namespace
+
+void Present() {
+    if (!g_renderer) return;
+    ShowBackBuffer(g_back.px.data());
     ++g_presentCount;
     if (g_presentHook) g_presentHook();
 }
@@ -435,7 +467,7 @@ bool SetRenderTarget(Texture* target) {
     if (!g_renderer) return false;
     if (target && (!target->target || target->generation != g_generation)) return false;
     g_target = target;
-    if (target) ++target->contentVersion;
+    if (target) target->Changing();
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
 
 #include "platform/Files.h"
 
@@ -79,6 +80,8 @@ std::string PicturePassword() {
     }
     // Too large a file is one without the setting.
     static std::string named;  // the file named last: named once
+    static std::mutex namedLock;  // the key is derived on a thread of its own too
+    const std::lock_guard lock(namedLock);
     if (tooLarge && named != file.string()) {
         named = file.string();
         std::fprintf(stderr, "%s: %s, not read\n", named.c_str(),
@@ -137,13 +140,14 @@ bool Encryptor::Seal(std::string_view picture, std::string& sealed, std::string*
 
 Decryptor::Decryptor(std::string password) : password_(std::move(password)) {}
 
-bool Decryptor::Open(std::string_view sealed, std::string& picture, std::string* error) {
-    picture.clear();
+namespace {
+// The header's own checks: ours, a known version, an acceptable derivation.
+bool CheckHeader(std::string_view sealed, uint32_t& iterations, std::string* error) {
     if (sealed.size() < 4 || std::memcmp(sealed.data(), kMagic, 4) != 0) {
         SetError(error, "not an encrypted picture");
         return false;
     }
-    if (sealed.size() < kHeaderSize + kTagSize) {
+    if (sealed.size() < kHeaderSize) {
         SetError(error, "truncated");
         return false;
     }
@@ -152,37 +156,75 @@ bool Decryptor::Open(std::string_view sealed, std::string& picture, std::string*
         SetError(error, "unknown format version");
         return false;
     }
-    uint32_t iterations = 0;
+    iterations = 0;
     for (int i = 0; i < 4; ++i) iterations |= uint32_t{in[8 + i]} << (8 * i);
     if (iterations < kMinIterations || iterations > kMaxIterations) {
         SetError(error, "unacceptable key derivation");
         return false;
     }
+    return true;
+}
+}  // namespace
+
+bool Decryptor::KeyFor(const uint8_t* in, uint32_t iterations, Key& key, std::string* error) {
+    auto held = [&] {
+        const std::lock_guard lock(keysLock_);
+        for (const CachedKey& k : keys_)
+            if (k.iterations == iterations && std::memcmp(k.salt.data(), in + kSaltOffset, 16) == 0) {
+                key = k.key;
+                return true;
+            }
+        return false;
+    };
+    if (held()) return true;
+    const std::lock_guard derive(deriveLock_);
+    if (held()) return true;  // derived meanwhile by another thread
+    {
+        const std::lock_guard lock(keysLock_);
+        if (keys_.size() >= kMaxKeys) {
+            SetError(error, "too many different keys in one start");
+            return false;
+        }
+    }
+    CachedKey k{};
+    std::memcpy(k.salt.data(), in + kSaltOffset, 16);
+    k.iterations = iterations;
+    if (!Derive(password_, k.salt.data(), iterations, k.key)) {
+        SetError(error, "no key could be derived");
+        return false;
+    }
+    ++derivations_;
+    key = k.key;
+    const std::lock_guard lock(keysLock_);
+    keys_.push_back(k);
+    return true;
+}
+
+bool Decryptor::Prepare(std::string_view header) {
+    uint32_t iterations = 0;
+    Key key{};
+    const bool ok = CheckHeader(header, iterations, nullptr) && KeyFor(Bytes(header), iterations, key, nullptr);
+    OPENSSL_cleanse(key.data(), key.size());
+    return ok;
+}
+
+bool Decryptor::Open(std::string_view sealed, std::string& picture, std::string* error) {
+    picture.clear();
+    uint32_t iterations = 0;
+    if (!CheckHeader(sealed, iterations, error)) return false;
+    if (sealed.size() < kHeaderSize + kTagSize) {
+        SetError(error, "truncated");
+        return false;
+    }
+    const uint8_t* in = Bytes(sealed);
     const size_t length = sealed.size() - kHeaderSize - kTagSize;
     if (length > kMaxPicture) {
         SetError(error, "too large");
         return false;
     }
-
-    const Key* key = nullptr;
-    for (const CachedKey& k : keys_)
-        if (k.iterations == iterations && std::memcmp(k.salt.data(), in + kSaltOffset, 16) == 0) key = &k.key;
-    if (!key) {
-        if (keys_.size() >= kMaxKeys) {
-            SetError(error, "too many different keys in one start");
-            return false;
-        }
-        CachedKey k{};
-        std::memcpy(k.salt.data(), in + kSaltOffset, 16);
-        k.iterations = iterations;
-        if (!Derive(password_, k.salt.data(), iterations, k.key)) {
-            SetError(error, "no key could be derived");
-            return false;
-        }
-        ++derivations_;
-        keys_.push_back(k);
-        key = &keys_.back().key;
-    }
+    Key held{};
+    if (!KeyFor(in, iterations, held, error)) return false;
+    const Key* key = &held;
 
     std::string plain(length, '\0');
     std::array<uint8_t, kTagSize> tag{};
@@ -196,6 +238,7 @@ bool Decryptor::Open(std::string_view sealed, std::string& picture, std::string*
               EVP_DecryptUpdate(ctx.get(), Bytes(plain), &len, in + kHeaderSize, static_cast<int>(length)) == 1 &&
               EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagSize), tag.data()) == 1 &&
               EVP_DecryptFinal_ex(ctx.get(), Bytes(plain) + len, &len) == 1;
+    OPENSSL_cleanse(held.data(), held.size());
     if (!ok) {
         OPENSSL_cleanse(plain.data(), plain.size());
         SetError(error, "wrong password or damaged file");

@@ -20,7 +20,9 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,7 +68,9 @@ private:
 };
 
 // Opens sealed pictures under one password. Keys are derived once for each
-// salt met and kept for the run.
+// salt met and kept for the run. Open and Prepare may be called from several
+// threads at once: a key is derived by the first that needs it, the others
+// wait for it (and only they: files of keys already held go on).
 class Decryptor {
 public:
     explicit Decryptor(std::string password);
@@ -74,8 +78,11 @@ public:
     // (wrong password, damaged, truncated, not ours). Nothing is given out
     // unless the whole file checked out.
     bool Open(std::string_view sealed, std::string& picture, std::string* error = nullptr);
+    // Derives the key of a sealed file from its header (the first 40 bytes)
+    // ahead of the files; false when the header is none of ours.
+    bool Prepare(std::string_view header);
     // Keys derived so far (once per start, for files of one encryption run).
-    int Derivations() const { return derivations_; }
+    int Derivations() const { return derivations_.load(); }
 
 private:
     struct CachedKey {
@@ -83,9 +90,14 @@ private:
         uint32_t iterations;
         Key key;
     };
+    // The key of a checked header, derived when not held; false with the
+    // reason when it cannot be had.
+    bool KeyFor(const uint8_t* header, uint32_t iterations, Key& key, std::string* error);
     std::string password_;
+    std::mutex keysLock_;    // guards keys_
+    std::mutex deriveLock_;  // one derivation at a time
     std::vector<CachedKey> keys_;
-    int derivations_ = 0;
+    std::atomic<int> derivations_{0};
 };
 
 }  // namespace picturecrypt

@@ -2,9 +2,15 @@
 // picture folders and the deletion of the decrypted pictures at exit.
 #include "platform/angouVOX.h"
 
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cstdio>
 #include <exception>
+#include <fstream>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "platform/Basic.h"
@@ -47,16 +53,50 @@ int64_t g_progressShownAt = 0;
 // The decryptor of this run keeps the keys it derived, so a start derives
 // the key once however many files there are; a changed password setting
 // starts afresh.
-std::unique_ptr<picturecrypt::Decryptor> g_decryptor;
+std::mutex g_decryptorLock;
+std::shared_ptr<picturecrypt::Decryptor> g_decryptor;
 std::string g_password;
 
-picturecrypt::Decryptor& RunDecryptor() {
+std::shared_ptr<picturecrypt::Decryptor> RunDecryptor() {
     std::string password = picturecrypt::PicturePassword();
+    const std::lock_guard lock(g_decryptorLock);
     if (!g_decryptor || password != g_password) {
-        g_decryptor = std::make_unique<picturecrypt::Decryptor>(password);
+        g_decryptor = std::make_shared<picturecrypt::Decryptor>(password);
         g_password = std::move(password);
     }
-    return *g_decryptor;
+    return g_decryptor;
+}
+
+// The thread that derives the key ahead of the first file; joined before
+// the decryption ends (and at exit, if it never ran).
+struct KeyThread {
+    std::thread thread;
+    void Join() {
+        if (thread.joinable()) thread.join();
+    }
+    ~KeyThread() { Join(); }
+};
+KeyThread g_keyThread;
+
+// The first 40 bytes of the first sealed picture of the three folders.
+std::string FirstSealedHeader() {
+    for (const char* dir : {"\\angcg\\ic\\", "\\angcg\\ef\\", "\\angcg\\ch\\"}) {
+        const std::filesystem::path folder = gamefs::Resolve(dir);
+        for (const std::string& n : gamefs::ListFiles(folder)) {
+            if (!gamefs::IsPlainName(n) || DecryptedName(n).empty()) continue;
+            std::ifstream in(folder / n, std::ios::binary);
+            std::string header(picturecrypt::kHeaderSize, '\0');
+            if (in.read(header.data(), static_cast<std::streamsize>(header.size()))) return header;
+        }
+    }
+    return {};
+}
+
+// Workers that decrypt and write a folder's files: as many as the machine
+// has, a handful at most.
+unsigned Workers(size_t files) {
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    return static_cast<unsigned>(std::min<size_t>({cores, 4, files}));
 }
 
 // Decrypts one file; on any failure no picture is left under the target
@@ -98,6 +138,14 @@ void PrepareWorkFolders() {
 
 void LoadWaitPicture() { LoadWaitPictureFile("\\mus\\Wait1.jpg"); }
 
+void StartKeyDerivation() {
+    g_keyThread.Join();
+    g_keyThread.thread = std::thread([decryptor = RunDecryptor()] {
+        const std::string header = FirstSealedHeader();
+        if (!header.empty()) decryptor->Prepare(header);
+    });
+}
+
 void DecryptDataFolders() {
     sys::DoEvents();
     DecryptFolder("\\angcg\\ic\\", "\\templ\\ic\\");
@@ -106,6 +154,8 @@ void DecryptDataFolders() {
     sys::DoEvents();
     LoadWaitPictureFile("\\mus\\Wait2.jpg");
     DecryptFolder("\\angcg\\ch\\", "\\templ\\ch\\");
+    gamefs::FoldersChanged();  // pictures missing before may be there now
+    g_keyThread.Join();
     sys::DoEvents();
 }
 
@@ -118,12 +168,44 @@ void DecryptFolder(std::string_view source, std::string_view target) {
     std::vector<std::string> names;
     for (std::string& n : gamefs::ListFiles(from))
         if (gamefs::IsPlainName(n) && !DecryptedName(n).empty()) names.push_back(std::move(n));
-    picturecrypt::Decryptor& decryptor = RunDecryptor();
+    const std::shared_ptr<picturecrypt::Decryptor> decryptor = RunDecryptor();
+    // The files are read, decrypted and written by workers; this thread
+    // takes them as they are done, in their order, and draws the progress
+    // frames and runs the window messages as one thread doing all would.
+    const size_t total = names.size();
+    std::mutex lock;
+    std::condition_variable finished;
+    std::vector<char> done(total, 0);
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next++) < total;) {
+            DecryptOne(*decryptor, from / names[i], to / DecryptedName(names[i]), src + names[i]);
+            {
+                const std::lock_guard hold(lock);
+                done[i] = 1;
+            }
+            finished.notify_all();
+        }
+    };
+    struct Pool {
+        std::vector<std::thread> threads;
+        ~Pool() {
+            for (std::thread& t : threads) t.join();
+        }
+    } pool;
+    std::vector<std::thread>& workers = pool.threads;
+    if (const unsigned threads = Workers(total); threads > 1)
+        for (unsigned t = 0; t < threads; ++t) workers.emplace_back(work);
     int count = 0;
-    for (size_t i = 0; i < names.size(); ++i) {
-        DecryptOne(decryptor, from / names[i], to / DecryptedName(names[i]), src + names[i]);
+    for (size_t i = 0; i < total; ++i) {
+        if (workers.empty()) {
+            DecryptOne(*decryptor, from / names[i], to / DecryptedName(names[i]), src + names[i]);
+        } else {
+            std::unique_lock hold(lock);
+            finished.wait(hold, [&] { return done[i] != 0; });
+        }
         ++count;
-        const bool last = i + 1 == names.size();
+        const bool last = i + 1 == total;
         const int64_t now = sys::timeGetTime();
         if (last || !g_progressShown || now - g_progressShownAt >= kProgressFrameMs) {
             ShowDecryptProgress(count, last ? std::string_view() : std::string_view(names[i + 1]));
@@ -156,7 +238,10 @@ void ShowDecryptProgress(int count, std::string_view name) {
     }
 }
 
-int PictureKeyDerivations() { return g_decryptor ? g_decryptor->Derivations() : 0; }
+int PictureKeyDerivations() {
+    const std::lock_guard lock(g_decryptorLock);
+    return g_decryptor ? g_decryptor->Derivations() : 0;
+}
 
 void DeleteTempFiles() {
     for (const char* dir : {"\\templ\\ic\\", "\\templ\\ch\\", "\\templ\\ef\\"}) {

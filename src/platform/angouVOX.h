@@ -16,11 +16,18 @@ extern std::string ImageRoot;
 // Sets ImageRoot, creates the working folders, loads the first wait picture.
 void PrepareWorkFolders();
 void LoadWaitPicture();
+// Starts deriving the pictures' key on a thread of its own, from the header
+// of the first sealed picture, so that the decryption does not begin with
+// the wait. Called at program start, once the game folder is final.
+void StartKeyDerivation();
 // Decrypts the three picture folders, with progress frames.
 void DecryptDataFolders();
 // Decrypts every file of one folder into another (game paths ending in a
 // separator). A file that cannot be decrypted is named on stderr and leaves
-// no picture behind; the rest go on. After a file, the progress frame (its
+// no picture behind; the rest go on. The files are read (one sized read
+// each), decrypted and written by worker threads (as many as the machine
+// has, four at most); the progress frames are drawn on the calling thread,
+// in the files' order. After a file, the progress frame (its
 // count and the next file's name) is drawn when the last one is at least a
 // frame time (15 ms) old, and always after the folder's last file.
 void DecryptFolder(std::string_view source, std::string_view target);

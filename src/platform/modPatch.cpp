@@ -87,6 +87,7 @@ void CopyPatchFolder(int pair) {
         sys::DoEvents();
     }
     if (TryRemoveFolder(from) != kRemoved) Report(std::string("the patch folder stays: ") + p.patch);
+    gamefs::FoldersChanged();  // what was missing may be there now
 }
 
 void CheckPatchSubfolder(int pair) {

@@ -12,6 +12,7 @@
 #include "combat/ActorSlots.h"
 #include "combat/FILELOAD_Effect.h"
 #include "combat/FILELOAD_Skill.h"
+#include "platform/Files.h"
 #include "gamedata/hensu.h"
 #include "platform/DX3DM.h"
 #include "platform/Particle.h"
@@ -210,7 +211,14 @@ TEST_F(Effects, APictureThatCannotBeLoadedIsNotRecorded) {
     }
     EXPECT_EQ(lines, 1) << err;
 
+    // Remembered as missing until the folders change (a patch, another game
+    // folder): the spawns of a frame search for nothing.
     Picture("new.vnn");
+    const auto loads = EffectFilesOpened().pictures;
+    SpawnEffect(5, "new", 0, 0, 2, 0);
+    EXPECT_EQ(Taken(5), 0);
+    EXPECT_EQ(EffectFilesOpened().pictures, loads);
+    gamefs::FoldersChanged();
     SpawnEffect(5, "new", 0, 0, 2, 0);
     EXPECT_EQ(Taken(5), 10);
     EXPECT_EQ(DX3DM::EffectTextureNames[4], "new.vnn");
@@ -302,6 +310,24 @@ TEST_F(Effects, ASpawnOfACachedDefinitionOpensNoFile) {
     EXPECT_EQ(EffectInstanceTable[1][10].Mode, 3);
     EXPECT_EQ(EffectFilesOpened().definitionFiles, first.definitionFiles);
     EXPECT_EQ(EffectFilesOpened().pictures, first.pictures);
+}
+
+// A definition that could not be read is remembered as missing: spawned
+// again it opens no file, until the folders change (a patch, another game
+// folder); then it is read.
+TEST_F(Effects, AMissingDefinitionIsNotSearchedForAgainUntilTheFoldersChange) {
+    ::testing::internal::CaptureStderr();
+    for (int i = 0; i < 3; ++i) SpawnEffect(5, "e", 0, 0, 2, 0);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Taken(5), 0);
+    EXPECT_EQ(EffectFilesOpened().definitionFiles, 1);
+    Ready();
+    SpawnEffect(5, "e", 0, 0, 2, 0);
+    EXPECT_EQ(Taken(5), 0) << "still remembered as missing";
+    gamefs::FoldersChanged();
+    SpawnEffect(5, "e", 0, 0, 2, 0);
+    EXPECT_EQ(Taken(5), 10);
+    EXPECT_EQ(EffectFilesOpened().definitionFiles, 2);
 }
 
 // Random and cut-off effect files: no crash, no hang; a definition either

@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "actors/acKYOTU.h"
@@ -11,6 +13,7 @@
 #include "field/modMAP.h"
 #include "gamedata/hensu.h"
 #include "platform/Basic.h"
+#include "platform/Files.h"
 #include "support/Headless.h"
 
 namespace {
@@ -455,6 +458,46 @@ TEST_F(SkillScripts, KeptParseFollowsTheFileAndItsBytes) {
     std::filesystem::last_write_time(exact, old);
     LoadSkillScript(6, "zq");
     EXPECT_EQ(SkillStepTable[6][1].Duration, 8);
+}
+
+// Once its times have settled, a kept script is trusted by what the file
+// system says of it, without reading it; a rewrite of the same size with
+// the old modification time put back still shows (its change time is new),
+// and so do a replacement and a file of a closer spelling appearing.
+TEST_F(SkillScripts, ASettledScriptIsTrustedByItsStampsAndRewritesStillShow) {
+    gamefs::SetStampSettleNs(-(int64_t{1} << 62));  // every stamp counts as settled
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(2);
+    auto path = Script("Zs", "ERASE,1\r\n");
+    LoadSkillScript(5, "Zs");
+    LoadSkillScript(5, "Zs");
+    EXPECT_EQ(SkillScriptCacheCounts().parsed, 1);
+    EXPECT_EQ(SkillScriptCacheCounts().unread, 1);
+
+    // Later than the file system's step of time: rewritten in place.
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    const auto before = std::filesystem::last_write_time(path);
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << "ERASE,7\r\n";
+    }
+    std::filesystem::last_write_time(path, before);
+    LoadSkillScript(5, "Zs");
+    EXPECT_EQ(SkillStepTable[5][1].Duration, 7);
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    Script("Zs", "ERASE,8\r\n");  // replaced (written beside and renamed)
+    std::filesystem::last_write_time(path, old);
+    LoadSkillScript(5, "Zs");
+    EXPECT_EQ(SkillStepTable[5][1].Duration, 8);
+
+    LoadSkillScript(6, "zs");  // resolved to "Zs"
+    EXPECT_EQ(SkillStepTable[6][1].Duration, 8);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    auto exact = Script("zs", "ERASE,9\r\n");
+    std::filesystem::last_write_time(exact, old);
+    LoadSkillScript(6, "zs");
+    EXPECT_EQ(SkillStepTable[6][1].Duration, 9);
+    gamefs::SetStampSettleNs(2'000'000'000);
 }
 
 // A ZAN line of a preloaded script sets the afterimage length of the actor

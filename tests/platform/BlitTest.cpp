@@ -290,3 +290,120 @@ TEST_F(FastAndGeneralPaths, WildScalesAndPositionsStayInsideThePicture) {
 }
 
 }  // namespace
+
+namespace {
+
+// The turned drawing pixel by pixel: every pixel of the bounds whose centre
+// maps inside the rectangle takes the nearest picture pixel. The row loops
+// must give exactly this.
+void MappedPixelByPixel(blit::Image dst, blit::Picture src, blit::Box from, const blit::Affine& m, blit::Box bounds,
+                        const blit::Paint& paint) {
+    for (int y = std::max(0, bounds.y0); y < std::min(dst.h, bounds.y1); ++y)
+        for (int x = std::max(0, bounds.x0); x < std::min(dst.w, bounds.x1); ++x) {
+            const double cx = x + 0.5, cy = y + 0.5;
+            const double u = m.a * cx + m.b * cy + m.c, v = m.d * cx + m.e * cy + m.f;
+            if (!(u >= from.x0 && u < from.x1 && v >= from.y0 && v < from.y1)) continue;
+            const int sx = std::min(static_cast<int>(u), from.x1 - 1), sy = std::min(static_cast<int>(v), from.y1 - 1);
+            uint32_t& p = dst.px[static_cast<size_t>(y) * dst.w + x];
+            p = blit::PaintPixel(p, src.px[static_cast<size_t>(sy) * src.w + sx], paint);
+        }
+}
+
+TEST(TurnedDrawing, RowLoopsGiveExactlyThePixelByPixelPicture) {
+    const auto picture = Picture(false, true);  // 40 x 8 with a clear band
+    const blit::Picture src{picture.data(), kWideWidth, 8};
+    struct Turn {
+        const char* what;
+        double angle, scaleX, scaleY, x, y;  // the picture's top-left corner goes to (x, y)
+        blit::Box from;
+        uint32_t color;
+        bool additive;
+    } turns[] = {
+        {"a little", 0.3, 1, 1, 10.25, 3.5, {0, 0, 40, 8}, 0xFFFFFFFFu, false},
+        {"a radian, tinted", 1.0, 1, 1, 30.6, 2.1, {0, 0, 40, 8}, 0xC04080C0u, false},
+        {"most of a half turn, additive", 2.5, 1, 1, 40.3, 30.7, {0, 0, 40, 8}, 0xFFFFFFFFu, true},
+        {"back a little, twice the size", -0.7, 2, 2, 2.2, 20.9, {0, 0, 40, 8}, 0xFFFFFFFFu, false},
+        {"a quarter turn", M_PI / 2, 1, 1, 20, 1, {0, 0, 40, 8}, 0xFFFFFFFFu, false},
+        {"a half turn, from a float", static_cast<float>(M_PI), 1, 1, 44, 30, {0, 0, 40, 8}, 0xFFFFFFFFu, false},
+        {"three quarters, half the size", 3 * M_PI / 2, 0.5, 0.5, 5, 30, {0, 0, 40, 8}, 0x80FFFFFFu, false},
+        {"mirrored and turned", 0.4, -1, 1, 42.5, 5, {0, 0, 40, 8}, 0xFFFFFFFFu, false},
+        {"squeezed and stretched", 0.9, 1.5, 0.75, 20.5, 0.5, {0, 0, 40, 8}, 0xBB4444AAu, true},
+        {"a source rectangle", 0.6, 1.25, 1.25, 12.1, 8.4, {3, 2, 27, 7}, 0xFFFFFFFFu, false},
+        {"cut by every edge", 0.2, 4, 6, -30.3, -10.8, {0, 0, 40, 8}, 0xFFFFFFFFu, false},
+    };
+    for (const Turn& t : turns) {
+        // Picture to screen: scaled, turned about the corner, moved; taken back.
+        const double c = std::cos(t.angle), s = std::sin(t.angle);
+        const blit::Affine inverse{c / t.scaleX,
+                                   s / t.scaleX,
+                                   t.from.x0 + (-c * t.x - s * t.y) / t.scaleX,
+                                   -s / t.scaleY,
+                                   c / t.scaleY,
+                                   t.from.y0 + (s * t.x - c * t.y) / t.scaleY};
+        const blit::Box bounds{-200, -200, 400, 400};
+        const blit::Paint paint{t.color, t.additive ? blit::Mode::Additive : blit::Mode::Normal, false};
+        for (bool opaqueGround : {false, true}) {
+            auto want = Ground(opaqueGround), got = want;
+            MappedPixelByPixel({want.data(), kW, kH}, src, t.from, inverse, bounds, paint);
+            std::vector<uint32_t> scratch;
+            blit::DrawMapped({got.data(), kW, kH}, {0, 0, kW, kH}, src, t.from, inverse, bounds, paint, scratch);
+            EXPECT_EQ(got, want) << t.what;
+            EXPECT_NE(got, Ground(opaqueGround)) << t.what << ": nothing was drawn";
+        }
+    }
+}
+
+// A smoothly scaled picture that has a name is sampled once and kept; drawn
+// again, the kept pixels give exactly what sampling row by row gives, at
+// every size, flipped or not, clipped or not, with more sizes than are kept.
+TEST(SmoothScaling, KeptPreparedPicturesGiveExactlyTheRowByRowPicture) {
+    const auto picture = Picture(false, true);
+    const blit::Picture unnamed{picture.data(), kWideWidth, 8};
+    blit::Picture named = unnamed;
+    named.id = 0x5EED0001;
+    struct Size {
+        int x0, y0, x1, y1;
+        bool flipX, flipY;
+    };
+    std::vector<Size> sizes = {{2, 3, 62, 19, false, false}, {-10, -4, 30, 12, true, false},
+                               {5, 5, 25, 9, false, true},   {20, 30, 100, 60, true, true},
+                               {0, 0, 48, 40, false, false}};
+    for (int k = 0; k < blit::kPreparedPictures + 6; ++k) sizes.push_back({k, k % 7, k + 13 + k % 11, k % 7 + 5 + k, false, false});
+    const blit::Box from{2, 1, 38, 7};
+    for (int round = 0; round < 2; ++round)  // the second round finds what is kept, or sampled again
+        for (const Size& sz : sizes)
+            for (const uint32_t color : {0xFFFFFFFFu, 0x9933CCFFu}) {
+                const blit::Paint paint{color, color == 0xFFFFFFFFu ? blit::Mode::Normal : blit::Mode::Additive, false};
+                auto want = Ground(true), got = want;
+                std::vector<uint32_t> scratch;
+                const blit::Box to{sz.x0, sz.y0, sz.x1, sz.y1};
+                blit::DrawRect({want.data(), kW, kH}, {0, 0, kW, kH}, unnamed, from, to, sz.flipX, sz.flipY, true, paint,
+                               scratch);
+                blit::DrawRect({got.data(), kW, kH}, {0, 0, kW, kH}, named, from, to, sz.flipX, sz.flipY, true, paint,
+                               scratch);
+                EXPECT_EQ(got, want) << "round " << round << ", drawn at " << sz.x0 << ", " << sz.y0 << " to " << sz.x1
+                                     << ", " << sz.y1;
+            }
+}
+
+// A smooth picture let go and another loaded in its place (most likely at
+// the same address, of the same size) is a new picture: its scaled drawing
+// shows its own pixels, not those kept of the one before.
+TEST(SmoothScaling, APictureLoadedInThePlaceOfAnotherIsSampledAnew) {
+    ASSERT_TRUE(testsupport::EnsureHeadlessDevice());
+    testsupport::ScratchFolder dir;
+    auto screen = gfx::CreateRenderTarget(kW, kH, "screen");
+    for (uint32_t fill : {0xFF102030u, 0xFFC0B0A0u}) {
+        ASSERT_TRUE(gfx::SavePng(dir.Path() / "p.png", std::vector<uint32_t>(16 * 8, fill), 16, 8, false));
+        auto smooth = gfx::LoadTexture(dir.Path() / "p.png", 0x12345678u, true);
+        ASSERT_TRUE(smooth);
+        gfx::SetRenderTarget(screen.get());
+        gfx::Clear(0);
+        gfx::DrawSprite(smooth.get(), nullptr, 2.5f, 2.5f, 0, 0, 0, 1, 1, 0xFFFFFFFFu);
+        gfx::SetRenderTarget(nullptr);
+        const auto shown = gfx::ReadTarget(screen.get());
+        EXPECT_EQ(shown[static_cast<size_t>(10) * kW + 10], fill);
+    }
+}
+
+}  // namespace

@@ -1,7 +1,10 @@
 // Working folders, the start-up decryption and its progress frames.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/ConfigFile.h"
@@ -81,6 +84,36 @@ TEST(PictureCrypt, SealedPicturesOpenOnlyWhole) {
     picturecrypt::Decryptor wrong("angou-templx");
     EXPECT_FALSE(wrong.Open(good, out, &error));
     EXPECT_NE(error.find("wrong password"), std::string::npos);
+}
+
+// Many threads opening files of two encryption runs at once: each key is
+// derived once, every picture comes out whole; a key prepared from a header
+// ahead of the files is not derived again.
+TEST(PictureCrypt, ThreadsShareTheKeysDerivedOnce) {
+    picturecrypt::Encryptor first(picturecrypt::kDefaultPassword, 2000), second(picturecrypt::kDefaultPassword, 2000);
+    std::vector<std::string> pictures, sealed;
+    for (int i = 0; i < 64; ++i) {
+        pictures.push_back("picture " + std::to_string(i) + std::string(static_cast<size_t>(i * 37), 'x'));
+        std::string out;
+        ASSERT_TRUE((i % 2 ? second : first).Seal(pictures.back(), out));
+        sealed.push_back(out);
+    }
+    picturecrypt::Decryptor d(picturecrypt::kDefaultPassword);
+    EXPECT_FALSE(d.Prepare("not a header of ours, though long enough for one"));
+    EXPECT_TRUE(d.Prepare(std::string_view(sealed[0]).substr(0, picturecrypt::kHeaderSize)));
+    EXPECT_EQ(d.Derivations(), 1);
+    std::vector<std::string> opened(sealed.size());
+    std::atomic<int> failures{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] {
+            for (size_t i = static_cast<size_t>(t); i < sealed.size(); i += 4)
+                if (!d.Open(sealed[i], opened[i])) ++failures;
+        });
+    for (std::thread& t : threads) t.join();
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(opened, pictures);
+    EXPECT_EQ(d.Derivations(), 2);
 }
 
 TEST(PictureCrypt, ThePasswordSetting) {

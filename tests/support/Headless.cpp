@@ -2,7 +2,8 @@
 
 #include <unistd.h>
 
-#include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/DX3DM.h"
@@ -26,11 +27,18 @@ bool EnsureHeadlessDevice() {
 }
 
 ScratchFolder::ScratchFolder() {
-    static std::atomic<int> counter{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("temples-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
+    // A folder of its own (mkdtemp), so that runs at once never share one.
+    std::string pattern = (std::filesystem::temp_directory_path() / "temples-test-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
+        std::perror("mkdtemp");
+        std::abort();
+    }
+    path_ = pattern;
+    // Readable by others, as a folder made the usual way (a test runs the
+    // game as another user in it).
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                                            std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                                            std::filesystem::perms::others_exec);
     previousRoot_ = gamefs::Root();
     gamefs::SetRoot(path_);
 }
