@@ -33,8 +33,8 @@ bool MakeFolder() {
         {"tiaF4.vnn", 256, 256, 0xFFC08060u},
         {"pam1.vnn", 640, 512, 0xFFC08060u},
     };
-    return benchsupport::OpenMapFolder(std::filesystem::temp_directory_path() / "temples-bench-south-west-forest",
-                                       written, kPictures, kSheets);
+    static const std::filesystem::path folder = benchsupport::OwnFolder("south-west-forest");
+    return benchsupport::OpenMapFolder(folder, written, kPictures, kSheets);
 }
 
 // A fresh game in chapter 6 (past the turn-backs), tia leading.
