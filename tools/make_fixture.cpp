@@ -617,30 +617,36 @@ std::string AttackRow(int n) {
     return "DAM,0,70,-30,30,-80,0,6,12,1,0,1,1,1,2,-2,";
 }
 
+// One kind's scripts under its key: the ones every kind's main plays.
+void SaveKindScripts(const std::string& k) {
+    WriteText("\\stk\\" + k + "kam1.vrn", Show(kStand1, 16) + Show(kStand2, 16) + "RET,0,0\r\n");
+    WriteText("\\stk\\" + k + "sta1.vrn", Show(kStand1, 10) + "END\r\n");
+    WriteText("\\stk\\" + k + "ido1.vrn", WalkTowardTheLeader());
+    WriteText("\\stk\\" + k + "ido2.vrn", WalkToARandomDepth());
+    for (int n = 1; n <= 4; ++n)
+        WriteText("\\stk\\" + k + "waz" + std::to_string(n) + ".vrn",
+                  Show(kReady, 6 + 2 * n) + AttackRow(n) + k + "waz" + std::to_string(n) + "\r\n" +
+                      Show(kStrike, 10) + Show(kStand1, 6) + "END\r\n");
+    WriteText("\\stk\\" + k + "dam1.vrn", Show(kHurt, 30) + "END\r\n");
+    WriteText("\\stk\\" + k + "sin2.vrn", Show(kHurt, 8) + Show(kDown, 24) + "END\r\n");
+    WriteText("\\stk\\" + k + "mis1.vrn",
+              Show(kWalk1, 1) + "MOVC,0,-40,0,4\r\n" + Show(kWalk2, 8, -12) + "MOVEND\r\n" + "END\r\n");
+    WriteText("\\stk\\" + k + "huk1.vrn", Show(kHurt, 6) + Show(kStand1, 6) + "END\r\n");
+}
+
 // The home forest's monster kinds (with the training dummy's): stance,
 // appearance, two walks that end some way short of the controlled
 // character, four attacks of one weak row in front, hurt, death, evade and
 // getting up.
 void SaveMonsterScripts() {
     // the home forest's kinds, then the south-east forest's jaguar and its
-    // lost creature (whose getting up is a scene's motion too), and the
-    // south-west forest's staff guardian
-    for (const char* key : {"zjfh", "zant", "zmos", "zhop", "zinu", "zjab", "znek", "zmil"}) {
-        const std::string k = key;
-        WriteText("\\stk\\" + k + "kam1.vrn", Show(kStand1, 16) + Show(kStand2, 16) + "RET,0,0\r\n");
-        WriteText("\\stk\\" + k + "sta1.vrn", Show(kStand1, 10) + "END\r\n");
-        WriteText("\\stk\\" + k + "ido1.vrn", WalkTowardTheLeader());
-        WriteText("\\stk\\" + k + "ido2.vrn", WalkToARandomDepth());
-        for (int n = 1; n <= 4; ++n)
-            WriteText("\\stk\\" + k + "waz" + std::to_string(n) + ".vrn",
-                      Show(kReady, 6 + 2 * n) + AttackRow(n) + k + "waz" + std::to_string(n) + "\r\n" +
-                          Show(kStrike, 10) + Show(kStand1, 6) + "END\r\n");
-        WriteText("\\stk\\" + k + "dam1.vrn", Show(kHurt, 30) + "END\r\n");
-        WriteText("\\stk\\" + k + "sin2.vrn", Show(kHurt, 8) + Show(kDown, 24) + "END\r\n");
-        WriteText("\\stk\\" + k + "mis1.vrn",
-                  Show(kWalk1, 1) + "MOVC,0,-40,0,4\r\n" + Show(kWalk2, 8, -12) + "MOVEND\r\n" + "END\r\n");
-        WriteText("\\stk\\" + k + "huk1.vrn", Show(kHurt, 6) + Show(kStand1, 6) + "END\r\n");
-    }
+    // lost creature (whose getting up is a scene's motion too)
+    // and the kinds the northern forests, the wasteland, the temple gardens
+    // and the ground temple spawn besides
+    for (const char* key : {"zjfh", "zant", "zmos", "zhop", "zinu", "zjab", "znek", "zbee", "zelk", "zsab", "zsac",
+                            "zgob", "zscc", "zsco", "zmil", "zkob", "zhar", "zgri", "zwlp", "zwil", "zwyv", "zskl",
+                            "zsll", "zssl", "zlic", "zhip", "zdyu"})
+        SaveKindScripts(key);
 }
 
 // Outlines every cell of a figure sheet (a thin half-clear line along the
@@ -648,6 +654,26 @@ void SaveMonsterScripts() {
 void OutlineCells(Canvas& c, int cellW, int cellH) {
     for (int y = 0; y < c.h; y += cellH)
         for (int x = 0; x < c.w; x += cellW) c.Frame(x, y, x + cellW, y + cellH, Rgb(255, 255, 160, 150));
+}
+
+// One kind's placeholder sheet under its second key: eight cells of one
+// body in its colour, standing, walking, striking, hurt and down.
+void SaveKindSheet(const char* key, uint32_t colour) {
+    Canvas c(512, 64);
+    for (int cell = kStand1; cell <= kDown; ++cell) {
+        const int x = 64 * cell + 32;
+        const int lift = cell == kWalk1 || cell == kReady ? 4 : 0;
+        if (cell == kDown) {
+            c.Ellipse(x, 54, 28, 9, colour);
+            continue;
+        }
+        const uint32_t body = cell == kHurt ? Rgb(255, 255, 255) : colour;
+        c.Ellipse(x + (cell == kStrike ? 6 : 0), 40 - lift, 20, 20, body);
+        c.Ellipse(x - 7, 34 - lift, 3, 4, Rgb(20, 20, 20));
+        c.Ellipse(x + 7, 34 - lift, 3, 4, Rgb(20, 20, 20));
+    }
+    OutlineCells(c, 64, 64);
+    Save(std::string("\\templ\\ch\\") + key + "1.vnn", c);
 }
 
 // A placeholder sheet per second key of the home forest's monsters and pets:
@@ -661,26 +687,18 @@ void SaveMonsterSheets() {
         // the south-east forest's: the sky jelly, the jaguars, the elk, the cactus
         {"zjfk", Rgb(120, 180, 240)}, {"zjag", Rgb(220, 170, 40)},  {"zelk", Rgb(150, 110, 70)},
         {"zsab", Rgb(70, 150, 80)},
-        // the south-west forest's guardian
-        {"zmil", Rgb(200, 140, 60)},
+        // the northern forests' and the wasteland's: the ice jelly, the bee,
+        // the goblins, the scorpions, the ant of the sands, the lion-ant
+        {"zjfj", Rgb(150, 220, 250)}, {"zbee", Rgb(240, 210, 40)},  {"zjfh", Rgb(150, 60, 170)},
+        {"zgob", Rgb(110, 140, 70)},  {"zgoc", Rgb(140, 110, 70)},  {"zscc", Rgb(170, 90, 50)},
+        {"zsco", Rgb(120, 60, 40)},   {"zanc", Rgb(200, 170, 110)}, {"zmil", Rgb(190, 150, 60)},
+        // the ground temple's: skulls, liches, hippogriff, dullahan (its
+        // scorpion and myrmecoleo are the wasteland's above)
+        {"zskl", Rgb(225, 220, 200)}, {"zsll", Rgb(205, 200, 180)}, {"zssl", Rgb(185, 180, 160)},
+        {"zlih", Rgb(120, 60, 160)},  {"zlii", Rgb(60, 40, 90)},    {"zhip", Rgb(160, 140, 110)},
+        {"zdyu", Rgb(60, 70, 90)},
     };
-    for (const auto& [key, colour] : keys) {
-        Canvas c(512, 64);
-        for (int cell = kStand1; cell <= kDown; ++cell) {
-            const int x = 64 * cell + 32;
-            const int lift = cell == kWalk1 || cell == kReady ? 4 : 0;
-            if (cell == kDown) {
-                c.Ellipse(x, 54, 28, 9, colour);
-                continue;
-            }
-            const uint32_t body = cell == kHurt ? Rgb(255, 255, 255) : colour;
-            c.Ellipse(x + (cell == kStrike ? 6 : 0), 40 - lift, 20, 20, body);
-            c.Ellipse(x - 7, 34 - lift, 3, 4, Rgb(20, 20, 20));
-            c.Ellipse(x + 7, 34 - lift, 3, 4, Rgb(20, 20, 20));
-        }
-        OutlineCells(c, 64, 64);
-        Save(std::string("\\templ\\ch\\") + key + "1.vnn", c);
-    }
+    for (const auto& [key, colour] : keys) SaveKindSheet(key, colour);
 }
 
 // The five characters' figure sheets (tia's under each of her armour
@@ -777,19 +795,17 @@ void SaveSouthEastForestFixtures() {
         WriteText(std::string("\\stk\\") + name + ".vrn", motion);
 }
 
-// The south-west forest: its backdrops (the forest, the water row), the
-// water's surface bands, ril's stance and the scenes' motions (her sheet is
-// the people's, "pam1", with the file screen's portraits), and the
-// guardian's landing sound.
+// The south-west forest: its water row's backdrop (the forest's own is the
+// northern forests'), the water's surface bands, ril's stance and the
+// scenes' motions (her sheet is the people's, "pam1", with the file
+// screen's portraits), and the guardian's landing sound.
 void SaveSouthWestForestFixtures() {
-    for (const auto& [name, water] : {std::pair{"ZI-for4.vbg", false}, std::pair{"ZI-for3.vbg", true}}) {
+    {
         Canvas c(1024, 512);
-        for (int y = 0; y < 512; ++y) {
-            const uint32_t ground = water ? Rgb(60, 110, 150 - (y - 200) / 6) : Rgb(60, 100 - (y - 200) / 8, 45);
-            c.Fill(0, y, 1024, y + 1, y < 200 ? Rgb(110 + y / 4, 160 + y / 5, 220) : ground);
-        }
+        for (int y = 0; y < 512; ++y)
+            c.Fill(0, y, 1024, y + 1, y < 200 ? Rgb(110 + y / 4, 160 + y / 5, 220) : Rgb(60, 110, 150 - (y - 200) / 6));
         for (int x = 70; x < 1024; x += 180) c.Fill(x, 50, x + 28, 220, Rgb(80, 55, 30));
-        Save(std::string("\\bcag\\cgc\\") + name, c);
+        Save("\\bcag\\cgc\\ZI-for3.vbg", c);
     }
     {
         Canvas c(1024, 64);
@@ -800,6 +816,82 @@ void SaveSouthWestForestFixtures() {
     for (const char* name : {"pribkam2", "priccom1"})
         WriteText(std::string("\\stk\\") + name + ".vrn", Show(kReady, 12) + Show(kStand1, 8) + "END\r\n");
     WriteText("\\def\\step4.vrw", SilentWave());
+}
+
+// The northern forests' backdrop, and the wasteland's: its backdrop, its
+// layer picture (a rock in [512, 150, 850, 326], a dead tree in [0, 512,
+// 100, 660], the fire temple's gate in [512, 512, 1024, 1024] and its side
+// in [200, 512, 380, 840]) and its drifting clouds.
+void SaveNorthForestsAndWastelandFixtures() {
+    const std::string folder = "\\bcag\\cgc\\";
+    {
+        Canvas c(1024, 512);
+        for (int y = 0; y < 512; ++y) {
+            const uint32_t colour = y < 180 ? Rgb(100 + y / 4, 150 + y / 5, 210) : Rgb(40, 95 - (y - 180) / 8, 35);
+            c.Fill(0, y, 1024, y + 1, colour);
+        }
+        for (int x = 20; x < 1024; x += 110) c.Fill(x, 40, x + 30, 210, Rgb(60, 45, 25));
+        Save(folder + "ZI-for4.vbg", c);
+    }
+    {
+        Canvas c(1024, 512);
+        for (int y = 0; y < 512; ++y) {
+            const uint32_t colour = y < 220 ? Rgb(200 - y / 4, 170 - y / 5, 130) : Rgb(150 - (y - 220) / 6, 120, 80);
+            c.Fill(0, y, 1024, y + 1, colour);
+        }
+        Save(folder + "ZI-for5.vbg", c);
+    }
+    {
+        Canvas c(1024, 1024);
+        c.Fill(512, 150, 850, 326, Rgb(140, 120, 95, 250));  // a rock
+        c.Ellipse(680, 200, 150, 60, Rgb(165, 145, 115, 250));
+        c.Fill(40, 540, 60, 660, Rgb(90, 70, 50, 250));      // a dead tree
+        c.Fill(10, 560, 90, 570, Rgb(90, 70, 50, 250));
+        c.Fill(512, 512, 1024, 1024, Rgb(120, 50, 30, 250));  // the gate
+        c.Fill(680, 700, 860, 1024, Rgb(40, 20, 10, 250));
+        c.Fill(200, 512, 380, 840, Rgb(130, 60, 35, 250));    // its side
+        // the walls' preset pieces in the rest
+        c.Fill(0, 0, 512, 140, Rgb(150, 125, 95, 250));
+        c.Fill(0, 150, 100, 500, Rgb(135, 110, 85, 250));
+        c.Fill(900, 150, 1024, 500, Rgb(135, 110, 85, 250));
+        c.Fill(0, 860, 512, 1024, Rgb(125, 100, 75, 250));
+        Save(folder + "SH-for3.vbn", c);
+    }
+    {
+        Canvas c(256, 256);
+        for (int i = 0; i < 6; ++i) c.Ellipse(30 + i * 40, 60 + (i % 3) * 60, 40, 18, Rgb(240, 240, 250, 90));
+        Save(folder + "cloud.vnn", c);
+    }
+}
+
+// The ground temple: its backdrop, its layer picture (the walls, doorways,
+// stairs, pits, doors and switch its rooms cut out as tiles, and the
+// pedestal), the lower floors' second layer, the doors' sound and the staff
+// scene's (its leader's motion is the water temple's). Placeholders, not the
+// game's own.
+void SaveGroundTempleFixtures() {
+    {
+        Canvas c(1024, 512);
+        for (int y = 0; y < 512; ++y) c.Fill(0, y, 1024, y + 1, Rgb(70 + y / 10, 55 + y / 12, 40 + y / 14));
+        for (int x = 0; x < 1024; x += 128) c.Fill(x, 0, x + 6, 300, Rgb(50, 40, 30));
+        Save("\\bcag\\cgc\\ZI-sinI1.vbg", c);
+    }
+    {
+        Canvas c(1024, 1024);
+        c.Fill(0, 0, 1024, 1024, Rgb(120, 100, 70, 250));  // stone everywhere the tiles cut
+        for (int y = 0; y < 1024; y += 32) c.Fill(0, y, 1024, y + 2, Rgb(80, 65, 45));
+        c.Fill(560, 0, 750, 166, Rgb(200, 180, 120, 250));  // the pedestal
+        c.Ellipse(655, 60, 40, 40, Rgb(240, 230, 170));
+        Save("\\bcag\\cgc\\SH-sinI4.vbn", c);
+    }
+    for (const auto& [name, tint] : {std::pair{"ZI-sinI2.vbg", Rgb(100, 80, 60, 200)},
+                                     std::pair{"ZI-sinI3.vbg", Rgb(70, 60, 80, 200)}}) {
+        Canvas c(1024, 512);
+        c.Fill(0, 0, 1024, 60, tint);
+        c.Fill(0, 440, 1024, 512, tint);
+        Save(std::string("\\bcag\\cgc\\") + name, c);
+    }
+    for (const char* name : {"dl1", "flash2"}) WriteText(std::string("\\def\\") + name + ".vrw", SilentWave());
 }
 
 // The water temple: its halls' backdrops (the dry halls, the flooded
@@ -838,6 +930,193 @@ void SaveWaterTempleFixtures() {
     }
     const std::string motion = Show(kStand1, 12) + Show(kStand2, 12) + "END\r\n";
     for (const char* name : {"tiawin1"}) WriteText(std::string("\\stk\\") + name + ".vrn", motion);
+}
+
+// The demon temple: its room and corridor backdrops, the first layer whose
+// far wall and corridor cells the rooms cut, and the second with the
+// ornaments along its top and the near ledges below. Placeholders, not the
+// game's own.
+void SaveDemonTempleFixtures() {
+    const std::string folder = "\\bcag\\cgc\\";
+    const std::pair<const char*, uint32_t> backdrops[] = {{"ZI-sinI14.vbg", Rgb(60, 30, 70)},
+                                                          {"ZI-sinI15.vbg", Rgb(45, 25, 60)}};
+    for (const auto& [name, colour] : backdrops) {
+        Canvas c(1024, 512, colour);
+        c.Fill(0, 280, 1024, 512, Rgb(80, 50, 90));                                           // the floor
+        c.Fill(0, 30, 98, 256, Rgb(100, 60, 110));                                            // the left wall
+        c.Fill(932, 30, 1024, 256, Rgb(100, 60, 110));                                        // the right wall
+        Save(folder + name, c);
+    }
+    {
+        Canvas c(1024, 512);
+        for (int n = 0; n < 10; ++n) {  // the corridor's ten cells, 5 by 2 of 153 by 256
+            const int x = (n % 5) * 153, y = (n / 5) * 256;
+            c.Fill(x + 10, y + 20, x + 143, y + 250, Rgb(120 + n * 10, 70, 130, 250));
+        }
+        c.Fill(800, 256, 1000, 426, Rgb(130, 80, 140, 250));  // the far wall
+        Save(folder + "SH-sinM1.vbg", c);
+    }
+    {
+        Canvas c(1024, 512);
+        c.Ellipse(105, 90, 100, 85, Rgb(170, 90, 60, 240));   // ornament 0
+        c.Ellipse(325, 90, 110, 85, Rgb(150, 150, 70, 240));  // ornament 1
+        c.Ellipse(560, 90, 115, 85, Rgb(90, 140, 160, 240));  // ornament 2
+        c.Fill(0, 360, 1024, 510, Rgb(50, 30, 55, 250));      // the near ledges and pillars
+        Save(folder + "SH-sinM2.vbn", c);
+    }
+}
+
+// The fire temple: its backdrops (the halls, the bridgeheads, the lava
+// sea), the hall layer whose cells the rooms cut (the far wall's middle, the
+// side walls, the near pieces, the pools, the bridgehead's deck and gate)
+// and the bridge layer (the decks whole, broken and ending, the pillars,
+// the pedestal), and the guardian's stance. Placeholders, not the game's own.
+void SaveFireTempleFixtures() {
+    const std::string folder = "\\bcag\\cgc\\";
+    const std::pair<const char*, uint32_t> backdrops[] = {
+        {"ZI-sinI10.vbg", Rgb(90, 40, 30)}, {"ZI-sinI11.vbg", Rgb(110, 50, 30)}, {"ZI-sinI9.vbg", Rgb(140, 50, 20)}};
+    for (const auto& [name, colour] : backdrops) {
+        Canvas c(1024, 512, colour);
+        c.Fill(0, 300, 1024, 512, Rgb(200, 80, 20));  // the glow below
+        for (int x = 0; x < 1024; x += 128) c.Fill(x, 40, x + 20, 300, Rgb(120, 60, 40));  // columns
+        Save(folder + name, c);
+    }
+    {
+        Canvas c(1024, 512);
+        const uint32_t stone = Rgb(120, 80, 60, 250), dark = Rgb(80, 50, 40, 250), lava = Rgb(240, 110, 20, 250);
+        c.Fill(120, 0, 445, 120, stone);   // the far wall's middle
+        c.Fill(0, 0, 119, 450, stone);     // the left wall
+        c.Fill(900, 0, 1024, 450, stone);  // the right wall
+        c.Ellipse(210, 170, 88, 43, lava);  // the small pool
+        c.Ellipse(210, 265, 88, 48, lava);  // the large pool
+        c.Fill(120, 400, 470, 512, dark);  // the near pieces
+        c.Fill(500, 250, 860, 392, stone);  // the bridgehead's deck
+        c.Fill(600, 0, 760, 235, dark);     // its gate
+        Save(folder + "SH-sin10.vbn", c);
+    }
+    {
+        Canvas c(1024, 1024);
+        const uint32_t deck = Rgb(110, 70, 50, 250), pillar = Rgb(80, 50, 40, 250);
+        c.Fill(0, 0, 1024, 215, deck);      // the whole bridge's rail
+        c.Fill(0, 215, 1024, 430, deck);    // the broken one's and the end's
+        c.Fill(0, 450, 1024, 590, deck);    // the whole deck
+        c.Fill(0, 600, 1024, 735, deck);    // the broken deck
+        c.Fill(0, 750, 120, 1024, pillar);  // a pillar
+        c.Ellipse(800, 837, 95, 85, Rgb(230, 160, 80, 250));  // the pedestal
+        Save(folder + "SH-sin9.vbn", c);
+    }
+    const std::string motion = Show(kStand1, 12) + Show(kStand2, 12) + "END\r\n";
+    for (const char* name : {"zsekwaz2"}) WriteText(std::string("\\stk\\") + name + ".vrn", motion);
+}
+
+// The light temple: the three maps' backdrops, the simple temple's room
+// layer whose cells its rooms cut (the side walls at (0, 110), the far wall
+// at (0, 0), the near wall at (0, 70), the pedestal at (300, 0)), and the
+// floors' fourth layer. Placeholders, not the game's own.
+void SaveLightTempleFixtures() {
+    const std::string folder = "\\bcag\\cgc\\";
+    const std::pair<const char*, uint32_t> backdrops[] = {
+        {"ZI-sinL1.vbg", Rgb(200, 190, 150)}, {"ZI-sinL2.vbg", Rgb(210, 200, 170)}, {"ZI-sinL3.vbg", Rgb(190, 180, 140)}};
+    for (const auto& [name, colour] : backdrops) {
+        Canvas c(1024, 512, colour);
+        c.Fill(110, 110, 940, 430, Rgb(230, 220, 180));  // the floor
+        Save(folder + name, c);
+    }
+    {
+        Canvas c(1024, 512);
+        const uint32_t stone = Rgb(240, 230, 190, 250), dark = Rgb(170, 160, 120, 250);
+        c.Fill(0, 0, 290, 60, stone);    // the closed far doorway
+        c.Fill(0, 70, 290, 100, dark);   // the closed near doorway
+        c.Fill(0, 110, 90, 220, stone);  // a closed side doorway
+        c.Ellipse(400, 83, 100, 83, Rgb(255, 250, 210, 250));  // the pedestal
+        Save(folder + "SH-sinL1.vbn", c);
+    }
+    {
+        Canvas c(1024, 512);
+        c.Fill(0, 440, 1024, 512, Rgb(160, 150, 110, 200));  // the near ledge
+        Save(folder + "SH-sin14.vbn", c);
+    }
+}
+
+// The two temple gardens: the ground garden's backdrops (the maze, the rise,
+// the staircase head) and its layer, the light garden's backdrops, its
+// wall sheet, the bridge's sheet and the water surface. Placeholders, not
+// the game's own.
+void SaveGardenFixtures() {
+    const std::string folder = "\\bcag\\cgc\\";
+    const std::pair<const char*, uint32_t> backdrops[] = {
+        {"ZI-sinO1.vbg", Rgb(120, 150, 110)}, {"ZI-sin02.vbg", Rgb(130, 140, 110)},
+        {"ZI-sin03.vbg", Rgb(110, 110, 100)}, {"ZI-sinO4.vbg", Rgb(170, 170, 190)}};
+    for (const auto& [name, colour] : backdrops) {
+        Canvas c(1024, 512, colour);
+        c.Fill(0, 260, 1024, 512, Rgb(90, 140, 80));  // the lawn
+        for (int x = 0; x < 1024; x += 160) c.Fill(x, 60, x + 24, 260, Rgb(200, 200, 190));  // old columns
+        Save(folder + name, c);
+    }
+    for (const char* name : {"SH-sin1.vbn", "SH-sin2.vbn", "SH-sin12.vbn", "SH-sin13.vbn"}) {
+        Canvas c(1024, 1024);
+        const uint32_t stone = Rgb(170, 170, 160, 250), hedge = Rgb(60, 120, 60, 245);
+        c.Fill(520, 0, 904, 192, stone);     // a wall corner
+        c.Fill(520, 192, 904, 430, hedge);   // the lower corner and hedge
+        c.Fill(128, 0, 470, 292, stone);     // the long wall
+        c.Fill(905, 140, 1024, 582, stone);  // the side walls
+        c.Fill(905, 583, 1024, 1024, stone);
+        c.Fill(320, 820, 903, 1024, hedge);  // the near hedge
+        c.Fill(0, 542, 300, 970, stone);     // the arches
+        c.Fill(382, 300, 520, 810, stone);   // a statue, a pillar
+        Save(folder + name, c);
+    }
+    {
+        Canvas c(1024, 512, Rgb(60, 110, 170, 200));
+        for (int y = 0; y < 512; y += 32) c.Fill(0, y, 1024, y + 4, Rgb(150, 190, 230, 200));  // ripples
+        Save(folder + "SU-sin01.vbg", c);
+    }
+}
+
+// The wind-temple garden and the coast: the backdrops, layers and the sea's
+// surface their rooms name (the layers with rock and step bands where the
+// rooms cut their tiles), the leaders' faces of the climb's arrival, the
+// entrance's closing motion, and the scripts and sheets of the kinds both
+// maps spawn. Placeholders, not the game's own.
+void SaveWindGardenAndCoastFixtures(const Canvas& face) {
+    const std::string folder = "\\bcag\\cgc\\";
+    const std::pair<const char*, uint32_t> backdrops[] = {
+        {"ZI-sinO1.vbg", Rgb(120, 170, 210)}, {"ZI-for6.vbg", Rgb(140, 190, 230)},
+        {"ZI-for7.vbg", Rgb(90, 150, 90)},    {"ZI-sinO2.vbg", Rgb(110, 170, 220)},
+    };
+    for (const auto& [name, colour] : backdrops) {
+        Canvas c(1024, 512, colour);
+        c.Fill(0, 256, 1024, 512, Rgb(150, 140, 110));  // the ground
+        Save(folder + name, c);
+    }
+    const std::pair<const char*, uint32_t> layers[] = {
+        {"ZI-for8.vbg", Rgb(60, 110, 60, 230)},  {"SH-sin2.vbn", Rgb(130, 130, 120, 240)},
+        {"SH-KAK01.vbn", Rgb(160, 150, 130, 240)}, {"SH-KAK02.vbn", Rgb(170, 190, 210, 255)},
+        {"SH-KAK03.vbn", Rgb(190, 180, 160, 240)}, {"SH-KAK04.vbn", Rgb(150, 140, 120, 240)},
+        {"SH-sin4.vbn", Rgb(120, 110, 100, 240)},  {"SH-sin5.vbn", Rgb(100, 95, 90, 240)},
+        {"SH-sin6.vbn", Rgb(110, 100, 90, 240)},
+    };
+    for (const auto& [name, colour] : layers) {
+        Canvas c(1024, 512);
+        c.Fill(0, 0, 1024, 200, colour);  // the far rock band and the steps' faces
+        for (int x = 0; x < 1024; x += 64) c.Fill(x, 200, x + 56, 256, colour);
+        c.Fill(0, 400, 1024, 512, colour);  // the near rocks
+        Save(folder + name, c);
+    }
+    {
+        Canvas c(1024, 512, Rgb(40, 110, 170, 200));
+        for (int y = 0; y < 512; y += 32) c.Fill(0, y, 1024, y + 4, Rgb(200, 230, 250, 200));  // the waves
+        Save(folder + "SU-umi01.vbn", c);
+    }
+    WriteText("\\stk\\tiasta2.vrn", Show(kStand1, 12) + Show(kStand2, 12) + "END\r\n");
+    for (const char* key : {"zgob", "zkob", "zhar", "zgri", "zjfb", "zsea"}) SaveKindScripts(key);
+    const std::pair<const char*, uint32_t> sheets[] = {
+        {"zgob", Rgb(90, 140, 70)},  {"zgoc", Rgb(110, 120, 60)}, {"zkob", Rgb(150, 120, 90)},
+        {"zhar", Rgb(200, 150, 200)}, {"zgri", Rgb(200, 170, 90)}, {"zjfb", Rgb(120, 170, 230)},
+        {"zjfc", Rgb(160, 120, 230)}, {"zjfj", Rgb(180, 230, 250)}, {"zseah", Rgb(230, 160, 90)},
+        {"znkk", Rgb(240, 200, 160)},
+    };
+    for (const auto& [key, colour] : sheets) SaveKindSheet(key, colour);
 }
 
 void SaveOpeningFixtures() {
@@ -1123,6 +1402,7 @@ int main(int argc, char** argv) {
         SaveRestHouseStoryFixtures(c);
         for (const char* face : kRecollectionFaces) Save(std::string("\\templ\\ch\\") + face + ".vnn", c);
         SaveRestHouseFixtures(c);
+        SaveWindGardenAndCoastFixtures(c);
         SaveMagicForestFixtures(c);
     }
     {
@@ -1165,7 +1445,13 @@ int main(int argc, char** argv) {
     SaveFileScreenPortraits();
     SaveSouthEastForestFixtures();
     SaveSouthWestForestFixtures();
+    SaveNorthForestsAndWastelandFixtures();
+    SaveGroundTempleFixtures();
     SaveWaterTempleFixtures();
+    SaveLightTempleFixtures();
+    SaveFireTempleFixtures();
+    SaveDemonTempleFixtures();
+    SaveGardenFixtures();
     SaveRecollectionFixtures();
 
     DX3DM::ReleaseDirectX();

@@ -84,7 +84,7 @@ int16_t RuleLevel(const EnemyLevelRule& rule, int16_t leaderLevel) {
 // Everything of a room but what the map-state file keeps: the builders only
 // write the fields they name, so the rest must not come from the map built
 // before.
-void ClearRoomForBuild(RoomRecord& room) {
+void KeepOnlySavedFields(RoomRecord& room) {
     RoomRecord fresh;
     fresh.Visited = room.Visited;
     fresh.EnemiesLeft = room.EnemiesLeft;
@@ -120,14 +120,17 @@ void BuildMapByNumber(int16_t n) {
     const MapModule module = FindMapModule(n);
     if (!module.SetMapMonsters && !module.BuildMap) return;
 
+    ClearRoomForBuild();
+    if (module.SetMapMonsters) module.SetMapMonsters();
+    if (module.BuildMap) module.BuildMap();
+}
+
+void ClearRoomForBuild() {
     for (auto& column : RoomGrid)
-        for (RoomRecord& room : column) ClearRoomForBuild(room);
+        for (RoomRecord& room : column) KeepOnlySavedFields(room);
     // The map's first room starts afresh even at the cursor of the last map.
     BuildRoomX = -1;
     BuildRoomY = -1;
-
-    if (module.SetMapMonsters) module.SetMapMonsters();
-    if (module.BuildMap) module.BuildMap();
 }
 
 void RebuildCurrentMap() { BuildMapByNumber(GetMapNumber()); }

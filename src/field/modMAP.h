@@ -321,6 +321,13 @@ std::span<const MapTableRow> MapTable();
 // table, or one whose module is missing, only clears the visited marks and
 // the monsters' drops.
 void BuildMapByNumber(int16_t n);
+// Every room of the grid blank but for what the map-state file keeps
+// (visited marks, enemies left, respawn timers, the item fields), and the
+// tile and box setters' room forgotten, so the next builder starts afresh.
+// BuildMapByNumber runs it before a map's builder; a map gimmick that calls
+// its builder again at once (a temple's door or switch) runs it first too.
+// The monster types are left alone.
+void ClearRoomForBuild();
 // Builds the map that MapName names (after a saved game was loaded).
 void RebuildCurrentMap();
 // The number of the map that MapName names exactly; 0 when none.

@@ -1,5 +1,6 @@
 #include "gamedata/DATAWEPITEM.h"
 
+#include <iterator>
 #include <string>
 
 #include "gamedata/FILESYSTEM.h"
@@ -512,11 +513,13 @@ void InitWeaponTable() {
 
     // The heal item's strength grows with the story; the scenes that raise
     // the flag rewrite this row the same way.
-    const int16_t grade = hensu::StoryFlags[64];
-    if (grade >= 0 && grade <= 2) {
-        WriteUsable(kHealItem);
-        WeaponTable[15][kHealItem.no].Desc1 = kHealItemDesc[grade];
-    }
+    WriteHealItem(hensu::StoryFlags[64]);
+}
+
+void WriteHealItem(int16_t tier) {
+    if (tier < 0 || tier >= static_cast<int16_t>(std::size(kHealItemDesc))) return;
+    WriteUsable(kHealItem);
+    WeaponTable[15][kHealItem.no].Desc1 = kHealItemDesc[tier];
 }
 
 void ResetWeaponTable() {

@@ -29,6 +29,11 @@ void SetWeaponRecord(int16_t cls, int16_t number, int16_t kind, std::string_view
                      std::string_view rank, float speedFactor, float reachScale, int32_t price,
                      std::string_view desc1, std::string_view desc2);
 
+// The heal item's row (class 15 number 1) written for its tier 0 to 2
+// (StoryFlags(64)): name, icon, price and the description of that tier.
+// Another tier writes nothing.
+void WriteHealItem(int16_t tier);
+
 // Empties every cell, counts included (program start; tests).
 void ResetWeaponTable();
 

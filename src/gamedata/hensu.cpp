@@ -29,6 +29,7 @@
 #include "platform/DX3DM_Sprites.h"
 #include "platform/Particle.h"
 #include "platform/angouVOX.h"
+#include "scenario/fire/dataMAP_HI.h"
 #include "scenario/home/dataMAP1.h"
 #include "screens/Title.h"
 #include "screens/config.h"
@@ -116,6 +117,7 @@ void ResetGameState() {
     DX3DM::ResetSpriteCache();
     dataMAP1::ResetDataMap1();
     dataMAP1::ResetTradeRequests();
+    dataMAP_HI::FloorBoxDone = 0;
     NewSystem::PhaseDefeatCount = 0;
     modmenuMAIN::ResetReturnPoint();
     FILELOAD::CurrentSaveSlot = 0;

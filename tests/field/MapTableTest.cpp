@@ -90,7 +90,15 @@ TEST_F(MapBuilding, ClearsVisitedMarksAndDropsThenRunsTheModule) {
 }
 
 TEST_F(MapBuilding, AMapWithoutModuleOrNumberBuildsNothing) {
-    for (int16_t n : {int16_t{8}, int16_t{12}, int16_t{0}, int16_t{99}}) {
+    // numbers that are no map, and the first map of the table that no module
+    // builds yet, while there is one
+    std::vector<int16_t> numbers = {12, 0, 99};
+    for (int16_t n = 1; n <= 37; ++n)
+        if (FindMapRow(n) && !FindMapModule(n).BuildMap) {
+            numbers.insert(numbers.begin(), n);
+            break;
+        }
+    for (int16_t n : numbers) {
         MapName = "前の地図";
         RoomGrid[2][2].Visited = 1;
         RoomGrid[2][2].Title = "前の部屋";

@@ -207,7 +207,9 @@ TEST_F(MessageBoxOnX, AKeyClosesTheBox) {
 }
 
 TEST_F(MessageBoxOnX, ABoxNobodyClosesEndsItsWaitAndGoes) {
-    sys::SetMessageBoxTimeLimit(1500);
+    // long enough for the box to come up on a busy machine before its time
+    // runs out
+    sys::SetMessageBoxTimeLimit(4000);
     const std::string caption = "box nobody closes";
     const auto start = std::chrono::steady_clock::now();
     auto box = std::async(std::launch::async,
@@ -215,7 +217,7 @@ TEST_F(MessageBoxOnX, ABoxNobodyClosesEndsItsWaitAndGoes) {
     EXPECT_TRUE(WaitForBox(caption));
     ASSERT_EQ(box.wait_for(std::chrono::seconds(30)), std::future_status::ready);
     EXPECT_FALSE(box.get());  // not closed by anyone: the caller writes the words to stderr
-    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1400));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(3900));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_FALSE(BoxShown(caption));
 }

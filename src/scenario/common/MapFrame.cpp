@@ -2,10 +2,12 @@
 
 #include <iterator>
 
+#include "combat/ActorSlots.h"
 #include "combat/SenM.h"
 #include "field/modMAP.h"
 #include "platform/Basic.h"
 #include "platform/ConfigFile.h"
+#include "scenario/common/MapRooms.h"
 #include "scenario/home/dataMAP1.h"
 
 namespace MapFrame {
@@ -44,12 +46,15 @@ void ClearFirstDrops() {
     for (int16_t t = 1; t <= kDropClearedTypes; ++t) modMAP::SetMonsterDrop(t, 1, 0, 0, 0);
 }
 
-void SetPetTypes() {
-    for (const PetTypeRow& p : kPetTypes) p.setter(p.type);
+void SetCounterAboveLevel(std::span<const int16_t> types, int16_t counter, int16_t level) {
+    if (LeaderLevel() <= level) return;
+    for (int16_t t : types)
+        if (t >= 0 && static_cast<size_t>(t) < modMAP::MonsterTypes.size())
+            modMAP::MonsterTypes[static_cast<size_t>(t)].Counter = counter;
 }
 
-void SetMonsterTypes(std::span<const MonsterTypeRow> types) {
-    for (const MonsterTypeRow& t : types) modMAP::SetMonsterRow(t.type, t.row);
+void SetPetTypes() {
+    for (const PetTypeRow& p : kPetTypes) p.setter(p.type);
 }
 
 namespace {
@@ -85,12 +90,14 @@ modMAP::MonsterType& SetActorLook(const StandingActorRow& r) {
 
 void SetEventActorType(const EventActorRow& r) {
     StandingActorRow look{r.type, r.name, r.key, r.key2, r.sizes};
-    look.thinkRange = 1000;
+    look.spawnX = r.spawnX;
+    look.thinkRange = r.thinkRange;
     look.levelOffset = 1;
     modMAP::MonsterType& m = SetActorLook(look);
     m.ExpBase = 0;
     m.MoneyBase = 0;
     m.BonusBase = 0;
+    if (r.statBonus != kUnwritten) m.StatBonus = r.statBonus;
 }
 
 void SetStandingActorType(const StandingActorRow& r) {
@@ -100,11 +107,18 @@ void SetStandingActorType(const StandingActorRow& r) {
 }
 
 void SetPlacedActorType(const PlacedActorRow& r) {
-    modMAP::MonsterType& m = SetActorNames(r.type, r.name, r.key, r.key2, r.sizes, "W000", 0);
+    modMAP::MonsterType& m = SetActorNames(r.type, r.name, r.key, r.key2, r.sizes, r.weaponKey, r.drawStyle);
     if (r.spawnX != kUnwritten) m.SpawnX = r.spawnX;
     if (r.spawnY != kUnwritten) m.SpawnY = r.spawnY;
     m.Blink = r.blink;
     m.Floating = r.floating;
+}
+
+void SetPetsAndTypes(std::span<const MonsterTypeRow> rows, int16_t highestType) {
+    ClearFirstDrops();
+    SetPetTypes();
+    for (const MonsterTypeRow& r : rows) modMAP::SetMonsterRow(r.type, r.row);
+    ScaleByDifficulty(highestType);
 }
 
 void ScaleByDifficulty(int16_t highestType, LevelShift shift) {
@@ -119,6 +133,20 @@ void ScaleByDifficulty(int16_t highestType, LevelShift shift) {
         m.BaseHp = vb::CLngHeld(static_cast<double>(m.BaseHp) * f.hp);
         m.ThinkRange = vb::CIntHeld(static_cast<float>(m.ThinkRange) * f.think);
         if (shift == LevelShift::ByDifficulty) m.LevelOffset = vb::CIntHeld(m.LevelOffset + f.levelShift);
+    }
+}
+
+// ---- the room-entry hook ----
+
+void PlaceByRows(std::span<const PlacementRow> rows) {
+    for (const PlacementRow& p : rows) {
+        if (p.roomX != modMAP::RoomX || p.roomY != modMAP::RoomY) continue;
+        if (p.when && !p.when()) continue;
+        ActorSlots::ActorX[p.slot] = p.x;
+        ActorSlots::ActorY[p.slot] = p.y;
+        SenM::PlaceMonster(p.slot, p.type);
+        if (p.facing != kKeepPlaced) ActorSlots::ActorTable[p.slot].Facing = p.facing;
+        if (p.height != kKeepPlaced) ActorSlots::ActorHeight[p.slot] = p.height;
     }
 }
 
@@ -137,6 +165,20 @@ bool RunEventRules(std::span<const EventRule> rules, int16_t trigger, OtherRooms
     }
     if (!queued && (named || others == OtherRooms::Decline)) modMAP::EventResult = -1;
     return queued;
+}
+
+bool InRoom(int16_t x, int16_t y) { return modMAP::RoomX == x && modMAP::RoomY == y; }
+
+bool RunChapterScenes(int16_t x, int16_t y, std::span<const ChapterScene> rows) {
+    if (!InRoom(x, y)) return false;
+    const int16_t chapter = hensu::ProgressCounters[1];
+    for (const ChapterScene& r : rows) {
+        if (chapter < r.from || chapter > r.to) continue;
+        if (r.queue) r.queue();
+        return true;
+    }
+    modMAP::EventResult = -1;
+    return false;
 }
 
 // ---- the writer ----

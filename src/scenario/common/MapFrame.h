@@ -20,40 +20,53 @@ namespace MapFrame {
 // Drop entry 1 of types 1 to 20 emptied: the first step of every map's
 // monster table.
 void ClearFirstDrops();
+// The types' Counter raised to `counter` while the leader's level is above
+// `level` (the lancers that answer a strong leader's blows).
+void SetCounterAboveLevel(std::span<const int16_t> types, int16_t counter, int16_t level);
+
 // The four small creatures in types 1 to 4 (dog, butterfly, cat, sheep), in
 // that order: the maps whose types 1 to 4 are not their own monsters.
 void SetPetTypes();
 
-// A map's own monster type: its number and its row (what the row leaves at
-// its defaults, the type gets so).
+// A map's own monster type: its number and its row.
 struct MonsterTypeRow {
     int16_t type;
     modMAP::MonsterRow row;
 };
-// The types through SetMonsterRow, in the order given.
-void SetMonsterTypes(std::span<const MonsterTypeRow> types);
+// The whole table of a map whose types 1 to 4 are the pets: drop 1 of
+// types 1 to 20 emptied, the pets, the rows in order, then the difficulty's
+// scaling of types 1 to highestType.
+void SetPetsAndTypes(std::span<const MonsterTypeRow> rows, int16_t highestType);
 
 // A type that is only an event actor placed by a room or a scene (a sign,
 // a marker, a person a map stands in its rooms): its names and sizes, no
-// weapon picture, drawn plain, no rewards, a random spawn place (it is
-// placed, never spawned), knock-back 1, level offset 1, think range 1000. Nothing else is written.
+// weapon picture, drawn plain, no rewards, its spawn place (it is placed,
+// never spawned), knock-back 1, level offset 1, its think range and, where
+// the row gives one, its stat bonus. Nothing else is written.
+inline constexpr int16_t kUnwritten = INT16_MIN;
 struct EventActorRow {
     int16_t type;
     std::string_view name, key, key2;
     std::array<int16_t, 6> sizes;  // size words 1 to 6
+    int16_t spawnX = 0;
+    int16_t thinkRange = 1000;
+    int16_t statBonus = kUnwritten;
 };
 void SetEventActorType(const EventActorRow& r);
 
-// A type that is only an actor a room places, written in fewer fields still:
-// its names and sizes, no weapon picture, drawn plain, its spawn place (when
-// given), blink and floating. Nothing else is written.
-inline constexpr int16_t kUnwritten = INT16_MIN;
+// A type that is only an actor a room or scene places (a person, a guide, a
+// character as a scene actor), written in fewer fields still: its names and
+// sizes, its weapon picture and draw style (none, plain by default), its
+// spawn place (when given), blink and floating. Nothing else is written, so
+// the rest keeps what an earlier table left.
 struct PlacedActorRow {
     int16_t type;
     std::string_view name, key, key2;
     std::array<int16_t, 6> sizes;  // size words 1 to 6
     int16_t spawnX = kUnwritten, spawnY = kUnwritten;
     int16_t blink = 0, floating = 0;
+    std::string_view weaponKey = "W000";
+    int16_t drawStyle = 0;
 };
 void SetPlacedActorType(const PlacedActorRow& r);
 
@@ -91,6 +104,23 @@ void ScaleByDifficulty(int16_t highestType, LevelShift shift = LevelShift::None)
 // The forests' cactus blinks once above the leader's level 9, twice above
 // 15: decided each time its map's table is filled.
 constexpr int16_t CactusBlink(int16_t leaderLevel) { return leaderLevel > 15 ? 2 : leaderLevel > 9 ? 1 : 0; }
+// ---- the room-entry hook ----
+
+inline constexpr int16_t kKeepPlaced = INT16_MIN;  // the facing or height PlaceMonster gave
+
+// One step of a room-entry hook: in room (x, y), while the condition holds
+// (null: always), the type placed (PlaceMonster) in the slot at (x, y)
+// with its facing and height.
+struct PlacementRow {
+    int16_t roomX, roomY;
+    bool (*when)();
+    int16_t slot, type;
+    int16_t x, y;
+    int16_t facing = kKeepPlaced;
+    int16_t height = kKeepPlaced;
+};
+// The rows of the current room, in order.
+void PlaceByRows(std::span<const PlacementRow> rows);
 
 // ---- the dispatcher ----
 
@@ -117,6 +147,21 @@ enum class OtherRooms : int8_t {
 // mark); a call that queues nothing sets EventResult to -1, so no old scene
 // is played again. Returns whether a scene was queued.
 bool RunEventRules(std::span<const EventRule> rules, int16_t trigger, OtherRooms others = OtherRooms::Decline);
+
+// Whether the party stands in room (x, y).
+bool InRoom(int16_t x, int16_t y);
+
+// A scene queued while the chapter (progress counter 1) is from `from` to
+// `to`, both included.
+struct ChapterScene {
+    int16_t from, to;
+    void (*queue)();
+};
+// A map's way in that turns the party back by chapter: in room (x, y) the
+// first row whose chapters hold is queued, and with none EventResult becomes
+// -1 (the way is open). In any other room nothing is touched. Returns
+// whether a scene was queued.
+bool RunChapterScenes(int16_t x, int16_t y, std::span<const ChapterScene> rows);
 
 // ---- the scene shape ----
 // A scene writes its commands from entry 1 with a running number, only the
@@ -165,6 +210,15 @@ constexpr SceneLine LeaderMotion(const char* name) { return {7, 0, name}; }
 constexpr SceneLine CompanionMotion(const char* name) { return {18, 0, name}; }
 constexpr SceneLine WaitFrames(int16_t frames) { return {41, 0, "", frames}; }
 constexpr SceneLine CloseWindow(int16_t window) { return {static_cast<int16_t>(-window)}; }
+// Music, a sound, the music fading out over some milliseconds, the screen
+// fading to black, an actor of a slot moved to a place, the chapter
+// (progress counter 1) when the command plays.
+constexpr SceneLine Music(const char* name) { return {5, 0, name}; }
+constexpr SceneLine Sound(const char* name) { return {19, 0, name}; }
+constexpr SceneLine MusicDown(int16_t milliseconds) { return {15, 0, "", milliseconds}; }
+constexpr SceneLine FadeOut() { return {13}; }
+constexpr SceneLine MoveTo(int16_t slot, int16_t x, int16_t y) { return {206, slot, "", x, y}; }
+constexpr SceneLine Chapter(int16_t chapter) { return {16, 1, "", chapter}; }
 // The warp by place (command 47) with its code: only its kind and code are
 // written.
 constexpr SceneLine WarpByPlace(int16_t code) {
@@ -174,9 +228,6 @@ constexpr SceneLine WarpByPlace(int16_t code) {
 }
 // Facing values of kinds 9 and 43: 0 and 1, each in the sense of the slot
 // it turns.
-constexpr SceneLine Music(const char* name) { return {5, 0, name}; }
-constexpr SceneLine MusicDown(int16_t level) { return {15, 0, "", level}; }
-constexpr SceneLine Sound(const char* name) { return {19, 0, name}; }
 // An event picture into picture slot 1, fading in; all of them off.
 constexpr SceneLine Picture(const char* name) { return {38, 0, name}; }
 constexpr SceneLine PicturesOff() { return {203}; }
@@ -186,15 +237,11 @@ constexpr SceneLine Shake(int16_t frames) { return {200, frames}; }
 // one played whatever the actor is doing (kind 205).
 constexpr SceneLine Motion(int16_t slot, const char* name) { return {7, slot, name}; }
 constexpr SceneLine ForcedMotion(int16_t slot, const char* name) { return {205, slot, name}; }
-// The leader turns; an actor of a slot turns; an actor is moved, leaves.
+// The leader turns; an actor of a slot turns, leaves; the screen fades in.
 constexpr SceneLine LeaderFaces(int16_t facing) { return {9, facing}; }
 constexpr SceneLine Faces(int16_t slot, int16_t facing) { return {43, slot, "", facing}; }
-constexpr SceneLine MoveTo(int16_t slot, int16_t x, int16_t y) { return {206, slot, "", x, y}; }
 constexpr SceneLine Leaves(int16_t slot) { return {220, slot}; }
 constexpr SceneLine FadeIn() { return {12}; }
-constexpr SceneLine FadeOut() { return {13}; }
-// The chapter (progress counter 1) when the command plays.
-constexpr SceneLine Chapter(int16_t chapter) { return {16, 1, "", chapter}; }
 constexpr SceneLine TimeOfDay(int16_t time) { return {227, time}; }
 // The room entered again, fading in.
 constexpr SceneLine EnterAgain() { return {202}; }

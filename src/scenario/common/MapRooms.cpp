@@ -7,10 +7,10 @@
 
 namespace MapFrame {
 
-void StartMapBuild(int16_t n) {
+void StartMapBuild(int16_t n, MapState state) {
     const modMAP::MapTableRow* map = modMAP::FindMapRow(n);
     if (!map) return;
-    FILELOAD::LoadMapFile(map->key);
+    if (state == MapState::FromFile) FILELOAD::LoadMapFile(map->key);
     modMAP::MapMaxX = map->maxX;
     modMAP::MapMaxY = map->maxY;
     modMAP::MapName = map->name;
@@ -34,14 +34,20 @@ void SetRoomDefaults(modMAP::RoomRecord& room, const RoomDefaults& d) {
     room.Backdrop = d.backdrop;
     room.Layer[1] = d.layer1;
     room.Layer[2] = d.layer2;
+    if (d.layer4) room.Layer[4] = d.layer4;
     room.Surface = d.surface;
     room.SurfaceScroll = d.surfaceScroll;
     room.NearForeground = d.nearForeground;
     room.Mirror = d.mirror;
-    room.ExitGround = 0;
-    room.PitDepth = 0;
+    room.ExitGround = d.exitGround;
+    room.PitDepth = d.pitDepth;
     room.WaterLevel = d.waterLevel;
     room.HazardDepth = d.hazardDepth;
+    if (d.hazardInterval != INT16_MIN) room.HazardInterval = d.hazardInterval;
+    if (d.clearTiles) {
+        room.BackTiles = 0;
+        room.FrontTiles = 0;
+    }
     room.MaxEnemies = d.maxEnemies;
     room.EnemyRefill = d.enemyRefill;
     room.EncounterCount = d.encounterCount;
@@ -55,7 +61,11 @@ void SetRoomDefaults(modMAP::RoomRecord& room, const RoomDefaults& d) {
 void SetEncounters(modMAP::RoomRecord& room, std::span<const EncounterRow> rows) {
     for (const EncounterRow& e : rows) {
         int16_t type = e.type;
-        if (e.spread > 1) type = static_cast<int16_t>(type + vb::Int(vb::Rnd() * e.spread));
+        if (e.inTen > 0) {
+            if (vb::Int(vb::Rnd() * 10) >= e.inTen) ++type;
+        } else if (e.spread > 1) {
+            type = static_cast<int16_t>(type + vb::Int(vb::Rnd() * e.spread));
+        }
         if (e.entry < 0 || static_cast<size_t>(e.entry) >= room.EncounterType.size()) continue;
         room.EncounterType[static_cast<size_t>(e.entry)] = type;
         room.EncounterPercent[static_cast<size_t>(e.entry)] = e.percent;
@@ -82,14 +92,20 @@ void SetDefaultRooms(int16_t firstX, int16_t firstY, const RoomDefaults& d, std:
     });
 }
 
-void SetDefaultRoomsByRow(int16_t firstX, int16_t firstY, const RoomDefaults& d, std::span<const EncounterList> byRow) {
-    ForDefaultRooms(firstX, firstY, [&](int y, modMAP::RoomRecord& room) {
-        const EncounterList list = static_cast<size_t>(y) < byRow.size() ? byRow[static_cast<size_t>(y)] : EncounterList{};
-        RoomDefaults rowDefaults = d;
-        rowDefaults.encounterCount = static_cast<int16_t>(list.size());
-        SetRoomDefaults(room, rowDefaults);
-        SetEncounters(room, list);
-    });
+void SetDefaultRooms(int16_t firstX, int16_t firstY, std::span<const DefaultBand> bands) {
+    if (bands.empty()) return;
+    for (int x = firstX < 0 ? 0 : firstX; x <= 15; ++x)
+        for (int y = firstY < 0 ? 0 : firstY; y <= 15; ++y) {
+            const DefaultBand* band = &bands.back();
+            for (const DefaultBand& b : bands)
+                if (y <= b.lastY) {
+                    band = &b;
+                    break;
+                }
+            modMAP::RoomRecord& room = modMAP::RoomGrid[static_cast<size_t>(x)][static_cast<size_t>(y)];
+            SetRoomDefaults(room, band->defaults);
+            SetEncounters(room, band->encounters);
+        }
 }
 
 namespace {
@@ -148,7 +164,10 @@ void BuildRoomRow(const RoomRow& r) {
     room.ExitDown = r.down;
     room.ExitLeft = r.left;
     room.ExitRight = r.right;
-    const RoomFields& f = r.fields;
+    SetRoomFields(room, r.fields);
+}
+
+void SetRoomFields(modMAP::RoomRecord& room, const RoomFields& f) {
     SetIf(room.Title, f.title);
     SetIf(room.LabelX, f.labelX);
     SetIf(room.Backdrop, f.backdrop);
@@ -161,6 +180,12 @@ void BuildRoomRow(const RoomRow& r) {
     SetIf(room.EncounterCount, f.encounterCount);
     SetIf(room.RespawnDelay, f.respawnDelay);
     SetIf(room.AutoEvent, f.autoEvent);
+    SetIf(room.ArenaLock, f.arenaLock);
+    SetIf(room.OutdoorLight, f.outdoorLight);
+    SetIf(room.ExitGround, f.exitGround);
+    SetIf(room.PitDepth, f.pitDepth);
+    SetIf(room.HazardDepth, f.hazardDepth);
+    SetIf(room.HazardInterval, f.hazardInterval);
     SetIf(room.Mirror, f.mirror);
     if (const WaterSurface* w = f.water) {
         room.WaterLevel = w->waterLevel;
@@ -170,6 +195,8 @@ void BuildRoomRow(const RoomRow& r) {
         room.SurfaceRowY1 = w->rowY1;
         room.SurfaceRowY2 = w->rowY2;
     }
+    SetIf(room.Look, f.look);
+    SetIf(room.ClearEvent, f.clearEvent);
 }
 
 void AddRoomGeometry(std::span<const PropRow> props, std::span<const TileRow> back, std::span<const TileRow> front,
@@ -181,42 +208,45 @@ void AddRoomGeometry(std::span<const PropRow> props, std::span<const TileRow> ba
         if (b.used) modMAP::AddHeightBox(b.x0, b.x1, b.y0, b.y1, b.height);
 }
 
-namespace {
-
-const RoomGeometry* FindGeometry(std::span<const RoomGeometry> geometry, char letter) {
-    for (const RoomGeometry& g : geometry)
+const RoomGeometry* FindGeometry(std::span<const RoomGeometry> rows, char letter) {
+    for (const RoomGeometry& g : rows)
         if (g.letter == letter) return &g;
     return nullptr;
 }
 
-}  // namespace
+void AddLetterGeometry(const RoomGeometry& g) {
+    AddRoomGeometry(g.props, g.back, g.front, {});
+    modMAP::AddHeightBox(0, 104, 0, 48, 0);  // every room's level floor, under its boxes
+    AddRoomGeometry({}, {}, {}, g.boxes);
+}
 
-void BuildRooms(std::span<const MapRoom> rooms, std::span<const RoomGeometry> geometry, std::span<const BoxRow> under) {
-    for (const MapRoom& r : rooms) {
+void BuildLetterRooms(std::span<const LetterRoom> rooms, std::span<const RoomGeometry> geometry) {
+    for (const LetterRoom& r : rooms) {
         BuildRoomRow(r.row);
-        const RoomGeometry* g = FindGeometry(geometry, r.geometry);
-        if (!g) continue;
-        AddRoomGeometry(g->props, g->back, g->front, under);
-        AddRoomGeometry({}, {}, {}, g->boxes);
+        if (const RoomGeometry* g = FindGeometry(geometry, r.geometry)) AddLetterGeometry(*g);
     }
 }
 
-void SetClearedRoomItems(std::span<const RoomAt> rooms) {
-    for (const RoomAt& r : rooms) {
-        int16_t x = r.x, y = r.y;
-        modMAP::SetRoomItem1(x, y);
-    }
-}
-
-void PlaceLyingItems(std::span<const LyingItem> items) {
-    for (const LyingItem& i : items) {
-        modMAP::RoomRecord& room = modMAP::RoomGrid[static_cast<size_t>(i.room.x)][static_cast<size_t>(i.room.y)];
+void PlaceLyingItems(std::span<const LyingItemRow> items) {
+    for (const LyingItemRow& i : items) {
+        if (i.x < 0 || i.x >= modMAP::kGridSize || i.y < 0 || i.y >= modMAP::kGridSize) continue;
+        modMAP::RoomRecord& room = modMAP::RoomGrid[static_cast<size_t>(i.x)][static_cast<size_t>(i.y)];
         room.ItemClass = i.itemClass;
         room.ItemNumber = i.number;
-        room.ItemX = i.x;
-        room.ItemY = i.y;
-        SetIf(room.ItemFlag, i.flag);
+        room.ItemX = i.itemX;
+        room.ItemY = i.itemY;
     }
+}
+
+void PlaceClearedItems(std::span<const ClearedItemRow> items) {
+    for (const ClearedItemRow& i : items) {
+        int16_t x = i.x, y = i.y;
+        i.place(x, y);
+    }
+}
+
+void SetTypeRows(std::span<const TypeRow> rows) {
+    for (const TypeRow& r : rows) modMAP::SetMonsterRow(r.type, r.row);
 }
 
 }  // namespace MapFrame

@@ -15,10 +15,14 @@ namespace MapFrame {
 
 // ---- the build ----
 
+// What a build starts from: the map-state file read back, or the rooms'
+// saved fields and the map level as they stand in memory (a map built again
+// at once after its state could not be written).
+enum class MapState : int8_t { FromFile, AsItStands };
 // A builder's first step: map n's state file read back (its key from the
 // map table; without a file the map level stays 0), then its extent and
 // stored name. A number without a row reads nothing.
-void StartMapBuild(int16_t n);
+void StartMapBuild(int16_t n, MapState state = MapState::FromFile);
 // The leader's level, for the enemy-level rule and what a map builds by it;
 // 0 without a leader.
 int16_t LeaderLevel();
@@ -34,28 +38,35 @@ struct RoomDefaults {
     const char* backdrop = "";
     const char* layer1 = "";
     const char* layer2 = "";
+    const char* layer4 = nullptr;  // nullptr: not written
     const char* surface = "";
     float surfaceScroll = 0;  // frames per one-pixel step of the surface
     int16_t nearForeground = 0;
     int16_t mirror = 0;
     int16_t waterLevel = 0;
     int16_t hazardDepth = 0;
+    int16_t hazardInterval = INT16_MIN;  // INT16_MIN: not written
+    int16_t exitGround = 0, pitDepth = 0;  // 0: the room is not left by height
+    bool clearTiles = false;               // the back and front tile counts 0
     int16_t maxEnemies = 0, enemyRefill = 0, encounterCount = 0, respawnDelay = 0;
     int16_t bossType = 0, arenaLock = 0, autoEvent = 0;
 };
-// Writes the defaults into the room, empties its prop slots 1 to 5 and the
-// heights of its boxes 1 to 20, and levels its exit ground and pit.
+// Writes the defaults into the room (its exit ground and pit included) and
+// empties its prop slots 1 to 5 and the heights of its boxes 1 to 20.
 void SetRoomDefaults(modMAP::RoomRecord& room, const RoomDefaults& d);
 
 // ---- encounters ----
 
 // Entry `entry` (from 1) of a room's list: type + Int(Rnd x spread), drawn
-// anew for every room (no draw for a spread of 1), at the percent.
+// anew for every room (no draw for a spread of 1), at the percent. With
+// `inTen` above 0 the draw is Int(Rnd x 10) instead: the type below inTen,
+// else the type after it.
 struct EncounterRow {
     int16_t entry;
     int16_t type;
     int16_t spread;
     int16_t percent;
+    int16_t inTen = 0;
 };
 void SetEncounters(modMAP::RoomRecord& room, std::span<const EncounterRow> rows);
 
@@ -63,10 +74,17 @@ void SetEncounters(modMAP::RoomRecord& room, std::span<const EncounterRow> rows)
 // column and within it by row, gets the defaults and then the encounter
 // list (its draws made room by room as the loop reaches it).
 void SetDefaultRooms(int16_t firstX, int16_t firstY, const RoomDefaults& d, std::span<const EncounterRow> encounters);
-// The same with a list by row: row y gets entry y of `byRow` (the rows
-// beyond none), and the length of its list as EncounterCount.
-using EncounterList = std::span<const EncounterRow>;
-void SetDefaultRoomsByRow(int16_t firstX, int16_t firstY, const RoomDefaults& d, std::span<const EncounterList> byRow);
+
+// Defaults that change by row: a band's defaults and list serve the rows up
+// to its lastY (the last band the rows after it too).
+struct DefaultBand {
+    int16_t lastY;
+    RoomDefaults defaults;
+    std::span<const EncounterRow> encounters;
+};
+// The default loop of the bands, in the same order (by column, within it
+// by row) and with the same draws room by room.
+void SetDefaultRooms(int16_t firstX, int16_t firstY, std::span<const DefaultBand> bands);
 
 // ---- the rooms ----
 
@@ -97,8 +115,16 @@ struct RoomFields {
     int16_t encounterCount = kDefault;
     int16_t respawnDelay = kDefault;
     int16_t autoEvent = kDefault;
+    int16_t arenaLock = kDefault;
+    int16_t outdoorLight = kDefault;
+    int16_t exitGround = kDefault;      // stairs up: standing above it leaves the room
+    int16_t pitDepth = kDefault;        // stairs down or a pit: falling below it leaves
+    int16_t hazardDepth = kDefault;     // floor damage below this depth
+    int16_t hazardInterval = kDefault;  // frames between two hits
     int16_t mirror = kDefault;
     const WaterSurface* water = nullptr;  // nullptr: the default's (dry) ground
+    int16_t look = kDefault;
+    int16_t clearEvent = kDefault;
 };
 
 struct RoomRow {
@@ -107,6 +133,25 @@ struct RoomRow {
     RoomFields fields{};
 };
 
+// A room's exits from the letters of a plan: each of "U", "D", "L", "R" opens
+// that side into the neighbouring room (1), a digit right after a letter
+// gives it that value ("R2": out of the map); anything else separates.
+constexpr RoomRow ExitsRow(int16_t x, int16_t y, const char* exits, RoomFields fields = {}) {
+    RoomRow row{x, y, 0, 0, 0, 0, fields};
+    int16_t* last = nullptr;
+    for (const char* c = exits; *c; ++c) {
+        if (*c >= '2' && *c <= '9' && last) {
+            *last = static_cast<int16_t>(*c - '0');
+            continue;
+        }
+        last = *c == 'U' ? &row.up : *c == 'D' ? &row.down : *c == 'L' ? &row.left : *c == 'R' ? &row.right : nullptr;
+        if (last) *last = 1;
+    }
+    return row;
+}
+
+// Writes the fields a room sets besides the defaults.
+void SetRoomFields(modMAP::RoomRecord& room, const RoomFields& f);
 // Puts the build cursor on the row's room and writes its exits and fields.
 void BuildRoomRow(const RoomRow& r);
 
@@ -190,49 +235,59 @@ constexpr BoxRow B(int16_t x0, int16_t x1, int16_t y0, int16_t y1, int16_t heigh
 void AddRoomGeometry(std::span<const PropRow> props, std::span<const TileRow> back, std::span<const TileRow> front,
                      std::span<const BoxRow> boxes);
 
-// ---- the rooms of a map as rows ----
-
-// The geometry that rooms of a map share, by its letter; rows left unused
-// are skipped.
+// A room's geometry by the letter the rooms name it with: its props, its
+// layer 1 and layer 2 tiles and its height boxes over the level floor, each
+// in order; rows left unused are skipped. Rooms written "as" another share
+// its letter.
 struct RoomGeometry {
-    char letter = 0;
-    std::array<PropRow, 3> props{};
-    std::array<TileRow, 8> back{};   // layer 1, behind the actors, in order
-    std::array<TileRow, 6> front{};  // layer 2, in front of them
-    std::array<BoxRow, 10> boxes{};  // in order
+    char letter;
+    std::array<PropRow, 2> props;
+    std::array<TileRow, 8> back;   // layer 1, behind the actors
+    std::array<TileRow, 4> front;  // layer 2, in front of them
+    std::array<BoxRow, 7> boxes;   // over the level floor
 };
+// The row of the letter; nullptr when none has it.
+const RoomGeometry* FindGeometry(std::span<const RoomGeometry> rows, char letter);
+// One room's geometry at the build cursor: props, tiles, the level floor
+// (0-104/0-48 at 0), then the boxes.
+void AddLetterGeometry(const RoomGeometry& g);
 
-// A room: its row and the letter of its geometry.
-struct MapRoom {
+// ---- a map's rooms ----
+
+// A room row with the letter of its geometry.
+struct LetterRoom {
     RoomRow row;
     char geometry;
 };
+// Each room in order: its exits and fields, then its letter's geometry.
+void BuildLetterRooms(std::span<const LetterRoom> rooms, std::span<const RoomGeometry> geometry);
 
-// The rooms in order: each row's exits and fields, then its geometry's
-// props and tiles, the boxes every room of the map lies on (`under`), and
-// the geometry's boxes. A letter without geometry adds none.
-void BuildRooms(std::span<const MapRoom> rooms, std::span<const RoomGeometry> geometry,
-                std::span<const BoxRow> under = {});
+// ---- first-build items ----
 
-// ---- items ----
-
-struct RoomAt {
+// An item lying in room (x, y) from the first entry: only its class,
+// number and place are written (the map's load has emptied the rest); a
+// row outside the grid is skipped.
+struct LyingItemRow {
     int16_t x, y;
-};
-
-// The wound salve of SetRoomItem1 in each room, in order: it appears once
-// the room is cleared.
-void SetClearedRoomItems(std::span<const RoomAt> rooms);
-
-// An item written word by word, lying in its room from the first entry (the
-// pending word is left as the map-state file set it); its story flag is
-// written only when given.
-struct LyingItem {
-    RoomAt room;
     int16_t itemClass, number;
-    int16_t x, y;
-    int16_t flag = kDefault;
+    int16_t itemX, itemY;
 };
-void PlaceLyingItems(std::span<const LyingItem> items);
+void PlaceLyingItems(std::span<const LyingItemRow> items);
+// An item placed by one of the room-item setters (SetRoomItem1 to 8): it
+// appears once the room is cleared.
+struct ClearedItemRow {
+    int16_t x, y;
+    void (*place)(int16_t& x, int16_t& y);
+};
+void PlaceClearedItems(std::span<const ClearedItemRow> items);
+
+// ---- monster types ----
+
+// A monster type of a map's table, written through modMAP::SetMonsterRow.
+struct TypeRow {
+    int16_t type;
+    modMAP::MonsterRow row;
+};
+void SetTypeRows(std::span<const TypeRow> rows);
 
 }  // namespace MapFrame

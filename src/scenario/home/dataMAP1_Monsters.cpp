@@ -61,10 +61,6 @@ constexpr FighterRow kFighters[] = {
       .base = {1, 1, 1, 15, 25000}, .growth = {1, 1, 1, 50, 50}, .writesDefaultElement = false}},
 };
 
-void SetSizes(modMAP::MonsterType& m, const Sizes& sizes) {
-    for (int i = 1; i <= 6; ++i) m.Sizes[static_cast<size_t>(i)] = sizes[static_cast<size_t>(i - 1)];
-}
-
 // ---- the people and objects ----
 
 enum class Stands : int8_t {
@@ -110,15 +106,11 @@ void SetPerson(const PersonRow& r) {
         MapFrame::SetEventActorType({r.type, r.name, r.key, r.key2, r.sizes});
         return;
     }
-    modMAP::MonsterType& m = modMAP::MonsterTypes[static_cast<size_t>(r.type)];
-    m.Name = r.name;
-    m.Key = r.key;
-    m.Key2 = r.key2;
-    SetSizes(m, r.sizes);
-    m.WeaponKey = r.weaponKey;
-    m.DrawStyle = r.weaponLayer;
-    m.Blink = 0;
-    m.Floating = r.floating;
+    MapFrame::PlacedActorRow placed{r.type, r.name, r.key, r.key2, r.sizes};
+    placed.floating = r.floating;
+    placed.weaponKey = r.weaponKey;
+    placed.drawStyle = r.weaponLayer;
+    MapFrame::SetPlacedActorType(placed);
 }
 
 }  // namespace

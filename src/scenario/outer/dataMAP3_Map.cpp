@@ -35,7 +35,7 @@ constexpr std::array<int16_t, 5> kForestGrowth = {25, 25, 25, 25, 50};
 
 // In the order they are written; besides their rows' defaults: all element
 // rates 1, no resistances, spawned away from the leader.
-const MapFrame::MonsterTypeRow kTypes[] = {
+const MapFrame::TypeRow kTypes[] = {
     {1,
      {.name = "スカイジェリー", .key = "zjfh", .key2 = "zjfk", .sizes = kJelly, .levelOffset = -3,
       .thinkRange = 100, .expBase = 2, .moneyBase = 2, .bonusBase = 1, .base = {18, 10, 10, 15, 50},
@@ -108,7 +108,7 @@ using MapFrame::PropKind;
 using MapFrame::PropKindAtDepth;
 using MapFrame::T;
 
-constexpr MapFrame::RoomDefaults kRoomDefaults = {
+constexpr MapFrame::RoomDefaults kForestDefaults = {
     .title = "深緑の森",
     .labelX = 80,
     .labelY = 208,
@@ -132,95 +132,105 @@ constexpr MapFrame::EncounterRow kRow2[] = {{1, 1, 2, 25}, {2, 4, 2, 25}, {3, 6,
 constexpr MapFrame::EncounterRow kRow3[] = {{1, 1, 3, 40}, {2, 4, 2, 25}, {3, 6, 2, 25}, {4, kCactus, 1, 10}};
 constexpr MapFrame::EncounterRow kRow4[] = {{1, 2, 2, 25}, {2, 4, 2, 25}, {3, 6, 3, 40}, {4, kCactus, 1, 10}};
 constexpr MapFrame::EncounterRow kRow5[] = {{1, 1, 3, 20}, {2, 15, 1, 80}};  // the jellies, the water leaper
-const MapFrame::EncounterList kEncountersByRow[] = {{}, kRow1, kRow2, kRow3, kRow4, kRow5};
+
+// The forest's defaults with the length of a row's list as its count.
+constexpr MapFrame::RoomDefaults WithCount(int16_t count) {
+    MapFrame::RoomDefaults d = kForestDefaults;
+    d.encounterCount = count;
+    return d;
+}
+const MapFrame::DefaultBand kBands[] = {
+    {1, WithCount(4), kRow1}, {2, WithCount(4), kRow2}, {3, WithCount(4), kRow3},
+    {4, WithCount(4), kRow4}, {5, WithCount(2), kRow5}, {15, WithCount(0), {}},
+};
 
 // The bottom row's shallow water.
 constexpr MapFrame::WaterSurface kWater = {
     .waterLevel = -25, .look = 4, .picture = "SU-for01.vbn", .scroll = 1.0f, .rowY1 = 253, .rowY2 = -999};
 constexpr MapFrame::RoomFields kWaterRoom = {.backdrop = "ZI-for3.vbg", .water = &kWater};
 
-// Every room's first box is its floor; 500 a wall, -60 the water's sunken
-// floor, -130 the corridor's low ground.
+// Over the level floor: 500 a wall, -60 the water's sunken floor, -130 the
+// corridor's low ground.
 // clang-format off
 constexpr MapFrame::RoomGeometry kGeometry[] = {
     // letter, props, layer 1 tiles, layer 2 tiles, height boxes
     {'a', {PropKind(1, 1, 870, 0)},
      {T(1, 180, -60), T(1, 550, -60), T(1, -10, -50), T(1, 820, -50)},
      {T(5, 920, 0), T(2, 820, 340), T(2, -730, 340)},
-     {B(0, 104, 0, 48, 0), B(0, 104, 0, 15, 500), B(92, 104, 0, 48, 500), B(0, 10, 45, 48, 500)}},
+     {B(0, 104, 0, 15, 500), B(92, 104, 0, 48, 500), B(0, 10, 45, 48, 500)}},
     {'b', {PropKind(1, 1, -160, 0)},
      {T(1, 150, -60), T(1, 450, -60), T(1, -10, -50), T(1, 820, -50)},
      {T(5, -180, 0), T(2, -700, 340), T(2, 820, 340)},
-     {B(0, 104, 0, 48, 0), B(0, 104, 0, 15, 500), B(0, 10, 0, 48, 500), B(93, 104, 45, 48, 500)}},
+     {B(0, 104, 0, 15, 500), B(0, 10, 0, 48, 500), B(93, 104, 45, 48, 500)}},
     {'c', {PropKind(1, 1, 900, 0)},
      {T(1, 200, -100), T(1, 450, -100), T(1, -10, -50), T(1, 720, -50)},
      {T(2, -100, 320), T(2, 400, 300)},
-     {B(0, 104, 0, 48, 0), B(0, 104, 0, 15, 500), B(95, 104, 0, 48, 500), B(0, 104, 45, 48, 500),
+     {B(0, 104, 0, 15, 500), B(95, 104, 0, 48, 500), B(0, 104, 45, 48, 500),
       B(35, 70, 10, 15, 0)}},
     {'d', {},
      {T(1, 200, -60), T(1, 450, -60), T(1, -10, -50), T(1, 720, -50)},
      {T(2, -100, 320), T(2, 400, 300)},
-     {B(0, 104, 0, 48, 0), B(0, 104, 45, 48, 500), B(0, 104, 0, 15, 500)}},
+     {B(0, 104, 45, 48, 500), B(0, 104, 0, 15, 500)}},
     {'e', {},
      {T(1, -270, -50), T(1, 920, -50)},
      {T(5, -160, 50), T(2, 520, 340), T(2, -130, 340)},
-     {B(0, 104, 0, 48, 0), B(0, 10, 0, 48, 500), B(0, 104, 45, 48, 500), B(93, 104, 0, 15, 500)}},
+     {B(0, 10, 0, 48, 500), B(0, 104, 45, 48, 500), B(93, 104, 0, 15, 500)}},
     {'f', {PropKind(1, 1, -160, 0)},
      {T(1, 150, -60), T(1, 450, -60), T(1, -10, -50), T(1, 820, -50)},
      {T(5, -180, 0), T(2, -540, 340), T(2, 540, 340)},
-     {B(0, 104, 0, 48, 0), B(0, 104, 0, 15, 500), B(0, 10, 0, 48, 500), B(93, 104, 45, 48, 500),
+     {B(0, 104, 0, 15, 500), B(0, 10, 0, 48, 500), B(93, 104, 45, 48, 500),
       B(60, 104, 45, 48, 500), B(0, 35, 45, 48, 500)}},
     {'g', {PropKind(1, 1, 840, 160)},
      {T(1, -270, -50), T(1, 920, -50)},
      {T(5, 820, -60), T(2, 520, 340), T(2, -130, 340)},
-     {B(0, 104, 0, 48, 0), B(0, 104, 45, 48, 500), B(92, 104, 0, 48, 500), B(0, 10, 0, 15, 500)}},
+     {B(0, 104, 45, 48, 500), B(92, 104, 0, 48, 500), B(0, 10, 0, 15, 500)}},
     {'h', {PropKind(1, 1, 870, 0)},
      {T(1, 180, -100), T(1, 550, -100), T(1, -10, -20), T(1, 820, -20), T(1, -100, 40)},
      {T(5, 920, 0), T(2, 820, 340), T(5, -160, 50), T(2, -730, 340)},
-     {B(0, 104, 0, 48, 0), B(0, 104, 0, 18, 500), B(37, 80, 12, 18, 0), B(92, 104, 0, 48, 500),
+     {B(0, 104, 0, 18, 500), B(37, 80, 12, 18, 0), B(92, 104, 0, 48, 500),
       B(0, 10, 0, 48, 500), B(0, 28, 0, 25, 500)}},
     {'i', {},
      {T(1, -270, -100), T(1, 920, -100)},
      {T(5, 800, 0), T(2, 820, 340), T(5, -160, 50), T(2, -730, 340)},
-     {B(0, 104, 0, 48, 0), B(92, 104, 0, 48, 500), B(0, 10, 0, 48, 500)}},
+     {B(92, 104, 0, 48, 500), B(0, 10, 0, 48, 500)}},
     {'j', {PropKindAtDepth(1, 2, 800, -220, 195)},  // the staff's rock
      {T(1, -20, -40), T(1, 600, -40), T(3, 820, -250)},
      {T(2, 580, 360), T(5, -160, 50), T(2, -440, 340), T(5, 750, 280)},
-     {B(0, 104, 0, 48, 0), B(0, 10, 0, 48, 500), B(92, 104, 37, 48, 500), B(63, 104, 45, 48, 500),
+     {B(0, 10, 0, 48, 500), B(92, 104, 37, 48, 500), B(63, 104, 45, 48, 500),
       B(60, 104, 0, 15, 500), B(92, 104, 0, 24, 500), B(0, 35, 0, 15, 500), B(0, 42, 45, 48, 500)}},
     {'k', {PropKind(1, 1, 870, 0)},
      {T(1, 180, -60), T(1, 550, -60), T(1, -10, -50), T(1, 820, -50), T(5, -100, -240), T(5, -170, -220)},
      {T(5, 920, 0), T(5, -120, 280), T(2, 820, 340), T(2, -730, 340)},
-     {B(0, 104, 0, 48, 0), B(0, 104, 0, 15, 500), B(92, 104, 0, 48, 500), B(0, 10, 37, 48, 500),
+     {B(0, 104, 0, 15, 500), B(92, 104, 0, 48, 500), B(0, 10, 37, 48, 500),
       B(0, 15, 0, 24, 500)}},
     {'l', {},
      {T(1, -270, -100), T(1, 930, -50)},
      {T(2, 820, 340), T(5, -160, 50), T(2, -730, 340)},
-     {B(0, 104, 0, 48, 0), B(0, 10, 0, 48, 500), B(92, 104, 46, 48, 500), B(92, 104, 0, 15, 500)}},
+     {B(0, 10, 0, 48, 500), B(92, 104, 46, 48, 500), B(92, 104, 0, 15, 500)}},
     {'m', {},
      {T(1, -270, -50), T(1, 900, -90)},
      {T(5, 820, -60), T(2, 520, 340), T(2, -130, 340), T(5, -170, 20)},
-     {B(0, 104, 0, 48, 0), B(0, 104, 22, 48, -60), B(0, 104, 45, 48, 500), B(92, 104, 0, 21, 500),
+     {B(0, 104, 22, 48, -60), B(0, 104, 45, 48, 500), B(92, 104, 0, 21, 500),
       B(0, 10, 0, 48, 500)}},
     {'n', {PropKind(1, 5, 920, 250), PropKind(2, 1, -250, -155)},
      {T(1, 55, -50), T(1, 630, -50)},
      {T(5, 820, -60), T(2, 520, 340), T(2, -130, 340)},
-     {B(0, 104, 0, 48, 0), B(0, 104, 22, 48, -60), B(0, 104, 45, 48, 500), B(92, 104, 0, 48, 500),
+     {B(0, 104, 22, 48, -60), B(0, 104, 45, 48, 500), B(92, 104, 0, 48, 500),
       B(0, 10, 0, 21, 500), B(0, 42, 0, 15, 500), B(63, 104, 0, 15, 500)}},
     {'o', {PropKind(1, 1, -150, -215), PropKind(2, 5, -40, 220)},
      {T(1, -270, -50), T(1, 920, -50)},
      {T(5, 820, -60), T(2, 520, 340), T(2, -130, 340), T(5, -170, 20)},
-     {B(0, 104, 0, 48, 0), B(0, 104, 22, 48, -60), B(0, 104, 45, 48, 500), B(92, 104, 0, 21, 500),
+     {B(0, 104, 22, 48, -60), B(0, 104, 45, 48, 500), B(92, 104, 0, 21, 500),
       B(0, 10, 0, 48, 500)}},
     {'p', {PropKind(1, 1, -250, -155)},
      {T(1, -270, -50), T(1, 920, -50)},
      {T(2, 520, 340), T(2, -130, 340)},
-     {B(0, 104, 0, 48, 0), B(0, 104, 22, 48, -60), B(0, 104, 45, 48, 500), B(92, 104, 0, 13, 500),
+     {B(0, 104, 22, 48, -60), B(0, 104, 45, 48, 500), B(92, 104, 0, 13, 500),
       B(0, 10, 0, 21, 500)}},
     {'q', {PropKind(1, 5, 920, 250)},
      {T(1, -20, -70), T(1, 300, -70), T(1, 800, -70), T(1, 550, -70)},
      {T(5, 820, -60), T(2, 520, 340), T(2, -130, 340)},
-     {B(0, 104, 0, 48, 0), B(0, 104, 22, 48, -60), B(0, 104, 45, 48, 500), B(92, 104, 0, 48, 500),
+     {B(0, 104, 22, 48, -60), B(0, 104, 45, 48, 500), B(92, 104, 0, 48, 500),
       B(0, 104, 0, 13, 500)}},
     {'r', {},  // the corridor: its banks and ledges cut out of the second picture
      {T(1, -270, -100), T(1, 920, -100),
@@ -228,14 +238,14 @@ constexpr MapFrame::RoomGeometry kGeometry[] = {
       P(2, {512, 25, 1024, 37}, -50, 193), P(2, {512, 25, 1024, 37}, 462, 193),
       P(2, {512, 0, 1024, 18}, 0, 320), P(2, {512, 0, 1024, 18}, 512, 320)},
      {T(5, 800, 0), T(2, 820, 340), T(5, -160, 50), T(2, -730, 340)},
-     {B(0, 104, 0, 48, 0), B(0, 104, 21, 48, -130), B(92, 104, 0, 48, 500), B(0, 10, 0, 48, 500)}},
+     {B(0, 104, 21, 48, -130), B(92, 104, 0, 48, 500), B(0, 10, 0, 48, 500)}},
 };
 // clang-format on
 
 constexpr MapFrame::RoomFields kNoEnemies = {.maxEnemies = 0, .enemyRefill = 0};
 
 // In the order they are built; the corridor last.
-constexpr MapFrame::MapRoom kRooms[] = {
+constexpr MapFrame::LetterRoom kRooms[] = {
     // room, exits up, down, left, right, fields besides the defaults; geometry
     {{1, 1, 0, 1, 2, 0}, 'a'},  // the way to the ground-temple garden
     {{2, 1, 0, 1, 0, 1}, 'b'},
@@ -265,26 +275,27 @@ constexpr MapFrame::MapRoom kRooms[] = {
 };
 
 // The staff room's automatic event (the sighting) while flag 80 is 0.
-constexpr MapFrame::RoomAt kStaffRoom = {2, 4};
+constexpr int16_t kStaffRoomX = 2, kStaffRoomY = 4;
 constexpr int16_t kStaffRoomFlag = 80;
 
 // On the map's first build: a wound salve in four rooms once cleared; mor's
-// book and the water staff lying in theirs from the first entry.
-using MapFrame::RoomAt;
-constexpr RoomAt kClearedRoomItems[] = {{2, 3}, {4, 3}, {2, 5}, {5, 5}};
+// book and the water staff lying in theirs from the first entry (the staff's
+// story flag cleared).
+constexpr MapFrame::ClearedItemRow kClearedItems[] = {
+    {2, 3, modMAP::SetRoomItem1}, {4, 3, modMAP::SetRoomItem1}, {2, 5, modMAP::SetRoomItem1}, {5, 5, modMAP::SetRoomItem1}};
 constexpr int16_t kKeyItems = 17;
-constexpr MapFrame::LyingItem kLyingItems[] = {
-    // room, class, number, x, y, story flag
-    {{3, 1}, kKeyItems, 14, 520, 250},     // mor's technique book
-    {kStaffRoom, kKeyItems, 2, 520, 250, 0},  // the water staff
+constexpr MapFrame::LyingItemRow kLyingItems[] = {
+    // room, class, number, x, y
+    {3, 1, kKeyItems, 14, 520, 250},                    // mor's technique book
+    {kStaffRoomX, kStaffRoomY, kKeyItems, 2, 520, 250},  // the water staff
 };
-constexpr RoomAt kHealingSpot = {3, 4};
+constexpr int16_t kHealingSpotX = 3, kHealingSpotY = 4;
 
 }  // namespace
 
 void SetMapMonsters() {
     MapFrame::ClearFirstDrops();
-    MapFrame::SetMonsterTypes(kTypes);
+    MapFrame::SetTypeRows(kTypes);
     modMAP::MonsterTypes[kCactus].Blink = MapFrame::CactusBlink(LeaderLevel());
     for (const MapFrame::EventActorRow& r : kEventActors) MapFrame::SetEventActorType(r);
     MapFrame::ScaleByDifficulty(kHighestType, MapFrame::LevelShift::ByDifficulty);
@@ -293,18 +304,19 @@ void SetMapMonsters() {
 void BuildMap() {
     MapFrame::StartMapBuild(kMapNumber);
 
-    MapFrame::SetDefaultRoomsByRow(1, 1, kRoomDefaults, kEncountersByRow);
+    MapFrame::SetDefaultRooms(1, 1, kBands);
 
-    MapFrame::BuildRooms(kRooms, kGeometry);
-    if (hensu::StoryFlags[kStaffRoomFlag] == 0)
-        modMAP::RoomGrid[static_cast<size_t>(kStaffRoom.x)][static_cast<size_t>(kStaffRoom.y)].AutoEvent = 1;
+    MapFrame::BuildLetterRooms(kRooms, kGeometry);
+    modMAP::RoomRecord& staffRoom = modMAP::RoomGrid[static_cast<size_t>(kStaffRoomX)][static_cast<size_t>(kStaffRoomY)];
+    if (hensu::StoryFlags[kStaffRoomFlag] == 0) staffRoom.AutoEvent = 1;
 
     if (modMAP::ApplyEnemyLevelRule(kMapNumber, LeaderLevel())) {
-        MapFrame::SetClearedRoomItems(kClearedRoomItems);
+        MapFrame::PlaceClearedItems(kClearedItems);
         MapFrame::PlaceLyingItems(kLyingItems);
+        staffRoom.ItemFlag = 0;
     }
 
-    int16_t spotX = kHealingSpot.x, spotY = kHealingSpot.y;
+    int16_t spotX = kHealingSpotX, spotY = kHealingSpotY;
     modMAP::SetRoomHealingSpot(spotX, spotY);
 }
 

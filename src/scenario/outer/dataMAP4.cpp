@@ -4,6 +4,7 @@
 #include "scenario/outer/dataMAP4.h"
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <string_view>
 
@@ -25,6 +26,7 @@ namespace {
 using namespace ActorSlots;
 using MapFrame::CompanionMotion;
 using MapFrame::LeaderMotion;
+using MapFrame::Music;
 using MapFrame::SceneLine;
 using MapFrame::SayAt;
 using MapFrame::WarpByPlace;
@@ -39,7 +41,6 @@ constexpr SceneLine Says(const char* face, const char* text) {
 }
 constexpr SceneLine Notice(const char* text) { return SayAt(2, MapFrame::kFaceRight, "damF1", kWindowX, kWindowY, text); }
 constexpr SceneLine SlotMotion(int16_t slot, const char* name) { return {205, slot, name}; }
-constexpr SceneLine Music(const char* name) { return {5, 0, name}; }
 constexpr SceneLine CompanionFacing(int16_t how) { return {10, how}; }
 constexpr SceneLine LeaderFacing(int16_t how, int16_t slot = 0) { return {9, how, "", slot}; }
 
@@ -159,6 +160,12 @@ void SceneTurnBack3() {
     ForgetLevelOutsideForests();
     MapFrame::WriteScene(kTurnBack3);
 }
+
+const std::array<MapFrame::ChapterScene, 3> kTurnBacksBeforeChapter6 = {{
+    {INT16_MIN, 1, SceneTurnBack1},
+    {2, 4, SceneTurnBack2},
+    {5, 5, SceneTurnBack3},
+}};
 
 void SceneAncientRelic() {
     MapFrame::WriteScene(kAncientRelic);

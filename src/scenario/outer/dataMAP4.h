@@ -4,7 +4,12 @@
 // party.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <span>
+
+#include "scenario/common/MapFrame.h"
+#include "scenario/common/MapRooms.h"
 
 namespace dataMAP4 {
 
@@ -21,6 +26,10 @@ void SetMapMonsters();
 // boxes, the first build's items, and the healing spot of (5, 1) on every
 // build. Enters no room.
 void BuildMap();
+
+// Every room's defaults before its chapter's encounters; the north-east
+// forest starts from them too.
+extern const MapFrame::RoomDefaults kRoomDefaults;
 
 // ---- the events ----
 
@@ -41,6 +50,9 @@ void RoomEnterHook();
 void SceneTurnBack1();
 void SceneTurnBack2();
 void SceneTurnBack3();
+// The turn-backs by chapter of the ways in of the north-west forest and the
+// wasteland: chapter 1 or below, 2 to 4, 5; open from chapter 6.
+extern const std::array<MapFrame::ChapterScene, 3> kTurnBacksBeforeChapter6;
 
 // The relic of (3, 1): progress counter 2 becomes 1 as it is queued.
 void SceneAncientRelic();

@@ -31,10 +31,10 @@ constexpr std::array<int16_t, 6> kBug = {44, 28, 44, 32, 24, 44};
 constexpr std::array<int16_t, 6> kJaguar = {64, 35, 44, 32, 24, 44};
 constexpr std::array<int16_t, 5> kForestGrowth = {25, 25, 25, 25, 50};
 
-// In the order they are written; besides their rows' defaults: all element
-// rates 1, no resistances, no weapon picture, spawned away from the leader,
-// element 0.
-const MapFrame::MonsterTypeRow kTypes[] = {
+// In the order they are written; besides its defaults: all element rates 1,
+// no resistances, no weapon picture, spawned away from the leader, element 0.
+using MapFrame::TypeRow;
+const TypeRow kTypes[] = {
     {5,
      {.name = "スカイジェリー", .key = "zjfh", .key2 = "zjfk", .sizes = kJelly, .levelOffset = -3,
       .thinkRange = 100, .expBase = 2, .moneyBase = 2, .bonusBase = 1, .base = {18, 10, 10, 15, 50},
@@ -82,6 +82,9 @@ const MapFrame::MonsterTypeRow kTypes[] = {
       .drops = {{{15, 4, 1000}}}, .spawnX = 500, .spawnY = 250, .statBonus = 22, .blink = 1}},
 };
 
+// The leader's level above which the cactus blinks once, twice.
+constexpr int16_t CactusBlink(int16_t level) { return level > 15 ? 2 : level > 9 ? 1 : 0; }
+
 const MapFrame::EventActorRow kEventActors[] = {
     {23, FILESYSTEM::PersonName[6], "plas", "pam", {44, 28, 44, 32, 24, 44}},  // las
     {25, "ナビ用ダミー", "non", "non", {44, 28, 44, 10, 10, 10}},              // the navigation marker
@@ -92,10 +95,14 @@ const MapFrame::EventActorRow kEventActors[] = {
 using MapFrame::B;
 using MapFrame::BoxRow;
 using MapFrame::PropKindB;
+using MapFrame::PropRow;
 using MapFrame::T;
 using MapFrame::TB;
+using MapFrame::TileRow;
 
-constexpr MapFrame::RoomDefaults kRoomDefaults = {
+}  // namespace
+
+const MapFrame::RoomDefaults kRoomDefaults = {
     .title = "深緑の森",
     .labelX = 80,
     .labelY = 208,
@@ -111,6 +118,8 @@ constexpr MapFrame::RoomDefaults kRoomDefaults = {
     .enemyRefill = 3,
     .respawnDelay = 12,
 };
+
+namespace {
 
 // entry, type, spread (type + Int(Rnd x spread), anew per room), percent
 constexpr MapFrame::EncounterRow kEarlyEncounters[] = {
@@ -128,7 +137,7 @@ constexpr int16_t kLateChapter = 6;
 
 // clang-format off
 constexpr MapFrame::RoomGeometry kGeometry[] = {
-    // letter, props, layer 1 tiles, layer 2 tiles, height boxes over the level floor
+    // letter, props, layer 1 tiles, layer 2 tiles, height boxes
     {'A', {},
      {T(1, -270, -50), T(1, 920, -50)},
      {T(5, -160, 50), T(2, 520, 340), T(2, -130, 340)},
@@ -193,7 +202,9 @@ constexpr MapFrame::RoomGeometry kGeometry[] = {
 };
 // clang-format on
 
-constexpr MapFrame::MapRoom kRooms[] = {
+using MapFrame::RoomRow;
+
+constexpr MapFrame::LetterRoom kRooms[] = {
     // room, exits up, down, left, right, fields besides the defaults; geometry
     {{1, 1, 2, 0, 0, 1, {.layer2 = "SH-for2.vbn", .autoEvent = 1}}, 'A'},  // the way home; the turn-backs
     {{2, 1, 0, 0, 1, 1}, 'B'},
@@ -226,25 +237,26 @@ constexpr MapFrame::MapRoom kRooms[] = {
 
 // A wound salve once the room is cleared, and the two technique books lying
 // in their rooms from the first entry, on the map's first build.
-using MapFrame::RoomAt;
-constexpr RoomAt kClearedRoomItems[] = {{3, 2}, {5, 4}};
-constexpr int16_t kBookClass = 17;
-constexpr MapFrame::LyingItem kBooks[] = {
-    // room, class, number, x, y
-    {{1, 5}, kBookClass, 16, 500, 280},  // liv's
-    {{3, 5}, kBookClass, 15, 500, 280},  // cro's
+constexpr MapFrame::ClearedItemRow kClearedRoomItems[] = {
+    {3, 2, modMAP::SetRoomItem1},
+    {5, 4, modMAP::SetRoomItem1},
+};
+constexpr MapFrame::LyingItemRow kBooks[] = {
+    {1, 5, 17, 16, 500, 280},  // liv's
+    {3, 5, 17, 15, 500, 280},  // cro's
+};
+struct RoomAt {
+    int16_t x, y;
 };
 constexpr RoomAt kHealingSpot = {5, 1};
-// Every room's level floor, under its boxes.
-constexpr BoxRow kFloor[] = {B(0, 104, 0, 48, 0)};
 
 }  // namespace
 
 void SetMapMonsters() {
     MapFrame::ClearFirstDrops();
     MapFrame::SetPetTypes();
-    MapFrame::SetMonsterTypes(kTypes);
-    modMAP::MonsterTypes[kCactus].Blink = MapFrame::CactusBlink(LeaderLevel());
+    MapFrame::SetTypeRows(kTypes);
+    modMAP::MonsterTypes[kCactus].Blink = CactusBlink(LeaderLevel());
     for (const MapFrame::EventActorRow& r : kEventActors) MapFrame::SetEventActorType(r);
     MapFrame::ScaleByDifficulty(kHighestType);
 }
@@ -258,11 +270,9 @@ void BuildMap() {
     using Encounters = std::span<const MapFrame::EncounterRow>;
     const Encounters encounters = late ? Encounters(kLateEncounters) : Encounters(kEarlyEncounters);
     MapFrame::SetDefaultRooms(1, 1, defaults, encounters);
-
-    MapFrame::BuildRooms(kRooms, kGeometry, kFloor);
-
+    MapFrame::BuildLetterRooms(kRooms, kGeometry);
     if (modMAP::ApplyEnemyLevelRule(kMapNumber, LeaderLevel())) {
-        MapFrame::SetClearedRoomItems(kClearedRoomItems);
+        MapFrame::PlaceClearedItems(kClearedRoomItems);
         MapFrame::PlaceLyingItems(kBooks);
     }
 

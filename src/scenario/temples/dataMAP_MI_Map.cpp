@@ -163,20 +163,7 @@ struct Hall {
 
 constexpr Hall H(int16_t x, int16_t y, const char* exits, int16_t set, RoomFields fields = {},
                  const Geometry* extra = nullptr) {
-    RoomRow row{x, y, 0, 0, 0, 0, fields};
-    int16_t* last = nullptr;
-    for (const char* c = exits; *c; ++c) {
-        switch (*c) {
-            case 'U': last = &row.up; break;
-            case 'D': last = &row.down; break;
-            case 'L': last = &row.left; break;
-            case 'R': last = &row.right; break;
-            default: last = nullptr; break;
-        }
-        if (last) *last = 1;
-        if (c[1] >= '2' && c[1] <= '9' && last) *last = static_cast<int16_t>(c[1] - '0');
-    }
-    return {row, set, extra};
+    return {MapFrame::ExitsRow(x, y, exits, fields), set, extra};
 }
 
 constexpr RoomFields kCorner = {.mirror = 0};  // the plain far wall; the block's words come later

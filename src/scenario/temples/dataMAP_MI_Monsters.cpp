@@ -46,10 +46,8 @@ constexpr Drops kJellyDrops = {{{16, 1, 100}, {16, 2, 5}, {15, 3, 5}, {2, 2, 40}
 constexpr Drops kBigJelly2Drops = {{{16, 2, 100}, {15, 4, 25}, {15, 5, 25}, {13, 8, 15}, {13, 8, 25}}};
 constexpr Drops kSirenDrops = {{{8, 10, 40}, {}, {}, {13, 16, 50}}};
 
-struct TypeRow {
-    int16_t type;
-    modMAP::MonsterRow row;  // besides its defaults: think range 100, stat bonus 20, element 0, all rates 1
-};
+// Rows besides their defaults: think range 100, stat bonus 20, element 0, all rates 1.
+using MapFrame::TypeRow;
 
 // In the order they are written; the lancers' Counter is set afterwards.
 const TypeRow kTypes[] = {
@@ -183,14 +181,13 @@ const TypeRow kLateTypes[] = {
 
 void SetMapMonsters() {
     MapFrame::ClearFirstDrops();
-    for (const TypeRow& r : kTypes) modMAP::SetMonsterRow(r.type, r.row);
-    if (MapFrame::LeaderLevel() > kLancerCounterLevel)
-        for (int16_t lancer : kLancers) modMAP::MonsterTypes[static_cast<size_t>(lancer)].Counter = kLancerCounter;
+    MapFrame::SetTypeRows(kTypes);
+    MapFrame::SetCounterAboveLevel(kLancers, kLancerCounter, kLancerCounterLevel);
     MapFrame::SetStandingActorType(kStatue);
     MapFrame::SetEventActorType(kPedestal);
     int16_t highest = kHighestType;
     if (hensu::StoryFlags[kLateStoryFlag] > 0) {
-        for (const TypeRow& r : kLateTypes) modMAP::SetMonsterRow(r.type, r.row);
+        MapFrame::SetTypeRows(kLateTypes);
         highest = kHighestLateType;
     }
     MapFrame::ScaleByDifficulty(highest);

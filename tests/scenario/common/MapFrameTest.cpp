@@ -14,6 +14,7 @@
 #include "gamedata/hensu.h"
 #include "platform/ConfigFile.h"
 #include "scenario/common/MapFrame.h"
+#include "scenario/common/MapRooms.h"
 #include "scenario/home/dataMAP1.h"
 
 namespace {
@@ -276,6 +277,22 @@ TEST_F(MapFrameTest, EventActorsWriteOnlyTheirFields) {
         EXPECT_EQ(m->BaseHp, 7);
         EXPECT_EQ(m->Blink, 7);
     }
+}
+
+// A lying item writes its class, number and place only; a row outside the
+// grid is passed over.
+TEST_F(MapFrameTest, LyingItemsWriteTheirFourFieldsAndRowsOutsideTheGridAreSkipped) {
+    modMAP::RoomRecord& room = modMAP::RoomGrid[2][3];
+    room.ItemPending = 1;
+    room.ItemFlag = 9;
+    const MapFrame::LyingItemRow items[] = {{2, 3, 17, 13, 510, 300}, {-1, 3, 1, 1, 1, 1}, {2, 17, 1, 1, 1, 1}};
+    MapFrame::PlaceLyingItems(items);
+    EXPECT_EQ(room.ItemClass, 17);
+    EXPECT_EQ(room.ItemNumber, 13);
+    EXPECT_EQ(room.ItemX, 510);
+    EXPECT_EQ(room.ItemY, 300);
+    EXPECT_EQ(room.ItemPending, 1) << "kept";
+    EXPECT_EQ(room.ItemFlag, 9);
 }
 
 }  // namespace

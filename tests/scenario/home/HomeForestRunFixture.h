@@ -79,6 +79,50 @@ protected:
         return done;
     }
 
+    // Walks the leader toward (x, y) one pass at a time until `done` holds
+    // (or, with `stopThere`, until the leader is there).
+    template <typename Done>
+    static bool WalkTowards(float x, float y, Done done, int passes = 600, bool stopThere = false) {
+        using ActorSlots::ActorX;
+        using ActorSlots::ActorY;
+        for (int p = 0; p < passes && !done(); ++p) {
+            const float dx = x - ActorX[1], dy = y - ActorY[1];
+            if (stopThere && dx >= -8 && dx <= 8 && dy >= -6 && dy <= 6) break;
+            sys::InjectKey(sys::VK_UP, dy < -6);
+            sys::InjectKey(sys::VK_DOWN, dy > 6);
+            sys::InjectKey(sys::VK_LEFT, dx < -8);
+            sys::InjectKey(sys::VK_RIGHT, dx > 8);
+            FormVM::RendPass();
+        }
+        sys::ClearInjectedKeys();
+        return done();
+    }
+
+    // Walks the leader toward the actor in the slot one pass at a time, and
+    // taps the attack key when `attack` and it is close (within `reach`
+    // along the floor); until `done` holds.
+    template <typename Done>
+    static bool WalkTo(int slot, bool attack, Done done, int passes = 1500, float reach = 100) {
+        using ActorSlots::ActorX;
+        using ActorSlots::ActorY;
+        for (int p = 0; p < passes; ++p) {
+            if (done()) {
+                sys::ClearInjectedKeys();
+                return true;
+            }
+            const float dx = ActorX[slot] - ActorX[1], dy = ActorY[slot] - ActorY[1];
+            const bool close = std::fabs(dx) < reach && std::fabs(dy) < 14;
+            sys::InjectKey(sys::VK_LEFT, !close && dx < -8);
+            sys::InjectKey(sys::VK_RIGHT, !close && dx > 8);
+            sys::InjectKey(sys::VK_UP, std::fabs(dy) >= 6 && dy < 0);
+            sys::InjectKey(sys::VK_DOWN, std::fabs(dy) >= 6 && dy > 0);
+            sys::InjectKey('Z', attack && close && p % 8 < 2);
+            FormVM::RendPass();
+        }
+        sys::ClearInjectedKeys();
+        return done();
+    }
+
     // Into room (x, y) of the current map, the leader at (x0, y0), and
     // through the entry's fade.
     static void EnterAt(int16_t x, int16_t y, float x0, float y0) {
@@ -143,44 +187,6 @@ protected:
             if (dataMAP1::EventQueue[i].Kind == 1 || dataMAP1::EventQueue[i].Kind == 2)
                 texts.push_back(dataMAP1::EventQueue[i].Text);
         return texts;
-    }
-
-    // Walks the leader toward (x, y) until `done` holds.
-    template <typename Done>
-    static bool WalkTowards(float x, float y, Done done, int passes = 600) {
-        for (int p = 0; p < passes && !done(); ++p) {
-            const float dx = x - ActorSlots::ActorX[1], dy = y - ActorSlots::ActorY[1];
-            sys::InjectKey(sys::VK_UP, dy < -6);
-            sys::InjectKey(sys::VK_DOWN, dy > 6);
-            sys::InjectKey(sys::VK_LEFT, dx < -8);
-            sys::InjectKey(sys::VK_RIGHT, dx > 8);
-            FormVM::RendPass();
-        }
-        sys::ClearInjectedKeys();
-        return done();
-    }
-    // Walks the leader toward the actor in the slot one pass at a time, and
-    // taps the attack key when `attack` and it is close (within `reach`
-    // along the floor); until `done` holds.
-    template <typename Done>
-    static bool WalkTo(int slot, bool attack, Done done, int passes = 1500, float reach = 100) {
-        for (int p = 0; p < passes; ++p) {
-            if (done()) {
-                sys::ClearInjectedKeys();
-                return true;
-            }
-            const float dx = ActorSlots::ActorX[slot] - ActorSlots::ActorX[1];
-            const float dy = ActorSlots::ActorY[slot] - ActorSlots::ActorY[1];
-            const bool close = std::fabs(dx) < reach && std::fabs(dy) < 14;
-            sys::InjectKey(sys::VK_LEFT, !close && dx < -8);
-            sys::InjectKey(sys::VK_RIGHT, !close && dx > 8);
-            sys::InjectKey(sys::VK_UP, std::fabs(dy) >= 6 && dy < 0);
-            sys::InjectKey(sys::VK_DOWN, std::fabs(dy) >= 6 && dy > 0);
-            sys::InjectKey('Z', attack && close && p % 8 < 2);
-            FormVM::RendPass();
-        }
-        sys::ClearInjectedKeys();
-        return done();
     }
 
     static bool InClearing() { return modMAP::RoomX == 3 && modMAP::RoomY == 3; }

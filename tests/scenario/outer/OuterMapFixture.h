@@ -1,9 +1,9 @@
 // What the outer maps' build tests share: a scratch game folder with its
 // map-state folder, a fresh game's characters with tia leading, difficulty 1,
-// the generator scripted by `rnd` (0.25 without one); and a monster type as
-// another map left it; the checks of a way out and back through the leave
-// table, of open ground exactly at a room's exits and of a healing spot
-// placed at every build.
+// the generator scripted by `rnd` (0.25 without one), a room's height grid;
+// and a monster type as another map left it; the checks of a way out and
+// back through the leave table, of open ground exactly at a room's exits and
+// of a healing spot placed at every build.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -58,6 +58,11 @@ protected:
             ASSERT_TRUE(SaveState());
         }
     }
+    // The room's height grid as its boxes make it, over level ground.
+    static void Heights(const modMAP::RoomRecord& room) {
+        for (auto& column : modMAP::HeightGrid) column.fill(0);
+        modMAP::ApplyHeightBoxes(room);
+    }
 
     testsupport::ScratchFolder folder;
     std::function<float()> rnd;
@@ -66,6 +71,9 @@ protected:
 private:
     int16_t map_;
 };
+
+// A cell of the height grid.
+inline int16_t H(int c, int r) { return modMAP::HeightGrid[static_cast<size_t>(c)][static_cast<size_t>(r)]; }
 
 // A type as another map left it: every field a map may write or leave
 // holds 7 or "old", its hit points 700 and its think range 70.
@@ -87,30 +95,6 @@ inline modMAP::MonsterType Leftover() {
 }
 
 inline bool Inside(int x, int y) { return x >= 1 && x <= 5 && y >= 1 && y <= 5; }
-
-// From room (fromX, fromY) of the built map out through the leave table
-// into room (toX, toY) of map `toMap`, whose way back (an exit of value 2)
-// leads into the room it came from.
-struct WayOut {
-    int16_t fromX, fromY;
-    int16_t toMap, toX, toY;
-    int16_t modMAP::RoomRecord::*wayBack;
-};
-inline void ExpectWayOutAndBack(const WayOut& c, const char* mapName) {
-    SCOPED_TRACE(c.toMap);
-    modMAP::RoomX = c.fromX;
-    modMAP::RoomY = c.fromY;
-    int16_t direction = 0;
-    modMAP::LeaveRoom(direction);
-    EXPECT_EQ(modMAP::GetMapNumber(), c.toMap);
-    EXPECT_EQ(modMAP::RoomX, c.toX);
-    EXPECT_EQ(modMAP::RoomY, c.toY);
-    EXPECT_EQ(modMAP::RoomGrid[c.toX][c.toY].*c.wayBack, 2);
-    modMAP::LeaveRoom(direction);
-    EXPECT_EQ(modMAP::MapName, mapName);
-    EXPECT_EQ(modMAP::RoomX, c.fromX);
-    EXPECT_EQ(modMAP::RoomY, c.fromY);
-}
 
 // The room's boxes laid out alone.
 inline void ApplyRoomHeights(const modMAP::RoomRecord& r) {

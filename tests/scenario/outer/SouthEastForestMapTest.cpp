@@ -23,6 +23,7 @@
 #include "platform/ConfigFile.h"
 #include "platform/Files.h"
 #include "scenario/common/RoomWays.h"
+#include "scenario/outer/OuterMapChecks.h"
 #include "scenario/outer/OuterMapFixture.h"
 #include "support/Headless.h"
 
@@ -186,7 +187,7 @@ TEST_F(SouthEastForestMap, TheCactusBlinksByTheLeadersLevel) {
 
 using maptest::kWays;
 using maptest::Way;
-using outertest::Inside;
+bool Inside(int x, int y) { return x >= 1 && x <= 5 && y >= 1 && y <= 5; }
 
 TEST_F(SouthEastForestMap, EveryPassageIsMatchedAndEveryRoomReachableFromTheWayIn) {
     Build();
@@ -238,10 +239,7 @@ TEST_F(SouthEastForestMap, EachWayOutLeadsToARoomWhoseWayOutReturns) {
         {1, 1, 1, 5, 5, &RoomRecord::ExitDown},  // the home forest's south-east corner
         {5, 5, 8, 1, 1, &RoomRecord::ExitUp},    // the wasteland's first room
     };
-    for (const outertest::WayOut& c : cases) {
-        Build();
-        outertest::ExpectWayOutAndBack(c, "南東の森");
-    }
+    outertest::ExpectWaysOutReturn(4, "南東の森", cases);
 }
 
 // Chapter 5 and 6 lists in every room of the extent but (4, 1); each
@@ -343,16 +341,38 @@ TEST_F(SouthEastForestMap, FirstBuildItemsArePlacedOncePerGame) {
     EXPECT_EQ(Room(3, 2).ItemClass, 15);
 }
 
-TEST_F(SouthEastForestMap, TheHealingSpotIsPlacedOnEveryBuild) { ExpectHealingSpotOnEveryBuild(5, 1); }
+TEST_F(SouthEastForestMap, TheHealingSpotIsPlacedOnEveryBuild) {
+    for (int build = 0; build < 3; ++build) {
+        SCOPED_TRACE(build);
+        Build();
+        const RoomRecord& r = Room(5, 1);
+        EXPECT_NE(r.ItemClass, 0);
+        EXPECT_EQ(r.MaxEnemies, 0);
+        RoomGrid[5][1].ItemClass = 0;
+        ASSERT_TRUE(SaveState());
+    }
+}
 
 // On each side of a room (column 0 or 104, row 0 or 48) there is ground
 // below a wall's height exactly where the room has an exit.
 TEST_F(SouthEastForestMap, OpenGroundOnARoomsEdgesExactlyWhereItHasAnExit) {
     Build();
+    auto open = [](int c0, int c1, int r0, int r1) {
+        for (int c = c0; c <= c1; ++c)
+            for (int r = r0; r <= r1; ++r)
+                if (modMAP::HeightGrid[c][r] < modMAP::kWallAbove) return true;
+        return false;
+    };
     for (int x = 1; x <= 5; ++x)
         for (int y = 1; y <= 5; ++y) {
             SCOPED_TRACE(testing::Message() << "room (" << x << "," << y << ")");
-            outertest::ExpectOpenGroundExactlyAtExits(Room(x, y));
+            for (auto& column : modMAP::HeightGrid) column.fill(777);
+            const RoomRecord& r = Room(x, y);
+            modMAP::ApplyHeightBoxes(r);
+            EXPECT_EQ(open(0, 0, 0, 48), r.ExitLeft != 0);
+            EXPECT_EQ(open(104, 104, 0, 48), r.ExitRight != 0);
+            EXPECT_EQ(open(0, 104, 0, 0), r.ExitUp != 0);
+            EXPECT_EQ(open(0, 104, 48, 48), r.ExitDown != 0);
             EXPECT_EQ(modMAP::HeightGrid[52][30], 0) << "level ground in the middle";
         }
 }

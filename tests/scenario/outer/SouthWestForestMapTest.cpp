@@ -20,6 +20,7 @@
 #include "gamedata/hensu.h"
 #include "platform/Basic.h"
 #include "scenario/common/RoomWays.h"
+#include "scenario/outer/OuterMapChecks.h"
 #include "scenario/outer/OuterMapFixture.h"
 
 namespace {
@@ -333,10 +334,7 @@ TEST_F(SouthWestForestMap, EachWayOutLeadsToARoomWhoseWayOutReturns) {
         {5, 1, 1, 1, 5, &RoomRecord::ExitLeft},   // the home forest's south-west corner
         {1, 1, 6, 8, 1, &RoomRecord::ExitRight},  // the ground-temple garden
     };
-    for (const outertest::WayOut& c : cases) {
-        Build();
-        outertest::ExpectWayOutAndBack(c, "南西の森");
-    }
+    outertest::ExpectWaysOutReturn(3, "南西の森", cases);
 }
 
 // Each row y of the extent (1 to 15) with its list; each drawn entry takes

@@ -1,0 +1,114 @@
+// The ground temple: building a floor (each of the three), and a locked
+// door opened in front of the player (floor 1's (3, 4) with a key: the
+// floor's state saved, the floor built again, the room's pictures prepared),
+// which must fit in one field frame of 15 ms; and the save alone. Headless,
+// with pictures of the game's size in a folder of their own.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <tuple>
+#include <vector>
+
+#include "BenchSupport.h"
+#include "combat/ActorSlots.h"
+#include "field/modMAP.h"
+#include "gamedata/DATAWEPITEM.h"
+#include "gamedata/FILESYSTEM.h"
+#include "gamedata/hensu.h"
+#include "platform/DX3DM.h"
+#include "platform/Files.h"
+#include "platform/Gfx.h"
+#include "scenario/temples/dataMAP_TI.h"
+
+namespace {
+
+namespace stdfs = std::filesystem;
+using namespace ActorSlots;
+
+bool MakeFolder() {
+    static const stdfs::path folder = stdfs::temp_directory_path() / "temples-bench-ground-temple";
+    static bool ready = [] {
+        if (!benchsupport::OpenBenchDevice()) return false;
+        stdfs::remove_all(folder);
+        const stdfs::path pictures = folder / "bcag" / "cgc";
+        if (!gamefs::MakeDirs(pictures) || !gamefs::MakeDirs(folder / "SAVE" / "MAP" / "dat-1")) return false;
+        for (const auto& [name, argb, h] : {std::tuple{"ZI-sinI1.vbg", 0xFF806040u, 512},
+                                            std::tuple{"SH-sinI4.vbn", 0xF0786446u, 1024},
+                                            std::tuple{"ZI-sinI2.vbg", 0xC0645040u, 512}}) {
+            std::vector<uint32_t> px(static_cast<size_t>(1024 * h), argb);
+            if (!gfx::SavePng(pictures / name, px, 1024, h, false)) return false;
+        }
+        return true;
+    }();
+    if (!ready) return false;
+    gamefs::SetRoot(folder);
+    if (!DX3DM::BackdropTarget) DX3DM::BackdropTarget = gfx::CreateRenderTarget(1024, 512, "BackdropTarget");
+    if (!DX3DM::ForegroundTarget) DX3DM::ForegroundTarget = gfx::CreateRenderTarget(1024, 512, "ForegroundTarget");
+    return true;
+}
+
+void NewGame() {
+    hensu::ResetGameState();
+    FILESYSTEM::InitCharacters();
+    DATAWEPITEM::InitWeaponTable();
+    hensu::LeaderIndex = 1;
+    ActorTable[1].State = 1;
+    for (std::string& name : modMAP::LayerNames) name.clear();
+}
+
+void BM_BuildGroundTempleFloor(benchmark::State& state) {
+    if (!MakeFolder()) {
+        state.SkipWithError("no device or folder");
+        return;
+    }
+    NewGame();
+    const auto map = static_cast<int16_t>(state.range(0));
+    for (auto _ : state) modMAP::BuildMapByNumber(map);
+    hensu::ResetGameState();
+}
+BENCHMARK(BM_BuildGroundTempleFloor)->Arg(24)->Arg(25)->Arg(26)->Unit(benchmark::kMicrosecond);
+
+// The door of floor 1's (3, 4) touched with a key, from the room as entered
+// (the door locked again outside the timing).
+void BM_OpenALockedDoor(benchmark::State& state) {
+    if (!MakeFolder()) {
+        state.SkipWithError("no device or folder");
+        return;
+    }
+    NewGame();
+    for (auto _ : state) {
+        state.PauseTiming();
+        hensu::StoryFlags[107] = 0;
+        DATAWEPITEM::WeaponTable[17][11].Owned = 1;
+        hensu::TalkMode = 0;
+        modMAP::BuildMapByNumber(24);
+        modMAP::RoomX = 3;
+        modMAP::RoomY = 4;
+        ActorX[1] = 512;
+        ActorY[1] = 440;
+        modMAP::EnterRoom();
+        state.ResumeTiming();
+        int16_t trigger = 5;
+        modMAP::RunMapEvents(trigger);
+    }
+    if (hensu::StoryFlags[107] != 1) state.SkipWithError("the door did not open");
+    hensu::ResetGameState();
+}
+BENCHMARK(BM_OpenALockedDoor)->Unit(benchmark::kMillisecond);
+
+// The part of a door's opening that waits on the disk: the floor's state
+// written (durably) and renamed over the last.
+void BM_SaveGroundTempleFloor(benchmark::State& state) {
+    if (!MakeFolder()) {
+        state.SkipWithError("no device or folder");
+        return;
+    }
+    NewGame();
+    modMAP::BuildMapByNumber(24);
+    for (auto _ : state)
+        if (!dataMAP_TI::SaveTempleFloor()) state.SkipWithError("not saved");
+    hensu::ResetGameState();
+}
+BENCHMARK(BM_SaveGroundTempleFloor)->Unit(benchmark::kMillisecond);
+
+}  // namespace
