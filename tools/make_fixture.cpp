@@ -795,6 +795,29 @@ void SaveSouthEastForestFixtures() {
         WriteText(std::string("\\stk\\") + name + ".vrn", motion);
 }
 
+// The south-west forest: its water row's backdrop (the forest's own is the
+// northern forests'), the water's surface bands, ril's stance and the
+// scenes' motions (her sheet is the people's, "pam1", with the file
+// screen's portraits), and the guardian's landing sound.
+void SaveSouthWestForestFixtures() {
+    {
+        Canvas c(1024, 512);
+        for (int y = 0; y < 512; ++y)
+            c.Fill(0, y, 1024, y + 1, y < 200 ? Rgb(110 + y / 4, 160 + y / 5, 220) : Rgb(60, 110, 150 - (y - 200) / 6));
+        for (int x = 70; x < 1024; x += 180) c.Fill(x, 50, x + 28, 220, Rgb(80, 55, 30));
+        Save("\\bcag\\cgc\\ZI-for3.vbg", c);
+    }
+    {
+        Canvas c(1024, 64);
+        for (int x = 0; x < 1024; x += 32) c.Ellipse(x + 16, 32, 16, 6, Rgb(180, 220, 250, 160));
+        Save("\\bcag\\cgc\\SU-for01.vbn", c);
+    }
+    WriteText("\\stk\\prickam1.vrn", Show(kStand1, 16) + Show(kStand2, 16) + "RET,0,0\r\n");
+    for (const char* name : {"pribkam2", "priccom1"})
+        WriteText(std::string("\\stk\\") + name + ".vrn", Show(kReady, 12) + Show(kStand1, 8) + "END\r\n");
+    WriteText("\\def\\step4.vrw", SilentWave());
+}
+
 // The northern forests' backdrop, and the wasteland's: its backdrop, its
 // layer picture (a rock in [512, 150, 850, 326], a dead tree in [0, 512,
 // 100, 660], the fire temple's gate in [512, 512, 1024, 1024] and its side
@@ -1421,6 +1444,7 @@ int main(int argc, char** argv) {
     SaveOpeningFixtures();
     SaveFileScreenPortraits();
     SaveSouthEastForestFixtures();
+    SaveSouthWestForestFixtures();
     SaveNorthForestsAndWastelandFixtures();
     SaveGroundTempleFixtures();
     SaveWaterTempleFixtures();

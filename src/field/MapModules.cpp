@@ -11,6 +11,7 @@
 #include "scenario/light/dataMAP_LI.h"
 #include "scenario/light/dataMAP_LIH.h"
 #include "scenario/outer/dataMAP2.h"
+#include "scenario/outer/dataMAP3.h"
 #include "scenario/outer/dataMAP4.h"
 #include "scenario/outer/dataMAP5.h"
 #include "scenario/outer/dataMAP6.h"
@@ -34,6 +35,7 @@ namespace {
 const std::vector<MapModuleRow> kMapModules = {
     {1, {dataMAP1::SetMapMonsters, dataMAP1::BuildMap, dataMAP1::MapEvent, dataMAP1::RoomEnterHook}},
     {2, {dataMAP2::SetMapMonsters, dataMAP2::BuildMap, dataMAP2::MapEvent, nullptr}},  // its hook: map 5's
+    {3, {dataMAP3::SetMapMonsters, dataMAP3::BuildMap, dataMAP3::MapEvent, dataMAP3::RoomEnterHook}},
     {4, {dataMAP4::SetMapMonsters, dataMAP4::BuildMap, dataMAP4::MapEvent, dataMAP4::RoomEnterHook}},
     {5, {dataMAP5::SetMapMonsters, dataMAP5::BuildMap, dataMAP5::MapEvent, dataMAP5::RoomEnterHook}},
     {6, {dataMAP6::SetMapMonsters, dataMAP6::BuildMap, dataMAP6::MapEvent, nullptr}},

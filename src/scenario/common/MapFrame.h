@@ -101,6 +101,9 @@ enum class LevelShift : int8_t { None, ByDifficulty };
 // visits. A difficulty outside 0 to 4 has no row and scales nothing.
 void ScaleByDifficulty(int16_t highestType, LevelShift shift = LevelShift::None);
 
+// The forests' cactus blinks once above the leader's level 9, twice above
+// 15: decided each time its map's table is filled.
+constexpr int16_t CactusBlink(int16_t leaderLevel) { return leaderLevel > 15 ? 2 : leaderLevel > 9 ? 1 : 0; }
 // ---- the room-entry hook ----
 
 inline constexpr int16_t kKeepPlaced = INT16_MIN;  // the facing or height PlaceMonster gave
@@ -223,6 +226,28 @@ constexpr SceneLine WarpByPlace(int16_t code) {
     line.fields = Fields::KindAndParam;
     return line;
 }
+// Facing values of kinds 9 and 43: 0 and 1, each in the sense of the slot
+// it turns.
+// An event picture into picture slot 1, fading in; all of them off.
+constexpr SceneLine Picture(const char* name) { return {38, 0, name}; }
+constexpr SceneLine PicturesOff() { return {203}; }
+// The screen shakes for some frames (10 also plays the surprise sound).
+constexpr SceneLine Shake(int16_t frames) { return {200, frames}; }
+// A motion of the actor in a slot (kind 7: slots 0 and 1 are the leader), and
+// one played whatever the actor is doing (kind 205).
+constexpr SceneLine Motion(int16_t slot, const char* name) { return {7, slot, name}; }
+constexpr SceneLine ForcedMotion(int16_t slot, const char* name) { return {205, slot, name}; }
+// The leader turns; an actor of a slot turns, leaves; the screen fades in.
+constexpr SceneLine LeaderFaces(int16_t facing) { return {9, facing}; }
+constexpr SceneLine Faces(int16_t slot, int16_t facing) { return {43, slot, "", facing}; }
+constexpr SceneLine Leaves(int16_t slot) { return {220, slot}; }
+constexpr SceneLine FadeIn() { return {12}; }
+constexpr SceneLine TimeOfDay(int16_t time) { return {227, time}; }
+// The room entered again, fading in.
+constexpr SceneLine EnterAgain() { return {202}; }
+// A window closed by a command that also carries Param 1.
+constexpr SceneLine CloseWindowP1(int16_t window) { return {static_cast<int16_t>(-window), 1}; }
+
 // The line, written only while the condition holds.
 constexpr SceneLine Only(bool (*when)(), SceneLine line) {
     line.when = when;

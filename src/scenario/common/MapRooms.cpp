@@ -72,13 +72,24 @@ void SetEncounters(modMAP::RoomRecord& room, std::span<const EncounterRow> rows)
     }
 }
 
-void SetDefaultRooms(int16_t firstX, int16_t firstY, const RoomDefaults& d, std::span<const EncounterRow> encounters) {
+namespace {
+
+// Each room from column firstX and row firstY to 15, by column and within it
+// by row, handed to `fill` with its row.
+template <typename Fill>
+void ForDefaultRooms(int16_t firstX, int16_t firstY, Fill fill) {
     for (int x = firstX < 0 ? 0 : firstX; x <= 15; ++x)
-        for (int y = firstY < 0 ? 0 : firstY; y <= 15; ++y) {
-            modMAP::RoomRecord& room = modMAP::RoomGrid[static_cast<size_t>(x)][static_cast<size_t>(y)];
-            SetRoomDefaults(room, d);
-            SetEncounters(room, encounters);
-        }
+        for (int y = firstY < 0 ? 0 : firstY; y <= 15; ++y)
+            fill(y, modMAP::RoomGrid[static_cast<size_t>(x)][static_cast<size_t>(y)]);
+}
+
+}  // namespace
+
+void SetDefaultRooms(int16_t firstX, int16_t firstY, const RoomDefaults& d, std::span<const EncounterRow> encounters) {
+    ForDefaultRooms(firstX, firstY, [&](int, modMAP::RoomRecord& room) {
+        SetRoomDefaults(room, d);
+        SetEncounters(room, encounters);
+    });
 }
 
 void SetDefaultRooms(int16_t firstX, int16_t firstY, std::span<const DefaultBand> bands) {
@@ -130,9 +141,10 @@ void PlaceProp(const PropRow& p) {
         case PropRow::How::KindB:
             if (p.how == PropRow::How::KindA) modMAP::PutPropPresetA(p.i, p.kind, p.x, p.drawY);
             else modMAP::PutPropPresetB(p.i, p.kind, p.x, p.drawY);
-            if (p.lowerDepthBy != 0) {
+            {
                 int16_t& depth = modMAP::BuildRoom().PropDepth[static_cast<size_t>(p.i)];
-                depth = static_cast<int16_t>(depth - p.lowerDepthBy);
+                if (p.lowerDepthBy != 0) depth = static_cast<int16_t>(depth - p.lowerDepthBy);
+                SetIf(depth, p.depthAfter);
             }
             return;
         case PropRow::How::Written:
@@ -175,6 +187,14 @@ void SetRoomFields(modMAP::RoomRecord& room, const RoomFields& f) {
     SetIf(room.HazardDepth, f.hazardDepth);
     SetIf(room.HazardInterval, f.hazardInterval);
     SetIf(room.Mirror, f.mirror);
+    if (const WaterSurface* w = f.water) {
+        room.WaterLevel = w->waterLevel;
+        room.Look = w->look;
+        room.Surface = w->picture;
+        room.SurfaceScroll = w->scroll;
+        room.SurfaceRowY1 = w->rowY1;
+        room.SurfaceRowY2 = w->rowY2;
+    }
     SetIf(room.Look, f.look);
     SetIf(room.ClearEvent, f.clearEvent);
 }

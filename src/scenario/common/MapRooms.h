@@ -90,6 +90,17 @@ void SetDefaultRooms(int16_t firstX, int16_t firstY, std::span<const DefaultBand
 
 inline constexpr int16_t kDefault = INT16_MIN;  // the field keeps its default
 
+// A room's water: its level, the look whose surface picture the background
+// draws in bands, the picture, its scroll and the y of its two bands (the
+// second drawn only above -500).
+struct WaterSurface {
+    int16_t waterLevel = 0;
+    int16_t look = 0;
+    const char* picture = "";
+    float scroll = 0;
+    int16_t rowY1 = 0, rowY2 = 0;
+};
+
 // The fields a room sets besides the defaults.
 struct RoomFields {
     const char* title = nullptr;  // nullptr: the default
@@ -111,6 +122,7 @@ struct RoomFields {
     int16_t hazardDepth = kDefault;     // floor damage below this depth
     int16_t hazardInterval = kDefault;  // frames between two hits
     int16_t mirror = kDefault;
+    const WaterSurface* water = nullptr;  // nullptr: the default's (dry) ground
     int16_t look = kDefault;
     int16_t clearEvent = kDefault;
 };
@@ -167,6 +179,7 @@ struct PropRow {
     int16_t depth = 0;
     int16_t drawY = 0;         // also the offset of a kind
     int16_t lowerDepthBy = 0;  // a kind's depth lowered after it is placed
+    int16_t depthAfter = kDefault;  // a kind's depth set after it is placed
 };
 
 constexpr PropRow PropKind(int16_t i, int16_t kind, int16_t x, int16_t offset) {
@@ -177,6 +190,9 @@ constexpr PropRow PropKindB(int16_t i, int16_t kind, int16_t x, int16_t offset) 
 }
 constexpr PropRow PropKindLowered(int16_t i, int16_t kind, int16_t x, int16_t offset, int16_t by) {
     return {PropRow::How::KindA, i, kind, 0, {}, x, 0, offset, by};
+}
+constexpr PropRow PropKindAtDepth(int16_t i, int16_t kind, int16_t x, int16_t offset, int16_t depth) {
+    return {PropRow::How::KindA, i, kind, 0, {}, x, 0, offset, 0, depth};
 }
 constexpr PropRow PropOut(int16_t i, int16_t picture, Rect src, int16_t x, int16_t depth, int16_t drawY) {
     return {PropRow::How::Written, i, 0, picture, src, x, depth, drawY, 0};
@@ -225,10 +241,10 @@ void AddRoomGeometry(std::span<const PropRow> props, std::span<const TileRow> ba
 // its letter.
 struct RoomGeometry {
     char letter;
-    std::array<PropRow, 1> props;
-    std::array<TileRow, 5> back;   // layer 1, behind the actors
+    std::array<PropRow, 2> props;
+    std::array<TileRow, 8> back;   // layer 1, behind the actors
     std::array<TileRow, 4> front;  // layer 2, in front of them
-    std::array<BoxRow, 6> boxes;   // over the level floor
+    std::array<BoxRow, 7> boxes;   // over the level floor
 };
 // The row of the letter; nullptr when none has it.
 const RoomGeometry* FindGeometry(std::span<const RoomGeometry> rows, char letter);

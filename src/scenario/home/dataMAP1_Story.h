@@ -17,36 +17,26 @@ inline constexpr int16_t L = kFaceLeft, R = kFaceRight;
 // Actor slots on the rest house's stage.
 inline constexpr int16_t kLeaderSlot = 1, kCompanionSlot = 4, kPamSlot = 5;
 
-// The frame's music, sound, fade, move and chapter lines.
-using MapFrame::Chapter;
-using MapFrame::FadeOut;
-using MapFrame::MoveTo;
+// The shared scene lines of the map frame.
 using MapFrame::Music;
 using MapFrame::MusicDown;
 using MapFrame::Sound;
-
-// An event picture into picture slot 1, fading in; all of them off.
-constexpr SceneLine Picture(const char* name) { return {38, 0, name}; }
-constexpr SceneLine PicturesOff() { return {203}; }
-// The screen shakes for some frames (10 also plays the surprise sound).
-constexpr SceneLine Shake(int16_t frames) { return {200, frames}; }
-// A motion of the actor in a slot (kind 7: slots 0 and 1 are the leader), and
-// one played whatever the actor is doing (kind 205).
-constexpr SceneLine Motion(int16_t slot, const char* name) { return {7, slot, name}; }
-constexpr SceneLine ForcedMotion(int16_t slot, const char* name) { return {205, slot, name}; }
-// Facing values of kinds 9 and 43: 0 and 1, each in the sense of the slot
-// it turns.
-// The leader turns; an actor of a slot turns; an actor leaves.
-constexpr SceneLine LeaderFaces(int16_t facing) { return {9, facing}; }
-constexpr SceneLine Faces(int16_t slot, int16_t facing) { return {43, slot, "", facing}; }
-constexpr SceneLine Leaves(int16_t slot) { return {220, slot}; }
+using MapFrame::Picture;
+using MapFrame::PicturesOff;
+using MapFrame::Shake;
+using MapFrame::Motion;
+using MapFrame::ForcedMotion;
+using MapFrame::LeaderFaces;
+using MapFrame::Faces;
+using MapFrame::MoveTo;
+using MapFrame::Leaves;
+using MapFrame::FadeIn;
+using MapFrame::FadeOut;
+using MapFrame::Chapter;
+using MapFrame::TimeOfDay;
+using MapFrame::EnterAgain;
+using MapFrame::CloseWindowP1;
 constexpr SceneLine PlaceLiv() { return {207}; }
-constexpr SceneLine FadeIn() { return {12}; }
-constexpr SceneLine TimeOfDay(int16_t time) { return {227, time}; }
-// The room entered again, fading in.
-constexpr SceneLine EnterAgain() { return {202}; }
-// A window closed by a command that also carries Param 1.
-constexpr SceneLine CloseWindowP1(int16_t window) { return {static_cast<int16_t>(-window), 1}; }
 // Items handed over as a scene is queued: a count added to the bag's
 // (held at 32,767), or set outright.
 struct Supply {

@@ -59,7 +59,7 @@ constexpr MapFrame::EncounterRow kEncounters[] = {
 };
 
 // The first layer's trees of (2, 1), which three rooms of the lowest row share.
-constexpr std::array<TileRow, 5> kTreesOf21 = {T(1, 200, -100), T(1, 450, -100), T(1, -10, -50), T(1, 720, -50)};
+constexpr decltype(MapFrame::RoomGeometry::back) kTreesOf21 = {T(1, 200, -100), T(1, 450, -100), T(1, -10, -50), T(1, 720, -50)};
 
 // clang-format off
 constexpr MapFrame::RoomGeometry kGeometry[] = {

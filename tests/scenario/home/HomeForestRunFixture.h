@@ -189,7 +189,6 @@ protected:
         return texts;
     }
 
-
     static bool InClearing() { return modMAP::RoomX == 3 && modMAP::RoomY == 3; }
     // The first dream on its stage played to its end, into the clearing;
     // the texts of its messages.

@@ -1,7 +1,9 @@
 // What the outer maps' build tests share: a scratch game folder with its
 // map-state folder, a fresh game's characters with tia leading, difficulty 1,
 // the generator scripted by `rnd` (0.25 without one), a room's height grid;
-// and a monster type as another map left it.
+// and a monster type as another map left it; the checks of a way out and
+// back through the leave table, of open ground exactly at a room's exits and
+// of a healing spot placed at every build.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -44,6 +46,18 @@ protected:
     static const modMAP::RoomRecord& Room(int x, int y) { return modMAP::RoomGrid[x][y]; }
     bool SaveState() const { return FILELOAD::SaveMapFile("MP" + std::to_string(map_)); }
     static void LeaderLevel(int16_t level) { FILESYSTEM::CastTable[1].Level = level; }
+    // The healing spot of room (x, y) comes back at every build, its book
+    // taken and the state saved before each; the room spawns nothing.
+    void ExpectHealingSpotOnEveryBuild(int x, int y) const {
+        for (int build = 0; build < 3; ++build) {
+            SCOPED_TRACE(build);
+            Build();
+            EXPECT_NE(Room(x, y).ItemClass, 0);
+            EXPECT_EQ(Room(x, y).MaxEnemies, 0);
+            modMAP::RoomGrid[x][y].ItemClass = 0;
+            ASSERT_TRUE(SaveState());
+        }
+    }
     // The room's height grid as its boxes make it, over level ground.
     static void Heights(const modMAP::RoomRecord& room) {
         for (auto& column : modMAP::HeightGrid) column.fill(0);
@@ -78,6 +92,29 @@ inline modMAP::MonsterType Leftover() {
     m.DropNumber.fill(7);
     m.DropChance.fill(7);
     return m;
+}
+
+inline bool Inside(int x, int y) { return x >= 1 && x <= 5 && y >= 1 && y <= 5; }
+
+// The room's boxes laid out alone.
+inline void ApplyRoomHeights(const modMAP::RoomRecord& r) {
+    for (auto& column : modMAP::HeightGrid) column.fill(777);
+    modMAP::ApplyHeightBoxes(r);
+}
+// On each side of the room (column 0 or 104, row 0 or 48) there is ground
+// below a wall's height exactly where it has an exit.
+inline void ExpectOpenGroundExactlyAtExits(const modMAP::RoomRecord& r) {
+    auto open = [](int c0, int c1, int r0, int r1) {
+        for (int c = c0; c <= c1; ++c)
+            for (int row = r0; row <= r1; ++row)
+                if (modMAP::HeightGrid[c][row] < modMAP::kWallAbove) return true;
+        return false;
+    };
+    ApplyRoomHeights(r);
+    EXPECT_EQ(open(0, 0, 0, 48), r.ExitLeft != 0);
+    EXPECT_EQ(open(104, 104, 0, 48), r.ExitRight != 0);
+    EXPECT_EQ(open(0, 104, 0, 0), r.ExitUp != 0);
+    EXPECT_EQ(open(0, 104, 48, 48), r.ExitDown != 0);
 }
 
 }  // namespace outertest

@@ -21,10 +21,9 @@
 #include "gamedata/DATAWEPITEM.h"
 #include "gamedata/FILESYSTEM.h"
 #include "gamedata/hensu.h"
-#include "platform/Files.h"
 #include "scenario/home/dataMAP1.h"
+#include "scenario/outer/OuterEventsFixture.h"
 #include "scenario/outer/dataMAP4.h"
-#include "scenario/home/HomeForestEventsFixture.h"
 #include "support/Headless.h"
 
 namespace {
@@ -32,28 +31,9 @@ namespace {
 using namespace ActorSlots;
 using dataMAP1::EventQueue;
 
-// The home forest's events fixture (a fresh game's party and items, tia
-// leading at (300, 300), the queue as text) on map 4 as built.
-class SouthEastForestEvents : public hometest::HomeEventsTest {
-protected:
-    void SetUp() override {
-        gamefs::MakeDirs(gamefs::Resolve("\\SAVE\\MAP\\dat-1\\"));
-        HomeEventsTest::SetUp();
-        dataMAP1::ResetDataMap1();
-        modMAP::BuildMapByNumber(4);
-    }
-    void TearDown() override {
-        gameMain::EnemiesPresent = 0;
-        dataMAP1::ResetDataMap1();
-        HomeEventsTest::TearDown();
-    }
-    static void ClearQueue() {
-        HomeEventsTest::ClearQueue();
-        dataMAP1::SceneQueued = 0;
-    }
-};
+using SouthEastForestEvents = outertest::EventsTest<4>;
 
-const std::map<std::string, std::string> kScenes = {
+const outertest::SceneListings kScenes = {
     {"relic", "2:tiaF5 7:tiaTOKU1 2:tiaF5 2:tiaF5 7:tiacom1"},
     {"back1", "2:tiaF5 7:tiacom1 47"},
     {"back2", "18:com1 2:tiaF5 7:tiacom1 47"},
@@ -62,11 +42,6 @@ const std::map<std::string, std::string> kScenes = {
                 "7:tiacom1"},
 };
 
-std::string SceneName(const std::string& listing) {
-    for (const auto& [name, l] : kScenes)
-        if (l == listing) return name;
-    return listing;
-}
 
 // The dispatcher: which scene a room, chapter, trigger and story queue;
 // "" for none (EventResult -1, nothing written).
@@ -115,16 +90,7 @@ TEST_F(SouthEastForestEvents, DispatcherQueuesByRoomChapterTriggerAndStory) {
         modMAP::EventResult = 0;
         int16_t trigger = c.trigger;
         dataMAP4::MapEvent(trigger);
-        const std::string want = c.scene;
-        if (want.empty()) {
-            EXPECT_EQ(modMAP::EventResult, -1);
-            EXPECT_EQ(dataMAP1::SceneQueued, 0) << "nothing written, nothing replayed";
-            EXPECT_EQ(EventQueue[1].Kind, 99);
-        } else {
-            EXPECT_EQ(modMAP::EventResult, 0);
-            EXPECT_EQ(dataMAP1::SceneQueued, 1);
-            EXPECT_EQ(SceneName(Listing()), want);
-        }
+        ExpectDispatched(kScenes, c.scene);
     }
 }
 
@@ -139,7 +105,7 @@ TEST_F(SouthEastForestEvents, StoryScenesSetTheirFlagsAsTheyAreQueued) {
     hensu::ProgressCounters[1] = 4;
     dataMAP4::ScenePetRescued();
     EXPECT_EQ(hensu::ProgressCounters[1], 5);
-    EXPECT_EQ(SceneName(Listing()), "rescued");
+    EXPECT_EQ(SceneName(kScenes), "rescued");
 }
 
 // Every command's fields: windows low at (70, 320), the leader's face on
