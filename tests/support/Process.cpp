@@ -36,7 +36,12 @@ std::string GameBinary() { return TEMPLES_BINARY; }
 std::string Tool(const std::string& name) { return std::string(TEMPLES_TOOLS_DIR) + "/" + name; }
 
 bool MakeFixture(const std::filesystem::path& dir) {
-    return RunCommand(Quote(Tool("make_fixture")) + " " + Quote(dir.string())).status == 0;
+    // The tool draws its labels through the font libraries, which keep what
+    // they allocate until the process ends; under the leak checker that
+    // would fail the tool, not the game, so its leak check is off.
+    return RunCommand("ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" " + Quote(Tool("make_fixture")) +
+                      " " + Quote(dir.string()))
+               .status == 0;
 }
 
 void LoadFixturePictures() {
