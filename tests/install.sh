@@ -31,7 +31,9 @@ case $out in
   *"$prefix/xdg/temples is not a folder"*) ;;
   *) echo "the entry runs something else: $out"; exit 1 ;;
 esac
-"$prefix/bin/temples-make-fixture" "$prefix/game" >/dev/null
+# the font libraries keep what they allocate to the end: no leak check for
+# the fixture tool
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$prefix/bin/temples-make-fixture" "$prefix/game" >/dev/null
 "$prefix/bin/temples" --root "$prefix/game" --headless --frames 30 --no-pace --shot 30:"$prefix/title.png"
 [ -s "$prefix/title.png" ] || { echo "no picture of frame 30"; exit 1; }
 # an empty folder names the installed tool that makes the placeholder folder
