@@ -103,7 +103,10 @@ TEST_P(StartupFailure, SaysWhatFailedInOneLineWithAStatus) {
     }
 
     const auto errors = scratch.Path() / "stderr.txt";
-    auto r = testsupport::RunCommand("( env " + Fill(c.env, scratch.Path().string()) + " " + prefix +
+    // a start that fails ends at once: what the libraries still hold then is
+    // no leak of the game's, so the leak check is off for it
+    auto r = testsupport::RunCommand("( env " + Fill(c.env, scratch.Path().string()) +
+                                     " ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" " + prefix +
                                      Quote(testsupport::GameBinary()) + " --root " + Quote(root) + " " +
                                      Fill(c.args, root) + " 2>" + Quote(errors.string()) + " )");
     if (!firstPid.empty()) {
