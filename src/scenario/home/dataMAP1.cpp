@@ -51,6 +51,8 @@ void SetEventKindAndParam(int16_t index, int16_t kind, int16_t param) {
     c->Param = param;
 }
 
+// Nothing to do: a talk starts when its scene's first message is run by
+// the event runner; the name is only the scene's label.
 void StartTalk(const std::string&) {}
 
 void ResetDataMap1() {

@@ -204,6 +204,8 @@ void MapEvent(int16_t& trigger) {
     MapFrame::RunChapterScenes(kWayInX, kWayInY, dataMAP4::kTurnBacksBeforeChapter6);
 }
 
+// The switchboard calls this hook for maps 2 and 5; neither forest stands
+// anyone on entry, so it places nothing.
 void RoomEnterHook() {}
 
 }  // namespace dataMAP5
