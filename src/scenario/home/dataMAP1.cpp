@@ -51,8 +51,8 @@ void SetEventKindAndParam(int16_t index, int16_t kind, int16_t param) {
     c->Param = param;
 }
 
-// Nothing to do: a talk starts when its scene's first message is run by
-// the event runner; the name is only the scene's label.
+// Nothing to do: no talk is ever given a name or read from a file (the
+// spawner's and the leader's recovery hook only).
 void StartTalk(const std::string&) {}
 
 void ResetDataMap1() {
