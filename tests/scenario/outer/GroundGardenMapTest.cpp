@@ -213,25 +213,14 @@ TEST_F(GroundGardenMap, ExitsAreThePlansAndEveryPassageIsMatched) {
 }
 
 // A one-room stand-in for each neighbour: its way in leads out again.
-void NoMonsters() {}
-void ForestBuild() {
-    modMAP::MapName = "南西の森";
-    modMAP::MapMaxX = 5;
-    modMAP::MapMaxY = 5;
-    RoomGrid[1][1].ExitLeft = 2;
-}
-void TempleBuild() {
-    modMAP::MapName = "地神殿";
-    modMAP::MapMaxX = 6;
-    modMAP::MapMaxY = 5;
-    RoomGrid[6][3].ExitRight = 2;
-}
+constexpr outertest::StandInMap kForest = {"南西の森", 5, 5, 1, 1, &RoomRecord::ExitLeft};
+constexpr outertest::StandInMap kTemple = {"地神殿", 6, 5, 6, 3, &RoomRecord::ExitRight};
 
 // (8, 1)'s right edge and the staircase of (0, 3) lead through the leave
 // table to the forest's (1, 1) and the temple's (6, 3), and back.
 TEST_F(GroundGardenMap, TheWaysOutLeadToTheForestAndTheTempleAndBack) {
-    modMAP::ReplaceMapModule(3, {NoMonsters, ForestBuild, nullptr, nullptr});
-    modMAP::ReplaceMapModule(24, {NoMonsters, TempleBuild, nullptr, nullptr});
+    outertest::ReplaceWithStandIn<kForest>(3);
+    outertest::ReplaceWithStandIn<kTemple>(24);
     struct Case {
         int16_t fromX, fromY, toMap, toX, toY;
     };

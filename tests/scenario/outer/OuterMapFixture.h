@@ -3,7 +3,8 @@
 // the generator scripted by `rnd` (0.25 without one), a room's height grid;
 // and a monster type as another map left it; the checks of a way out and
 // back through the leave table, of open ground exactly at a room's exits and
-// of a healing spot placed at every build.
+// of a healing spot placed at every build; one-room stand-ins of the
+// neighbouring maps.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -22,6 +23,13 @@
 #include "support/Headless.h"
 
 namespace outertest {
+
+// The room's height grid as its boxes make it, every cell outside them at
+// `ground` (777 tells the boxes' cells apart).
+inline void LayRoomHeights(const modMAP::RoomRecord& r, int16_t ground) {
+    for (auto& column : modMAP::HeightGrid) column.fill(ground);
+    modMAP::ApplyHeightBoxes(r);
+}
 
 class OuterMapTest : public ::testing::Test {
 protected:
@@ -59,10 +67,7 @@ protected:
         }
     }
     // The room's height grid as its boxes make it, over level ground.
-    static void Heights(const modMAP::RoomRecord& room) {
-        for (auto& column : modMAP::HeightGrid) column.fill(0);
-        modMAP::ApplyHeightBoxes(room);
-    }
+    static void Heights(const modMAP::RoomRecord& room) { LayRoomHeights(room, 0); }
 
     testsupport::ScratchFolder folder;
     std::function<float()> rnd;
@@ -94,13 +99,35 @@ inline modMAP::MonsterType Leftover() {
     return m;
 }
 
+// A one-room stand-in for a neighbouring map: its name and extent, and the
+// room whose exit (2) leads back out through the leave table (none without
+// `wayOut`).
+struct StandInMap {
+    const char* name;
+    int16_t maxX, maxY;
+    int16_t x = 0, y = 0;
+    int16_t modMAP::RoomRecord::*wayOut = nullptr;
+};
+inline void LayStandIn(const StandInMap& m) {
+    modMAP::MapName = m.name;
+    modMAP::MapMaxX = m.maxX;
+    modMAP::MapMaxY = m.maxY;
+    if (m.wayOut) modMAP::RoomGrid[m.x][m.y].*m.wayOut = 2;
+}
+template <const StandInMap& M>
+void BuildStandIn() {
+    LayStandIn(M);
+}
+inline void NoStandInMonsters() {}
+// Builds the stand-in in place of map `number` until the replacements are
+// cleared.
+template <const StandInMap& M>
+void ReplaceWithStandIn(int16_t number) {
+    modMAP::ReplaceMapModule(number, {NoStandInMonsters, BuildStandIn<M>, nullptr, nullptr});
+}
+
 inline bool Inside(int x, int y) { return x >= 1 && x <= 5 && y >= 1 && y <= 5; }
 
-// The room's boxes laid out alone.
-inline void ApplyRoomHeights(const modMAP::RoomRecord& r) {
-    for (auto& column : modMAP::HeightGrid) column.fill(777);
-    modMAP::ApplyHeightBoxes(r);
-}
 // On each side of the room (column 0 or 104, row 0 or 48) there is ground
 // below a wall's height exactly where it has an exit.
 inline void ExpectOpenGroundExactlyAtExits(const modMAP::RoomRecord& r) {
@@ -110,7 +137,7 @@ inline void ExpectOpenGroundExactlyAtExits(const modMAP::RoomRecord& r) {
                 if (modMAP::HeightGrid[c][row] < modMAP::kWallAbove) return true;
         return false;
     };
-    ApplyRoomHeights(r);
+    LayRoomHeights(r, 777);
     EXPECT_EQ(open(0, 0, 0, 48), r.ExitLeft != 0);
     EXPECT_EQ(open(104, 104, 0, 48), r.ExitRight != 0);
     EXPECT_EQ(open(0, 104, 0, 0), r.ExitUp != 0);

@@ -223,18 +223,12 @@ TEST_F(SouthEastForestMap, EveryPassageIsMatchedAndEveryRoomReachableFromTheWayI
 
 // A one-room module for the wasteland: its way in from the forest leads
 // out again through the leave table.
-void WastelandMonsters() {}
-void WastelandBuild() {
-    modMAP::MapName = "荒地";
-    modMAP::MapMaxX = 10;
-    modMAP::MapMaxY = 10;
-    RoomGrid[1][1].ExitUp = 2;
-}
+constexpr outertest::StandInMap kWasteland = {"荒地", 10, 10, 1, 1, &RoomRecord::ExitUp};
 
 // Each way out reaches a room whose own way out leads back to the room it
 // came from.
 TEST_F(SouthEastForestMap, EachWayOutLeadsToARoomWhoseWayOutReturns) {
-    modMAP::ReplaceMapModule(8, {WastelandMonsters, WastelandBuild, nullptr, nullptr});
+    outertest::ReplaceWithStandIn<kWasteland>(8);
     const outertest::WayOut cases[] = {
         {1, 1, 1, 5, 5, &RoomRecord::ExitDown},  // the home forest's south-east corner
         {5, 5, 8, 1, 1, &RoomRecord::ExitUp},    // the wasteland's first room

@@ -320,16 +320,10 @@ TEST_F(SouthWestForestMap, TheWayThroughAndItsThreeDeadEnds) {
 }
 
 // A one-room module for the ground-temple garden: its way to the forest.
-void GardenMonsters() {}
-void GardenBuild() {
-    modMAP::MapName = "地神殿外庭";
-    modMAP::MapMaxX = 10;
-    modMAP::MapMaxY = 10;
-    RoomGrid[8][1].ExitRight = 2;
-}
+constexpr outertest::StandInMap kGarden = {"地神殿外庭", 10, 10, 8, 1, &RoomRecord::ExitRight};
 
 TEST_F(SouthWestForestMap, EachWayOutLeadsToARoomWhoseWayOutReturns) {
-    modMAP::ReplaceMapModule(6, {GardenMonsters, GardenBuild, nullptr, nullptr});
+    outertest::ReplaceWithStandIn<kGarden>(6);
     const outertest::WayOut cases[] = {
         {5, 1, 1, 1, 5, &RoomRecord::ExitLeft},   // the home forest's south-west corner
         {1, 1, 6, 8, 1, &RoomRecord::ExitRight},  // the ground-temple garden
@@ -536,7 +530,7 @@ TEST_F(SouthWestForestMap, HeightsAtSampledCellsAndOpenGroundExactlyAtExits) {
         {2, 4, 30, 48, 500},  {3, 1, 50, 12, 0},    {4, 3, 50, 15, 0},   {4, 3, 20, 15, 500},
     };
     for (const Sample& s : samples) {
-        outertest::ApplyRoomHeights(Room(s.x, s.y));
+        outertest::LayRoomHeights(Room(s.x, s.y), 777);
         EXPECT_EQ(modMAP::HeightGrid[s.column][s.row], s.height)
             << "room (" << s.x << "," << s.y << ") cell " << s.column << "," << s.row;
     }
