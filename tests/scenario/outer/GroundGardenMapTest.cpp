@@ -374,21 +374,9 @@ TEST_F(GroundGardenMap, FirstBuildItemsOnceAndTheHealingSpotAlways) {
     LeaderLevel(9);
     Build();
     EXPECT_EQ(modMAP::MapLevel, 14) << "the leader's level + 5";
-    struct Item {
-        int x, y;
-        int16_t itemClass, number, pending, itemX, itemY;
-    };
-    const Item items[] = {{2, 2, 17, 17, 0, 512, 280}, {6, 3, 17, 13, 0, 512, 280}, {8, 4, 13, 4, 0, 500, 220},
+    const outertest::FirstBuildItem items[] = {{2, 2, 17, 17, 0, 512, 280}, {6, 3, 17, 13, 0, 512, 280}, {8, 4, 13, 4, 0, 500, 220},
                           {2, 5, 15, 7, 0, 500, 220},  {4, 4, 15, 1, 1, 540, 270},  {6, 2, 15, 2, 1, 540, 270}};
-    for (const Item& i : items) {
-        SCOPED_TRACE(testing::Message() << "room (" << i.x << "," << i.y << ")");
-        const RoomRecord& r = Room(i.x, i.y);
-        EXPECT_EQ(r.ItemClass, i.itemClass);
-        EXPECT_EQ(r.ItemNumber, i.number);
-        EXPECT_EQ(r.ItemPending, i.pending);
-        EXPECT_EQ(r.ItemX, i.itemX);
-        EXPECT_EQ(r.ItemY, i.itemY);
-    }
+    outertest::ExpectFirstBuildItems(items);
     EXPECT_EQ(Room(0, 3).ItemClass, 18) << "the record book";
     ExpectItemsOnceAndSpotAlways({8, 4}, {2, 2}, {0, 3}, 14);
 }

@@ -3,13 +3,15 @@
 // the generator scripted by `rnd` (0.25 without one), a room's height grid;
 // and a monster type as another map left it; the checks of a way out and
 // back through the leave table, of open ground exactly at a room's exits and
-// of a healing spot placed at every build; one-room stand-ins of the
+// of a healing spot placed at every build and of a first build's items;
+// one-room stand-ins of the
 // neighbouring maps.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <span>
 #include <string>
 
 #include "field/MapModules.h"
@@ -124,6 +126,24 @@ inline void NoStandInMonsters() {}
 template <const StandInMap& M>
 void ReplaceWithStandIn(int16_t number) {
     modMAP::ReplaceMapModule(number, {NoStandInMonsters, BuildStandIn<M>, nullptr, nullptr});
+}
+
+// An item a first build places: its room, class and number, whether it
+// waits for the room to be cleared, its place.
+struct FirstBuildItem {
+    int x, y;
+    int16_t itemClass, number, pending, itemX, itemY;
+};
+inline void ExpectFirstBuildItems(std::span<const FirstBuildItem> items) {
+    for (const FirstBuildItem& i : items) {
+        SCOPED_TRACE(testing::Message() << "room (" << i.x << "," << i.y << ")");
+        const modMAP::RoomRecord& r = modMAP::RoomGrid[i.x][i.y];
+        EXPECT_EQ(r.ItemClass, i.itemClass);
+        EXPECT_EQ(r.ItemNumber, i.number);
+        EXPECT_EQ(r.ItemPending, i.pending);
+        EXPECT_EQ(r.ItemX, i.itemX);
+        EXPECT_EQ(r.ItemY, i.itemY);
+    }
 }
 
 inline bool Inside(int x, int y) { return x >= 1 && x <= 5 && y >= 1 && y <= 5; }

@@ -463,22 +463,10 @@ TEST_F(SouthWestForestMap, FirstBuildItemsArePlacedOncePerGame) {
     LeaderLevel(7);
     Build();
     EXPECT_EQ(modMAP::MapLevel, 12) << "the leader's level + 5";
-    struct Item {
-        int x, y;
-        int16_t itemClass, number, pending, itemX, itemY;
-    };
-    const Item items[] = {{2, 3, 15, 1, 1, 540, 270}, {4, 3, 15, 1, 1, 540, 270}, {2, 5, 15, 1, 1, 540, 270},
+    const outertest::FirstBuildItem items[] = {{2, 3, 15, 1, 1, 540, 270}, {4, 3, 15, 1, 1, 540, 270}, {2, 5, 15, 1, 1, 540, 270},
                           {5, 5, 15, 1, 1, 540, 270}, {3, 1, 17, 14, 0, 520, 250}, {2, 4, 17, 2, 0, 520, 250}};
-    for (const Item& i : items) {
-        SCOPED_TRACE(testing::Message() << "room (" << i.x << "," << i.y << ")");
-        const RoomRecord& r = Room(i.x, i.y);
-        EXPECT_EQ(r.ItemClass, i.itemClass);
-        EXPECT_EQ(r.ItemNumber, i.number);
-        EXPECT_EQ(r.ItemPending, i.pending);
-        EXPECT_EQ(r.ItemX, i.itemX);
-        EXPECT_EQ(r.ItemY, i.itemY);
-        EXPECT_EQ(r.ItemFlag, 0);
-    }
+    outertest::ExpectFirstBuildItems(items);
+    for (const outertest::FirstBuildItem& i : items) EXPECT_EQ(Room(i.x, i.y).ItemFlag, 0) << i.x << "," << i.y;
     int placed = 0;
     for (int x = 1; x <= 5; ++x)
         for (int y = 1; y <= 5; ++y) placed += Room(x, y).ItemClass != 0 && !(x == 3 && y == 4);
