@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <string>
 
@@ -56,6 +57,22 @@ protected:
     static const modMAP::RoomRecord& Room(int x, int y) { return modMAP::RoomGrid[x][y]; }
     bool SaveState() const { return FILELOAD::SaveMapFile("MP" + std::to_string(map_)); }
     static void LeaderLevel(int16_t level) { FILESYSTEM::CastTable[1].Level = level; }
+    // The item of room (x, y) taken and the state saved: a build with a
+    // leader of level 30 keeps the map level and places nothing there again;
+    // the kept rooms hold their classes still.
+    struct KeptItem {
+        int x, y;
+        int16_t itemClass;
+    };
+    void ExpectTakenItemNotPlacedAgain(int x, int y, int16_t level, std::initializer_list<KeptItem> kept) const {
+        modMAP::RoomGrid[x][y].ItemClass = 0;
+        ASSERT_TRUE(SaveState());
+        LeaderLevel(30);
+        Build();
+        EXPECT_EQ(modMAP::MapLevel, level);
+        EXPECT_EQ(Room(x, y).ItemClass, 0);
+        for (const KeptItem& k : kept) EXPECT_EQ(Room(k.x, k.y).ItemClass, k.itemClass) << k.x << "," << k.y;
+    }
     // The healing spot of room (x, y) comes back at every build, its book
     // taken and the state saved before each; the room spawns nothing.
     void ExpectHealingSpotOnEveryBuild(int x, int y) const {

@@ -325,27 +325,10 @@ TEST_F(SouthEastForestMap, FirstBuildItemsArePlacedOncePerGame) {
         }
     }
     // liv's book taken and the state saved: nothing comes back, the rest stays.
-    RoomGrid[1][5].ItemClass = 0;
-    ASSERT_TRUE(SaveState());
-    LeaderLevel(30);
-    Build();
-    EXPECT_EQ(modMAP::MapLevel, 12);
-    EXPECT_EQ(Room(1, 5).ItemClass, 0);
-    EXPECT_EQ(Room(3, 5).ItemClass, 17);
-    EXPECT_EQ(Room(3, 2).ItemClass, 15);
+    ExpectTakenItemNotPlacedAgain(1, 5, 12, {{3, 5, 17}, {3, 2, 15}});
 }
 
-TEST_F(SouthEastForestMap, TheHealingSpotIsPlacedOnEveryBuild) {
-    for (int build = 0; build < 3; ++build) {
-        SCOPED_TRACE(build);
-        Build();
-        const RoomRecord& r = Room(5, 1);
-        EXPECT_NE(r.ItemClass, 0);
-        EXPECT_EQ(r.MaxEnemies, 0);
-        RoomGrid[5][1].ItemClass = 0;
-        ASSERT_TRUE(SaveState());
-    }
-}
+TEST_F(SouthEastForestMap, TheHealingSpotIsPlacedOnEveryBuild) { ExpectHealingSpotOnEveryBuild(5, 1); }
 
 // On each side of a room (column 0 or 104, row 0 or 48) there is ground
 // below a wall's height exactly where the room has an exit.

@@ -472,14 +472,7 @@ TEST_F(SouthWestForestMap, FirstBuildItemsArePlacedOncePerGame) {
         for (int y = 1; y <= 5; ++y) placed += Room(x, y).ItemClass != 0 && !(x == 3 && y == 4);
     EXPECT_EQ(placed, 6) << "and nowhere else but the healing spot";
     // the staff taken and the state saved: nothing comes back, the rest stays
-    RoomGrid[2][4].ItemClass = 0;
-    ASSERT_TRUE(SaveState());
-    LeaderLevel(30);
-    Build();
-    EXPECT_EQ(modMAP::MapLevel, 12);
-    EXPECT_EQ(Room(2, 4).ItemClass, 0);
-    EXPECT_EQ(Room(3, 1).ItemClass, 17);
-    EXPECT_EQ(Room(5, 5).ItemClass, 15);
+    ExpectTakenItemNotPlacedAgain(2, 4, 12, {{3, 1, 17}, {5, 5, 15}});
 }
 
 TEST_F(SouthWestForestMap, AMapLevelBelowZeroIsComputedAgainWithoutItems) {
