@@ -22,6 +22,7 @@
 #include "platform/Files.h"
 #include "scenario/common/RoomWays.h"
 #include "scenario/outer/GardenMapFixture.h"
+#include "scenario/outer/OuterMapChecks.h"
 #include "support/Headless.h"
 
 namespace {
@@ -221,25 +222,8 @@ constexpr outertest::StandInMap kTemple = {"地神殿", 6, 5, 6, 3, &RoomRecord:
 TEST_F(GroundGardenMap, TheWaysOutLeadToTheForestAndTheTempleAndBack) {
     outertest::ReplaceWithStandIn<kForest>(3);
     outertest::ReplaceWithStandIn<kTemple>(24);
-    struct Case {
-        int16_t fromX, fromY, toMap, toX, toY;
-    };
-    const Case cases[] = {{8, 1, 3, 1, 1}, {0, 3, 24, 6, 3}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.toMap);
-        Build();
-        modMAP::RoomX = c.fromX;
-        modMAP::RoomY = c.fromY;
-        int16_t direction = 0;
-        modMAP::LeaveRoom(direction);
-        EXPECT_EQ(modMAP::GetMapNumber(), c.toMap);
-        EXPECT_EQ(modMAP::RoomX, c.toX);
-        EXPECT_EQ(modMAP::RoomY, c.toY);
-        modMAP::LeaveRoom(direction);
-        EXPECT_EQ(modMAP::MapName, "地神殿外庭");
-        EXPECT_EQ(modMAP::RoomX, c.fromX);
-        EXPECT_EQ(modMAP::RoomY, c.fromY);
-    }
+    const outertest::WayOut cases[] = {{8, 1, 3, 1, 1, &RoomRecord::ExitLeft}, {0, 3, 24, 6, 3, &RoomRecord::ExitRight}};
+    outertest::ExpectWaysOutReturn(6, "地神殿外庭", cases);
 }
 
 // The staircase falls toward the left edge; a step below the pit depth
