@@ -114,9 +114,7 @@ TEST_F(SouthEastForestMap, DifficultyScalesEveryTypeUpToTwentyFive) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.difficulty);
-        MonsterTypes.fill(Leftover());
-        ConfigFile::Difficulty = c.difficulty;
-        Build();
+        BuildOverLeftoversAt(c.difficulty);
         EXPECT_EQ(MonsterTypes[20].BaseHp, c.bossHp);
         EXPECT_EQ(MonsterTypes[20].ThinkRange, c.bossThink);
         EXPECT_EQ(MonsterTypes[13].BaseHp, c.elkHp);
