@@ -647,6 +647,10 @@ void SaveMonsterScripts() {
                             "zgob", "zscc", "zsco", "zmil", "zkob", "zhar", "zgri", "zwlp", "zwil", "zwyv", "zskl",
                             "zsll", "zssl", "zlic", "zhip", "zdyu"})
         SaveKindScripts(key);
+    // the wyverns' climb and dive, a few beats of flight each, so that they
+    // end as the game's own do
+    for (const char* height : {"idoL", "idoH"})
+        WriteText(std::string("\\stk\\zwyv") + height + ".vrn", Show(kWalk1, 8) + Show(kWalk2, 8) + "END\r\n");
 }
 
 // Outlines every cell of a figure sheet (a thin half-clear line along the
