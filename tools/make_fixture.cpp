@@ -701,6 +701,8 @@ void SaveMonsterSheets() {
         {"zskl", Rgb(225, 220, 200)}, {"zsll", Rgb(205, 200, 180)}, {"zssl", Rgb(185, 180, 160)},
         {"zlih", Rgb(120, 60, 160)},  {"zlii", Rgb(60, 40, 90)},    {"zhip", Rgb(160, 140, 110)},
         {"zdyu", Rgb(60, 70, 90)},
+        // the demon temple's keeper and villain
+        {"zwra", Rgb(90, 30, 40)},
     };
     for (const auto& [key, colour] : keys) SaveKindSheet(key, colour);
 }

@@ -16,6 +16,9 @@
 #include "actors/acKYOTU.h"
 #include "actors/gameMain.h"
 #include "combat/ActorSlots.h"
+#include "events/dataKAISOU.h"
+#include "events/stageNameWindow.h"
+#include "field/modBackHyoziH.h"
 #include "field/modMAP.h"
 #include "gamedata/DATAWEPITEM.h"
 #include "gamedata/FILELOAD_Save.h"
@@ -26,7 +29,10 @@
 #include "platform/Sys.h"
 #include "platform/angouVOX.h"
 #include "screens/Title.h"
+#include "screens/gameOVER.h"
+#include "screens/modmenuMAIN.h"
 #include "shell/FormVM.h"
+#include "support/Process.h"
 
 namespace {
 
@@ -37,10 +43,15 @@ protected:
     void SetUp() override {
         ForestRunTest::SetUp();
         testsupport::LoadFixturePictures();
+        testing::internal::CaptureStderr();
         vb::SetRndHook({});
         vb::RandomizeSeed(56);
     }
     void TearDown() override {
+        const std::string err = testing::internal::GetCapturedStderr();
+        for (const char* missing : {"zwra", "kbra", "braF", "tiaF", "elsF", "zinucomB1", "tiacom", "tiaTOKU1", "stf",
+                                    "se-non", "boss"})
+            EXPECT_EQ(err.find(missing), std::string::npos) << "the fixture has it: " << err;
         testsupport::ReleaseFixturePictures();
         ForestRunTest::TearDown();
     }
@@ -179,6 +190,9 @@ TEST_F(DemonTempleEndingRun, FromASavedGameThroughTheLastFightToTheEndingAndBack
     EXPECT_EQ(ActorTable[5].MaxHp > 0, true) << "the villain in slot 5";
     EXPECT_EQ(hensu::StoryFlags[69], 0);
     EXPECT_EQ(hensu::StoryFlags[70], 0);
+    for (int p = 0; p < 600 && !WaitingForAKey(); ++p) FormVM::RendPass();
+    ASSERT_TRUE(WaitingForAKey()) << "the villain's first line";
+    Shot("talk.png");
     std::vector<std::string> shown = PlayScene(true, 20000, [] { return false; });
     EXPECT_EQ(hensu::TalkMode, 0) << "the talk ended " << Standing();
     EXPECT_FALSE(shown.empty());
@@ -186,10 +200,122 @@ TEST_F(DemonTempleEndingRun, FromASavedGameThroughTheLastFightToTheEndingAndBack
     EXPECT_EQ(modMAP::CurrentRoom().ArenaLock, 1) << "locked";
     EXPECT_EQ(ActorTable[6].State, 0) << "the cast is gone";
     ASSERT_GT(NearestEnemy(), 0);
+    // the left edge leads nowhere while an enemy stands
+    ActorX[1] = 30;
+    ActorY[1] = 330;
+    for (int p = 0; p < 40; ++p) {
+        Hold(true, false, false, false);
+        FormVM::RendPass();
+        ActorTable[1].Hp = ActorTable[1].MaxHp;
+    }
+    sys::ClearInjectedKeys();
+    ASSERT_EQ(modMAP::RoomX, 11) << "locked";
+    WalkTowards(300, 330, [] { return false; }, 400, true);
 
     // the fight until the room is clear: the finale starts
     ASSERT_TRUE(FightUntil([] { return modMAP::CurrentRoom().ClearEvent == 0 || hensu::TalkMode == 1; }))
         << Standing();
+    ASSERT_EQ(modMAP::RoomX, 11);
+    EXPECT_FALSE(NearestEnemy() > 0) << Standing();
+
+    // the finale runs by itself into the final stage
+    for (int p = 0; p < 1500 && !(modMAP::RoomX == 0 && modMAP::RoomY == 0); ++p) FormVM::RendPass();
+    ASSERT_EQ(modMAP::RoomX, 0) << Standing();
+    ASSERT_EQ(modMAP::RoomY, 0);
+    EXPECT_EQ(dataKAISOU::RecollectionFinal, 1);
+    EXPECT_EQ(dataKAISOU::SavedRoomX, 11);
+    EXPECT_EQ(dataKAISOU::SavedRoomY, 3);
+    EXPECT_EQ(dataKAISOU::SavedLeader, 1);
+    EXPECT_EQ(dataKAISOU::SavedCompanion, 1);
+    EXPECT_EQ(modBackHyoziH::TimeOfDay, 1);
+
+    // the waking-up with its pictures, on decide keys, into the pages
+    for (int p = 0; p < 100 && hensu::TalkMode == 0; ++p) FormVM::RendPass();
+    ASSERT_EQ(hensu::TalkMode, 1) << "the waking-up " << Standing();
+    int pictures = 0;
+    for (size_t i = 1; i < dataMAP1::EventQueue.size() && dataMAP1::EventQueue[i].Kind != 0; ++i)
+        if (dataMAP1::EventQueue[i].Kind == 38 || dataMAP1::EventQueue[i].Kind == 39) ++pictures;
+    EXPECT_GT(pictures, 0);
+    PlayScene(true, 20000, [] { return FormVM::GameMode == 7; });
+    ASSERT_EQ(FormVM::GameMode, 7) << "the page window " << Standing();
+
+    // the five pages, each cut short once fully up
+    for (int16_t page = 1; page <= 5; ++page) {
+        SCOPED_TRACE(page);
+        ASSERT_EQ(stageNameWindow::PageNumber, page);
+        for (int p = 0; p < 400 && stageNameWindow::PageTimer < 20; ++p) FormVM::RendPass();
+        ASSERT_GE(stageNameWindow::PageTimer, 15) << "fully up";
+        ASSERT_LT(stageNameWindow::PageTimer, 135);
+        if (page == 2) Shot("page.png");
+        const int16_t before = stageNameWindow::PageTimer;
+        Tap('Z');
+        Passes(2);
+        EXPECT_TRUE(stageNameWindow::PageTimer >= 135 || stageNameWindow::PageNumber != page)
+            << "cut short from " << before << " to " << stageNameWindow::PageTimer;
+        for (int p = 0; p < 400 && stageNameWindow::PageNumber == page && FormVM::GameMode == 7; ++p)
+            FormVM::RendPass();
+    }
+
+    // play back in the temple's (10, 6)
+    for (int p = 0; p < 200 && FormVM::GameMode != 1; ++p) FormVM::RendPass();
+    ASSERT_EQ(FormVM::GameMode, 1) << Standing();
+    EXPECT_EQ(modMAP::MapName, "魔神殿");
+    EXPECT_EQ(modMAP::RoomX, 10);
+    EXPECT_EQ(modMAP::RoomY, 6);
+    EXPECT_EQ(ActorX[1], 700);
+    EXPECT_EQ(ActorY[1], 300);
+    EXPECT_EQ(hensu::LeaderIndex, 1);
+    EXPECT_EQ(hensu::CompanionIndex, 1);
+    EXPECT_EQ(hensu::StoryFlags[73], 1);
+    EXPECT_EQ(hensu::TalkMode, 0);
+    EXPECT_EQ(dataKAISOU::RecollectionTint, 0);
+    EXPECT_EQ(Keys(), 10) << "the keys were never taken";
+    Passes(60);
+
+    // the main menu's fourth row, the end choice's second: the title
+    sys::InjectKey(sys::VK_ESCAPE, true);
+    for (int p = 0; p < 10 && FormVM::GameMode != 8; ++p) FormVM::RendPass();
+    sys::InjectKey(sys::VK_ESCAPE, false);
+    ASSERT_EQ(FormVM::GameMode, 8) << "the main menu";
+    Passes(5);
+    for (int n = 0; n < 3; ++n) {
+        Tap(sys::VK_DOWN);
+        Passes(3);
+    }
+    ASSERT_EQ(modmenuMAIN::MenuCursor, 4);
+    Tap(sys::VK_RETURN);
+    Passes(3);
+    ASSERT_EQ(FormVM::GameMode, 10) << "the end choice";
+    EXPECT_EQ(gameOVER::GameOverChoice, 2);
+    Tap(sys::VK_RETURN);
+    for (int p = 0; p < 600 && FormVM::GameMode != 2; ++p) FormVM::RendPass();
+    ASSERT_EQ(FormVM::GameMode, 2) << "the title";
+    Passes(60);
+    Shot("title.png");
+
+    // the pictures: the talk's window, a page, the title, each its own
+    std::vector<uint32_t> talk, page, title;
+    int w = 0, h = 0;
+    ASSERT_TRUE(testsupport::ReadPng(folder.Path() / "talk.png", w, h, talk));
+    ASSERT_TRUE(testsupport::ReadPng(folder.Path() / "page.png", w, h, page));
+    ASSERT_TRUE(testsupport::ReadPng(folder.Path() / "title.png", w, h, title));
+    ASSERT_EQ(talk.size(), 640u * 480u);
+    int window = 0;
+    for (int x = 200; x < 570; ++x) {
+        const uint32_t p = talk[static_cast<size_t>(430) * 640 + static_cast<size_t>(x)];
+        const int r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
+        if (b > g + 10 && b > r + 10) ++window;
+    }
+    EXPECT_GT(window, 180) << "the message window";
+    // the second page: its two bright lines on the dark page
+    auto bright = [&page](int y) { return (page[static_cast<size_t>(y) * 640 + 320] & 255) > 150; };
+    EXPECT_TRUE(bright(185));
+    EXPECT_TRUE(bright(209));
+    EXPECT_FALSE(bright(233));
+    EXPECT_FALSE(bright(100));
+    EXPECT_NE(page, talk);
+    EXPECT_NE(page, title);
+    EXPECT_NE(title, talk);
 }
 
 }  // namespace
