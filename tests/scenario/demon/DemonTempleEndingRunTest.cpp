@@ -11,7 +11,7 @@
 #include <cmath>
 #include <string>
 
-#include "scenario/home/HomeForestRunFixture.h"
+#include "scenario/demon/DemonTempleRunFixture.h"
 
 #include "actors/acKYOTU.h"
 #include "actors/gameMain.h"
@@ -38,24 +38,16 @@ namespace {
 
 using namespace ActorSlots;
 
-class DemonTempleEndingRun : public hometest::ForestRunTest {
+class DemonTempleEndingRun : public demontest::DemonRunTest {
 protected:
+    DemonTempleEndingRun()
+        : DemonRunTest({"zwra", "kbra", "braF", "tiaF", "elsF", "zinucomB1", "tiacom", "tiaTOKU1", "stf", "se-non",
+                        "boss"}) {}
     void SetUp() override {
-        ForestRunTest::SetUp();
-        testsupport::LoadFixturePictures();
-        testing::internal::CaptureStderr();
+        DemonRunTest::SetUp();
         vb::SetRndHook({});
         vb::RandomizeSeed(56);
     }
-    void TearDown() override {
-        const std::string err = testing::internal::GetCapturedStderr();
-        for (const char* missing : {"zwra", "kbra", "braF", "tiaF", "elsF", "zinucomB1", "tiacom", "tiaTOKU1", "stf",
-                                    "se-non", "boss"})
-            EXPECT_EQ(err.find(missing), std::string::npos) << "the fixture has it: " << err;
-        testsupport::ReleaseFixturePictures();
-        ForestRunTest::TearDown();
-    }
-    static int16_t& Keys() { return DATAWEPITEM::WeaponTable[17][12].Owned; }
 
     // The game near the end, into slot 1 by the game's own save, and the
     // last-slot file.
@@ -91,61 +83,6 @@ protected:
         hensu::ResetGameState();
     }
 
-    static void Hold(bool left, bool right, bool up, bool down, bool attack = false) {
-        sys::InjectKey(sys::VK_LEFT, left);
-        sys::InjectKey(sys::VK_RIGHT, right);
-        sys::InjectKey(sys::VK_UP, up);
-        sys::InjectKey(sys::VK_DOWN, down);
-        sys::InjectKey('Z', attack);
-    }
-    static int NearestEnemy() {
-        int target = 0;
-        float best = 1e9f;
-        for (int s = 5; s <= 10; ++s)
-            if (ActorTable[s].State > 0 && ActorTable[s].MaxHp > 0) {
-                const float d = std::abs(ActorX[s] - ActorX[1]) + std::abs(ActorY[s] - ActorY[1]);
-                if (d < best) best = d, target = s;
-            }
-        return target;
-    }
-    static std::string Standing() {
-        std::string g;
-        for (int k = 5; k <= 10; ++k)
-            if (ActorTable[k].State != 0)
-                g += std::to_string(k) + ":" + ActorTable[k].Key + " state " + std::to_string(ActorTable[k].State) +
-                     " hp " + std::to_string(ActorTable[k].Hp) + " @" + std::to_string(ActorX[k]) + "," +
-                     std::to_string(ActorY[k]) + " h " + std::to_string(ActorHeight[k]) + "; ";
-        return g + " leader @" + std::to_string(ActorX[1]) + "," + std::to_string(ActorY[1]) + " room (" +
-               std::to_string(modMAP::RoomX) + "," + std::to_string(modMAP::RoomY) + ") mode " +
-               std::to_string(FormVM::GameMode) + " talk " + std::to_string(hensu::TalkMode) + " left " +
-               std::to_string(modMAP::CurrentRoom().EnemiesLeft);
-    }
-    // Fights until `done`: toward the nearest enemy in depth first, then
-    // along the room until the swing reaches it, turned toward it, the
-    // attack key pressed and let go. The leader is kept standing.
-    template <typename Done>
-    static bool FightUntil(Done done, int passes = 6000) {
-        for (int pass = 0; pass < passes; ++pass) {
-            if (done()) {
-                sys::ClearInjectedKeys();
-                return true;
-            }
-            const int t = NearestEnemy();
-            if (t == 0 || hensu::TalkMode != 0) {
-                Hold(false, false, false, false);
-            } else {
-                const float dx = ActorX[t] - ActorX[1], dy = ActorY[t] - ActorY[1];
-                const int phase = pass % 12;
-                if (std::abs(dy) > 60) Hold(false, false, dy < 0, dy > 0);
-                else if (std::abs(dx) > 240) Hold(dx < 0, dx > 0, false, false);
-                else Hold(phase < 2 && dx < 0, phase < 2 && dx > 0, false, false, phase >= 4 && phase < 7);
-            }
-            FormVM::RendPass();
-            ActorTable[1].Hp = ActorTable[1].MaxHp;
-        }
-        sys::ClearInjectedKeys();
-        return done();
-    }
     // The back buffer as `--shot` writes it.
     void Shot(const char* name) {
         std::string error;
@@ -201,14 +138,7 @@ TEST_F(DemonTempleEndingRun, FromASavedGameThroughTheLastFightToTheEndingAndBack
     EXPECT_EQ(ActorTable[6].State, 0) << "the cast is gone";
     ASSERT_GT(NearestEnemy(), 0);
     // the left edge leads nowhere while an enemy stands
-    ActorX[1] = 30;
-    ActorY[1] = 330;
-    for (int p = 0; p < 40; ++p) {
-        Hold(true, false, false, false);
-        FormVM::RendPass();
-        ActorTable[1].Hp = ActorTable[1].MaxHp;
-    }
-    sys::ClearInjectedKeys();
+    PushAtTheLeftEdge(330);
     ASSERT_EQ(modMAP::RoomX, 11) << "locked";
     WalkTowards(300, 330, [] { return false; }, 400, true);
 

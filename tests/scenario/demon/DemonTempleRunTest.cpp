@@ -10,7 +10,7 @@
 #include <cmath>
 #include <string>
 
-#include "scenario/home/HomeForestRunFixture.h"
+#include "scenario/demon/DemonTempleRunFixture.h"
 
 #include "actors/acKYOTU.h"
 #include "actors/gameMain.h"
@@ -29,12 +29,12 @@ namespace {
 
 using namespace ActorSlots;
 
-class DemonTempleRun : public hometest::ForestRunTest {
+class DemonTempleRun : public demontest::DemonRunTest {
 protected:
+    DemonTempleRun()
+        : DemonRunTest({"ZI-sinI14", "ZI-sinI15", "SH-sinM1", "SH-sinM2", "tiacomB1", "tiawin1"}) {}
     void SetUp() override {
-        ForestRunTest::SetUp();
-        testsupport::LoadFixturePictures();
-        testing::internal::CaptureStderr();
+        DemonRunTest::SetUp();
         StartNewGame();
         vb::SetRndHook({});
         vb::RandomizeSeed(36);
@@ -45,21 +45,6 @@ protected:
             modMAP::RoomGrid[x][y].MaxEnemies = 0;
             modMAP::RoomGrid[x][y].EnemyRefill = 0;
         }
-    }
-    void TearDown() override {
-        const std::string err = testing::internal::GetCapturedStderr();
-        for (const char* missing : {"ZI-sinI14", "ZI-sinI15", "SH-sinM1", "SH-sinM2", "tiacomB1", "tiawin1"})
-            EXPECT_EQ(err.find(missing), std::string::npos) << "the fixture has it: " << err;
-        testsupport::ReleaseFixturePictures();
-        ForestRunTest::TearDown();
-    }
-    static int16_t Keys() { return DATAWEPITEM::WeaponTable[17][12].Owned; }
-    static void Hold(bool left, bool right, bool up, bool down, bool attack = false) {
-        sys::InjectKey(sys::VK_LEFT, left);
-        sys::InjectKey(sys::VK_RIGHT, right);
-        sys::InjectKey(sys::VK_UP, up);
-        sys::InjectKey(sys::VK_DOWN, down);
-        sys::InjectKey('Z', attack);
     }
     // Walks to (x, y) of the room, then on out through its side; true once
     // the room has changed.
@@ -106,57 +91,6 @@ protected:
         sys::ClearInjectedKeys();
         Passes(2);
     }
-    static bool EnemyStands() {
-        return NearestEnemy() != 0;
-    }
-    // The nearest enemy standing in slots 5 to 10; 0 when none.
-    static int NearestEnemy() {
-        int target = 0;
-        float best = 1e9f;
-        for (int s = 5; s <= 10; ++s)
-            if (ActorTable[s].State > 0 && ActorTable[s].MaxHp > 0) {
-                const float d = std::abs(ActorX[s] - ActorX[1]) + std::abs(ActorY[s] - ActorY[1]);
-                if (d < best) best = d, target = s;
-            }
-        return target;
-    }
-    // Fights until the room's clear event has run: toward the nearest enemy
-    // in depth first, then along the room until the swing (300 pixels round
-    // the leader, every height of a flier) reaches it; turned toward it,
-    // the attack key pressed and let go. The leader is kept standing.
-    static bool FightUntilClear(int passes = 4000) {
-        for (int pass = 0; pass < passes; ++pass) {
-            if (modMAP::CurrentRoom().ClearEvent == 0) {
-                sys::ClearInjectedKeys();
-                return true;
-            }
-            const int t = NearestEnemy();
-            if (t == 0) {
-                Hold(false, false, false, false);
-            } else {
-                const float dx = ActorX[t] - ActorX[1], dy = ActorY[t] - ActorY[1];
-                const int phase = pass % 12;
-                if (std::abs(dy) > 60) Hold(false, false, dy < 0, dy > 0);
-                else if (std::abs(dx) > 240) Hold(dx < 0, dx > 0, false, false);
-                else Hold(phase < 2 && dx < 0, phase < 2 && dx > 0, false, false, phase >= 4 && phase < 7);
-            }
-            FormVM::RendPass();
-            ActorTable[1].Hp = ActorTable[1].MaxHp;
-        }
-        sys::ClearInjectedKeys();
-        return false;
-    }
-    // The room's actors, for a failure's message.
-    static std::string Standing() {
-        std::string g;
-        for (int k = 5; k <= 10; ++k)
-            if (ActorTable[k].State != 0)
-                g += std::to_string(k) + ":" + ActorTable[k].Key + " state " + std::to_string(ActorTable[k].State) +
-                     " hp " + std::to_string(ActorTable[k].Hp) + " @" + std::to_string(ActorX[k]) + "," +
-                     std::to_string(ActorY[k]) + " h " + std::to_string(ActorHeight[k]) + "; ";
-        return g + " leader @" + std::to_string(ActorX[1]) + "," + std::to_string(ActorY[1]) + " left " +
-               std::to_string(modMAP::CurrentRoom().EnemiesLeft) + " action " + acKYOTU::ActionState;
-    }
 };
 
 TEST_F(DemonTempleRun, TheLeaderWalksToTheArenaFightsItAndTakesItsKey) {
@@ -201,19 +135,12 @@ TEST_F(DemonTempleRun, TheLeaderWalksToTheArenaFightsItAndTakesItsKey) {
     EXPECT_EQ(ActorTable[5].Key, "zwyv") << "the boss";
 
     // the lock: the left edge leads nowhere while enemies stand
-    ActorX[1] = 30;
-    ActorY[1] = 320;
-    for (int p = 0; p < 40; ++p) {
-        Hold(true, false, false, false);
-        FormVM::RendPass();
-        ActorTable[1].Hp = ActorTable[1].MaxHp;
-    }
-    sys::ClearInjectedKeys();
+    PushAtTheLeftEdge(320);
     EXPECT_EQ(modMAP::RoomX, 11) << "locked";
     Go(300, 330);  // back in along the passage
 
     // the fight: the leader kept standing, its swings chosen frame by frame
-    ASSERT_TRUE(FightUntilClear()) << Standing();
+    ASSERT_TRUE(FightUntil([] { return modMAP::CurrentRoom().ClearEvent == 0; })) << Standing();
     EXPECT_EQ(dataMAP1::EventQueue[1].Name, "tiawin1");
     for (int p = 0; p < 200 && hensu::TalkMode == 1; ++p) FormVM::RendPass();
     EXPECT_NE(angouVOX::CurrentMusic.find("sinMA"), std::string::npos) << angouVOX::CurrentMusic;

@@ -12,8 +12,8 @@
 #include "gamedata/DATAWEPITEM.h"
 #include "gamedata/hensu.h"
 #include "platform/Files.h"
+#include "scenario/demon/DemonTempleEventsFixture.h"
 #include "scenario/demon/dataMAP_MA.h"
-#include "scenario/home/HomeForestEventsFixture.h"
 #include "scenario/home/dataMAP1.h"
 
 namespace {
@@ -22,32 +22,8 @@ using namespace ActorSlots;
 using dataMAP1::EventCommand;
 using dataMAP1::EventQueue;
 
-class DemonTempleStory : public hometest::HomeEventsTest {
+class DemonTempleStory : public demontest::DemonEventsTest {
 protected:
-    void SetUp() override {
-        gamefs::MakeDirs(gamefs::Resolve("\\SAVE\\MAP\\dat-1\\"));
-        HomeEventsTest::SetUp();
-        dataMAP1::ResetDataMap1();
-        modMAP::BuildMapByNumber(36);
-    }
-    void TearDown() override {
-        dataMAP1::ResetDataMap1();
-        HomeEventsTest::TearDown();
-    }
-    static void ClearQueue() {
-        HomeEventsTest::ClearQueue();
-        dataMAP1::SceneQueued = 0;
-    }
-    static int16_t& Keys() { return DATAWEPITEM::WeaponTable[17][12].Owned; }
-    static void Leader(int16_t leader) {
-        static const char* const keys[] = {"non", "tia", "mor", "cro", "liv", "ril"};
-        hensu::LeaderIndex = leader;
-        ActorTable[1].Key = keys[leader];
-    }
-    static void At(int16_t x, int16_t y) {
-        modMAP::RoomX = x;
-        modMAP::RoomY = y;
-    }
     // The commands before the end mark.
     static std::vector<EventCommand> Commands() {
         std::vector<EventCommand> out;
@@ -229,7 +205,7 @@ TEST_F(DemonTempleStory, ChangesAtQueueTime) {
         Leader(1);
         At(c.roomX, c.roomY);
         ClearQueue();
-        for (int s = 5; s <= 10; ++s) ActorTable[static_cast<size_t>(s)] = {};
+        FreeSlots();
         ActorX[1] = 600;
         ActorY[1] = 300;
         ActorX[4] = ActorY[4] = 0;
