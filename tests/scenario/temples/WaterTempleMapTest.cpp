@@ -23,6 +23,7 @@
 #include "platform/ConfigFile.h"
 #include "platform/Files.h"
 #include "scenario/common/RoomWays.h"
+#include "scenario/common/TempleMonsterFixture.h"
 #include "scenario/outer/OuterMapFixture.h"
 #include "scenario/temples/dataMAP_MI.h"
 #include "support/Headless.h"
@@ -38,20 +39,7 @@ protected:
     WaterTempleMap() : OuterMapTest(23) {}
 };
 
-modMAP::MonsterType Leftover() {
-    modMAP::MonsterType m;
-    m.Name = m.Key = m.Key2 = "old";
-    m.ThinkRange = 70;
-    m.BaseHp = 700;
-    m.Strength = 7;
-    m.LevelOffset = 7;
-    m.MoneyBase = m.ExpBase = 7;
-    m.Blink = m.Evade = m.Counter = m.Floating = m.StatBonus = m.DefaultElement = 7;
-    m.DropClass.fill(7);
-    m.DropNumber.fill(7);
-    m.DropChance.fill(7);
-    return m;
-}
+using templetest::Leftover;
 
 // ---- the monster table ----
 
