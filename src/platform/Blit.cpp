@@ -76,106 +76,37 @@ inline bool ClearBlock(const uint32_t* __restrict s) {
     return (cover >> 24) == 0;
 }
 
-// Four pixels a time, their sixteen channels side by side in 16-bit lanes
-// (blue, green, red, alpha of each pixel in turn): every product of two
-// channels fits, and so does x + 1 + (x >> 8), so the blends above are worked
-// out in the lanes exactly as they are one pixel a time.
-// (The lanes pass only between functions of this file, all inlined, so how
-// a wide vector is passed without AVX does not matter.)
-#pragma GCC diagnostic ignored "-Wpsabi"
-typedef uint16_t Lanes __attribute__((vector_size(32)));
-typedef uint8_t Bytes16 __attribute__((vector_size(16)));
-
-[[gnu::always_inline]] inline Lanes Load4(const uint32_t* p) {
-    Bytes16 b;
-    std::memcpy(&b, p, sizeof b);
-    return __builtin_convertvector(b, Lanes);
-}
-[[gnu::always_inline]] inline void Store4(uint32_t* p, Lanes v) {
-    const Bytes16 b = __builtin_convertvector(v, Bytes16);
-    std::memcpy(p, &b, sizeof b);
-}
-[[gnu::always_inline]] inline Lanes Div255(Lanes x) { return (x + 1 + (x >> 8)) >> 8; }
-[[gnu::always_inline]] inline Lanes AlphaOf(Lanes p) {
-    return __builtin_shuffle(p, Lanes{3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15});
-}
-
-// The tint of four pixels' colour lanes (the alpha lanes 0), and the tint's
-// opacity in every lane.
-struct Tint4 {
-    Lanes color;
-    Lanes opacity;
-};
-Tint4 TintLanes(uint32_t mr, uint32_t mg, uint32_t mb, uint32_t ma) {
-    const auto r = static_cast<uint16_t>(mr), g = static_cast<uint16_t>(mg), b = static_cast<uint16_t>(mb);
-    const auto a = static_cast<uint16_t>(ma);
-    return {Lanes{b, g, r, 0, b, g, r, 0, b, g, r, 0, b, g, r, 0},
-            Lanes{a, a, a, a, a, a, a, a, a, a, a, a, a, a, a, a}};
-}
-constexpr Lanes kColourLanes{255, 255, 255, 0, 255, 255, 255, 0, 255, 255, 255, 0, 255, 255, 255, 0};
-constexpr Lanes kAlphaLanes{0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
-
-// The picture's colour as drawn (tinted), its alpha lanes 0.
-template <bool White>
-[[gnu::always_inline]] inline Lanes Coloured(Lanes p, const Tint4& t) {
-    if constexpr (White) return p & kColourLanes;
-    else return Div255(p * t.color);
-}
-
-// Normal blending: the alpha lanes carry 255 through the picture's term, so
-// they come out a' + d_a (255 - a') / 255 as the colours do.
-template <bool White>
-[[gnu::always_inline]] inline void Blend4(uint32_t* d, const uint32_t* s, const Tint4& t) {
-    const Lanes p = Load4(s), q = Load4(d);
-    const Lanes a = Div255(AlphaOf(p) * t.opacity);
-    const Lanes c = Coloured<White>(p, t) | kAlphaLanes;
-    Store4(d, Div255(c * a) + Div255(q * (255 - a)));
-}
-
-// Additive drawing: the alpha lanes add 0.
-template <bool White>
-[[gnu::always_inline]] inline void Add4(uint32_t* d, const uint32_t* s, const Tint4& t) {
-    const Lanes p = Load4(s), q = Load4(d);
-    const Lanes a = Div255(AlphaOf(p) * t.opacity);
-    const Lanes sum = Div255(Coloured<White>(p, t) * a) + q;
-    Store4(d, sum > 255 ? Lanes{} + 255 : sum);
-}
-
-// A row of pixels through one of the two blends, passing over clear blocks;
-// the block's pixels four a time, what is left over one at a time. Inlined
-// into each kernel, so that it is built for each kernel's vectors.
+// A row of pixels through one of the two blends, passing over clear blocks.
+// Inlined into each kernel, so that it is built for each kernel's vectors.
 using PixelBlend = uint32_t (*)(uint32_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t);
-using QuadBlend = void (*)(uint32_t*, const uint32_t*, const Tint4&);
-template <PixelBlend blend, QuadBlend quad>
+template <PixelBlend blend>
 [[gnu::always_inline]] inline void BlendBlocks(uint32_t* __restrict d, const uint32_t* __restrict s, int n,
                                                uint32_t mr, uint32_t mg, uint32_t mb, uint32_t ma) {
-    const Tint4 t = TintLanes(mr, mg, mb, ma);
     int i = 0;
     for (; i + kBlock <= n; i += kBlock) {
         if (ClearBlock(s + i)) continue;
-        for (int k = 0; k < kBlock; k += 4) quad(d + i + k, s + i + k, t);
+        for (int k = 0; k < kBlock; ++k) d[i + k] = blend(d[i + k], s[i + k], mr, mg, mb, ma);
     }
-    for (; i + 4 <= n; i += 4) quad(d + i, s + i, t);
     for (; i < n; ++i) d[i] = blend(d[i], s[i], mr, mg, mb, ma);
 }
 
 BLIT_KERNEL void BlendRow(uint32_t* __restrict d, const uint32_t* __restrict s, int n, uint32_t mr, uint32_t mg,
                          uint32_t mb, uint32_t ma) {
-    BlendBlocks<Blend<false>, Blend4<false>>(d, s, n, mr, mg, mb, ma);
+    BlendBlocks<Blend<false>>(d, s, n, mr, mg, mb, ma);
 }
 
 BLIT_KERNEL void AddRow(uint32_t* __restrict d, const uint32_t* __restrict s, int n, uint32_t mr, uint32_t mg,
                         uint32_t mb, uint32_t ma) {
-    BlendBlocks<Add<false>, Add4<false>>(d, s, n, mr, mg, mb, ma);
+    BlendBlocks<Add<false>>(d, s, n, mr, mg, mb, ma);
 }
 
 // The same under a white tint (any opacity).
 BLIT_KERNEL void BlendWhiteRow(uint32_t* __restrict d, const uint32_t* __restrict s, int n, uint32_t ma) {
-    BlendBlocks<Blend<true>, Blend4<true>>(d, s, n, 255, 255, 255, ma);
+    BlendBlocks<Blend<true>>(d, s, n, 255, 255, 255, ma);
 }
 
 BLIT_KERNEL void AddWhiteRow(uint32_t* __restrict d, const uint32_t* __restrict s, int n, uint32_t ma) {
-    BlendBlocks<Add<true>, Add4<true>>(d, s, n, 255, 255, 255, ma);
+    BlendBlocks<Add<true>>(d, s, n, 255, 255, 255, ma);
 }
 
 // Fixed-point sampling of a scaled rectangle: destination pixel i of n reads

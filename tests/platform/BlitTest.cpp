@@ -406,10 +406,11 @@ TEST(SmoothScaling, APictureLoadedInThePlaceOfAnotherIsSampledAnew) {
     }
 }
 
-// The row kernels work four pixels a time in vectors; every pixel of a row
-// must come out as the one-pixel arithmetic gives it, whatever the row's
-// length (clear blocks, whole blocks, what is left over) and the paint.
-TEST(RowKernels, FourPixelsATimeGiveExactlyTheOnePixelArithmetic) {
+// The row kernels work through blocks of pixels built for the processor's
+// vectors; every pixel of a row must come out as the one-pixel arithmetic
+// gives it, whatever the row's length (clear blocks, whole blocks, what is
+// left over) and the paint.
+TEST(RowKernels, BlocksOfPixelsGiveExactlyTheOnePixelArithmetic) {
     uint32_t seed = 12345;
     auto next = [&] {
         seed = seed * 1664525u + 1013904223u;
