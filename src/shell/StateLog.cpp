@@ -28,9 +28,9 @@ std::string Number(double v) {
     return buf;
 }
 
-void Line(const char* what) {
+void Line(const char* what, const std::string& fields) {
     if (!g_log.File()) return;
-    std::fprintf(g_log.File(), "%lld %s %s\n", static_cast<long long>(FormVM::PassCount), what, Describe().c_str());
+    std::fprintf(g_log.File(), "%lld %s %s\n", static_cast<long long>(FormVM::PassCount), what, fields.c_str());
 }
 
 // A slot was loaded: its line is written as the room it holds is entered,
@@ -40,16 +40,12 @@ bool g_loadPending = false;
 void OnRoomEntry() {
     if (g_loadPending) {
         g_loadPending = false;
-        if (g_log.File())
-            std::fprintf(g_log.File(), "%lld load %s\n", static_cast<long long>(FormVM::PassCount), DescribeSaved().c_str());
+        Line("load", DescribeSaved());
     }
-    Line("enter");
+    Line("enter", Describe());
 }
 
-void OnSaved(int16_t) {
-    if (g_log.File())
-        std::fprintf(g_log.File(), "%lld save %s\n", static_cast<long long>(FormVM::PassCount), DescribeSaved().c_str());
-}
+void OnSaved(int16_t) { Line("save", DescribeSaved()); }
 
 void OnLoaded(int16_t) { g_loadPending = true; }
 
@@ -109,7 +105,9 @@ bool Open(const std::filesystem::path& file) {
     return true;
 }
 
-void WritePass() { Line("frame"); }
+void WritePass() {
+    if (g_log.File()) Line("frame", Describe());
+}
 
 bool Close() {
     modMAP::RoomEntryHook = nullptr;
