@@ -13,8 +13,13 @@
 //                               to be the same byte for byte, and writes its
 //                               checkpoint rows anew from the log (for review)
 //
-// A leg's folder, its state log and the game's output stay in
-// build/story/NAME/ for whoever looks at a failure.
+// A leg's key script is the --keys format ("PASS KEY down|up", comments
+// after #) with one more kind of line for fights, "tap KEY FROM TO EVERY":
+// KEY pressed for 4 passes every EVERY passes from FROM to before TO. The
+// test writes it out line by line, in pass order, for the game.
+//
+// A leg's folder, its key script as played, its state log and the game's
+// output stay in build/story/NAME/ for whoever looks at a failure.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -137,6 +142,39 @@ Leg ReadLeg(const std::string& name) {
     return leg;
 }
 
+// The leg's key script as the game reads it: taps written out, every line
+// in pass order (lines of one pass as written). "" with the fault in *error.
+std::string ExpandKeys(const std::string& text, const std::string& name, std::string* error) {
+    std::vector<std::pair<long long, std::string>> lines;
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        std::istringstream words(line);
+        std::string first;
+        if (!(words >> first) || first[0] == '#') continue;
+        if (first != "tap") {
+            lines.emplace_back(std::strtoll(first.c_str(), nullptr, 10), line);
+            continue;
+        }
+        std::string key;
+        long long from = 0, to = 0, every = 0;
+        if (!(words >> key >> from >> to >> every) || every <= 0 || to < from) {
+            *error = name + ".keys:" + std::to_string(number) + ": tap KEY FROM TO EVERY";
+            return "";
+        }
+        for (long long t = from; t < to; t += every) {
+            lines.emplace_back(t, std::to_string(t) + " " + key + " down");
+            lines.emplace_back(t + 4, std::to_string(t + 4) + " " + key + " up");
+        }
+    }
+    std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::string out;
+    for (const auto& [pass, l] : lines) out += l + "\n";
+    return out;
+}
+
 // Copies a folder tree over another, files replaced.
 void CopyTree(const fs::path& from, const fs::path& to) {
     fs::create_directories(to);
@@ -210,9 +248,16 @@ Played Play(const Leg& leg, const fs::path& folder) {
         p.output = why;
         return p;
     }
+    std::string error;
+    const std::string keys = ExpandKeys(ReadText(kLegs / (leg.name + ".keys")), leg.name, &error);
+    if (keys.empty()) {
+        p.output = error.empty() ? leg.name + ".keys: no keys" : error;
+        return p;
+    }
+    std::ofstream(folder / "keys.txt") << keys;
     const auto start = std::chrono::steady_clock::now();
     p.status = RunGame({"--root", root.string(), "--headless", "--no-pace", "--seed", std::to_string(leg.seed),
-                        "--frames", std::to_string(leg.frames), "--keys", (kLegs / (leg.name + ".keys")).string(),
+                        "--frames", std::to_string(leg.frames), "--keys", (folder / "keys.txt").string(),
                         "--state-log", log.string()},
                        folder / "output.txt", p.peakKiB);
     p.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
