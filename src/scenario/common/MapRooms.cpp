@@ -64,7 +64,7 @@ void SetEncounters(modMAP::RoomRecord& room, std::span<const EncounterRow> rows)
         if (e.inTen > 0) {
             if (vb::Int(vb::Rnd() * 10) >= e.inTen) ++type;
         } else if (e.spread > 1) {
-            type = static_cast<int16_t>(type + vb::Int(vb::Rnd() * e.spread));
+            type = static_cast<int16_t>(type + e.step * vb::Int(vb::Rnd() * e.spread));
         }
         if (e.entry < 0 || static_cast<size_t>(e.entry) >= room.EncounterType.size()) continue;
         room.EncounterType[static_cast<size_t>(e.entry)] = type;
@@ -106,6 +106,30 @@ void SetDefaultRooms(int16_t firstX, int16_t firstY, std::span<const DefaultBand
             SetRoomDefaults(room, band->defaults);
             SetEncounters(room, band->encounters);
         }
+}
+
+void SetDefaultRoomsByColumn(int16_t firstX, int16_t firstY, const RoomDefaults& d,
+                             std::span<const ColumnBand> bands) {
+    if (bands.empty()) return;
+    for (int x = firstX < 0 ? 0 : firstX; x <= 15; ++x) {
+        const ColumnBand* band = &bands.back();
+        for (const ColumnBand& b : bands)
+            if (x <= b.lastX) {
+                band = &b;
+                break;
+            }
+        for (int y = firstY < 0 ? 0 : firstY; y <= 15; ++y) {
+            modMAP::RoomRecord& room = modMAP::RoomGrid[static_cast<size_t>(x)][static_cast<size_t>(y)];
+            SetRoomDefaults(room, d);
+            const size_t n = band->bosses.size();
+            if (n == 1) room.BossType = band->bosses[0];
+            if (n > 1) {
+                const auto drawn = static_cast<size_t>(vb::Int(vb::Rnd() * static_cast<float>(n)));
+                room.BossType = band->bosses[drawn < n ? drawn : n - 1];
+            }
+            SetEncounters(room, band->encounters);
+        }
+    }
 }
 
 namespace {
