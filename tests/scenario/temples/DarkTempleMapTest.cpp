@@ -433,4 +433,102 @@ TEST_F(DarkTempleMap, RoomPlansOverTheirClosedSides) {
     EXPECT_EQ(modMAP::BuildRoom().Mirror, 0);
 }
 
+
+// ---- the black crystal's warps ----
+
+struct WarpCase {
+    int fromX, fromY, toX, toY;
+};
+// clang-format off
+const WarpCase kWarps[] = {
+    {3, 2, 8, 1}, {8, 1, 3, 2}, {10, 1, 7, 3}, {7, 3, 10, 1}, {7, 1, 10, 4}, {10, 4, 7, 1}, {6, 2, 7, 9},
+    {7, 9, 6, 2}, {5, 3, 9, 10}, {9, 10, 5, 3}, {8, 3, 10, 8}, {10, 8, 8, 3}, {1, 4, 10, 5}, {10, 5, 1, 4},
+    {3, 4, 4, 8}, {4, 8, 3, 4}, {5, 4, 1, 5}, {1, 5, 5, 4}, {7, 4, 3, 10}, {3, 10, 7, 4}, {3, 5, 10, 9},
+    {10, 9, 3, 5}, {3, 6, 1, 7}, {1, 7, 3, 6}, {5, 6, 8, 6}, {8, 6, 4, 6}, {7, 6, 9, 9}, {9, 9, 7, 6},
+    {2, 10, 8, 10}, {8, 10, 2, 10}, {5, 1, 10, 6}, {5, 5, 10, 6}, {7, 5, 10, 6}, {1, 6, 10, 6}, {6, 9, 10, 6},
+};
+// clang-format on
+
+std::vector<std::pair<int, int>> entered;
+void NoteEntry() { entered.emplace_back(modMAP::RoomX, modMAP::RoomY); }
+
+class DarkTempleWarps : public DarkTempleMap {
+protected:
+    void SetUp() override {
+        DarkTempleMap::SetUp();
+        Build();
+        entered.clear();
+        modMAP::RoomEntryHook = NoteEntry;
+    }
+    void TearDown() override {
+        modMAP::RoomEntryHook = nullptr;
+        DarkTempleMap::TearDown();
+    }
+    static void WarpFrom(int x, int y) {
+        modMAP::RoomX = static_cast<int16_t>(x);
+        modMAP::RoomY = static_cast<int16_t>(y);
+        ActorSlots::ActorX[1] = 100;
+        ActorSlots::ActorY[1] = 400;
+        entered.clear();
+        dataMAP_YA::DarkTempleWarp();
+    }
+};
+
+// Each entry from its source, once: the second of a pair is not applied
+// after the first, (5, 6) stops at (8, 6), and the leader stands at
+// (800, 280) of the room entered.
+TEST_F(DarkTempleWarps, EveryEntryFromItsSourceAndNoFurther) {
+    for (const WarpCase& w : kWarps) {
+        SCOPED_TRACE(testing::Message() << "from (" << w.fromX << "," << w.fromY << ")");
+        WarpFrom(w.fromX, w.fromY);
+        EXPECT_EQ((std::pair<int, int>{modMAP::RoomX, modMAP::RoomY}), (std::pair<int, int>{w.toX, w.toY}));
+        EXPECT_EQ(entered, (std::vector<std::pair<int, int>>{{w.toX, w.toY}})) << "entered once";
+        EXPECT_EQ(ActorSlots::ActorX[1], 800.0f);
+        EXPECT_EQ(ActorSlots::ActorY[1], 280.0f);
+    }
+}
+
+// Every gatekeeper room is a source, and its crystal leads out of its
+// region; a room no entry names is entered again.
+TEST_F(DarkTempleWarps, GatekeepersLeadOutOfTheirRegionOthersStay) {
+    auto regionOf = [](int x, int y) {
+        for (size_t i = 0; i < Regions().size(); ++i)
+            if (Regions()[i].count({x, y})) return static_cast<int>(i);
+        return -1;
+    };
+    for (int y = 1; y <= 10; ++y)
+        for (int x = 1; x <= 10; ++x) {
+            SCOPED_TRACE(testing::Message() << "room (" << x << "," << y << ")");
+            const bool gatekeeper = Plan(x, y).gatekeeper != 0;
+            const bool listed = gatekeeper || (x == 6 && y == 9);
+            WarpFrom(x, y);
+            const std::pair<int, int> now{modMAP::RoomX, modMAP::RoomY};
+            if (listed) {
+                EXPECT_NE(regionOf(now.first, now.second), regionOf(x, y));
+            } else {
+                EXPECT_EQ(now, (std::pair<int, int>{x, y}));
+                EXPECT_EQ(entered.size(), 1u) << "the same room entered again";
+                EXPECT_EQ(ActorSlots::ActorX[1], 800.0f);
+            }
+        }
+}
+
+TEST_F(DarkTempleWarps, LiveEnemiesAreCountedBackIntoTheRoomLeft) {
+    using namespace ActorSlots;
+    modMAP::RoomX = 8;
+    modMAP::RoomY = 6;
+    RoomGrid[8][6].EnemiesLeft = 2;
+    for (int16_t s = 5; s <= 10; ++s) ActorTable[s] = ActorRecord{};
+    for (int16_t s : {5, 7}) {
+        ActorTable[s].State = 1;
+        ActorTable[s].MaxHp = 100;
+    }
+    ActorTable[8].State = 1;  // an object of no hit points is not an enemy
+    ActorTable[9].State = StateItem;
+    dataMAP_YA::DarkTempleWarp();
+    EXPECT_EQ(RoomGrid[8][6].EnemiesLeft, 4);
+    EXPECT_EQ(modMAP::RoomX, 4);
+    EXPECT_EQ(modMAP::RoomY, 6);
+}
+
 }  // namespace
