@@ -456,6 +456,10 @@ class DarkTempleWarps : public DarkTempleMap {
 protected:
     void SetUp() override {
         DarkTempleMap::SetUp();
+        // the story past every scene of the temple: the rooms entered play none
+        hensu::StoryFlags[77] = 1;
+        hensu::StoryFlags[98] = 2;
+        hensu::ProgressCounters[9] = 2;
         Build();
         entered.clear();
         modMAP::RoomEntryHook = NoteEntry;
