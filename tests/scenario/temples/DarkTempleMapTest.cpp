@@ -24,6 +24,7 @@
 #include "platform/ConfigFile.h"
 #include "platform/Files.h"
 #include "scenario/common/RoomWays.h"
+#include "scenario/outer/OuterMapFixture.h"
 #include "scenario/temples/dataMAP_YA.h"
 #include "support/Headless.h"
 
@@ -33,33 +34,12 @@ using modMAP::RoomGrid;
 using modMAP::RoomRecord;
 using Rooms = std::set<std::pair<int, int>>;
 
-class DarkTempleMap : public ::testing::Test {
+class DarkTempleMap : public outertest::OuterMapTest {
 protected:
-    void SetUp() override {
-        hensu::ResetGameState();
-        modMAP::ClearMapModuleReplacements();
-        savedDifficulty = ConfigFile::Difficulty;
-        ConfigFile::Difficulty = 1;
-        gamefs::MakeDirs(gamefs::Resolve("\\SAVE\\MAP\\dat-1\\"));
-        FILESYSTEM::InitCharacters();
-        hensu::LeaderIndex = 1;
-        Draws(0.25f);
+    DarkTempleMap() : OuterMapTest(33) {}
+    void Draws(float r) {
+        rnd = [r] { return r; };
     }
-    void TearDown() override {
-        vb::SetRndHook({});
-        modMAP::ClearMapModuleReplacements();
-        ConfigFile::Difficulty = savedDifficulty;
-        hensu::ResetGameState();
-    }
-    static void Draws(float r) {
-        vb::SetRndHook([r] { return r; });
-    }
-    static void Build() { modMAP::BuildMapByNumber(33); }
-    static const RoomRecord& Room(int x, int y) { return RoomGrid[x][y]; }
-    static void LeaderLevel(int16_t level) { FILESYSTEM::CastTable[1].Level = level; }
-
-    testsupport::ScratchFolder folder;
-    int16_t savedDifficulty = 0;
 };
 
 // The plan as the temple's map draws it: open exits by letter ("R2" out of
@@ -468,7 +448,7 @@ protected:
         modMAP::RoomEntryHook = nullptr;
         DarkTempleMap::TearDown();
     }
-    static void WarpFrom(int x, int y) {
+    void WarpFrom(int x, int y) {
         modMAP::RoomX = static_cast<int16_t>(x);
         modMAP::RoomY = static_cast<int16_t>(y);
         ActorSlots::ActorX[1] = 100;

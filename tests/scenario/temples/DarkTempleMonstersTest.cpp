@@ -16,6 +16,7 @@
 #include "gamedata/FILESYSTEM.h"
 #include "gamedata/hensu.h"
 #include "platform/ConfigFile.h"
+#include "scenario/outer/OuterMapFixture.h"
 #include "scenario/temples/dataMAP_YA.h"
 #include "support/Headless.h"
 #include "support/ScriptedRnd.h"
@@ -25,35 +26,15 @@ namespace {
 using namespace ActorSlots;
 using modMAP::MonsterTypes;
 
-class DarkTempleMonsters : public ::testing::Test {
+using outertest::Leftover;
+
+class DarkTempleMonsters : public outertest::OuterMapTest {
 protected:
+    DarkTempleMonsters() : OuterMapTest(33) {}
     void SetUp() override {
-        hensu::ResetGameState();
-        savedDifficulty = ConfigFile::Difficulty;
-        ConfigFile::Difficulty = 1;
-        FILESYSTEM::InitCharacters();
-        hensu::LeaderIndex = 1;
+        OuterMapTest::SetUp();
         MonsterTypes.fill(Leftover());
     }
-    void TearDown() override {
-        ConfigFile::Difficulty = savedDifficulty;
-        hensu::ResetGameState();
-    }
-    static modMAP::MonsterType Leftover() {
-        modMAP::MonsterType m;
-        m.Name = m.Key = m.Key2 = "old";
-        m.ThinkRange = 70;
-        m.BaseHp = 700;
-        m.Strength = 7;
-        m.LevelOffset = 7;
-        m.MoneyBase = m.ExpBase = 7;
-        m.Blink = m.Evade = m.Counter = m.Floating = m.StatBonus = m.DefaultElement = 7;
-        m.DropClass.fill(7);
-        m.DropNumber.fill(7);
-        m.DropChance.fill(7);
-        return m;
-    }
-    int16_t savedDifficulty = 0;
 };
 
 using Drop = std::array<int16_t, 3>;  // class, number, chance
@@ -168,9 +149,10 @@ TEST_F(DarkTempleMonsters, ThePedestalKeepsWhatItDoesNotWrite) {
     EXPECT_EQ(p.MoneyBase, 0);
     EXPECT_EQ(p.ExpBase, 0);
     EXPECT_EQ(p.Floating, 7);
-    EXPECT_EQ(p.Strength, 7);
     EXPECT_EQ(p.BaseHp, 700);
     EXPECT_EQ(p.Blink, 7);
+    EXPECT_EQ(p.Evade, 7);
+    EXPECT_EQ(p.Resist[1], 7);
     EXPECT_EQ(p.DropChance[4], 7);
 }
 
