@@ -7,9 +7,9 @@
 #include <cstdint>
 
 #include "field/modMAP.h"
-#include "gamedata/hensu.h"
 #include "scenario/common/MapFrame.h"
 #include "scenario/common/MapRooms.h"
+#include "scenario/common/TempleFrame.h"
 #include "scenario/temples/dataMAP_YA.h"
 
 namespace dataMAP_YA {
@@ -17,18 +17,14 @@ namespace dataMAP_YA {
 namespace {
 
 constexpr int16_t kLancers[] = {5, 6};
-constexpr int16_t kLancerCounter = 18;       // percent, above the level below
-constexpr int16_t kLancerCounterLevel = 30;  // the leader's level it must exceed
-constexpr int16_t kLateStoryFlag = 73;
-constexpr int16_t kHighestType = 22, kHighestLateType = 24;
 
 // Body shapes: the five sizes, the sixth word the body height again.
 constexpr std::array<int16_t, 6> kBodyA = {64, 35, 80, 25, 22, 80};
-constexpr std::array<int16_t, 6> kBodyB = {44, 28, 144, 32, 24, 144};
+constexpr std::array<int16_t, 6> kBodyB = TempleFrame::kLichBody;
 
-constexpr std::array<int16_t, 5> kFighterGrowth = {40, 15, 25, 40, 50};
-constexpr std::array<int16_t, 5> kSkeletonGrowth = {40, 20, 25, 33, 50};
-constexpr std::array<int16_t, 5> kLichGrowth = {25, 50, 25, 20, 50};
+using TempleFrame::kFighterGrowth;
+using TempleFrame::kLichGrowth;
+using TempleFrame::kSkeletonGrowth;
 constexpr std::array<int16_t, 5> kMinotaurGrowth = {50, 25, 25, 40, 50};
 
 // Dark-born kinds take more from element 5 and less from element 6.
@@ -151,17 +147,11 @@ const TypeRow kTypes[] = {
       .spawnX = 1000, .statBonus = 33, .defaultElement = 6, .blink = 1, .evade = 25, .resists = kSpectreResists}},
 };
 
-constexpr MapFrame::EventActorRow kPedestal = {22, "台座", "non", "non", {100, 20, 1000, 100, 85, 1000}};
+void SetPedestal() { MapFrame::SetEventActorType(TempleFrame::PedestalRow(22, 1000)); }
 
 // Late in the story: the guardian room's escort and its second guardian.
-const TypeRow kLateTypes[] = {
-    {23,
-     {.name = "シャドウリッチ", .key = "zlic", .key2 = "zlii", .sizes = kBodyB, .knockbackResist = 1.1f,
-      .levelOffset = -3, .thinkRange = 100, .expBase = 8, .moneyBase = 70, .bonusBase = 8,
-      .base = {15, 28, 10, 28, 450}, .growth = kLichGrowth,
-      .drops = {{{14, 4, 500}, {14, 7, 30}, {14, 5, 23}, {14, 8, 12}, {6, 13, 23}}}, .weaponKey = "WB000",
-      .spawnX = 1000, .statBonus = 33, .defaultElement = 5, .blink = 2,
-      .elementRates = {1.0f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}, .resists = {80, 80, 80, 80, 80}}},
+const MapFrame::TypeRow kLateTypes[] = {
+    TempleFrame::kShadowLich,
     {24,
      {.name = "ミノタウロス", .key = "zmin", .key2 = "zmin", .sizes = kBodyB, .knockbackResist = 0.5f,
       .levelOffset = 5, .thinkRange = 100, .expBase = 20, .moneyBase = 300, .bonusBase = 20,
@@ -171,19 +161,11 @@ const TypeRow kLateTypes[] = {
       .resists = kMinotaurResists}},
 };
 
+const TempleFrame::Roster kRoster = {
+    .types = kTypes, .lancers = kLancers, .eventActors = SetPedestal, .lateTypes = kLateTypes};
+
 }  // namespace
 
-void SetMapMonsters() {
-    MapFrame::ClearFirstDrops();
-    MapFrame::SetTypeRows(kTypes);
-    MapFrame::SetCounterAboveLevel(kLancers, kLancerCounter, kLancerCounterLevel);
-    MapFrame::SetEventActorType(kPedestal);
-    int16_t highest = kHighestType;
-    if (hensu::StoryFlags[kLateStoryFlag] > 0) {
-        MapFrame::SetTypeRows(kLateTypes);
-        highest = kHighestLateType;
-    }
-    MapFrame::ScaleByDifficulty(highest);
-}
+void SetMapMonsters() { TempleFrame::SetTempleMonsters(kRoster); }
 
 }  // namespace dataMAP_YA
