@@ -198,9 +198,7 @@ TEST_F(MagicForestMap, DifficultyScalesEveryTypeUpToTwentySix) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.difficulty);
-        MonsterTypes.fill(Leftover());
-        ConfigFile::Difficulty = c.difficulty;
-        Build();
+        BuildOverLeftoversAt(c.difficulty);
         EXPECT_EQ(MonsterTypes[1].BaseHp, c.lostHp);
         EXPECT_EQ(MonsterTypes[1].ThinkRange, c.lostThink);
         EXPECT_EQ(MonsterTypes[16].BaseHp, c.wyvernHp);
@@ -466,29 +464,14 @@ TEST_F(MagicForestMap, TheGateRoomHasItsStair) {
 
 // One-room modules for the wasteland and the dark temple: their way in from
 // the forest leads out again through the leave table.
-void NoMonsters() {}
-void WastelandBuild() {
-    modMAP::MapName = "荒地";
-    modMAP::MapMaxX = 10;
-    modMAP::MapMaxY = 10;
-    RoomGrid[1][10].ExitLeft = 2;
-}
-void DarkTempleBuild() {
-    modMAP::MapName = "闇神殿";
-    modMAP::MapMaxX = 10;
-    modMAP::MapMaxY = 10;
-    RoomGrid[10][6].ExitRight = 2;
-}
-void DemonTempleBuild() {
-    modMAP::MapName = "魔神殿";
-    modMAP::MapMaxX = 12;
-    modMAP::MapMaxY = 12;
-}
+constexpr outertest::StandInMap kWasteland = {"荒地", 10, 10, 1, 10, &RoomRecord::ExitLeft};
+constexpr outertest::StandInMap kDarkTemple = {"闇神殿", 10, 10, 10, 6, &RoomRecord::ExitRight};
+constexpr outertest::StandInMap kDemonTemple = {"魔神殿", 12, 12};
 
 TEST_F(MagicForestMap, EachWayOutLeadsToARoomWhoseWayOutReturns) {
-    modMAP::ReplaceMapModule(8, {NoMonsters, WastelandBuild, nullptr, nullptr});
-    modMAP::ReplaceMapModule(33, {NoMonsters, DarkTempleBuild, nullptr, nullptr});
-    modMAP::ReplaceMapModule(36, {NoMonsters, DemonTempleBuild, nullptr, nullptr});
+    outertest::ReplaceWithStandIn<kWasteland>(8);
+    outertest::ReplaceWithStandIn<kDarkTemple>(33);
+    outertest::ReplaceWithStandIn<kDemonTemple>(36);
     struct Case {
         int16_t fromX, fromY;
         int16_t toMap, toX, toY;
