@@ -1278,6 +1278,36 @@ void SaveRestHouseStoryFixtures(const Canvas& face) {
         WriteText(std::string("\\stk\\") + name + ".vrn", motion);
 }
 
+// The dark temple: its rooms' backdrop and second layer (the trench cut at
+// (0, 30)), the crystal's healing glow and warp sound, and the kinds of its
+// monster table not drawn elsewhere: sheets under their second keys and the
+// kinds' scripts. Placeholders, not the game's own.
+void SaveDarkTempleFixtures() {
+    const std::string folder = "\\bcag\\cgc\\";
+    {
+        Canvas c(1024, 512, Rgb(20, 15, 35));
+        c.Fill(0, 300, 1024, 512, Rgb(35, 30, 50));  // the floor
+        for (int x = 0; x < 1024; x += 128) c.Fill(x, 30, x + 24, 300, Rgb(45, 35, 70));  // columns
+        Save(folder + "ZI-sinI12.vbg", c);
+    }
+    {
+        Canvas c(1024, 512, Rgb(0, 0, 0, 0));
+        c.Fill(0, 30, 512, 512, Rgb(10, 5, 20, 250));  // the trench
+        for (int y = 60; y < 512; y += 60) c.Fill(160, y, 352, y + 4, Rgb(60, 40, 90, 250));
+        Save(folder + "ZI-sinI13.vbg", c);
+    }
+    WriteText("\\stk\\ef\\EFFheal1.vrf", "\"spark1.vnn\"\r\n"
+                                         "a,0,0,32,32,-16,-16,1,1,FF88FF88,4\r\n"
+                                         "b,0,0,32,32,-16,-16,2,2,8888FF88,6\r\n");
+    WriteText("\\def\\warp1.vrw", SilentWave());
+    const std::pair<const char*, uint32_t> sheets[] = {
+        {"zheb", Rgb(90, 60, 60)}, {"zlij", Rgb(150, 150, 200)}, {"zlid", Rgb(90, 70, 140)},
+        {"zbea", Rgb(200, 60, 60)}, {"zmin", Rgb(140, 90, 60)},  {"zsks", Rgb(200, 200, 190)},
+    };
+    for (const auto& [key, colour] : sheets) SaveKindSheet(key, colour);
+    for (const char* key : {"zhel", "zbea", "zmin", "zsks"}) SaveKindScripts(key);
+}
+
 // The magic forest's gate room and gate keeper: the gate room's backdrop
 // (a dark temple hall) and first layer (its stair under a stone arch), the
 // forest's drifting cloud surface, the gate keeper's face, the forest's
@@ -1464,6 +1494,7 @@ int main(int argc, char** argv) {
     SaveLightTempleFixtures();
     SaveFireTempleFixtures();
     SaveDemonTempleFixtures();
+    SaveDarkTempleFixtures();
     SaveGardenFixtures();
     SaveRecollectionFixtures();
 

@@ -23,6 +23,7 @@
 #include "scenario/temples/dataMAP_MI.h"
 #include "scenario/demon/dataMAP_MA.h"
 #include "scenario/temples/dataMAP_TI.h"
+#include "scenario/temples/dataMAP_YA.h"
 
 namespace modMAP {
 
@@ -50,6 +51,7 @@ const std::vector<MapModuleRow> kMapModules = {
     {24, {dataMAP_TI::SetMapMonsters, dataMAP_TI::BuildMap24, dataMAP_TI::MapEvent, dataMAP_TI::RoomEnterHook}},
     {25, {dataMAP_TI::SetMapMonsters, dataMAP_TI::BuildMap25, dataMAP_TI::MapEvent, dataMAP_TI::RoomEnterHook}},
     {26, {dataMAP_TI::SetMapMonsters, dataMAP_TI::BuildMap26, dataMAP_TI::MapEvent, dataMAP_TI::RoomEnterHook}},
+    {33, {dataMAP_YA::SetMapMonsters, dataMAP_YA::BuildMap, dataMAP_YA::MapEvent, dataMAP_YA::RoomEnterHook}},
     {34, {dataMAP_LI::SetMapMonsters, dataMAP_LI::BuildMap34, nullptr, nullptr}},
     {35, {dataMAP_LI::SetMapMonsters, dataMAP_LI::BuildMap35, nullptr, nullptr}},
     {37, {dataMAP_LIH::SetMapMonsters, dataMAP_LIH::BuildMap, nullptr, nullptr}},
