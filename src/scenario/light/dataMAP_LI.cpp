@@ -3,10 +3,6 @@
 namespace dataMAP_LI {
 
 // STAND-IN: empty until its module is built.
-void BuildLightTempleGrid() {}
-// STAND-IN: empty until its module is built.
-void BuildLightTempleGrid2() {}
-// STAND-IN: empty until its module is built.
 void RenderLightTempleBackdrop() {}
 // STAND-IN: empty until its module is built.
 void RenderLightTempleLayer1() {}

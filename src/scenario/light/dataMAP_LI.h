@@ -1,11 +1,9 @@
 // The light temple of two floors (maps 34 "光神殿" and 35 "光神殿2"): its
 // monster table, shared with the simple temple, its two builders, the block
-// maze of its rooms and the pictures drawn from it.
-//
-// The block maze is not built yet: it writes no height boxes and draws
-// nothing.
+// maze of its rooms and the pictures drawn from it, its events.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace dataMAP_LI {
@@ -49,10 +47,49 @@ void SetRoomExits(int16_t up, int16_t left, int16_t down, int16_t right);
 
 // ---- the block maze ----
 
-// Write the current room's height boxes from its 5 x 5 block maze (rooms of
-// "光神殿"; rooms of "光神殿2" with RoomX above 0).
+// A room of either floor is a grid of 5 x 5 cells, each a cell code:
+// -5 pit (-800), -1 shallow pit (-90), 0 floor, 1 low block (50), 2 middle
+// block (120), 3 high block (210), 4 platform at floor level, 5 and above a
+// wall (800). Columns 1 to 5 run left to right, rows 1 to 5 from the back;
+// rows 1 and 5 are the end walls with their doorways.
+inline constexpr int kMazeSize = 6;  // index 0 unused
+// MazeGrid[column][row]; rows 2 to 4 of a room the tables lack keep the
+// codes the room prepared before left.
+extern std::array<std::array<int16_t, kMazeSize>, kMazeSize> MazeGrid;
+extern int16_t MazeRowIndex;  // the row WriteMazeRow wrote last
+extern int16_t MazeBoxCount;  // the next box AddBlockBox writes
+// The build cursor WriteMazeRow saw on its previous call.
+extern int16_t MazeCursorX;
+extern int16_t MazeCursorY;
+
+// The maze as at start-up: every code 0, the counters and cursor 0.
+void ResetBlockMaze();
+
+// The ground height of a cell code.
+int16_t MazeCodeHeight(int16_t code);
+// The height-grid columns and rows (both ends included) of cell (c, r).
+struct MazeCell {
+    int16_t x0, x1, y0, y1;
+};
+MazeCell MazeCellBox(int c, int r);
+
+// The current room's rows from the floor's table (the first floor's (6, 4)
+// by the lights whose flag is exactly 1, with its music), then its boxes
+// (rooms of "光神殿"; rooms of "光神殿2" with RoomX above 0).
 void BuildLightTempleGrid();
 void BuildLightTempleGrid2();
+// The next row of the grid, columns 1 to 5; a new build cursor starts again
+// at row 2. No row past 5 is written.
+void WriteMazeRow(int16_t c1, int16_t c2, int16_t c3, int16_t c4, int16_t c5);
+// The build cursor room's boxes from box 1: the end walls and doorways by
+// ExitUp and ExitDown of 1, the floor's ground, a box per cell off that
+// ground in reading order, and in the second floor's (9, 4) the pedestal
+// (prop 3, slot 13, its block) last.
+void BuildBlockBoxes();
+// The next box (in the argument order of AddHeightBox); a box past the 25th
+// is left out and named on stderr.
+void AddBlockBox(int16_t x0, int16_t x1, int16_t y0, int16_t y1, int16_t height);
+
 // Draw the maze into BackdropTarget, and its two block layers into
 // LayerTextures 1 and 2.
 void RenderLightTempleBackdrop();

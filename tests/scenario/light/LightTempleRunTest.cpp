@@ -93,24 +93,25 @@ TEST_F(LightTempleRun, TheGardensDoorLeadsIntoTheShapeTheSettingChooses) {
 
 TEST_F(LightTempleRun, ABlocksTopLeadsUpAndAPitDropsBackDown) {
     modMAP::BuildMapByNumber(34);
-    EnterAt(4, 2, 500, 300);
-    GroundEverywhere(210);  // the top of a 210 block under the standing leader
+    EnterAt(4, 2, 230, 270);  // on the high block, second from the left in row 3
+    ActorHeight[1] = -210;
     ASSERT_TRUE(Until(30, [] { return modMAP::MapName == "光神殿2"; })) << "up onto the second floor";
     EXPECT_EQ(modMAP::RoomX, 4);
     EXPECT_EQ(modMAP::RoomY, 2);
-    EXPECT_NEAR(ActorX[1], 500.0f, 12.0f) << "the same place, one floor up";
-    EXPECT_NEAR(ActorY[1], 300.0f, 12.0f);
+    EXPECT_NEAR(ActorX[1], 230.0f, 12.0f) << "the same place, one floor up";
+    EXPECT_NEAR(ActorY[1], 270.0f, 12.0f);
     EXPECT_EQ(modMAP::CurrentRoom().PitDepth, -85);
     Passes(70);
-    EXPECT_EQ(modMAP::MapName, "光神殿2") << "the second floor does not send the party up again";
+    EXPECT_EQ(modMAP::MapName, "光神殿2") << "the platform holds; the second floor does not send the party up again";
 
-    GroundEverywhere(-800);  // a pit
-    ActorHeight[1] = 80;
-    ASSERT_TRUE(Until(30, [] { return modMAP::MapName == "光神殿"; })) << "the fall ends on the first floor";
+    // Along row 3 into the shallow pit of column 3.
+    ASSERT_TRUE(HoldUntil(sys::VK_RIGHT, [] { return modMAP::MapName == "光神殿"; }, 200))
+        << "the fall ends on the first floor; at " << ActorX[1] << ", " << ActorY[1];
     EXPECT_EQ(modMAP::RoomX, 4);
     EXPECT_EQ(modMAP::RoomY, 2);
     EXPECT_LT(ActorHeight[1], -150.0f) << "dropping in from above";
-    EXPECT_NEAR(ActorX[1], 500.0f, 12.0f);
+    EXPECT_GT(ActorX[1], 370.0f);
+    EXPECT_LT(ActorX[1], 670.0f) << "within the pit's column";
 }
 
 TEST_F(LightTempleRun, TheSimpleTempleNeverLeavesByHeight) {
