@@ -62,7 +62,8 @@ extern int16_t MazeBoxCount;  // the next box AddBlockBox writes
 extern int16_t MazeCursorX;
 extern int16_t MazeCursorY;
 
-// The maze as at start-up: every code 0, the counters and cursor 0.
+// The maze as at start-up: every code 0, the counters and cursor 0, no
+// layer targets held.
 void ResetBlockMaze();
 
 // The ground height of a cell code.
@@ -90,10 +91,21 @@ void BuildBlockBoxes();
 // is left out and named on stderr.
 void AddBlockBox(int16_t x0, int16_t x1, int16_t y0, int16_t y1, int16_t height);
 
-// Draw the maze into BackdropTarget, and its two block layers into
-// LayerTextures 1 and 2.
+// ---- the block pictures ----
+
+// Each preparation of a maze room draws, in this order: the room's backdrop
+// picture and the maze's floor tiles, blocks and walls into BackdropTarget;
+// layer 1 (row 3's blocks rising above the cell behind, row 4's blocks and
+// walls that do not) and layer 2 (row 4's blocks rising above row 3) into
+// two render targets made once and kept, put into LayerTextures 1 and 2 and
+// cleared each time, each shown as the room's prop 1 or 2 (slots 11 and 12,
+// depths 211 and 321) over the rectangle its pieces cover, or no prop.
+// A failing device call is named once on stderr; the room is then shown
+// without its layers and the next room tries again.
 void RenderLightTempleBackdrop();
 void RenderLightTempleLayer1();
 void RenderLightTempleLayer2();
+// Lets go of the two layer targets and forgets the failures named.
+void ReleaseBlockPictures();
 
 }  // namespace dataMAP_LI

@@ -185,6 +185,7 @@ void ResetBlockMaze() {
     MazeBoxCount = 0;
     MazeCursorX = 0;
     MazeCursorY = 0;
+    ReleaseBlockPictures();
 }
 
 int16_t MazeCodeHeight(int16_t code) {
