@@ -5,6 +5,9 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
+
+#include "scenario/common/MapFrame.h"
 
 namespace dataMAP_LI {
 
@@ -107,5 +110,44 @@ void RenderLightTempleLayer1();
 void RenderLightTempleLayer2();
 // Lets go of the two layer targets and forgets the failures named.
 void ReleaseBlockPictures();
+
+// ---- the events ----
+
+// The floors' dispatcher (either floor unless named): (1, 4) turns a party
+// without the staff back, else greets it once; the second floor's (9, 4)
+// sets the staff while it is not set; the first floor's (4, 2) and (4, 6)
+// hint once at the climbing; its (6, 4) hints at the lights while their
+// flags sum to less than 3, then opens the guardian's fight once. Every
+// other call plays nothing.
+void MapEvent(int16_t& trigger);
+// The second floor's (9, 4) while the staff is not set: the pedestal in
+// slot 5 on the floor at (512, 268).
+void RoomEnterHook();
+
+// The temple's state as both shapes' dispatchers test it: no staff held
+// while it is not set (flag 97 below 2); the arrival not yet greeted
+// (counter 10 below 1); the staff not set; the three lights' flags summing
+// to less than 3; the guardian not yet met (flag 75 is 0).
+bool StaffMissing(int16_t trigger);
+bool FirstArrival(int16_t trigger);
+bool StaffNotSet(int16_t trigger);
+bool LightsMissing(int16_t trigger);
+bool GuardianWaits(int16_t trigger);
+
+// The scenes, each written from entry 1 with what it sets as it is queued;
+// the simple temple shares all but the guardian's and the lights hint.
+void LightTempleNoStaffScene();    // the warp back to the garden
+void LightTempleArrivalScene();    // progress counter 10 becomes 1
+void LightTempleClimbHintScene();  // progress counter 10 becomes 1
+void SceneGuardianIntro();  // the guardian drops in, the room locks; flag 75 becomes 1
+void LightTempleLightsHintScene();
+void LightTemplePedestalScene();  // the light spins; the staff leaves the bag
+
+// The guardian's start in room (roomX, 4): the room's enemies stop coming
+// back, the guardian in slot 5 and its two attendants in 6 and 7, then the
+// scene.
+void StartGuardian(int16_t roomX, void (*scene)());
+// The lights hint: a wait of 30 frames, then the voice's lines.
+void WriteLightsHint(std::span<const MapFrame::SceneLine> lines);
 
 }  // namespace dataMAP_LI

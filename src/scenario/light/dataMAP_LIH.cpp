@@ -5,7 +5,9 @@
 #include <array>
 #include <cstdint>
 
+#include "combat/ActorSlots.h"
 #include "field/modMAP.h"
+#include "gamedata/hensu.h"
 #include "scenario/common/MapRooms.h"
 #include "scenario/light/LightTempleRooms.h"
 #include "scenario/light/dataMAP_LI.h"
@@ -82,5 +84,51 @@ void BuildRoom(int16_t up, int16_t left, int16_t down, int16_t right) {
 }
 
 void BuildMap() { LightTempleRooms::BuildLightTempleMap(LightTempleRooms::kSimple, BuildRoom); }
+
+// ---- the events ----
+
+namespace {
+
+void QueueGuardian() { dataMAP_LI::StartGuardian(7, SceneGuardianIntro); }
+
+// The guardian's room (7, 4) is reached only through (6, 4), which the
+// lights hint walls off until all three are found.
+constexpr MapFrame::EventRule kRules[] = {
+    {1, 4, dataMAP_LI::StaffMissing, dataMAP_LI::LightTempleNoStaffScene},
+    {1, 4, dataMAP_LI::FirstArrival, dataMAP_LI::LightTempleArrivalScene},
+    {8, 4, dataMAP_LI::StaffNotSet, dataMAP_LI::LightTemplePedestalScene},
+    {6, 4, dataMAP_LI::LightsMissing, LightTempleLightsHintScene},
+    {7, 4, dataMAP_LI::GuardianWaits, QueueGuardian},
+};
+
+bool PedestalToPlace() { return dataMAP_LI::StaffNotSet(0); }
+constexpr MapFrame::PlacementRow kPedestalRow[] = {
+    {8, 4, PedestalToPlace, 5, 22, 512, 268, MapFrame::kKeepPlaced, 0},
+};
+
+// The wall across the right doorway while lights are missing: columns 95
+// to 104 of rows 10 to 30, until the room's ground is laid again.
+constexpr int16_t kWallHeight = 1000;
+constexpr int kWallX0 = 95, kWallX1 = 104, kWallY0 = 10, kWallY1 = 30;
+
+}  // namespace
+
+void MapEvent(int16_t& trigger) { MapFrame::RunEventRules(kRules, trigger); }
+
+void RoomEnterHook() { MapFrame::PlaceByRows(kPedestalRow); }
+
+void SceneGuardianIntro() { dataMAP_LI::SceneGuardianIntro(); }
+
+void LightTempleLightsHintScene() {
+    static constexpr MapFrame::SceneLine kLines[] = {
+        MapFrame::SayAt(2, MapFrame::kFaceRight, "damF1", MapFrame::kWindow1X, MapFrame::kWindow1Y,
+                        "Pここより先、自然の光は届かぬ……。"),
+        MapFrame::SayAt(2, MapFrame::kFaceRight, "damF1", MapFrame::kWindow1X, MapFrame::kWindow1Y,
+                        "P神殿内の三つの光を探すがよい。Eそれまで、この先へは通さぬ。"),
+    };
+    dataMAP_LI::WriteLightsHint(kLines);
+    for (int x = kWallX0; x <= kWallX1; ++x)
+        for (int y = kWallY0; y <= kWallY1; ++y) modMAP::HeightGrid[x][y] = kWallHeight;
+}
 
 }  // namespace dataMAP_LIH
