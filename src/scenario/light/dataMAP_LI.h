@@ -8,6 +8,7 @@
 #include <span>
 
 #include "scenario/common/MapFrame.h"
+#include "scenario/common/TempleFrame.h"
 
 namespace dataMAP_LI {
 
@@ -124,15 +125,18 @@ void MapEvent(int16_t& trigger);
 // slot 5 on the floor at (512, 268).
 void RoomEnterHook();
 
-// The temple's state as both shapes' dispatchers test it: no staff held
-// while it is not set (flag 97 below 2); the arrival not yet greeted
-// (counter 10 below 1); the staff not set; the three lights' flags summing
-// to less than 3; the guardian not yet met (flag 75 is 0).
-bool StaffMissing(int16_t trigger);
-bool FirstArrival(int16_t trigger);
-bool StaffNotSet(int16_t trigger);
+// The temple's story: the light staff (key item 5), its pedestal's flag
+// 97, the guardian's flag 75, the scene counter 10; the way in at (1, 4),
+// the floors' pedestal at (9, 4) of the second floor.
+inline constexpr TempleFrame::Temple kTemple = {.name = "光",
+                                                .staffNumber = 5,
+                                                .staffFlag = 97,
+                                                .guardianFlag = 75,
+                                                .counter = 10,
+                                                .entrance = {1, 4},
+                                                .pedestal = {9, 4}};
+// The three lights' flags (121 to 123) summing to less than 3.
 bool LightsMissing(int16_t trigger);
-bool GuardianWaits(int16_t trigger);
 
 // The scenes, each written from entry 1 with what it sets as it is queued;
 // the simple temple shares all but the guardian's and the lights hint.

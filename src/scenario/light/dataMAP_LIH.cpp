@@ -9,6 +9,7 @@
 #include "field/modMAP.h"
 #include "gamedata/hensu.h"
 #include "scenario/common/MapRooms.h"
+#include "scenario/common/TempleFrame.h"
 #include "scenario/light/LightTempleRooms.h"
 #include "scenario/light/dataMAP_LI.h"
 
@@ -19,6 +20,7 @@ namespace {
 using MapFrame::B;
 using MapFrame::BoxRow;
 using MapFrame::P;
+using MapFrame::SceneLine;
 using MapFrame::TileRow;
 
 constexpr int16_t kWall = 1000;
@@ -89,21 +91,36 @@ void BuildMap() { LightTempleRooms::BuildLightTempleMap(LightTempleRooms::kSimpl
 
 namespace {
 
+using namespace TempleFrame::Lines;
+
+// The floors' story, with the pedestal in (8, 4).
+constexpr TempleFrame::Temple kSimpleTemple = [] {
+    TempleFrame::Temple t = dataMAP_LI::kTemple;
+    t.pedestal = {8, 4};
+    return t;
+}();
+
 void QueueGuardian() { dataMAP_LI::StartGuardian(7, SceneGuardianIntro); }
+
+bool PedestalWaits(int16_t) { return TempleFrame::StaffNotPlaced<kSimpleTemple>(); }
 
 // The guardian's room (7, 4) is reached only through (6, 4), which the
 // lights hint walls off until all three are found.
 constexpr MapFrame::EventRule kRules[] = {
-    {1, 4, dataMAP_LI::StaffMissing, dataMAP_LI::LightTempleNoStaffScene},
-    {1, 4, dataMAP_LI::FirstArrival, dataMAP_LI::LightTempleArrivalScene},
-    {8, 4, dataMAP_LI::StaffNotSet, dataMAP_LI::LightTemplePedestalScene},
+    TempleFrame::NoStaffRule<kSimpleTemple>(dataMAP_LI::LightTempleNoStaffScene),
+    TempleFrame::ArrivalRule<kSimpleTemple>(dataMAP_LI::LightTempleArrivalScene),
+    {8, 4, PedestalWaits, dataMAP_LI::LightTemplePedestalScene},
     {6, 4, dataMAP_LI::LightsMissing, LightTempleLightsHintScene},
-    {7, 4, dataMAP_LI::GuardianWaits, QueueGuardian},
+    TempleFrame::GuardianRule<kSimpleTemple>({7, 4}, QueueGuardian),
 };
 
-bool PedestalToPlace() { return dataMAP_LI::StaffNotSet(0); }
 constexpr MapFrame::PlacementRow kPedestalRow[] = {
-    {8, 4, PedestalToPlace, 5, 22, 512, 268, MapFrame::kKeepPlaced, 0},
+    TempleFrame::PedestalPlacement<kSimpleTemple>(22, 512, 268, 0),
+};
+
+constexpr SceneLine kLightsHint[] = {
+    Says("damF1", "Pここより先、自然の光は届かぬ……。"),
+    Says("damF1", "P神殿内の三つの光を探すがよい。Eそれまで、この先へは通さぬ。"),
 };
 
 // The wall across the right doorway while lights are missing: columns 95
@@ -120,13 +137,7 @@ void RoomEnterHook() { MapFrame::PlaceByRows(kPedestalRow); }
 void SceneGuardianIntro() { dataMAP_LI::SceneGuardianIntro(); }
 
 void LightTempleLightsHintScene() {
-    static constexpr MapFrame::SceneLine kLines[] = {
-        MapFrame::SayAt(2, MapFrame::kFaceRight, "damF1", MapFrame::kWindow1X, MapFrame::kWindow1Y,
-                        "Pここより先、自然の光は届かぬ……。"),
-        MapFrame::SayAt(2, MapFrame::kFaceRight, "damF1", MapFrame::kWindow1X, MapFrame::kWindow1Y,
-                        "P神殿内の三つの光を探すがよい。Eそれまで、この先へは通さぬ。"),
-    };
-    dataMAP_LI::WriteLightsHint(kLines);
+    dataMAP_LI::WriteLightsHint(kLightsHint);
     for (int x = kWallX0; x <= kWallX1; ++x)
         for (int y = kWallY0; y <= kWallY1; ++y) modMAP::HeightGrid[x][y] = kWallHeight;
 }
