@@ -13,6 +13,7 @@
 #include "gamedata/hensu.h"
 #include "platform/Files.h"
 #include "scenario/fire/dataMAP_HI.h"
+#include "scenario/common/TempleEventsFixture.h"
 #include "scenario/home/HomeForestEventsFixture.h"
 #include "scenario/home/dataMAP1.h"
 
@@ -21,28 +22,10 @@ namespace {
 using namespace ActorSlots;
 using dataMAP1::EventQueue;
 
-class FireTempleEvents : public hometest::HomeEventsTest {
+class FireTempleEvents : public templetest::TempleEventsTest {
 protected:
-    void SetUp() override {
-        gamefs::MakeDirs(gamefs::Resolve("\\SAVE\\MAP\\dat-1\\"));
-        HomeEventsTest::SetUp();
-        dataMAP1::ResetDataMap1();
-        modMAP::BuildMapByNumber(22);
-    }
-    void TearDown() override {
-        dataMAP1::ResetDataMap1();
-        HomeEventsTest::TearDown();
-    }
-    static void ClearQueue() {
-        HomeEventsTest::ClearQueue();
-        dataMAP1::SceneQueued = 0;
-    }
+    FireTempleEvents() : TempleEventsTest(22) {}
     static int16_t& Staffs() { return DATAWEPITEM::WeaponTable[17][1].Owned; }
-    static void Leader(int16_t leader) {
-        static const char* const keys[] = {"non", "tia", "mor", "cro", "liv", "ril"};
-        hensu::LeaderIndex = leader;
-        ActorTable[1].Key = keys[leader];
-    }
     static void At(int16_t x, int16_t y) {
         modMAP::RoomX = x;
         modMAP::RoomY = y;

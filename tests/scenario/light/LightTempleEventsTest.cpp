@@ -17,6 +17,7 @@
 #include "gamedata/DATAWEPITEM.h"
 #include "gamedata/hensu.h"
 #include "platform/Files.h"
+#include "scenario/common/TempleEventsFixture.h"
 #include "scenario/home/HomeForestEventsFixture.h"
 #include "scenario/home/dataMAP1.h"
 #include "scenario/light/dataMAP_LI.h"
@@ -27,28 +28,10 @@ namespace {
 using namespace ActorSlots;
 using dataMAP1::EventQueue;
 
-class LightTempleEvents : public hometest::HomeEventsTest {
+class LightTempleEvents : public templetest::TempleEventsTest {
 protected:
-    void SetUp() override {
-        gamefs::MakeDirs(gamefs::Resolve("\\SAVE\\MAP\\dat-1\\"));
-        HomeEventsTest::SetUp();
-        dataMAP1::ResetDataMap1();
-        modMAP::BuildMapByNumber(34);
-    }
-    void TearDown() override {
-        dataMAP1::ResetDataMap1();
-        HomeEventsTest::TearDown();
-    }
-    static void ClearQueue() {
-        HomeEventsTest::ClearQueue();
-        dataMAP1::SceneQueued = 0;
-    }
+    LightTempleEvents() : TempleEventsTest(34) {}
     static int16_t& Staffs() { return DATAWEPITEM::WeaponTable[17][5].Owned; }
-    static void Leader(int16_t leader) {
-        static const char* const keys[] = {"non", "tia", "mor", "cro", "liv", "ril", "lai"};
-        hensu::LeaderIndex = leader;
-        ActorTable[1].Key = keys[leader];
-    }
     static void Lights(const std::array<int16_t, 3>& flags) {
         for (int i = 0; i < 3; ++i) hensu::StoryFlags[121 + i] = flags[static_cast<size_t>(i)];
     }

@@ -49,6 +49,12 @@ protected:
         Heights(room);
         return room;
     }
+    // Map 34 built, the build cursor at room (2, 2).
+    static void AtCursor() {
+        modMAP::BuildMapByNumber(34);
+        modMAP::BuildCursorX = 2;
+        modMAP::BuildCursorY = 2;
+    }
     static void Lights(int16_t blue, int16_t red, int16_t green) {
         hensu::StoryFlags[121] = blue;
         hensu::StoryFlags[122] = red;
@@ -214,9 +220,7 @@ TEST_F(LightTempleMaze, RoomTheTableLacksKeepsTheRowsBefore) {
 }
 
 TEST_F(LightTempleMaze, RowsRestartForANewCursorAndStopAtTheFifth) {
-    modMAP::BuildMapByNumber(34);
-    modMAP::BuildCursorX = 2;
-    modMAP::BuildCursorY = 2;
+    AtCursor();
     dataMAP_LI::MazeRowIndex = 4;
     dataMAP_LI::WriteMazeRow(1, 1, 1, 1, 1);
     EXPECT_EQ(dataMAP_LI::MazeRowIndex, 2) << "a new cursor starts at row 2";
@@ -231,9 +235,7 @@ TEST_F(LightTempleMaze, RowsRestartForANewCursorAndStopAtTheFifth) {
 }
 
 TEST_F(LightTempleMaze, BoxesPastTheTwentyFifthAreLeftOutAndNamed) {
-    modMAP::BuildMapByNumber(34);
-    modMAP::BuildCursorX = 2;
-    modMAP::BuildCursorY = 2;
+    AtCursor();
     dataMAP_LI::MazeBoxCount = 25;
     dataMAP_LI::AddBlockBox(1, 2, 3, 4, 50);
     EXPECT_EQ(modMAP::RoomGrid[2][2].HeightBoxes, 25);
