@@ -126,6 +126,15 @@ private:
 
 constexpr unsigned long kReturnKey = 0xFF0D, kEscapeKey = 0xFF1B;
 
+// The game shows its boxes on its own thread; a test shows them on a thread
+// of its own, whose SDL error state SDL frees only when told to.
+template <class Show>
+bool ShownOnItsOwnThread(Show show) {
+    const bool closed = show();
+    SDL_TLSCleanup();
+    return closed;
+}
+
 // A box on a virtual X server without a window manager.
 class MessageBoxOnX : public ::testing::Test {
 protected:
@@ -190,8 +199,9 @@ TEST_F(MessageBoxOnX, AKeyClosesTheBox) {
     for (unsigned long key : {kReturnKey, kEscapeKey}) {
         SCOPED_TRACE(key == kReturnKey ? "Return" : "Escape");
         const std::string caption = key == kReturnKey ? "box closed by Return" : "box closed by Escape";
-        auto box = std::async(std::launch::async,
-                              [&] { return sys::ShowMessageBox("press a key", sys::MsgIcon::Critical, caption); });
+        auto box = std::async(std::launch::async, [&] {
+            return ShownOnItsOwnThread([&] { return sys::ShowMessageBox("press a key", sys::MsgIcon::Critical, caption); });
+        });
         ASSERT_TRUE(WaitForBox(caption));
         int x = 0, y = 0;
         ASSERT_TRUE(BoxCentre(caption, x, y));
@@ -212,8 +222,9 @@ TEST_F(MessageBoxOnX, ABoxNobodyClosesEndsItsWaitAndGoes) {
     sys::SetMessageBoxTimeLimit(4000);
     const std::string caption = "box nobody closes";
     const auto start = std::chrono::steady_clock::now();
-    auto box = std::async(std::launch::async,
-                          [&] { return sys::ShowMessageBox("nobody reads this", sys::MsgIcon::Critical, caption); });
+    auto box = std::async(std::launch::async, [&] {
+        return ShownOnItsOwnThread([&] { return sys::ShowMessageBox("nobody reads this", sys::MsgIcon::Critical, caption); });
+    });
     // On a loaded machine the box may come up late and be gone again before
     // a look finds it; that it shows at all is the key test's business. Here
     // the wait must end by itself, after its time, and take the box with it.
@@ -233,14 +244,15 @@ TEST_F(MessageBoxOnX, ABoxNobodyClosesEndsItsWaitAndGoes) {
 
 // The game itself on the X server, its start-up failing once its window is
 // open (no sound device): the box is shown, nobody closes it, and the game
-// ends by itself after the box's time limit, with its one line on stderr.
+// ends by itself after the box's time limit (long enough for a look to find
+// the box on a busy machine), with its one line on stderr.
 TEST_F(MessageBoxOnX, TheGameEndsAfterAStartUpFailureNobodyReads) {
     ASSERT_TRUE(testsupport::MakeFixture(dir_.Path() / "game"));
     const auto start = std::chrono::steady_clock::now();
     auto run = std::async(std::launch::async, [&] {
         return testsupport::RunCommand(
             "env -u SDL_VIDEODRIVER DISPLAY=" + xvfb_->Display() + " TEMPLES_AUDIO_DRIVER=nosuch " +
-            sys::kMessageBoxSecondsVariable + "=2 ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" timeout 90 " +
+            sys::kMessageBoxSecondsVariable + "=4 ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" timeout 90 " +
             testsupport::Quote(testsupport::GameBinary()) + " --root " +
             testsupport::Quote((dir_.Path() / "game").string()) + " --frames 50 2>&1");
     });
@@ -261,7 +273,7 @@ TEST_F(MessageBoxOnX, TheGameEndsAfterAStartUpFailureNobodyReads) {
     const auto result = run.get();
     EXPECT_TRUE(boxSeen);
     EXPECT_EQ(result.status, 1) << result.output;  // not the 124 of the timeout
-    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
     EXPECT_NE(result.output.find("temples: no sound device could be opened"), std::string::npos) << result.output;
 }
 
