@@ -1,9 +1,14 @@
-// What the temples' event tests share: the home forest's events fixture
-// with the map-state folder, a fresh map `map` built, the queue cleared with
-// no scene marked as queued, and the leader chosen with its actor key.
+// What the temples' event tests share: the home forest's events fixture (a
+// fresh game's party and items, tia leading at (300, 300), the queue as
+// text) on the temple's map as built, the leader and the room a case names,
+// and a queued scene read by name against the temple's listings.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <map>
+#include <string>
 
 #include "combat/ActorSlots.h"
 #include "field/modMAP.h"
@@ -14,14 +19,25 @@
 
 namespace templetest {
 
-class TempleEventsTest : public hometest::HomeEventsTest {
+// A temple's scenes: a name for each listing ("kind" or "kind:name" per
+// command, as HomeEventsTest::Listing writes them).
+using SceneListings = std::map<std::string, std::string>;
+
+// The listing's name among `scenes`, or the listing itself.
+inline std::string SceneName(const SceneListings& scenes, const std::string& listing) {
+    for (const auto& [name, l] : scenes)
+        if (l == listing) return name;
+    return listing;
+}
+
+template <int16_t Map>
+class EventsTest : public hometest::HomeEventsTest {
 protected:
-    explicit TempleEventsTest(int16_t map) : map_(map) {}
     void SetUp() override {
         gamefs::MakeDirs(gamefs::Resolve("\\SAVE\\MAP\\dat-1\\"));
         HomeEventsTest::SetUp();
         dataMAP1::ResetDataMap1();
-        modMAP::BuildMapByNumber(map_);
+        modMAP::BuildMapByNumber(Map);
     }
     void TearDown() override {
         dataMAP1::ResetDataMap1();
@@ -31,15 +47,17 @@ protected:
         HomeEventsTest::ClearQueue();
         dataMAP1::SceneQueued = 0;
     }
-    // Leaders 1 to 5, and 6 for one outside them.
+    // The leader 1 to 5 with its actor key in slot 1; 6 one of none of the
+    // five ("oth").
     static void Leader(int16_t leader) {
-        static const char* const keys[] = {"non", "tia", "mor", "cro", "liv", "ril", "lai"};
+        static const char* const keys[] = {"non", "tia", "mor", "cro", "liv", "ril", "oth"};
         hensu::LeaderIndex = leader;
         ActorSlots::ActorTable[1].Key = keys[leader];
     }
-
-private:
-    int16_t map_;
+    static void At(int16_t x, int16_t y) {
+        modMAP::RoomX = x;
+        modMAP::RoomY = y;
+    }
 };
 
 }  // namespace templetest

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <map>
 #include <string>
 #include <tuple>
 
@@ -28,9 +27,8 @@ namespace {
 using namespace ActorSlots;
 using dataMAP1::EventQueue;
 
-class LightTempleEvents : public templetest::TempleEventsTest {
+class LightTempleEvents : public templetest::EventsTest<34> {
 protected:
-    LightTempleEvents() : TempleEventsTest(34) {}
     static int16_t& Staffs() { return DATAWEPITEM::WeaponTable[17][5].Owned; }
     static void Lights(const std::array<int16_t, 3>& flags) {
         for (int i = 0; i < 3; ++i) hensu::StoryFlags[121 + i] = flags[static_cast<size_t>(i)];
@@ -47,7 +45,7 @@ protected:
 };
 
 // tia's listings of the scenes.
-const std::map<std::string, std::string> kScenes = {
+const templetest::SceneListings kScenes = {
     {"no staff", "7:tiaTOKU1 2:tiaF5 2:tiaF5 -2 41 47"},
     {"arrival", "7:tiaTOKU1 2:tiaF5"},
     {"climb", "41 7:tiaTOKU1 2:tiaF5 7:tiacom1"},
@@ -56,11 +54,7 @@ const std::map<std::string, std::string> kScenes = {
     {"pedestal", "2:tiaF5 2:tiaF5 19:flash2 17 -2 41 2:tiaF4 7:tiawin1 -2 15 41 13 41 222"},
 };
 
-std::string SceneName(const std::string& listing) {
-    for (const auto& [name, l] : kScenes)
-        if (l == listing) return name;
-    return listing;
-}
+std::string SceneName(const std::string& listing) { return templetest::SceneName(kScenes, listing); }
 
 // "" nothing (EventResult -1).
 TEST_F(LightTempleEvents, DispatchersByMapRoomStaffCounterLightsAndFlags) {
@@ -188,7 +182,7 @@ TEST_F(LightTempleEvents, ScenesByLeader) {
          "2:livF1 19:flash2 17 -2 41 2:livF1 7:livwin1 -2 15 41 13 41 222"},
         {5, "2:rilF1 2:rilF1 -2 41 47", "2:rilF1", "41 2:rilF1",
          "2:rilF1 2:rilF1 19:flash2 17 -2 41 2:rilF1 7:rilwin1 -2 15 41 13 41 222"},
-        {6, "-2 41 47", "", "41", "19:flash2 17 -2 41 7:laiwin1 -2 15 41 13 41 222"},
+        {6, "-2 41 47", "", "41", "19:flash2 17 -2 41 7:othwin1 -2 15 41 13 41 222"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.leader);
