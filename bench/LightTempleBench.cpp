@@ -13,7 +13,6 @@
 #include "combat/ActorSlots.h"
 #include "field/modMAP.h"
 #include "gamedata/DATAWEPITEM.h"
-#include "gamedata/FILESYSTEM.h"
 #include "gamedata/hensu.h"
 #include "platform/DX3DM.h"
 #include "scenario/light/dataMAP_LI.h"
@@ -36,15 +35,10 @@ bool MakeFolder() {
 }
 
 void NewGame() {
-    hensu::ResetGameState();
-    FILESYSTEM::InitCharacters();
-    DATAWEPITEM::InitWeaponTable();
-    hensu::LeaderIndex = 1;
-    ActorTable[1].State = 1;
+    benchsupport::StartMapGame();
     ActorTable[1].Key = "tia";
     DATAWEPITEM::WeaponTable[17][5].Owned = 1;  // the staff held, the hints seen
     hensu::ProgressCounters[10] = 2;
-    for (std::string& name : modMAP::LayerNames) name.clear();
 }
 
 // The busiest room of a floor: most blocks and walls to draw.
