@@ -1045,8 +1045,17 @@ void SaveLightTempleFixtures() {
         Save(folder + "SH-sinL1.vbn", c);
     }
     {
+        // The floors' block sheet: each piece a flat colour of its own, so
+        // that a picture drawn from it tells which piece lies where.
         Canvas c(1024, 512);
-        c.Fill(0, 440, 1024, 512, Rgb(160, 150, 110, 200));  // the near ledge
+        c.Fill(0, 0, 330, 110, Rgb(255, 0, 0));        // the floor tile, the middle block's top
+        c.Fill(0, 110, 330, 235, Rgb(0, 255, 0));      // the middle block below it
+        c.Fill(0, 250, 330, 420, Rgb(0, 0, 255));      // the low block
+        c.Fill(0, 420, 290, 500, Rgb(255, 255, 0));    // the front wall strip
+        c.Fill(330, 0, 660, 330, Rgb(255, 0, 255));    // the high block
+        c.Fill(330, 340, 530, 512, Rgb(255, 128, 0));  // the pedestal
+        c.Fill(660, 0, 990, 410, Rgb(0, 255, 255));    // the wall
+        c.Fill(660, 410, 990, 490, Rgb(128, 128, 128));  // the tall wall below it
         Save(folder + "SH-sin14.vbn", c);
     }
 }

@@ -52,9 +52,9 @@ const std::vector<MapModuleRow> kMapModules = {
     {25, {dataMAP_TI::SetMapMonsters, dataMAP_TI::BuildMap25, dataMAP_TI::MapEvent, dataMAP_TI::RoomEnterHook}},
     {26, {dataMAP_TI::SetMapMonsters, dataMAP_TI::BuildMap26, dataMAP_TI::MapEvent, dataMAP_TI::RoomEnterHook}},
     {33, {dataMAP_YA::SetMapMonsters, dataMAP_YA::BuildMap, dataMAP_YA::MapEvent, dataMAP_YA::RoomEnterHook}},
-    {34, {dataMAP_LI::SetMapMonsters, dataMAP_LI::BuildMap34, nullptr, nullptr}},
+    {34, {dataMAP_LI::SetMapMonsters, dataMAP_LI::BuildMap34, dataMAP_LI::MapEvent, dataMAP_LI::RoomEnterHook}},
     {35, {dataMAP_LI::SetMapMonsters, dataMAP_LI::BuildMap35, nullptr, nullptr}},
-    {37, {dataMAP_LIH::SetMapMonsters, dataMAP_LIH::BuildMap, nullptr, nullptr}},
+    {37, {dataMAP_LIH::SetMapMonsters, dataMAP_LIH::BuildMap, dataMAP_LIH::MapEvent, dataMAP_LIH::RoomEnterHook}},
 };
 
 std::array<MapModule, kMapNumberCount> replacements{};

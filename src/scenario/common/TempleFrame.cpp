@@ -121,12 +121,17 @@ void WriteGuardianScene(const Temple& t, const GuardianStage& stage, void (*more
 }
 
 void AddPedestalScene(SceneWriter& w, const Temple& t, std::span<const SceneLine> before) {
+    AddPedestalScene(w, t, before, kSafeNow);
+}
+
+void AddPedestalScene(SceneWriter& w, const Temple& t, std::span<const SceneLine> before,
+                      std::span<const SceneLine> after) {
     w.Add(before);
     w.Add(MapFrame::Sound("flash2"));
     w.Add(StaffSetLine(t.staffFlag));
     w.Add(kClose);
     w.Add(MapFrame::WaitFrames(90));
-    AddNamed(w, t, kSafeNow);
+    AddNamed(w, t, after);
     AddLeaderMotion(w, "win1");
     w.Add(kFadeToRecollection);
 }

@@ -236,6 +236,10 @@ void WriteGuardianScene(const Temple& t, const GuardianStage& stage, void (*more
 // now"), the leader's victory motion (its key and "win1"), the fade into a
 // recollection. The end mark is the caller's.
 void AddPedestalScene(MapFrame::SceneWriter& w, const Temple& t, std::span<const SceneLine> before);
+// The same with the temple's own lines in place of the ones every temple
+// says after the pause ("$" the temple's name).
+void AddPedestalScene(MapFrame::SceneWriter& w, const Temple& t, std::span<const SceneLine> before,
+                      std::span<const SceneLine> after);
 
 // A motion named by an actor's key and a suffix: the leader's (slot 1's
 // key, scene slot 0) and another slot's.
