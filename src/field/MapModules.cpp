@@ -23,6 +23,7 @@
 #include "scenario/temples/dataMAP_MI.h"
 #include "scenario/demon/dataMAP_MA.h"
 #include "scenario/temples/dataMAP_TI.h"
+#include "scenario/wind/dataMAP_KA.h"
 
 namespace modMAP {
 
@@ -50,6 +51,13 @@ const std::vector<MapModuleRow> kMapModules = {
     {24, {dataMAP_TI::SetMapMonsters, dataMAP_TI::BuildMap24, dataMAP_TI::MapEvent, dataMAP_TI::RoomEnterHook}},
     {25, {dataMAP_TI::SetMapMonsters, dataMAP_TI::BuildMap25, dataMAP_TI::MapEvent, dataMAP_TI::RoomEnterHook}},
     {26, {dataMAP_TI::SetMapMonsters, dataMAP_TI::BuildMap26, dataMAP_TI::MapEvent, dataMAP_TI::RoomEnterHook}},
+    // The switchboard reaches map 27's dispatcher and hook on all six floors by the name's prefix.
+    {27, {dataMAP_KA::SetMapMonsters, dataMAP_KA::BuildMap27, nullptr, nullptr}},
+    {28, {dataMAP_KA::SetMapMonsters, dataMAP_KA::BuildMap28, nullptr, nullptr}},
+    {29, {dataMAP_KA::SetMapMonsters, dataMAP_KA::BuildMap29, nullptr, nullptr}},
+    {30, {dataMAP_KA::SetMapMonsters, dataMAP_KA::BuildMap30, nullptr, nullptr}},
+    {31, {dataMAP_KA::SetMapMonsters, dataMAP_KA::BuildMap31, nullptr, nullptr}},
+    {32, {dataMAP_KA::SetMapMonsters, dataMAP_KA::BuildMap32, nullptr, nullptr}},
     {34, {dataMAP_LI::SetMapMonsters, dataMAP_LI::BuildMap34, nullptr, nullptr}},
     {35, {dataMAP_LI::SetMapMonsters, dataMAP_LI::BuildMap35, nullptr, nullptr}},
     {37, {dataMAP_LIH::SetMapMonsters, dataMAP_LIH::BuildMap, nullptr, nullptr}},
