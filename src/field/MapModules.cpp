@@ -52,7 +52,7 @@ const std::vector<MapModuleRow> kMapModules = {
     {25, {dataMAP_TI::SetMapMonsters, dataMAP_TI::BuildMap25, dataMAP_TI::MapEvent, dataMAP_TI::RoomEnterHook}},
     {26, {dataMAP_TI::SetMapMonsters, dataMAP_TI::BuildMap26, dataMAP_TI::MapEvent, dataMAP_TI::RoomEnterHook}},
     // The switchboard reaches map 27's dispatcher and hook on all six floors by the name's prefix.
-    {27, {dataMAP_KA::SetMapMonsters, dataMAP_KA::BuildMap27, nullptr, nullptr}},
+    {27, {dataMAP_KA::SetMapMonsters, dataMAP_KA::BuildMap27, dataMAP_KA::MapEvent, dataMAP_KA::RoomEnterHook}},
     {28, {dataMAP_KA::SetMapMonsters, dataMAP_KA::BuildMap28, nullptr, nullptr}},
     {29, {dataMAP_KA::SetMapMonsters, dataMAP_KA::BuildMap29, nullptr, nullptr}},
     {30, {dataMAP_KA::SetMapMonsters, dataMAP_KA::BuildMap30, nullptr, nullptr}},

@@ -13,6 +13,7 @@
 #include "gamedata/hensu.h"
 #include "scenario/common/MapRooms.h"
 #include "scenario/wind/dataMAP_KA.h"
+#include "scenario/wind/dataMAP_KA_Floors.h"
 
 namespace dataMAP_KA {
 
@@ -314,12 +315,14 @@ void BuildFloorRoom(const Floor& f, int16_t x, int16_t y) {
     }
 }
 
-void BuildFloor(int16_t map) {
+}  // namespace
+
+void BuildFloor(int16_t map, MapFrame::MapState state) {
     const Floor* f = nullptr;
     for (const Floor& row : kFloors)
         if (row.map == map) f = &row;
     if (!f) return;
-    MapFrame::StartMapBuild(map);
+    MapFrame::StartMapBuild(map, state);
     MapFrame::SetDefaultRooms(0, 1, Defaults(*f), f->encounters);
     for (int16_t y = 1; y <= modMAP::MapMaxY; ++y)
         for (int16_t x = 1; x <= modMAP::MapMaxX; ++x) BuildFloorRoom(*f, x, y);
@@ -340,8 +343,6 @@ void BuildFloor(int16_t map) {
     MapFrame::PlaceLyingItems(items->lying);
     MapFrame::PlaceClearedItems(items->cleared);
 }
-
-}  // namespace
 
 void BuildMap27() { BuildFloor(27); }
 void BuildMap28() { BuildFloor(28); }
