@@ -233,14 +233,15 @@ TEST_F(MessageBoxOnX, ABoxNobodyClosesEndsItsWaitAndGoes) {
 
 // The game itself on the X server, its start-up failing once its window is
 // open (no sound device): the box is shown, nobody closes it, and the game
-// ends by itself after the box's time limit, with its one line on stderr.
+// ends by itself after the box's time limit (long enough for a look to find
+// the box on a busy machine), with its one line on stderr.
 TEST_F(MessageBoxOnX, TheGameEndsAfterAStartUpFailureNobodyReads) {
     ASSERT_TRUE(testsupport::MakeFixture(dir_.Path() / "game"));
     const auto start = std::chrono::steady_clock::now();
     auto run = std::async(std::launch::async, [&] {
         return testsupport::RunCommand(
             "env -u SDL_VIDEODRIVER DISPLAY=" + xvfb_->Display() + " TEMPLES_AUDIO_DRIVER=nosuch " +
-            sys::kMessageBoxSecondsVariable + "=2 ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" timeout 90 " +
+            sys::kMessageBoxSecondsVariable + "=4 ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" timeout 90 " +
             testsupport::Quote(testsupport::GameBinary()) + " --root " +
             testsupport::Quote((dir_.Path() / "game").string()) + " --frames 50 2>&1");
     });
@@ -261,7 +262,7 @@ TEST_F(MessageBoxOnX, TheGameEndsAfterAStartUpFailureNobodyReads) {
     const auto result = run.get();
     EXPECT_TRUE(boxSeen);
     EXPECT_EQ(result.status, 1) << result.output;  // not the 124 of the timeout
-    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
     EXPECT_NE(result.output.find("temples: no sound device could be opened"), std::string::npos) << result.output;
 }
 
