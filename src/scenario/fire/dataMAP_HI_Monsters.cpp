@@ -6,49 +6,42 @@
 #include <cstdint>
 
 #include "field/modMAP.h"
-#include "gamedata/hensu.h"
 #include "scenario/common/MapFrame.h"
 #include "scenario/common/MapRooms.h"
+#include "scenario/common/TempleFrame.h"
 #include "scenario/fire/dataMAP_HI.h"
 
 namespace dataMAP_HI {
 
 namespace {
 
+using MapFrame::TypeRow;
+using TempleFrame::kFighterGrowth;
+using TempleFrame::kImmune;
+using TempleFrame::kLichGrowth;
+using TempleFrame::kSkeletonGrowth;
+
 constexpr int16_t kLancers[] = {5, 6};
-constexpr int16_t kLancerCounter = 18;       // percent, above the level below
-constexpr int16_t kLancerCounterLevel = 30;  // the leader's level it must exceed
-constexpr int16_t kLateStoryFlag = 73;
-constexpr int16_t kHighestType = 22, kHighestLateType = 24;
 
 // Body shapes: the five sizes, the sixth word the body height again.
-constexpr std::array<int16_t, 6> kBodyA = {44, 28, 64, 12, 14, 64};
+constexpr std::array<int16_t, 6> kBodyA = TempleFrame::kJellyBody;
 constexpr std::array<int16_t, 6> kBodyB = {64, 35, 80, 25, 22, 80};
-constexpr std::array<int16_t, 6> kBodyC = {44, 28, 144, 32, 24, 144};
+constexpr std::array<int16_t, 6> kBodyC = TempleFrame::kLichBody;
 constexpr std::array<int16_t, 6> kBodyD = {64, 48, 64, 32, 24, 64};
 constexpr std::array<int16_t, 6> kBodyE = {120, 35, 80, 80, 35, 80};
 constexpr std::array<int16_t, 6> kBodyF = {120, 35, 80, 60, 25, 80};
 
-constexpr std::array<int16_t, 5> kGrowth = {25, 25, 25, 25, 50};
-constexpr std::array<int16_t, 5> kFighterGrowth = {40, 15, 25, 40, 50};
-constexpr std::array<int16_t, 5> kSkeletonGrowth = {40, 20, 25, 33, 50};
-constexpr std::array<int16_t, 5> kLichGrowth = {25, 50, 25, 20, 50};
+constexpr std::array<int16_t, 5> kGrowth = TempleFrame::kJellyGrowth;
 
 // Fire-born kinds: element 1 halved, element 2 at 1.5.
 constexpr std::array<float, 7> kFireRates = {1.0f, 0.5f, 1.5f, 1.0f, 1.0f, 1.0f, 1.0f};
 constexpr std::array<float, 7> kLichRates = {1.0f, 1.0f, 1.5f, 1.0f, 1.0f, 1.0f, 1.0f};
 constexpr std::array<float, 7> kSalamanderRates = {1.0f, 0.25f, 1.5f, 1.0f, 1.0f, 1.0f, 1.0f};
 constexpr std::array<float, 7> kGuardianRates = {1.0f, 0.5f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
-constexpr std::array<int16_t, 5> kImmune = {100, 100, 100, 100, 100};
 constexpr std::array<int16_t, 5> kGuardianResists = {50, 100, 100, 0, 0};
 
 using Drops = std::array<modMAP::MonsterDropRow, 5>;
 constexpr Drops kSalamanderDrops = {{{}, {7, 9, 35}, {8, 4, 25}, {8, 9, 18}}};
-
-struct TypeRow {
-    int16_t type;
-    modMAP::MonsterRow row;
-};
 
 // In the order they are written; the lancers' Counter is set afterwards.
 const TypeRow kTypes[] = {
@@ -146,18 +139,12 @@ const TypeRow kTypes[] = {
 };
 
 // The pedestal: only its plain fields.
-constexpr MapFrame::EventActorRow kPedestal = {22, "台座", "non", "non", {100, 20, 1001, 100, 85, 1001}};
+constexpr MapFrame::EventActorRow kPedestal = TempleFrame::PedestalRow(22, 1001);
 
 // Late in the story: the guardian's bridge holds the second guardian over
 // shadow liches.
 const TypeRow kLateTypes[] = {
-    {23,
-     {.name = "シャドウリッチ", .key = "zlic", .key2 = "zlii", .sizes = kBodyC, .knockbackResist = 1.1f,
-      .levelOffset = -3, .thinkRange = 100, .expBase = 8, .moneyBase = 70, .bonusBase = 8,
-      .base = {15, 28, 10, 28, 450}, .growth = kLichGrowth,
-      .drops = {{{14, 4, 500}, {14, 7, 30}, {14, 5, 23}, {14, 8, 12}, {6, 13, 23}}}, .weaponKey = "WB000",
-      .spawnX = 1000, .statBonus = 33, .defaultElement = 5, .blink = 2,
-      .elementRates = {1.0f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}, .resists = {80, 80, 80, 80, 80}}},
+    TempleFrame::kShadowLich,
     {24,
      {.name = "セクメト", .key = "zsek", .key2 = "zsek", .sizes = kBodyB, .knockbackResist = 0.7f,
       .levelOffset = 5, .thinkRange = 80, .expBase = 25, .moneyBase = 500, .bonusBase = 25,
@@ -167,20 +154,13 @@ const TypeRow kLateTypes[] = {
       .elementRates = kGuardianRates, .resists = kGuardianResists}},
 };
 
+void SetPedestalType() { MapFrame::SetEventActorType(kPedestal); }
+
+const TempleFrame::Roster kRoster = {
+    .types = kTypes, .lancers = kLancers, .eventActors = SetPedestalType, .lateTypes = kLateTypes};
+
 }  // namespace
 
-void SetMapMonsters() {
-    MapFrame::ClearFirstDrops();
-    for (const TypeRow& r : kTypes) modMAP::SetMonsterRow(r.type, r.row);
-    if (MapFrame::LeaderLevel() > kLancerCounterLevel)
-        for (int16_t lancer : kLancers) modMAP::MonsterTypes[static_cast<size_t>(lancer)].Counter = kLancerCounter;
-    MapFrame::SetEventActorType(kPedestal);
-    int16_t highest = kHighestType;
-    if (hensu::StoryFlags[kLateStoryFlag] > 0) {
-        for (const TypeRow& r : kLateTypes) modMAP::SetMonsterRow(r.type, r.row);
-        highest = kHighestLateType;
-    }
-    MapFrame::ScaleByDifficulty(highest);
-}
+void SetMapMonsters() { TempleFrame::SetTempleMonsters(kRoster); }
 
 }  // namespace dataMAP_HI

@@ -7,36 +7,33 @@
 #include <cstdint>
 
 #include "field/modMAP.h"
-#include "gamedata/hensu.h"
 #include "scenario/common/MapFrame.h"
 #include "scenario/common/MapRooms.h"
+#include "scenario/common/TempleFrame.h"
 #include "scenario/light/dataMAP_LI.h"
 
 namespace dataMAP_LI {
 
 namespace {
 
+using TempleFrame::kImmune;
+using TempleFrame::kJellyGrowth;
+using TempleFrame::kLichGrowth;
+using TempleFrame::kSkeletonGrowth;
+
 constexpr int16_t kLancers[] = {5, 6};
-constexpr int16_t kLancerCounter = 18;       // percent, above the level below
-constexpr int16_t kLancerCounterLevel = 30;  // the leader's level it must exceed
-constexpr int16_t kLateStoryFlag = 73;
-constexpr int16_t kHighestType = 22, kHighestLateType = 24;
 constexpr int16_t kFighterGuard = 12, kSoldierGuard = 13;
 
 // The bodies, size words 1 to 6 (the sixth is the body height again).
-constexpr std::array<int16_t, 6> kJelly = {44, 28, 64, 12, 14, 64};
+constexpr std::array<int16_t, 6> kJelly = TempleFrame::kJellyBody;
 constexpr std::array<int16_t, 6> kSkeleton = {64, 35, 80, 25, 22, 80};
-constexpr std::array<int16_t, 6> kLich = {44, 28, 144, 32, 24, 144};
+constexpr std::array<int16_t, 6> kLich = TempleFrame::kLichBody;
 constexpr std::array<int16_t, 6> kWisp = {64, 35, 120, 25, 22, 120};
 constexpr std::array<int16_t, 6> kGriffin = {44, 35, 64, 12, 40, 64};
 constexpr std::array<int16_t, 6> kWyvern = {120, 35, 80, 80, 35, 80};
 constexpr std::array<int16_t, 6> kMissile = {120, 35, 80, 60, 25, 80};
-constexpr std::array<int16_t, 6> kPedestalBody = {100, 20, 1000, 100, 85, 1000};
 
-constexpr std::array<int16_t, 5> kJellyGrowth = {25, 25, 25, 25, 50};
-constexpr std::array<int16_t, 5> kSkeletonGrowth = {40, 20, 25, 33, 50};
-constexpr std::array<int16_t, 5> kStrongGrowth = {40, 15, 25, 40, 50};
-constexpr std::array<int16_t, 5> kLichGrowth = {25, 50, 25, 20, 50};
+constexpr std::array<int16_t, 5> kStrongGrowth = TempleFrame::kFighterGrowth;
 constexpr std::array<int16_t, 5> kGuardianGrowth = {10, 20, 25, 20, 50};
 
 // Skeletons of no element and of light (element 5).
@@ -45,7 +42,6 @@ constexpr std::array<float, 7> kLightBoneRates = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 
 constexpr std::array<float, 7> kLichRates = {1.0f, 1.0f, 1.5f, 1.0f, 1.0f, 1.0f, 1.0f};
 constexpr std::array<float, 7> kSekhmetRates = {1.0f, 0.5f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
 constexpr std::array<float, 7> kGuardianRates = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 0.5f, 1.25f};
-constexpr std::array<int16_t, 5> kImmune = {100, 100, 100, 100, 100};
 constexpr std::array<int16_t, 5> kSekhmetResists = {50, 100, 100, 0, 0};
 constexpr std::array<int16_t, 5> kGuardianResists = {90, 75, 50, 0, 0};
 
@@ -169,17 +165,11 @@ const TypeRow kTypes[] = {
 };
 
 // The pedestal the room hooks place: only its names, body and place.
-constexpr MapFrame::EventActorRow kPedestal = {22, "台座", "non", "non", kPedestalBody};
+constexpr MapFrame::EventActorRow kPedestal = TempleFrame::PedestalRow(22, 1000);
 
 // Late in the story: the only kind of the guardian's room and its boss.
 const TypeRow kLateTypes[] = {
-    {23,
-     {.name = "シャドウリッチ", .key = "zlic", .key2 = "zlii", .sizes = kLich, .knockbackResist = 1.1f,
-      .levelOffset = -3, .thinkRange = 100, .expBase = 8, .moneyBase = 70, .bonusBase = 8,
-      .base = {15, 28, 10, 28, 450}, .growth = kLichGrowth,
-      .drops = {{{14, 4, 500}, {14, 7, 30}, {14, 5, 23}, {14, 8, 12}, {6, 13, 23}}}, .weaponKey = "WB000",
-      .spawnX = 1000, .statBonus = 33, .defaultElement = 5, .blink = 2,
-      .elementRates = {1.0f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}, .resists = {80, 80, 80, 80, 80}}},
+    TempleFrame::kShadowLich,
     {24,
      {.name = "ウジャト", .key = "zvge", .key2 = "zvge", .sizes = kLich, .knockbackResist = 0.8f, .levelOffset = 5,
       .thinkRange = 100, .expBase = 20, .moneyBase = 300, .bonusBase = 20, .base = {15, 38, 10, 34, 800},
@@ -188,30 +178,27 @@ const TypeRow kLateTypes[] = {
       .blink = 2, .evade = 15, .floating = 10, .elementRates = kGuardianRates, .resists = kGuardianResists}},
 };
 
-void SetGuard(int16_t type, const modMAP::MonsterRow& row, int16_t x, int16_t y) {
-    modMAP::MonsterRow placed = row;
-    placed.spawnX = x;
-    placed.spawnY = y;
-    modMAP::SetMonsterRow(type, placed);
+void SetGuard(int16_t type, int16_t x, int16_t y) {
+    for (const TypeRow& r : kTypes) {
+        if (r.type != type) continue;
+        modMAP::MonsterRow placed = r.row;
+        placed.spawnX = x;
+        placed.spawnY = y;
+        modMAP::SetMonsterRow(type, placed);
+    }
 }
+
+const TempleFrame::Roster kRoster = {.types = kTypes, .lancers = kLancers, .lateTypes = kLateTypes};
 
 }  // namespace
 
+// The guards are written again at the floor's places (they are no lancers).
 void SetLightTempleMonsters(const GuardSpawns& guards) {
-    MapFrame::ClearFirstDrops();
-    for (const TypeRow& r : kTypes) {
-        if (r.type == kFighterGuard) SetGuard(r.type, r.row, guards.fighterX, guards.fighterY);
-        else if (r.type == kSoldierGuard) SetGuard(r.type, r.row, guards.soldierX, guards.soldierY);
-        else modMAP::SetMonsterRow(r.type, r.row);
-    }
-    MapFrame::SetCounterAboveLevel(kLancers, kLancerCounter, kLancerCounterLevel);
+    TempleFrame::SetTempleTypes(kRoster);
+    SetGuard(kFighterGuard, guards.fighterX, guards.fighterY);
+    SetGuard(kSoldierGuard, guards.soldierX, guards.soldierY);
     MapFrame::SetEventActorType(kPedestal);
-    int16_t highest = kHighestType;
-    if (hensu::StoryFlags[kLateStoryFlag] > 0) {
-        MapFrame::SetTypeRows(kLateTypes);
-        highest = kHighestLateType;
-    }
-    MapFrame::ScaleByDifficulty(highest);
+    TempleFrame::SetLateTypesAndScale(kRoster);
 }
 
 void SetMapMonsters() { SetLightTempleMonsters(kFloorGuards); }

@@ -6,31 +6,28 @@
 #include <cstdint>
 
 #include "field/modMAP.h"
-#include "gamedata/hensu.h"
 #include "scenario/common/MapFrame.h"
 #include "scenario/common/MapRooms.h"
+#include "scenario/common/TempleFrame.h"
 #include "scenario/temples/dataMAP_MI.h"
 
 namespace dataMAP_MI {
 
 namespace {
 
-constexpr int16_t kLancers[] = {6, 7};
-constexpr int16_t kLancerCounter = 18;      // percent, above the level below
-constexpr int16_t kLancerCounterLevel = 30;  // the leader's level it must exceed
-constexpr int16_t kLateStoryFlag = 73;
-constexpr int16_t kHighestType = 22, kHighestLateType = 24;
+using TempleFrame::kLichGrowth;
+using TempleFrame::kSkeletonGrowth;
 
-constexpr std::array<int16_t, 6> kJelly = {44, 28, 64, 12, 14, 64};
+constexpr int16_t kLancers[] = {6, 7};
+
+constexpr std::array<int16_t, 6> kJelly = TempleFrame::kJellyBody;
 constexpr std::array<int16_t, 6> kSeaHorse = {64, 48, 64, 32, 24, 64};
 constexpr std::array<int16_t, 6> kSkeleton = {64, 35, 80, 25, 22, 64};
-constexpr std::array<int16_t, 6> kLich = {44, 28, 144, 32, 24, 144};
+constexpr std::array<int16_t, 6> kLich = TempleFrame::kLichBody;
 constexpr std::array<int16_t, 6> kBigJelly = {44, 28, 44, 16, 10, 24};
 constexpr std::array<int16_t, 6> kBigJelly2 = {44, 28, 44, 16, 12, 24};
 
-constexpr std::array<int16_t, 5> kGrowth = {25, 25, 25, 25, 50};
-constexpr std::array<int16_t, 5> kSkeletonGrowth = {40, 20, 25, 33, 50};
-constexpr std::array<int16_t, 5> kLichGrowth = {25, 50, 25, 20, 50};
+constexpr std::array<int16_t, 5> kGrowth = TempleFrame::kJellyGrowth;
 constexpr std::array<int16_t, 5> kSirenGrowth = {33, 33, 33, 33, 50};
 
 // Water-born kinds: elements 1 and 2 at 1.5 and 0.5.
@@ -157,17 +154,11 @@ const TypeRow kTypes[] = {
 // The statue that stands in the rooms beside the pedestal, and the pedestal.
 constexpr MapFrame::StandingActorRow kStatue = {
     21, "彫像", "zbib", "zbis", {44, 28, 544, 32, 24, 544}, "WB000", 0, 750, 290, 100, 0.6f, 15, 20, 2};
-constexpr MapFrame::EventActorRow kPedestal = {22, "台座", "non", "non", {100, 20, 1000, 100, 85, 1000}};
+constexpr MapFrame::EventActorRow kPedestal = TempleFrame::PedestalRow(22, 1000);
 
 // Late in the story: the only kind of (6, 5) and its boss.
 const TypeRow kLateTypes[] = {
-    {23,
-     {.name = "シャドウリッチ", .key = "zlic", .key2 = "zlii", .sizes = kLich, .knockbackResist = 1.1f,
-      .levelOffset = -3, .thinkRange = 100, .expBase = 8, .moneyBase = 70, .bonusBase = 8,
-      .base = {15, 28, 10, 28, 450}, .growth = kLichGrowth,
-      .drops = {{{14, 4, 500}, {14, 7, 30}, {14, 5, 23}, {14, 8, 12}, {6, 13, 23}}}, .weaponKey = "WB000",
-      .spawnX = 1000, .statBonus = 33, .defaultElement = 5, .blink = 2,
-      .elementRates = {1.0f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}, .resists = {80, 80, 80, 80, 80}}},
+    TempleFrame::kShadowLich,
     {24,
      {.name = "シービショップ", .key = "zbis", .key2 = "zbis", .sizes = kLich, .knockbackResist = 0.6f,
       .levelOffset = 8, .thinkRange = 100, .expBase = 20, .moneyBase = 700, .bonusBase = 20,
@@ -177,20 +168,16 @@ const TypeRow kLateTypes[] = {
       .resists = kBishopResists}},
 };
 
-}  // namespace
-
-void SetMapMonsters() {
-    MapFrame::ClearFirstDrops();
-    MapFrame::SetTypeRows(kTypes);
-    MapFrame::SetCounterAboveLevel(kLancers, kLancerCounter, kLancerCounterLevel);
+void SetEventActors() {
     MapFrame::SetStandingActorType(kStatue);
     MapFrame::SetEventActorType(kPedestal);
-    int16_t highest = kHighestType;
-    if (hensu::StoryFlags[kLateStoryFlag] > 0) {
-        MapFrame::SetTypeRows(kLateTypes);
-        highest = kHighestLateType;
-    }
-    MapFrame::ScaleByDifficulty(highest);
 }
+
+const TempleFrame::Roster kRoster = {
+    .types = kTypes, .lancers = kLancers, .eventActors = SetEventActors, .lateTypes = kLateTypes};
+
+}  // namespace
+
+void SetMapMonsters() { TempleFrame::SetTempleMonsters(kRoster); }
 
 }  // namespace dataMAP_MI

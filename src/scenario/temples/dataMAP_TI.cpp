@@ -15,6 +15,7 @@
 #include "gamedata/hensu.h"
 #include "platform/DX3DM.h"
 #include "scenario/common/MapFrame.h"
+#include "scenario/common/TempleFrame.h"
 #include "scenario/home/dataMAP1.h"
 #include "scenario/temples/dataMAP_TI_Floors.h"
 
@@ -25,11 +26,11 @@ namespace {
 using namespace ActorSlots;
 using MapFrame::SceneLine;
 
-constexpr int16_t kEventSlot = 5;
-constexpr int16_t kKeyClass = 17, kKeyNumber = 11;
-constexpr int16_t kStaffClass = 17, kStaffNumber = 4;
-constexpr size_t kGuardianSeenFlag = 79, kStaffFlag = 96;
-constexpr int16_t kStaffPlaced = 2;
+constexpr int16_t kEventSlot = TempleFrame::kEventSlot;
+constexpr int16_t kKeyClass = TempleFrame::kKeyItems, kKeyNumber = 11;
+// The earth staff; flag 96 2 once it stands on the pedestal, flag 79 1 once
+// the guardian's scene was queued.
+constexpr TempleFrame::Temple kTemple = {.name = "地", .staffNumber = 4, .staffFlag = 96, .guardianFlag = 79};
 constexpr int16_t kStaffChapter = 7;
 
 int16_t& Keys() { return DATAWEPITEM::WeaponTable[kKeyClass][kKeyNumber].Owned; }
@@ -37,26 +38,15 @@ bool EventActorPresent() { return ActorTable[kEventSlot].State > 0; }
 
 // ---- the scenes ----
 
-// Every window of the door and staff scenes: window 2 low, at (70, 320), on
-// style 2 with the first character's face, whoever leads.
-constexpr SceneLine Says(const char* face, const char* text) {
-    return MapFrame::SayAt(2, MapFrame::kFaceRight, face, MapFrame::kWindow1X, MapFrame::kWindow1Y, text);
-}
-// Window 2 closed over a second.
-constexpr SceneLine CloseWindowSlowly() { return {-2, 1, "", 1000}; }
+// Every window of the door and staff scenes is the temples' low window with
+// the first character's face, whoever leads.
+using TempleFrame::kClose;
+using TempleFrame::Says;
 constexpr SceneLine SetFlag(int16_t flag, int16_t value) { return {17, flag, "", value}; }
-constexpr SceneLine Recollection() { return {222, 0}; }
 
-constexpr SceneLine kGuardianOpening[] = {
-    MapFrame::MoveTo(1, 300, 270),
-    MapFrame::MoveTo(4, 330, 280),
-    MapFrame::MoveTo(kEventSlot, 600, 270),
-    MapFrame::Music("gear"),
-    // the guardian's title, after a pause and fifteen full-width spaces
-    MapFrame::SayAt(2, MapFrame::kFaceRight, "damF1", 50, 210,
-                    "PEEES　　　　　　　　　　　　　　　地の神殿守護者"),
-    {25},  // the arena
-};
+std::string LeaderKey();
+// The party and the guardian; the leader's stance by the leader's own key.
+constexpr TempleFrame::GuardianStage kStage = {{300, 270}, {330, 280}, {600, 270}, LeaderKey};
 
 constexpr SceneLine kLockedDoor[] = {
     Says("tiaF5", "Pこの扉、開かない……。"),
@@ -71,18 +61,12 @@ constexpr SceneLine kGroundStaff[] = {
     MapFrame::LeaderMotion("tiaTOKU1"),
     Says("tiaF5", "P大地の杖を、Eここに置けばいいんだね。"),
     MapFrame::LeaderMotion("tiacom1"),
-    SetFlag(static_cast<int16_t>(kStaffFlag), kStaffPlaced),
+    SetFlag(kTemple.staffFlag, TempleFrame::kStaffPlaced),
     MapFrame::Sound("flash2"),
-    CloseWindowSlowly(),
+    kClose,
     MapFrame::WaitFrames(90),
     Says("tiaF4", "Pこれで、E地の神殿はもう大丈夫。"),
     MapFrame::LeaderMotion("tiawin1"),
-    CloseWindowSlowly(),
-    MapFrame::MusicDown(1000),
-    MapFrame::WaitFrames(120),
-    MapFrame::FadeOut(),
-    MapFrame::WaitFrames(90),
-    Recollection(),
 };
 
 std::string LeaderKey() {
@@ -153,14 +137,14 @@ void PressSwitch() {
     if (EventActorPresent()) OpenTempleSeal();
 }
 void TouchPedestal() {
-    if (hensu::StoryFlags[kStaffFlag] < kStaffPlaced && EventActorPresent()) {
+    if (TempleFrame::PedestalStands<kTemple>(0)) {
         SceneGroundStaff();
     } else {
         ClearEventQueueHead();
     }
 }
 void MeetGuardian() {
-    if (hensu::StoryFlags[kGuardianSeenFlag] == 0) {
+    if (TempleFrame::GuardianWaits<kTemple>(0)) {
         SceneGroundGuardian();
     } else {
         modMAP::EventResult = -1;
@@ -203,7 +187,7 @@ constexpr ActorRow kActors[] = {
     DoorActor(kDoors[2]),
     DoorActor(kDoors[3]),
     DoorActor(kDoors[4]),
-    {26, kPedestalRoom.x, kPedestalRoom.y, static_cast<int16_t>(kStaffFlag), 1, kPedestalType, 512.0f, 260.0f},
+    {26, kPedestalRoom.x, kPedestalRoom.y, kTemple.staffFlag, 1, kPedestalType, 512.0f, 260.0f},
 };
 
 }  // namespace
@@ -256,21 +240,19 @@ void SceneGroundGuardian() {
     ActorTable[1].Facing = 1;
     ActorTable[4].Facing = 0;
     ActorTable[kEventSlot].Facing = 1;
-    MapFrame::SceneWriter w;
-    w.Add(kGuardianOpening);
-    w.Add(7, 0, LeaderKey() + "comB1", 0, 0, "");
-    w.Add(MapFrame::CompanionMotion("comB1"));
-    w.End();
-    hensu::StoryFlags[kGuardianSeenFlag] = 1;
+    TempleFrame::WriteGuardianScene(kTemple, kStage);
 }
 
 void SceneLockedDoor() { MapFrame::WriteScene(kLockedDoor); }
 
 void SceneGroundStaff() {
     NewSystem::SpinPedestalLight();
-    MapFrame::WriteScene(kGroundStaff);
+    MapFrame::SceneWriter w;
+    w.Add(kGroundStaff);
+    w.Add(TempleFrame::kFadeToRecollection);
+    w.End();
     hensu::ProgressCounters[1] = kStaffChapter;
-    DATAWEPITEM::WeaponTable[kStaffClass][kStaffNumber].Owned = 0;
+    TempleFrame::Staffs(kTemple) = 0;
 }
 
 void ClearEventQueueHead() {

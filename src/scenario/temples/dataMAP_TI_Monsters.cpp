@@ -7,24 +7,24 @@
 #include <cstdint>
 
 #include "field/modMAP.h"
-#include "gamedata/hensu.h"
 #include "scenario/common/MapFrame.h"
 #include "scenario/common/MapRooms.h"
+#include "scenario/common/TempleFrame.h"
 #include "scenario/temples/dataMAP_TI.h"
 
 namespace dataMAP_TI {
 
 namespace {
 
-constexpr std::array<int16_t, 6> kJelly = {44, 28, 64, 12, 14, 64};
+constexpr std::array<int16_t, 6> kJelly = TempleFrame::kJellyBody;
 constexpr std::array<int16_t, 6> kSkull = {64, 35, 80, 25, 22, 64};
-constexpr std::array<int16_t, 6> kLich = {44, 28, 144, 32, 24, 144};
+constexpr std::array<int16_t, 6> kLich = TempleFrame::kLichBody;
 constexpr std::array<int16_t, 6> kHippogriff = {120, 35, 64, 62, 27, 64};
 constexpr std::array<int16_t, 6> kMyrmecoleo = {120, 35, 64, 62, 30, 64};
 
-constexpr std::array<int16_t, 5> kJellyGrowth = {25, 25, 25, 25, 50};
-constexpr std::array<int16_t, 5> kSkullGrowth = {40, 20, 25, 33, 50};
-constexpr std::array<int16_t, 5> kLichGrowth = {25, 50, 25, 20, 50};
+using TempleFrame::kJellyGrowth;
+using TempleFrame::kLichGrowth;
+constexpr std::array<int16_t, 5> kSkullGrowth = TempleFrame::kSkeletonGrowth;
 constexpr std::array<int16_t, 5> kBeastGrowth = {50, 25, 25, 30, 50};
 
 constexpr std::array<float, 7> kBones = {1, 1, 1, 1.5f, 0.5f, 1, 1};
@@ -33,10 +33,8 @@ constexpr std::array<float, 7> kMyrmecoleoRates = {1, 0.6f, 1, 1, 0.8f, 1, 1};
 constexpr std::array<float, 7> kHippogriffRates = {1, 1, 1, 1, 0.6f, 1, 1};
 constexpr std::array<int16_t, 5> kHippogriffResists = {100, 100, 20, 100, 100};
 
-struct TypeRow {
-    int16_t type;
-    modMAP::MonsterRow row;  // besides its defaults: no resistances, element rates 1, stat bonus 25
-};
+// Rows besides their defaults: no resistances, element rates 1, stat bonus 25.
+using MapFrame::TypeRow;
 
 // clang-format off
 // In the order they are written; every row's drops are listed by entry (an
@@ -128,12 +126,7 @@ const MapFrame::EventActorRow kEventActors[] = {
 
 // The rematch in the guardian's room once flag 73 is set.
 const TypeRow kLateTypes[] = {
-    {23, {.name = "シャドウリッチ", .key = "zlic", .key2 = "zlii", .sizes = kLich, .knockbackResist = 1.1f,
-          .levelOffset = -3, .thinkRange = 100, .expBase = 8, .moneyBase = 70, .bonusBase = 8,
-          .base = {15, 28, 10, 28, 450}, .growth = kLichGrowth,
-          .drops = {{{14, 4, 500}, {14, 7, 30}, {14, 5, 23}, {14, 8, 12}, {6, 13, 23}}}, .weaponKey = "WB000",
-          .spawnX = 1000, .statBonus = 33, .defaultElement = 5, .blink = 2,
-          .elementRates = {1, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}, .resists = {80, 80, 80, 80, 80}}},
+    TempleFrame::kShadowLich,
     {24, {.name = "ヒポグリフ", .key = "zhip", .key2 = "zhip", .sizes = kHippogriff, .knockbackResist = 0.5f,
           .levelOffset = 5, .thinkRange = 40, .expBase = 20, .moneyBase = 100, .bonusBase = 20,
           .base = {34, 32, 20, 30, 850}, .growth = kBeastGrowth,
@@ -144,23 +137,16 @@ const TypeRow kLateTypes[] = {
 // clang-format on
 
 constexpr int16_t kLancers[] = {5, 6};
-constexpr int16_t kLancerCounter = 18;    // once the leader is past this level:
-constexpr int16_t kLancerCounterLevel = 30;
-constexpr int16_t kHighestType = 22, kHighestLateType = 24;
-constexpr size_t kLateFlag = 73;
+
+void SetEventActors() {
+    for (const MapFrame::EventActorRow& r : kEventActors) MapFrame::SetEventActorType(r);
+}
+
+const TempleFrame::Roster kRoster = {
+    .types = kTypes, .lancers = kLancers, .eventActors = SetEventActors, .lateTypes = kLateTypes};
 
 }  // namespace
 
-void SetMapMonsters() {
-    MapFrame::ClearFirstDrops();
-    for (const TypeRow& r : kTypes) modMAP::SetMonsterRow(r.type, r.row);
-    if (MapFrame::LeaderLevel() > kLancerCounterLevel)
-        for (int16_t t : kLancers) modMAP::MonsterTypes[static_cast<size_t>(t)].Counter = kLancerCounter;
-    for (const MapFrame::EventActorRow& r : kEventActors) MapFrame::SetEventActorType(r);
-    const bool late = hensu::StoryFlags[kLateFlag] > 0;
-    if (late)
-        for (const TypeRow& r : kLateTypes) modMAP::SetMonsterRow(r.type, r.row);
-    MapFrame::ScaleByDifficulty(late ? kHighestLateType : kHighestType);
-}
+void SetMapMonsters() { TempleFrame::SetTempleMonsters(kRoster); }
 
 }  // namespace dataMAP_TI
