@@ -9,6 +9,7 @@
 #include "gamedata/hensu.h"
 #include "scenario/common/MapFrame.h"
 #include "scenario/common/MapRooms.h"
+#include "scenario/common/TempleFrame.h"
 #include "scenario/wind/dataMAP_KA.h"
 
 namespace dataMAP_KA {
@@ -16,26 +17,25 @@ namespace dataMAP_KA {
 namespace {
 
 // Body shapes: the five sizes, the sixth word the body height again.
-constexpr std::array<int16_t, 6> kBodyA = {44, 28, 64, 12, 14, 64};
+constexpr std::array<int16_t, 6> kBodyA = TempleFrame::kJellyBody;
 constexpr std::array<int16_t, 6> kBodyB = {64, 35, 80, 25, 22, 80};
-constexpr std::array<int16_t, 6> kBodyC = {44, 28, 144, 32, 24, 144};
+constexpr std::array<int16_t, 6> kBodyC = TempleFrame::kLichBody;
 constexpr std::array<int16_t, 6> kBodyD = {44, 35, 64, 12, 40, 64};
 constexpr std::array<int16_t, 6> kBodyE = {120, 35, 80, 80, 35, 80};
 constexpr std::array<int16_t, 6> kBodyF = {100, 20, 1000, 40, 28, 1000};
 constexpr std::array<int16_t, 6> kBodyG = {100, 20, 1000, 100, 70, 1000};
 
-constexpr std::array<int16_t, 5> kEvenGrowth = {25, 25, 25, 25, 50};
-constexpr std::array<int16_t, 5> kFighterGrowth = {40, 15, 25, 40, 50};
-constexpr std::array<int16_t, 5> kSkullGrowth = {40, 20, 25, 33, 50};
-constexpr std::array<int16_t, 5> kLichGrowth = {25, 50, 25, 20, 50};
+constexpr std::array<int16_t, 5> kEvenGrowth = TempleFrame::kJellyGrowth;
+constexpr std::array<int16_t, 5> kFighterGrowth = TempleFrame::kFighterGrowth;
+constexpr std::array<int16_t, 5> kSkullGrowth = TempleFrame::kSkeletonGrowth;
+constexpr std::array<int16_t, 5> kLichGrowth = TempleFrame::kLichGrowth;
 constexpr std::array<int16_t, 5> kHarpyGrowth = {33, 33, 33, 33, 50};
 
 // Element 3 halved, element 4 at half as much again.
 constexpr std::array<float, 7> kWindRates = {1, 1, 1, 0.5f, 1.5f, 1, 1};
 constexpr std::array<float, 7> kLichRates = {1, 1, 1, 0.5f, 1, 1, 1};
-constexpr std::array<float, 7> kShadowRates = {1, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f};
 constexpr std::array<int16_t, 5> kHalfResist = {50, 50, 50, 50, 50};
-constexpr std::array<int16_t, 5> kImmune = {100, 100, 100, 100, 100};
+constexpr std::array<int16_t, 5> kImmune = TempleFrame::kImmune;
 
 using MapFrame::TypeRow;
 
@@ -125,12 +125,7 @@ const TypeRow kTypes[] = {
 // The shadow lich and the second wyvern of the guardian's room, once flag
 // 73 is set; never scaled by the difficulty.
 const TypeRow kLateTypes[] = {
-    {23, {.name = "シャドウリッチ", .key = "zlic", .key2 = "zlii", .sizes = kBodyC, .knockbackResist = 1.1f,
-          .levelOffset = -3, .thinkRange = 100, .expBase = 8, .moneyBase = 70, .bonusBase = 8,
-          .base = {15, 28, 10, 28, 450}, .growth = kLichGrowth,
-          .drops = {{{14, 4, 500}, {14, 7, 30}, {14, 5, 23}, {14, 8, 12}, {6, 13, 23}}}, .weaponKey = "WB000",
-          .spawnX = 1000, .statBonus = 33, .defaultElement = 5, .blink = 2, .elementRates = kShadowRates,
-          .resists = {80, 80, 80, 80, 80}}},
+    TempleFrame::kShadowLich,
     {24, {.name = "ワイバーン", .key = "zwyv", .key2 = "zwyv", .sizes = kBodyE, .knockbackResist = 0.5f,
           .levelOffset = 5, .thinkRange = 70, .expBase = 20, .moneyBase = 300, .bonusBase = 20,
           .base = {30, 15, 80, 25, 700}, .growth = kFighterGrowth,
@@ -147,20 +142,17 @@ const MapFrame::EventActorRow kEventActors[] = {
 };
 
 constexpr int16_t kLancers[] = {5, 6};
-constexpr int16_t kLancerCounter = 18;  // percent, once the leader is past the level below
-constexpr int16_t kLancerCounterLevel = 30;
+const TempleFrame::Roster kRoster = {.types = kTypes, .lancers = kLancers, .lateTypes = kLateTypes};
 constexpr int16_t kHighestScaledType = 22;
 constexpr size_t kLateFlag = 73;
 
 }  // namespace
 
 void SetMapMonsters() {
-    MapFrame::ClearFirstDrops();
-    MapFrame::SetTypeRows(kTypes);
-    MapFrame::SetCounterAboveLevel(kLancers, kLancerCounter, kLancerCounterLevel);
-    if (hensu::StoryFlags[kLateFlag] > 0) MapFrame::SetTypeRows(kLateTypes);
+    TempleFrame::SetTempleTypes(kRoster);
+    if (hensu::StoryFlags[kLateFlag] > 0) MapFrame::SetTypeRows(kRoster.lateTypes);
     for (const MapFrame::EventActorRow& r : kEventActors) MapFrame::SetEventActorType(r);
-    MapFrame::ScaleByDifficulty(kHighestScaledType);
+    MapFrame::ScaleByDifficulty(kHighestScaledType);  // the late types never scaled
 }
 
 }  // namespace dataMAP_KA
