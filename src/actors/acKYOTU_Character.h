@@ -93,7 +93,7 @@ struct MainRules {
 struct WalkSteps {
     int16_t diagonalX = 0, diagonalY = 0, across = 0, depth = 0;
 };
-// Every character's.
+// Every character's (the default of its table).
 inline constexpr WalkSteps kWalkSteps = {5, 4, 6, 4};
 
 // ---- the input ----
@@ -106,7 +106,7 @@ struct GaugeCosts {
     double backStepCost = 0;
     double cancelCost = 0;
 };
-// Every character's.
+// Every character's (the default of its table).
 inline constexpr GaugeCosts kGaugeCosts = {70, 70, 80, 150, 170};
 
 // An air technique: picked when the charge meter is above `above` (the
@@ -159,7 +159,7 @@ struct InputRules {
     std::string_view recoveryMotion;  // ground recovery and back-step
     std::string_view airAttackMotion;
     std::span<const AirChargeTest> airCharges;
-    GaugeCosts gauge;
+    GaugeCosts gauge = kGaugeCosts;
 };
 
 // ---- guard, jump, hit and collapse ----
@@ -206,7 +206,7 @@ struct GuardCycle {
     std::span<const FrameFold> folds;  // at every call, after the turn
     std::span<const GuardRow> rows;    // a frame no row holds draws the last row
     int16_t soundFrame = 0;            // the guard sound is played at every call on it
-    std::string_view sound;
+    std::string_view sound = "step1";  // every character's
 };
 
 // How an air cell changes to its second cell from call to call.
@@ -252,7 +252,7 @@ struct AirDrift {
     int16_t forward = 0, backward = 0, depth = 0;
     double scale = 1;
 };
-// Every character's.
+// Every character's (the default of its table).
 inline constexpr AirDrift kAirDrift = {5, 3, 2, 0.9};
 
 // What the air step does in play: the write before the turn (into the
@@ -275,7 +275,7 @@ inline constexpr AirCycle kAirCycle = {
 // One call of the air step: in play its cycle; then always the pose by the
 // held keys and FallSpeed, and the drawing.
 struct JumpPoses {
-    AirCycle cycle{};
+    AirCycle cycle = kAirCycle;
     AirPose forward{};   // the facing's key or Up held
     AirPose backward{};  // else the key away from the facing
     AirPose neutral{};   // else
@@ -302,7 +302,7 @@ struct GroundTiming {
     int16_t ticks = 0, holdFrame = 0;
     CellWrite cell{};
 };
-// Every character's.
+// Every character's (the default of its table).
 inline constexpr GroundTiming kGroundTiming = {2, 10, {128, 64, -64}};
 
 // The landing on the ground: its sound (also of a throw), and for the
@@ -312,7 +312,7 @@ struct Impact {
     std::string_view sound, smoke, effect;
     int16_t smokeFrame = 0;
 };
-// Every character's.
+// Every character's (the default of its table).
 inline constexpr Impact kImpact = {"shogeki", "PRRkem1", "effsin1", 9};
 
 struct HurtPoses {
@@ -321,12 +321,12 @@ struct HurtPoses {
     // `groundOutside`.
     std::span<const GroundPose> ground;
     GroundPose groundOutside;
-    GroundTiming timing{};
+    GroundTiming timing = kGroundTiming;
     int16_t groundCellX = 0, groundWeaponX = 0;
     double groundAngle = 0;
     int16_t groundLayer = kInFrontOfBody;
     std::span<const std::string_view> hitVoices;  // one by chance on the first frame on the ground
-    Impact impact{};
+    Impact impact = kImpact;
     // The collapse after a plain fall: lying still.
     CyclePose still;
     int16_t stillLayer = kInFrontOfBody;
@@ -336,7 +336,7 @@ struct HurtPoses {
 // ---- one character ----
 
 struct CharacterTable {
-    WalkSteps steps;
+    WalkSteps steps = kWalkSteps;
     MainRules main;
     Cycle stand;
     Cycle walk;

@@ -51,7 +51,6 @@ constexpr GuardCycle kGuard = {
     .folds = kGuardFolds,
     .rows = kGuardRows,
     .soundFrame = 0,
-    .sound = "step1",
 };
 
 // ---- jump ----
@@ -71,7 +70,6 @@ constexpr AirRow kJumpNeutral[] = {
     {5, {704, 640, 7, -117, 1.42}, kInFrontOfBody},  {kAnySpeed, {768, 640, 7, -120, 1.49}, kInFrontOfBody},
 };
 constexpr JumpPoses kJump = {
-    .cycle = kAirCycle,
     .forward = {.cell = {.width = 80, .anchorX = -40},
                 .rows = kJumpForward,
                 .nearGroundWithin = 50,
@@ -105,13 +103,11 @@ constexpr HurtPoses kHurt = {
     .launch = kLaunch,
     .ground = kGround,
     .groundOutside = kGround[10],
-    .timing = kGroundTiming,
     .groundCellX = 640,
     .groundWeaponX = 96,
     .groundAngle = 1.67,
     .groundLayer = kInFrontOfBody,
     .hitVoices = kHitVoices,
-    .impact = kImpact,
     .still = {0, 128, 30, -70, 2.5},
     .stillLayer = kInFrontOfBody,
     .stillCell = {80, 128, -40, -128},
@@ -123,7 +119,6 @@ constexpr HurtPoses kHurt = {
 constexpr auto kAirCharges = AirChargeTests(kAirFromJumbToJ6, false);
 
 constexpr CharacterTable kTia = {
-    .steps = kWalkSteps,
     .main =
         {
             .walkEnd = WalkEnd::DownReleasedAndNotSideways,
@@ -165,7 +160,6 @@ constexpr CharacterTable kTia = {
             .recoveryMotion = "tiaback",
             .airAttackMotion = "tiawazJ1",
             .airCharges = kAirCharges,
-            .gauge = kGaugeCosts,
         },
     .guard = kGuard,
     .jump = kJump,

@@ -18,6 +18,12 @@ namespace dataKAISOU {
 namespace {
 
 using MapFrame::CloseWindow;
+using MapFrame::Faces;
+using MapFrame::Leaves;
+using MapFrame::Motion;
+using MapFrame::MoveTo;
+using MapFrame::Music;
+using MapFrame::Picture;
 using MapFrame::kFaceLeft;
 using MapFrame::kFaceRight;
 using MapFrame::SayAt;
@@ -67,44 +73,41 @@ constexpr SceneLine Bottom(int16_t window, int16_t side, const char* face, const
     return SayAt(window, side, face, kBottomX, kBottomY, text);
 }
 
-constexpr SceneLine Facing(int16_t slot, int16_t facing) { return {43, slot, "", facing}; }
-constexpr SceneLine Motion(int16_t slot, const char* name) { return {7, slot, name}; }
-// x or depth 0: kept.
-constexpr SceneLine MoveTo(int16_t slot, int16_t x, int16_t depth) { return {206, slot, "", x, depth}; }
-constexpr SceneLine Remove(int16_t slot) { return {220, slot}; }
-constexpr SceneLine Music(const char* name) { return {5, 0, name}; }
-constexpr SceneLine kFadeIn = {12};
-constexpr SceneLine kFadeOut = {13};
-constexpr SceneLine kMusicDown = {15, 0, "", 1000};
+// A move's x or depth 0: kept.
+constexpr SceneLine kFadeIn = MapFrame::FadeIn();
+constexpr SceneLine kFadeOut = MapFrame::FadeOut();
+constexpr SceneLine kMusicDown = MapFrame::MusicDown(1000);
 constexpr SceneLine kStageDark = {225, 0};
 constexpr SceneLine kLeave = {223};              // back to the saved place, its room entered
 constexpr SceneLine kLeaveWithoutEntry = {229};  // back to the saved place, no room entered
 constexpr SceneLine kLeaveByGround = {226, 0};   // out of the restored room, into the next
-constexpr SceneLine Picture(const char* name) { return {38, 0, name}; }
 constexpr SceneLine SecondPicture(const char* name) { return {39, 0, name}; }
-constexpr SceneLine kPicturesAway = {203};
+constexpr SceneLine kPicturesAway = MapFrame::PicturesOff();
 constexpr SceneLine kPages = {45};
+// The way back most scenes end with: the picture fades out, half a second,
+// the party back at the saved place with its room entered, the fade-in.
+constexpr SceneLine kWayBack[] = {kFadeOut, WaitFrames(30), kLeave, kFadeIn};
 
 // ---- the first dream ----
 
 constexpr SetUp kPrologueSetUp = {1, 100, {{6, 14, 220, 330, 1}, {7, 26, 0, 0, 0}}};
 
 constexpr SceneLine kPrologue[] = {
-    Facing(6, 0),                                                                        // 1
+    Faces(6, 0),                                                                         // 1
     Bottom(2, kFaceLeft, "tiaF4", "D"),                                                  // 2
     Motion(6, "ptiakam2"),                                                               // 3
     kFadeIn,                                                                             // 4
     Bottom(2, kFaceLeft, "tiaF5", "PE　……ここは、どこ？"),                                // 5
-    Facing(6, 1),                                                                        // 6
+    Faces(6, 1),                                                                         // 6
     Bottom(2, kFaceLeft, "tiaF5", "PE　見たことのない場所……。E　わたし、どうしてこんなところに？"),  // 7
     Bottom(2, kFaceLeft, "tiaF5", "PE　誰もいないの……？"),                                 // 8
-    Facing(6, 0),                                                                        // 9
+    Faces(6, 0),                                                                         // 9
     Bottom(2, kFaceLeft, "tiaF5", "PE　オリ……オリ、どこにいるの？"),                       // 10
     CloseWindow(2),                                                                      // 11
     MoveTo(7, 480, 330),                                                                 // 12: the guide steps into view
     Motion(7, "pelssta1"),                                                               // 13
     WaitFrames(90),                                                                      // 14
-    Facing(6, 1),                                                                        // 15
+    Faces(6, 1),                                                                         // 15
     Bottom(2, kFaceLeft, "tiaF1b", "PE　あ、あなたは……？"),                               // 16
     Bottom(2, kFaceRight, "elsF2", "PE　こんにちは、姫様。E　わたしは夢の案内人。"),            // 17
     Bottom(2, kFaceRight, "elsF2", "PE　ここは、あなたの夢の中。"),                         // 18
@@ -127,10 +130,7 @@ constexpr SceneLine kPrologue[] = {
     Bottom(2, kFaceLeft, "tiaF5", "PE　ま、待って……！"),                                   // 35
     CloseWindow(2),                                                                      // 36
     WaitFrames(60),                                                                      // 37
-    kFadeOut,                                                                            // 38
-    WaitFrames(30),                                                                      // 39
-    kLeave,                                                                              // 40
-    kFadeIn,                                                                             // 41
+    // 38 to 41: the way back (kWayBack)
 };
 
 // ---- the old clothes ----
@@ -138,7 +138,7 @@ constexpr SceneLine kPrologue[] = {
 constexpr SetUp kOpeningSetUp = {1, 550, {{6, 23, 670, 330, 0}, {7, 24, 0, 330, 0}}};
 
 constexpr SceneLine kOpening[] = {
-    Facing(6, 0),                                                                        // 1
+    Faces(6, 0),                                                                         // 1
     Bottom(2, kFaceRight, "tiaF4", "D"),                                                 // 2
     kFadeIn,                                                                             // 3
     Bottom(2, kFaceRight, "tiaF4", "PE　この服、軽くて動きやすいけど……。"),                 // 4
@@ -151,7 +151,7 @@ constexpr SceneLine kOpening[] = {
     MoveTo(7, 430, 330),                                                                 // 11
     kFadeIn,                                                                             // 12
     Bottom(2, kFaceRight, "tiaF4", "PE　あ、オリ。"),                                       // 13
-    Facing(6, 1),                                                                        // 14
+    Faces(6, 1),                                                                         // 14
     Bottom(2, kFaceRight, "tiaF4", "PE　ねえ、この服……D"),                                  // 15
     Bottom(2, kFaceRight, "tiaF4b", "E　本当にわたしが着てもいいの？"),                       // 16
     Bottom(2, kFaceLeft, "oliF3", "PE　はい。それは、わたしがE　昔着ていたものなのです。"),     // 17
@@ -183,10 +183,7 @@ constexpr SceneLine kOpening[] = {
     Bottom(2, kFaceRight, "damF1", "E　うれしくて仕方がなかった。"),                         // 43
     CloseWindow(2),                                                                      // 44
     WaitFrames(60),                                                                      // 45
-    kFadeOut,                                                                            // 46
-    WaitFrames(30),                                                                      // 47
-    kLeave,                                                                              // 48
-    kFadeIn,                                                                             // 49
+    // 46 to 49: the way back (kWayBack)
 };
 
 // ---- the adviser comes ----
@@ -195,12 +192,12 @@ constexpr SetUp kRecollection1SetUp = {
     1, 200, {{6, 23, 260, 340, 0}, {7, 24, 170, 370, 0}, {8, 26, 810, 363, 1}, {9, 25, 750, 335, 1}}};
 
 constexpr SceneLine kRecollection1[] = {
-    Facing(6, 1),                                                                        // 1
+    Faces(6, 1),                                                                         // 1
     Bottom(2, kFaceRight, "tiaD1", "D"),                                                 // 2
     kFadeIn,                                                                             // 3
     Bottom(2, kFaceRight, "tiaD1", "PE　今日は、お父様の新しい顧問がE　いらっしゃるのよね。"),    // 4
     Bottom(2, kFaceLeft, "oliD1", "PE　はい。もうすぐお見えになるはずです。"),                // 5
-    Facing(6, 0),                                                                        // 6
+    Faces(6, 0),                                                                         // 6
     Bottom(2, kFaceRight, "tiaD1", "PE　あ、いらしたみたい！"),                               // 7
     Motion(9, "kbraido1"),                                                               // 8
     Motion(8, "kmitido1"),                                                               // 9
@@ -228,15 +225,15 @@ constexpr SceneLine kRecollection1[] = {
     Bottom(2, kFaceRight, "mitF1", "PE　はーい。"),                                          // 31
     Bottom(2, kFaceLeft, "oliD2", "PE　お気をつけて。"),                                     // 32
     Bottom(2, kFaceRight, "braF1", "PE　失礼いたします。"),                                   // 33
-    Facing(9, 0),                                                                        // 34
+    Faces(9, 0),                                                                         // 34
     Motion(9, "kbraido1"),                                                               // 35
     Bottom(2, kFaceLeft, "tiaD10", "PE　さようなら、ミトちゃん！"),                            // 36
-    Facing(8, 0),                                                                        // 37
+    Faces(8, 0),                                                                         // 37
     Motion(8, "kmitido1"),                                                               // 38
     Motion(6, "ktiakam1"),                                                               // 39
     CloseWindow(2),                                                                      // 40
     WaitFrames(90),                                                                      // 41
-    Facing(6, 1),                                                                        // 42
+    Faces(6, 1),                                                                         // 42
     Bottom(2, kFaceRight, "tiaD1", "PE　優しそうな方だったね。"),                              // 43
     Bottom(2, kFaceLeft, "oliD1", "PE　そうですね……。"),                                     // 44
     Bottom(2, kFaceRight, "tiaD1", "PE　ミトちゃんもかわいかったし。E　仲良くなれるといいな。"),  // 45
@@ -244,12 +241,9 @@ constexpr SceneLine kRecollection1[] = {
     CloseWindow(2),                                                                      // 47
     kMusicDown,                                                                          // 48
     WaitFrames(90),                                                                      // 49
-    Facing(6, 0),                                                                        // 50
+    Faces(6, 0),                                                                         // 50
     WaitFrames(90),                                                                      // 51
-    kFadeOut,                                                                            // 52
-    WaitFrames(30),                                                                      // 53
-    kLeave,                                                                              // 54
-    kFadeIn,                                                                             // 55
+    // 52 to 55: the way back (kWayBack)
 };
 
 // ---- the succession ----
@@ -257,13 +251,13 @@ constexpr SceneLine kRecollection1[] = {
 constexpr SetUp kRecollection2SetUp = {2, 400, {{6, 23, 500, 315, 1}, {7, 24, 580, 340, 1}, {8, 25, 280, 340, 0}}};
 
 constexpr SceneLine kRecollection2[] = {
-    Facing(6, 1),                                                                        // 1
+    Faces(6, 1),                                                                         // 1
     Bottom(2, kFaceRight, "tiaD2", "D"),                                                 // 2
     Motion(6, "ktiakam3"),                                                               // 3
     kFadeIn,                                                                             // 4
     Bottom(2, kFaceRight, "tiaD2", "PE　お父様が……亡くなったなんて……。"),                    // 5
     Bottom(2, kFaceRight, "oliD2", "PE　姫様……。"),                                         // 6
-    Facing(6, 0),                                                                        // 7
+    Faces(6, 0),                                                                         // 7
     Bottom(2, kFaceRight, "tiaD3", "PE　昨日まで、あんなに元気だったのに。E　信じられない……。"),  // 8
     Bottom(2, kFaceRight, "oliD2", "PE　あまりに突然のことでした。"),                          // 9
     Bottom(2, kFaceRight, "tiaD3", "PE　どうして……どうしてなの……。"),                        // 10
@@ -277,7 +271,7 @@ constexpr SceneLine kRecollection2[] = {
     Bottom(2, kFaceRight, "oliD2", "PE　お待ちください。E　姫様は今、それどころでは……。"),      // 18
     Bottom(2, kFaceLeft, "braF2", "PE　わかっております。E　しかし国の大事は待ってくれませぬ。"),  // 19
     Bottom(2, kFaceLeft, "braF2", "PE　ご領主亡き今、E　跡継ぎを決めねばなりません。"),          // 20
-    Facing(6, 1),                                                                        // 21
+    Faces(6, 1),                                                                         // 21
     Motion(6, "ktiakam2"),                                                               // 22
     Bottom(2, kFaceRight, "tiaD2", "PE　跡継ぎ……。"),                                       // 23
     Bottom(2, kFaceLeft, "braF2", "PE　わたしは、兄上様をE　推したいと考えております。"),        // 24
@@ -291,21 +285,21 @@ constexpr SceneLine kRecollection2[] = {
     Bottom(2, kFaceLeft, "braF2", "PE　では、失礼いたします。"),                               // 32
     Bottom(2, kFaceRight, "tiaD2", "PE　……はい。"),                                         // 33
     CloseWindow(2),                                                                      // 34
-    Facing(8, 1),                                                                        // 35
+    Faces(8, 1),                                                                         // 35
     Motion(8, "kbraido1"),                                                               // 36
     WaitFrames(45),                                                                      // 37
     kFadeOut,                                                                            // 38
     WaitFrames(60),                                                                      // 39
     MoveTo(6, 470, 330),                                                                 // 40
     MoveTo(7, 330, 330),                                                                 // 41
-    Remove(8),                                                                           // 42
-    Facing(6, 1),                                                                        // 43
+    Leaves(8),                                                                           // 42
+    Faces(6, 1),                                                                         // 43
     Motion(6, "ktiakam1"),                                                               // 44
     kFadeIn,                                                                             // 45
     WaitFrames(60),                                                                      // 46
-    Facing(7, 1),                                                                        // 47
+    Faces(7, 1),                                                                         // 47
     Bottom(2, kFaceLeft, "oliD2", "PE　あのようなときに、E　ずいぶん事務的なお方ですね。"),      // 48
-    Facing(7, 0),                                                                        // 49
+    Faces(7, 0),                                                                         // 49
     Bottom(2, kFaceRight, "tiaD2", "PE　でも、ああいう人がいてくれてE　助かるわ。"),             // 50
     CloseWindow(2),                                                                      // 51
     WaitFrames(90),                                                                      // 52
@@ -328,10 +322,7 @@ constexpr SceneLine kRecollection2[] = {
     CloseWindow(2),                                                                      // 69
     kMusicDown,                                                                          // 70
     WaitFrames(90),                                                                      // 71
-    kFadeOut,                                                                            // 72
-    WaitFrames(30),                                                                      // 73
-    kLeave,                                                                              // 74
-    kFadeIn,                                                                             // 75
+    // 72 to 75: the way back (kWayBack)
 };
 
 // ---- the soldiers ----
@@ -339,7 +330,7 @@ constexpr SceneLine kRecollection2[] = {
 constexpr SetUp kRecollection3SetUp = {1, 800, {{6, 23, 750, 300, 1}, {7, 24, 780, 340, 1}}};
 
 constexpr SceneLine kRecollection3[] = {
-    Facing(6, 1),                                                                        // 1
+    Faces(6, 1),                                                                         // 1
     Bottom(2, kFaceRight, "tiaD2", "D"),                                                 // 2
     Motion(6, "ktiakam3"),                                                               // 3
     kFadeIn,                                                                             // 4
@@ -370,10 +361,7 @@ constexpr SceneLine kRecollection3[] = {
     Bottom(2, kFaceRight, "damF1", "PE　オリは笑って、E　考えすぎですよ、と言っただけだった。"),  // 29
     CloseWindow(2),                                                                      // 30
     WaitFrames(60),                                                                      // 31
-    kFadeOut,                                                                            // 32
-    WaitFrames(30),                                                                      // 33
-    kLeave,                                                                              // 34
-    kFadeIn,                                                                             // 35
+    // 32 to 35: the way back (kWayBack)
 };
 
 // ---- the attendant turned away ----
@@ -424,16 +412,16 @@ constexpr SceneLine kRecollection4[] = {
     Bottom(2, kFaceRight, "braF1", "PE　わかればよい。"),                                     // 41
     Bottom(2, kFaceRight, "braF3", "PE　下がりなさい。"),                                     // 42
     CloseWindow(2),                                                                      // 43
-    Facing(7, 1),                                                                        // 44
+    Faces(7, 1),                                                                         // 44
     Motion(7, "kolcido2"),                                                               // 45
     WaitFrames(120),                                                                     // 46
-    Facing(7, 0),                                                                        // 47
+    Faces(7, 0),                                                                         // 47
     Bottom(2, kFaceLeft, "oliC1", "PE　……あの男。"),                                         // 48
     Bottom(2, kFaceLeft, "oliC1", "PE　いつか必ず、E　化けの皮をはがしてやる……！"),             // 49
     CloseWindow(2),                                                                      // 50
     kMusicDown,                                                                          // 51
     WaitFrames(30),                                                                      // 52
-    Facing(7, 1),                                                                        // 53
+    Faces(7, 1),                                                                         // 53
     Motion(7, "kolcido1"),                                                               // 54
     WaitFrames(20),                                                                      // 55
     kFadeOut,                                                                            // 56
@@ -480,21 +468,21 @@ constexpr SceneLine kRecollection5[] = {
     CloseWindow(1),                                                                      // 27
     CloseWindow(2),                                                                      // 28
     WaitFrames(60),                                                                      // 29
-    Facing(7, 0),                                                                        // 30
+    Faces(7, 0),                                                                         // 30
     Bottom(2, kFaceLeft, "andF1", "PE　まあ、そう固くなるな。"),                               // 31
     Bottom(2, kFaceLeft, "andF1", "E　これからは同じ部隊の仲間だ。"),                           // 32
     Top(1, kFaceRight, "oliD2", "PE　仲間……ですか。"),                                       // 33
     Bottom(2, kFaceLeft, "andF1", "PE　ちょうどいい。E　新入りを紹介しておこう。"),              // 34
-    Facing(7, 1),                                                                        // 35
+    Faces(7, 1),                                                                         // 35
     Top(1, kFaceRight, "oliD2", "PE　新入り？"),                                             // 36
-    Facing(8, 1),                                                                        // 37
+    Faces(8, 1),                                                                         // 37
     Bottom(2, kFaceLeft, "andF1", "PE　おい、こっちへ来い！"),                                 // 38
     CloseWindow(1),                                                                      // 39
     CloseWindow(2),                                                                      // 40
     kFadeOut,                                                                            // 41
     WaitFrames(60),                                                                      // 42
     MoveTo(9, 210, 355),                                                                 // 43: the recruit by the soldier
-    Facing(8, 0),                                                                        // 44
+    Faces(8, 0),                                                                         // 44
     kFadeIn,                                                                             // 45
     Bottom(2, kFaceLeft, "augF1", "PE　は、はじめまして！"),                                   // 46
     Bottom(2, kFaceLeft, "augF1", "E　アウグと申します！"),                                    // 47
@@ -514,7 +502,7 @@ constexpr SceneLine kRecollection5[] = {
     WaitFrames(60),                                                                      // 61
     Bottom(2, kFaceLeft, "andF1", "PE　ひとつ忠告しておく。"),                                 // 62
     Top(1, kFaceRight, "oliD2", "PE　何でしょう。"),                                        // 63
-    Facing(8, 1),                                                                        // 64
+    Faces(8, 1),                                                                         // 64
     Bottom(2, kFaceLeft, "andF1", "PE　部隊の中に、E　味方を作っておくことだ。"),                 // 65
     Top(1, kFaceRight, "oliD2", "PE　……ご忠告、感謝します。"),                               // 66
     Top(1, kFaceRight, "oliD2", "E　覚えておきます。"),                                       // 67
@@ -522,10 +510,7 @@ constexpr SceneLine kRecollection5[] = {
     CloseWindow(2),                                                                      // 69
     WaitFrames(60),                                                                      // 70
     WaitFrames(90),                                                                      // 71
-    kFadeOut,                                                                            // 72
-    WaitFrames(30),                                                                      // 73
-    kLeave,                                                                              // 74
-    kFadeIn,                                                                             // 75
+    // 72 to 75: the way back (kWayBack)
 };
 
 // ---- the expedition ----
@@ -570,8 +555,8 @@ constexpr SceneLine kRecollection6[] = {
     MoveTo(6, 470, 330),                                                                 // 34: tia comes into view
     MoveTo(7, 330, 330),                                                                 // 35
     MoveTo(8, 10, 10),                                                                   // 36: the soldier leaves the view
-    Facing(6, 1),                                                                        // 37
-    Facing(7, 0),                                                                        // 38
+    Faces(6, 1),                                                                         // 37
+    Faces(7, 0),                                                                         // 38
     kFadeIn,                                                                             // 39
     Bottom(1, kFaceRight, "oliD1", "PE　おはようございます、姫様。"),                          // 40
     Top(2, kFaceLeft, "tiaD1", "PE　おはよう、オリ。"),                                       // 41
@@ -644,13 +629,13 @@ constexpr SceneLine kWakingUp[] = {
     Bottom(2, kFaceRight, "oliD1", "PE　その従者が、ご主人にE　試練を与えたのです。"),             // 36
     Bottom(2, kFaceRight, "oliD1", "PE　とても難しい試練でした。"),                             // 37
     Bottom(2, kFaceLeft, "tiaD1", "PE　それで、どうなったの？"),                               // 38
-    Facing(7, 0),                                                                        // 39
+    Faces(7, 0),                                                                         // 39
     Bottom(2, kFaceRight, "oliD1", "PE　ご主人は、E　その試練を見事に乗り越えられました。"),       // 40
     Bottom(2, kFaceRight, "oliD1", "PE　わたしは、それがE　うれしくてたまらなくて。"),             // 41
     Bottom(2, kFaceRight, "oliD1", "PE　……そんな夢です。"),                                   // 42
     CloseWindow(2),                                                                      // 43
     WaitFrames(60),                                                                      // 44
-    Facing(7, 1),                                                                        // 45
+    Faces(7, 1),                                                                         // 45
     Bottom(2, kFaceLeft, "tiaD1", "PE　わたしもね、夢を見たの。"),                             // 46
     Bottom(2, kFaceRight, "oliD1", "PE　姫様も？"),                                          // 47
     Bottom(2, kFaceLeft, "tiaD1", "PE　うん。冒険の夢。"),                                     // 48
@@ -672,10 +657,15 @@ constexpr SceneLine kWakingUp[] = {
     kPages,                                                                              // 64
 };
 
-// A scene: its cast stood, then its script from entry 1 with the end mark.
-void Write(const SetUp& s, std::span<const SceneLine> script) {
+// A scene: its cast stood, then its script from entry 1, the way back
+// where it ends so, and the end mark.
+enum class Ending : int8_t { InScript, WayBack };
+void Write(const SetUp& s, std::span<const SceneLine> script, Ending ending) {
     Stand(s);
-    MapFrame::WriteScene(script);
+    MapFrame::SceneWriter w;
+    w.Add(script);
+    if (ending == Ending::WayBack) w.Add(kWayBack);
+    w.End();
 }
 
 // The home forest's clearing, where the first dream leads on to with tia
@@ -685,7 +675,7 @@ constexpr int16_t kClearingX = 3, kClearingY = 3, kClearingLeaderX = 600, kClear
 }  // namespace
 
 void SceneRecollectionPrologue() {
-    Write(kPrologueSetUp, kPrologue);
+    Write(kPrologueSetUp, kPrologue, Ending::WayBack);
     SavedRoomX = kClearingX;
     SavedRoomY = kClearingY;
     SavedPlayerX = kClearingLeaderX;
@@ -694,16 +684,16 @@ void SceneRecollectionPrologue() {
     SavedCompanion = 0;
     hensu::CompanionIndex = 0;
 }
-void SceneRecollectionOpening() { Write(kOpeningSetUp, kOpening); }
-void SceneRecollection1() { Write(kRecollection1SetUp, kRecollection1); }
-void SceneRecollection2() { Write(kRecollection2SetUp, kRecollection2); }
-void SceneRecollection3() { Write(kRecollection3SetUp, kRecollection3); }
-void SceneRecollection4() { Write(kRecollection4SetUp, kRecollection4); }
-void SceneRecollection5() { Write(kRecollection5SetUp, kRecollection5); }
-void SceneRecollection6() { Write(kRecollection6SetUp, kRecollection6); }
+void SceneRecollectionOpening() { Write(kOpeningSetUp, kOpening, Ending::WayBack); }
+void SceneRecollection1() { Write(kRecollection1SetUp, kRecollection1, Ending::WayBack); }
+void SceneRecollection2() { Write(kRecollection2SetUp, kRecollection2, Ending::WayBack); }
+void SceneRecollection3() { Write(kRecollection3SetUp, kRecollection3, Ending::WayBack); }
+void SceneRecollection4() { Write(kRecollection4SetUp, kRecollection4, Ending::InScript); }
+void SceneRecollection5() { Write(kRecollection5SetUp, kRecollection5, Ending::WayBack); }
+void SceneRecollection6() { Write(kRecollection6SetUp, kRecollection6, Ending::InScript); }
 void SceneWakingUp() {
     modBackHyoziH::TimeOfDay = 1;  // the morning
-    Write(kWakingUpSetUp, kWakingUp);
+    Write(kWakingUpSetUp, kWakingUp, Ending::InScript);
 }
 
 }  // namespace dataKAISOU

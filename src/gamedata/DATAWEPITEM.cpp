@@ -380,37 +380,38 @@ void SetStatus(Records::WeaponRecord& w, const Strengths& s) {
     if (s.darkness) w.Status[Records::StatusDarkness] = s.darkness;
 }
 
+// What a weapon row and an armour row both write: name, element, the MGC,
+// STR and DEX bonuses, speed factor and price.
+template <class Row>
+void WriteBonuses(Records::WeaponRecord& w, const Row& r) {
+    w.Name = r.name;
+    w.Kind = r.kind;
+    w.MagicBonus = r.mgc;
+    w.StrengthBonus = r.str;
+    w.DexterityBonus = r.dex;
+    w.SpeedFactor = r.speed;
+    w.Price = r.price;
+}
+
 void WriteWeapon(const WeaponRow& r) {
     if (r.cls == 1 || r.cls == 5) {
         SetWeaponRecord(r.cls, r.no, r.kind, r.name, r.code, r.str, r.mgc, r.dex, 0, 0, "S", r.speed,
                         r.reach, r.price, "", "");
     } else {
         Records::WeaponRecord& w = WeaponTable[r.cls][r.no];
-        w.Name = r.name;
+        WriteBonuses(w, r);
         w.Code = r.code;
-        w.Kind = r.kind;
-        w.MagicBonus = r.mgc;
-        w.StrengthBonus = r.str;
-        w.DexterityBonus = r.dex;
-        w.SpeedFactor = r.speed;
         w.ReachScale = r.reach;
-        w.Price = r.price;
     }
     SetStatus(WeaponTable[r.cls][r.no], r.status);
 }
 
 void WriteArmour(const ArmourRow& r) {
     Records::WeaponRecord& w = WeaponTable[r.cls][r.no];
-    w.Name = r.name;
+    WriteBonuses(w, r);
     w.IconX = r.iconX;
     w.IconY = r.iconY;
-    w.Kind = r.kind;
-    w.MagicBonus = r.mgc;
-    w.StrengthBonus = r.str;
-    w.DexterityBonus = r.dex;
     w.DefenceBonus = r.def;
-    w.SpeedFactor = r.speed;
-    w.Price = r.price;
     SetStatus(w, r.status);
 }
 

@@ -277,36 +277,44 @@ void CopySizes(std::array<int16_t, 7>& to, const Sizes& from) {
     for (int i = 1; i <= 6; ++i) to[i] = from[i - 1];
 }
 
+// What a member of the cast and a companion model start with alike: level
+// 1 with 5 experience to the next, the weapon and its layer, the keys, the
+// speed factor, STR, MGC and DEX and their growths.
+template <class Record, class Row>
+void WriteFreshCharacter(Record& rec, const Row& r) {
+    rec.Level = 1;
+    rec.Exp = 0;
+    rec.NextExp = 5;
+    rec.WeaponLayer = r.weaponLayer;
+    rec.WeaponClass = r.weaponClass;
+    rec.WeaponNumber = r.weaponNumber;
+    rec.Key = r.key;
+    rec.SpriteKey = r.spriteKey;
+    rec.SpeedFactor = r.speed;
+    rec.Strength = r.str;
+    rec.Magic = r.mgc;
+    rec.Dexterity = r.dex;
+    rec.StrengthGrowth = r.strGrowth;
+    rec.MagicGrowth = r.mgcGrowth;
+    rec.DexterityGrowth = r.dexGrowth;
+}
+
 void InitCast() {
     for (const CastRow& r : kCast) {
         Records::CastRecord& c = CastTable[r.no];
-        c.Level = 1;
-        c.Exp = 0;
-        c.NextExp = 5;
+        WriteFreshCharacter(c, r);
         c.ChargeStages = 2;
         for (int s = 1; s <= 5; ++s) c.SlotTech[s] = kStartSlotTech[s - 1];
-        c.WeaponLayer = r.weaponLayer;
-        c.WeaponClass = r.weaponClass;
-        c.WeaponNumber = r.weaponNumber;
         c.ArmourClass = r.armourClass;
         c.ArmourNumber = r.armourNumber;
         c.Name = PersonName[r.no];
-        c.Key = r.key;
-        c.SpriteKey = r.spriteKey;
         CopySizes(c.Sizes, kCastSizes);
-        c.SpeedFactor = r.speed;
-        c.Strength = r.str;
         c.GaugeMax = r.gauge;
         c.Defence = r.def;
-        c.Magic = r.mgc;
-        c.Dexterity = r.dex;
         c.MaxHp = r.hp;
         c.Hp = r.hp;
-        c.StrengthGrowth = r.strGrowth;
         c.GaugeGrowth = r.gaugeGrowth;
         c.DefenceGrowth = r.defGrowth;
-        c.MagicGrowth = r.mgcGrowth;
-        c.DexterityGrowth = r.dexGrowth;
         c.HpGrowth = r.hpGrowth;
     }
     for (const CastTechRow& t : kCastTechs) {
@@ -322,25 +330,11 @@ void InitCast() {
 void InitModels() {
     for (const ModelRow& r : kModels) {
         Records::CompanionRecord& m = CompanionTable[r.no];
-        m.Level = 1;
-        m.Exp = 0;
-        m.NextExp = 5;
+        WriteFreshCharacter(m, r);
         m.IconX = r.iconX;
         m.IconY = r.iconY;
-        m.WeaponLayer = r.weaponLayer;
-        m.WeaponClass = r.weaponClass;
-        m.WeaponNumber = r.weaponNumber;
         m.Name = r.name;
-        m.Key = r.key;
-        m.SpriteKey = r.spriteKey;
         CopySizes(m.Sizes, r.size == Small ? kSmallModelSizes : kLargeModelSizes);
-        m.SpeedFactor = r.speed;
-        m.Strength = r.str;
-        m.Magic = r.mgc;
-        m.Dexterity = r.dex;
-        m.StrengthGrowth = r.strGrowth;
-        m.MagicGrowth = r.mgcGrowth;
-        m.DexterityGrowth = r.dexGrowth;
         m.GuardChance = r.guard;
         m.Floating = r.floating;
     }

@@ -76,7 +76,6 @@ constexpr GuardCycle kGuard = {
     .folds = kGuardFolds,
     .rows = kGuardRows,
     .soundFrame = 0,
-    .sound = "step1",
 };
 
 // ---- jump ----
@@ -93,7 +92,6 @@ constexpr AirRow kJumpForward[] = {
     {kAnySpeed, {200, 256, 12, -77, 2.0}, kBehindBody, AirBlink::OddTick, 100, 256},
 };
 constexpr JumpPoses kJump = {
-    .cycle = kAirCycle,
     .forward = {.cell = {.width = 100, .anchorX = -50}, .rows = kJumpForward},
     .backward = {.cell = {.width = 100, .anchorX = -50}, .rows = kJumpBack},
     .neutral = {.cell = {.width = 64, .anchorX = -32}, .rows = kJumpNeutral},
@@ -119,20 +117,17 @@ constexpr HurtPoses kHurt = {
     .launch = kLaunch,
     .ground = kGround,
     .groundOutside = {704},
-    .timing = kGroundTiming,
     .groundCellX = 320,
     .groundWeaponX = 22,
     .groundAngle = 1.55,
     .groundLayer = kBehindBody,
     .hitVoices = kHitVoices,
-    .impact = kImpact,
     .still = {832, 0, -66, -6, 6.19},
     .stillLayer = kInFrontOfBody,
     .stillCell = {64, 128, -32, -128},
 };
 
 constexpr CharacterTable kCro = {
-    .steps = kWalkSteps,
     .main =
         {
             .walkEnd = WalkEnd::NoDirectionHeld,
@@ -167,7 +162,6 @@ constexpr CharacterTable kCro = {
             .recoveryMotion = "croback",
             .airAttackMotion = "crowazJ1",
             .airCharges = kAirCharges,
-            .gauge = kGaugeCosts,
         },
     .guard = kGuard,
     .jump = kJump,

@@ -70,7 +70,6 @@ constexpr GuardCycle kGuard = {
     .folds = kGuardFolds,
     .rows = kGuardRows,
     .soundFrame = 0,
-    .sound = "step1",
 };
 
 // ---- jump ----
@@ -95,7 +94,6 @@ constexpr AirRow kNearGround = {0, {500, 768, -54, -120, 4.13}, kBehindBody};
 constexpr AirPose kJumpBackOrNeutral = {
     .cell = {.width = 100, .anchorX = -50}, .rows = kJumpNeutral, .nearGroundWithin = 25, .nearGround = kNearGround};
 constexpr JumpPoses kJump = {
-    .cycle = kAirCycle,
     .forward = {.cell = {.width = 100, .anchorX = -50},
                 .rows = kJumpForward,
                 .nearGroundWithin = 25,
@@ -125,20 +123,17 @@ constexpr HurtPoses kHurt = {
     .launch = kLaunch,
     .ground = kGround,
     .groundOutside = {832},
-    .timing = kGroundTiming,
     .groundCellX = 896,
     .groundWeaponX = 96,
     .groundAngle = 1.67,
     .groundLayer = kInFrontOfBody,
     .hitVoices = kHitVoices,
-    .impact = kImpact,
     .still = {400, 640, -46, -7, 0},
     .stillLayer = kInFrontOfBody,
     .stillCell = {100, 128, -63, -128},  // anchored at -63, not -50
 };
 
 constexpr CharacterTable kLiv = {
-    .steps = kWalkSteps,
     .main =
         {
             .walkEnd = WalkEnd::NoDirectionHeld,
@@ -173,7 +168,6 @@ constexpr CharacterTable kLiv = {
             .recoveryMotion = "livback",
             .airAttackMotion = "livwazJ1",
             .airCharges = kAirCharges,
-            .gauge = kGaugeCosts,
         },
     .guard = kGuard,
     .jump = kJump,

@@ -58,7 +58,6 @@ constexpr GuardCycle kGuard = {
     .folds = kGuardFolds,
     .rows = kGuardRows,
     .soundFrame = 1,
-    .sound = "step1",
 };
 
 // ---- jump ----
@@ -109,18 +108,15 @@ constexpr HurtPoses kHurt = {
     .launch = kLaunch,
     .ground = kGround,
     .groundOutside = {192},
-    .timing = kGroundTiming,
     .groundCellX = 896,
     .groundLayer = kPoseUntouched,
     .hitVoices = kHitVoices,
-    .impact = kImpact,
     .still = {64, 0},
     .stillLayer = kPoseUntouched,
     .stillCell = {64, 128, -32, -128},
 };
 
 constexpr CharacterTable kMor = {
-    .steps = kWalkSteps,
     .main =
         {
             .walkEnd = WalkEnd::NoDirectionHeld,
@@ -156,7 +152,6 @@ constexpr CharacterTable kMor = {
             .recoveryMotion = "morback",
             .airAttackMotion = "morwazJ1",
             .airCharges = kAirCharges,
-            .gauge = kGaugeCosts,
         },
     .guard = kGuard,
     .jump = kJump,

@@ -68,7 +68,6 @@ constexpr GuardCycle kGuard = {
     .folds = kGuardFolds,
     .rows = kGuardRows,
     .soundFrame = 0,
-    .sound = "step1",
 };
 
 // ---- jump ----
@@ -89,7 +88,6 @@ constexpr AirRow kJumpForward[] = {
     {kAnySpeed, {900, 384, -30, -77, 4.45}, kBehindBody, AirBlink::EvenTick, 900, 256},
 };
 constexpr JumpPoses kJump = {
-    .cycle = kAirCycle,
     .forward = {.cell = {.width = 100, .anchorX = -50}, .rows = kJumpForward},
     .backward = {.cell = {.width = 100, .anchorX = -50}, .rows = kJumpBack},
     .neutral = {.cell = {.width = 64, .anchorX = -32},
@@ -119,20 +117,17 @@ constexpr HurtPoses kHurt = {
     .launch = kLaunch,
     .ground = kGround,
     .groundOutside = {576},
-    .timing = kGroundTiming,
     .groundCellX = 512,
     .groundWeaponX = 22,
     .groundAngle = 1.55,
     .groundLayer = kBehindBody,
     .hitVoices = kHitVoices,
-    .impact = kImpact,
     .still = {0, 384, -2, -8, 1.49},
     .stillLayer = kInFrontOfBody,
     .stillCell = {100, 128, -50, -128},
 };
 
 constexpr CharacterTable kRil = {
-    .steps = kWalkSteps,
     .main =
         {
             .walkEnd = WalkEnd::NoDirectionHeld,
@@ -168,7 +163,6 @@ constexpr CharacterTable kRil = {
             .recoveryMotion = "rilback",
             .airAttackMotion = "rilwazJ1",
             .airCharges = kAirCharges,
-            .gauge = kGaugeCosts,
         },
     .guard = kGuard,
     .jump = kJump,

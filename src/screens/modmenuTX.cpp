@@ -65,6 +65,37 @@ void DrawNumbers(std::initializer_list<PageNumber> numbers, int colourKind) {
     for (const PageNumber& n : numbers) Window::DrawNumber(n.value, n.x, n.y, n.digits, colourKind);
 }
 
+namespace {
+
+constexpr int32_t kStatColumnX = 165;
+constexpr int32_t kStatRowPitch = 15;
+
+void DrawLevelAndStats(int64_t level, int64_t exp, std::initializer_list<int64_t> stats, RecordNumbersAt at,
+                       int colourKind) {
+    Window::DrawNumber(level, at.levelX, at.levelY, 4, colourKind);
+    Window::DrawNumber(exp, at.expX, at.expY, 8, colourKind);
+    int32_t y = at.statsY;
+    for (const int64_t stat : stats) {
+        Window::DrawNumber(stat, kStatColumnX, y, 3, colourKind);
+        y += kStatRowPitch;
+    }
+}
+
+}  // namespace
+
+void DrawRecordNumbers(const Records::CastRecord& c, RecordNumbersAt at, int colourKind) {
+    DrawLevelAndStats(c.Level, c.Exp, {c.Strength, c.Magic, c.Dexterity, c.Defence, c.GaugeMax}, at, colourKind);
+}
+
+void DrawRecordNumbers(const Records::CompanionRecord& m, RecordNumbersAt at, int colourKind) {
+    DrawLevelAndStats(m.Level, m.Exp, {m.Strength, m.Magic, m.Dexterity}, at, colourKind);
+}
+
+void DrawHitPoints(int64_t hp, int64_t maxHp, int32_t hpX, int32_t maxX, int32_t y, int32_t signX, int32_t signY) {
+    DrawNumbers({{hp, hpX, y, 4}, {maxHp, maxX, y, 4}});
+    DrawCell(kIconSlot, 190, 0, 200, 16, signX, signY, kWhite);
+}
+
 void DrawItemIcon(const Records::WeaponRecord& item, int32_t x, int32_t y) {
     DrawShadowedCell(kIconSlot, item.IconX, item.IconY, item.IconX + 16, item.IconY + 16, x, y);
 }

@@ -56,6 +56,19 @@ struct PageNumber {
     int digits;
 };
 void DrawNumbers(std::initializer_list<PageNumber> numbers, int colourKind = 1);
+// Where a page shows a record's level (4 digits), experience (8 digits) and
+// stat column (3 digits each at x 165, a row every 15 pixels down from
+// statsY).
+struct RecordNumbersAt {
+    int32_t levelX, levelY, expX, expY, statsY;
+};
+// The leader's level, experience and five stats (STR, MGC, DEX, DEF, gauge).
+void DrawRecordNumbers(const Records::CastRecord& c, RecordNumbersAt at, int colourKind = 1);
+// The companion's level, experience and three stats (STR, MGC, DEX).
+void DrawRecordNumbers(const Records::CompanionRecord& m, RecordNumbersAt at, int colourKind = 1);
+// Hit points (4 digits at hpX) and their most (4 digits at maxX) on the row
+// at y, then the sign between them (slot 64) at (signX, signY).
+void DrawHitPoints(int64_t hp, int64_t maxHp, int32_t hpX, int32_t maxX, int32_t y, int32_t signX, int32_t signY);
 // The item's 16 x 16 icon of the icon sheet (slot 64) with its shadow.
 void DrawItemIcon(const Records::WeaponRecord& item, int32_t x, int32_t y);
 // The element badge of kind 1 to 6 (slot 64, the row from y 16 to 32) in

@@ -90,18 +90,8 @@ void ComposePartyPage() {
         DrawShadowedText(font, weapon.Name, 42, 150, 256, 256, 0);
         if (withCompanion) DrawShadowedText(font, petWeapon.Name, 42, 234, 256, 256, 0);
 
-        DrawNumbers({
-            {c.Level, 197, 6, 4},
-            {c.Exp, 165, 22, 8},
-            {c.Strength, 165, 58, 3},
-            {c.Magic, 165, 73, 3},
-            {c.Dexterity, 165, 88, 3},
-            {c.Defence, 165, 103, 3},
-            {c.GaugeMax, 165, 118, 3},
-            {leader.Hp, 165, 39, 4},
-            {leader.MaxHp, 204, 39, 4},
-        });
-        DrawCell(kIconSlot, 190, 0, 200, 16, 205, 38, kWhite);  // between the hit points
+        DrawRecordNumbers(c, {.levelX = 197, .levelY = 6, .expX = 165, .expY = 22, .statsY = 58});
+        DrawHitPoints(leader.Hp, leader.MaxHp, 165, 204, 39, 205, 38);
         DrawDifferences({
             {58, leader.MagicAttack, weapon.StrengthBonus, c.Strength},
             {73, leader.Power, weapon.MagicBonus, c.Magic},
@@ -111,13 +101,7 @@ void ComposePartyPage() {
         });
 
         if (withCompanion) {
-            DrawNumbers({
-                {m.Level, 67, 204, 4},
-                {m.Exp, 35, 219, 8},
-                {m.Strength, 165, 189, 3},
-                {m.Magic, 165, 204, 3},
-                {m.Dexterity, 165, 219, 3},
-            });
+            DrawRecordNumbers(m, {.levelX = 67, .levelY = 204, .expX = 35, .expY = 219, .statsY = 189});
             DrawDifferences({
                 {189, pet.MagicAttack, petWeapon.StrengthBonus, m.Strength},
                 {204, pet.Power, petWeapon.MagicBonus, m.Magic},

@@ -21,6 +21,8 @@ using Records::WeaponRecord;
 constexpr int kLeaderWeaponSlot = 11;
 constexpr int kCompanionWeaponSlot = 13;
 constexpr int32_t kRowPitch = 15;
+// Both pages show the level, experience and stats in the same places.
+constexpr RecordNumbersAt kPageNumbers = {.levelX = 72, .levelY = 15, .expX = 40, .expY = 30, .statsY = 2};
 
 // A label of texture 61: source, place. A charge-slot row grows by one row
 // per charge stage from its top.
@@ -77,18 +79,8 @@ void ComposeStatusPage() {
         if (weapon) DrawLyingPicture(kLeaderWeaponSlot, -58, 83);
         DrawLabels(kStatusLabels, stages, kWhite);
         DrawShadowedText(font, a.Name, 0, 0, 256, 256, 0);
-        DrawNumbers({
-            {c.Level, 72, 15, 4},
-            {c.Exp, 40, 30, 8},
-            {c.Strength, 165, 2, 3},
-            {c.Magic, 165, 17, 3},
-            {c.Dexterity, 165, 32, 3},
-            {c.Defence, 165, 47, 3},
-            {c.GaugeMax, 165, 62, 3},
-            {a.Hp, 40, 50, 4},
-            {a.MaxHp, 74, 50, 4},
-        });
-        DrawCell(kIconSlot, 190, 0, 200, 16, 80, 48, kWhite);  // between the hit points
+        DrawRecordNumbers(c, kPageNumbers);
+        DrawHitPoints(a.Hp, a.MaxHp, 40, 74, 50, 80, 48);
         if (armour) DrawShadowedText(font, armour->Name, 42, 155, 256, 256, 0);
         if (weapon) DrawShadowedText(font, weapon->Name, 42, 171, 256, 256, 0);
         for (int i = 1; i <= stages; ++i) {
@@ -117,9 +109,7 @@ void ComposeCompanionPage() {
         DrawLabels(kCompanionLabels, 0, kPaleYellow);
         DrawShadowedText(font, ActorTable[4].Name, 0, 0, 256, 256, 0, kPaleYellow);
         if (weapon) DrawShadowedText(font, weapon->Name, 42, 53, 256, 256, 0, kPaleYellow);
-        DrawNumbers({{m.Level, 72, 15, 4}, {m.Exp, 40, 30, 8}, {m.Strength, 165, 2, 3}, {m.Magic, 165, 17, 3},
-                     {m.Dexterity, 165, 32, 3}},
-                    2);
+        DrawRecordNumbers(m, kPageNumbers, 2);
         // The icon keeps its own colours.
         if (weapon) {
             DrawEquipmentIcon(*weapon, 52);

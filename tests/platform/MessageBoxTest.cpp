@@ -126,6 +126,15 @@ private:
 
 constexpr unsigned long kReturnKey = 0xFF0D, kEscapeKey = 0xFF1B;
 
+// The game shows its boxes on its own thread; a test shows them on a thread
+// of its own, whose SDL error state SDL frees only when told to.
+template <class Show>
+bool ShownOnItsOwnThread(Show show) {
+    const bool closed = show();
+    SDL_TLSCleanup();
+    return closed;
+}
+
 // A box on a virtual X server without a window manager.
 class MessageBoxOnX : public ::testing::Test {
 protected:
@@ -190,8 +199,9 @@ TEST_F(MessageBoxOnX, AKeyClosesTheBox) {
     for (unsigned long key : {kReturnKey, kEscapeKey}) {
         SCOPED_TRACE(key == kReturnKey ? "Return" : "Escape");
         const std::string caption = key == kReturnKey ? "box closed by Return" : "box closed by Escape";
-        auto box = std::async(std::launch::async,
-                              [&] { return sys::ShowMessageBox("press a key", sys::MsgIcon::Critical, caption); });
+        auto box = std::async(std::launch::async, [&] {
+            return ShownOnItsOwnThread([&] { return sys::ShowMessageBox("press a key", sys::MsgIcon::Critical, caption); });
+        });
         ASSERT_TRUE(WaitForBox(caption));
         int x = 0, y = 0;
         ASSERT_TRUE(BoxCentre(caption, x, y));
@@ -212,8 +222,9 @@ TEST_F(MessageBoxOnX, ABoxNobodyClosesEndsItsWaitAndGoes) {
     sys::SetMessageBoxTimeLimit(4000);
     const std::string caption = "box nobody closes";
     const auto start = std::chrono::steady_clock::now();
-    auto box = std::async(std::launch::async,
-                          [&] { return sys::ShowMessageBox("nobody reads this", sys::MsgIcon::Critical, caption); });
+    auto box = std::async(std::launch::async, [&] {
+        return ShownOnItsOwnThread([&] { return sys::ShowMessageBox("nobody reads this", sys::MsgIcon::Critical, caption); });
+    });
     // On a loaded machine the box may come up late and be gone again before
     // a look finds it; that it shows at all is the key test's business. Here
     // the wait must end by itself, after its time, and take the box with it.

@@ -103,6 +103,29 @@ inline void SetItem(int cls, int n, const std::string& name, int16_t ix, int16_t
     w.DefenceBonus = bonus[3];
     w.GaugeBonus = bonus[4];
 }
+// A page test's companion record, or what a leader's shares with it:
+// level, experience, STR, MGC and DEX, the weapon's class and number.
+template <class Record>
+void SetRecordNumbers(Record& r, int16_t level, int32_t exp, std::array<int16_t, 3> stats,
+                      std::array<int16_t, 2> weapon) {
+    r.Level = level;
+    r.Exp = exp;
+    r.Strength = stats[0];
+    r.Magic = stats[1];
+    r.Dexterity = stats[2];
+    r.WeaponClass = weapon[0];
+    r.WeaponNumber = weapon[1];
+}
+// A page test's leader record: level, experience, STR, MGC, DEX, DEF and
+// the gauge, the weapon's class and number, the armour's.
+inline void SetCastRecord(Records::CastRecord& c, int16_t level, int32_t exp, std::array<int16_t, 5> stats,
+                          std::array<int16_t, 4> equipment) {
+    SetRecordNumbers(c, level, exp, {stats[0], stats[1], stats[2]}, {equipment[0], equipment[1]});
+    c.Defence = stats[3];
+    c.GaugeMax = stats[4];
+    c.ArmourClass = equipment[2];
+    c.ArmourNumber = equipment[3];
+}
 // Joins pieces into one expected page.
 template <class... Parts>
 std::vector<std::string> Lines(const Parts&... parts) {

@@ -21,18 +21,7 @@ protected:
         // The companion's claw: MGC +2, DEX -1, no element.
         SetItem(8, 3, "試しの爪", 96, 16, 0, {2, 0, -1, 0, 0});
 
-        Records::CastRecord& c = FILESYSTEM::CastTable[1];
-        c.Level = 12;
-        c.Exp = 34567;
-        c.Strength = 30;
-        c.Magic = 20;
-        c.Dexterity = 15;
-        c.Defence = 25;
-        c.GaugeMax = 100;
-        c.WeaponClass = 5;
-        c.WeaponNumber = 2;
-        c.ArmourClass = 13;
-        c.ArmourNumber = 4;
+        SetCastRecord(FILESYSTEM::CastTable[1], 12, 34567, {30, 20, 15, 25, 100}, {5, 2, 13, 4});
         // The live leader: the robe's +10 % on STR 30 and -12 % on DEF 25.
         ActorSlots::ActorRecord& a = ActorSlots::ActorTable[1];
         a.MagicAttack = 33;
@@ -44,15 +33,9 @@ protected:
         a.MaxHp = 120;
 
         Records::CompanionRecord& m = FILESYSTEM::CompanionTable[2];
-        m.Level = 7;
-        m.Exp = 890;
+        SetRecordNumbers(m, 7, 890, {12, 8, 5}, {8, 3});
         m.IconX = 64;
         m.IconY = 32;
-        m.Strength = 12;
-        m.Magic = 8;
-        m.Dexterity = 5;
-        m.WeaponClass = 8;
-        m.WeaponNumber = 3;
         ActorSlots::ActorRecord& pet = ActorSlots::ActorTable[4];
         pet.MagicAttack = 12;
         pet.Power = 8;

@@ -22,17 +22,7 @@ protected:
         SetItem(1, 2, "試しの槍", 32, 48, 3, {4, -5, 7, 0, 0});
         SetItem(13, 4, "試しの衣", 64, 0, 0, {0, 0, 0, 0, 0});
         Records::CastRecord& c = FILESYSTEM::CastTable[1];
-        c.Level = 12;
-        c.Exp = 4530;
-        c.Strength = 30;
-        c.Magic = 20;
-        c.Dexterity = 15;
-        c.Defence = 25;
-        c.GaugeMax = 100;
-        c.WeaponClass = 1;
-        c.WeaponNumber = 2;
-        c.ArmourClass = 13;
-        c.ArmourNumber = 4;
+        SetCastRecord(c, 12, 4530, {30, 20, 15, 25, 100}, {1, 2, 13, 4});
         c.SlotTech = {0, 1, 2, 1, 2, 1};
         ActorSlots::ActorRecord& a = ActorSlots::ActorTable[1];
         a.Name = "ティア";
@@ -110,14 +100,7 @@ TEST_F(StatusPages, ElementsAndEntriesOutsideTheirTables) {
 // table.
 TEST_F(StatusPages, TheCompanionPage) {
     SetItem(8, 3, "試しの爪", 96, 16, 5, {2, 0, -1, 0, 0});
-    Records::CompanionRecord& m = FILESYSTEM::CompanionTable[2];
-    m.Level = 7;
-    m.Exp = 890;
-    m.Strength = 12;
-    m.Magic = 8;
-    m.Dexterity = 5;
-    m.WeaponClass = 8;
-    m.WeaponNumber = 3;
+    SetRecordNumbers(FILESYSTEM::CompanionTable[2], 7, 890, {12, 8, 5}, {8, 3});
     ActorSlots::ActorTable[4].Name = "ハル";
     hensu::CompanionIndex = 2;
     modmenuTX::ComposeCompanionPage();

@@ -61,13 +61,30 @@ constexpr Step kRisingRight[] = {{74, 79, 10}, {79, 84, 25}, {84, 89, 43}, {89, 
 constexpr Step kRisingLeft[] = {{22, 26, 10}, {17, 22, 25}, {12, 17, 43}, {7, 12, 60}, {0, 7, 75}};
 constexpr Step kSinkingLeft[] = {{23, 26, -15}, {19, 23, -30}, {15, 19, -45}, {10, 15, -60}, {5, 10, -75}};
 constexpr Step kSinkingRight[] = {{74, 79, -15}, {79, 84, -30}, {84, 89, -45}, {89, 92, -60}, {93, 98, -75}};
-// Sinking stairs close their niche first and wall in their corner after.
-constexpr BoxRow kSinkingLeftNiche = B(12, 26, 12, 15, 1000), kSinkingLeftCorner = B(0, 11, 0, 18, 1000);
-constexpr BoxRow kSinkingRightNiche = B(76, 89, 12, 15, 1000), kSinkingRightCorner = B(90, 104, 0, 18, 1000);
+
+// The stairs by the side's exit word, in the order they are tried; sinking
+// stairs close their niche first and wall in their corner after.
+struct StairsRow {
+    int16_t RoomExits::*side;
+    int16_t exit;
+    std::span<const Step> steps;
+    std::span<const int16_t, 2> rows;
+    bool walled;
+    BoxRow niche, corner;
+};
+constexpr StairsRow kStairs[] = {
+    {&RoomExits::right, kStairsUp, kRisingRight, kRisingRows, false, {}, {}},
+    {&RoomExits::left, kStairsUp, kRisingLeft, kRisingRows, false, {}, {}},
+    {&RoomExits::left, kStairsDown, kSinkingLeft, kSinkingRows, true, B(12, 26, 12, 15, 1000), B(0, 11, 0, 18, 1000)},
+    {&RoomExits::right, kStairsDown, kSinkingRight, kSinkingRows, true, B(76, 89, 12, 15, 1000),
+     B(90, 104, 0, 18, 1000)},
+};
 
 void AddBox(const BoxRow& b) { modMAP::AddHeightBox(b.x0, b.x1, b.y0, b.y1, b.height); }
-void AddSteps(std::span<const Step> steps, const int16_t (&rows)[2]) {
-    for (const Step& s : steps) modMAP::AddHeightBox(s.x0, s.x1, rows[0], rows[1], s.height);
+void AddStairs(const StairsRow& st) {
+    if (st.walled) AddBox(st.niche);
+    for (const Step& s : st.steps) modMAP::AddHeightBox(s.x0, s.x1, st.rows[0], st.rows[1], s.height);
+    if (st.walled) AddBox(st.corner);
 }
 
 // ---- the room pieces ----
@@ -427,18 +444,8 @@ void BuildRoom() {
         if (!t.exit || e.*t.exit == kWall) modMAP::AddTilePresetA(t.list, t.tile.type, t.tile.x, t.tile.y);
 
     for (const BoxRow& b : kFrame) AddBox(b);
-    if (e.right == kStairsUp) AddSteps(kRisingRight, kRisingRows);
-    if (e.left == kStairsUp) AddSteps(kRisingLeft, kRisingRows);
-    if (e.left == kStairsDown) {
-        AddBox(kSinkingLeftNiche);
-        AddSteps(kSinkingLeft, kSinkingRows);
-        AddBox(kSinkingLeftCorner);
-    }
-    if (e.right == kStairsDown) {
-        AddBox(kSinkingRightNiche);
-        AddSteps(kSinkingRight, kSinkingRows);
-        AddBox(kSinkingRightCorner);
-    }
+    for (const StairsRow& st : kStairs)
+        if (e.*st.side == st.exit) AddStairs(st);
     // The back and front doorways: open to the edge only where the exit is.
     modMAP::AddHeightBox(43, 59, e.up == kOpen ? 0 : 12, 15, 0);
     modMAP::AddHeightBox(43, 59, 42, e.down == kOpen ? 48 : 44, 0);

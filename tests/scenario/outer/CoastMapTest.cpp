@@ -416,31 +416,19 @@ TEST_F(CoastMap, FirstBuildItemsOnceAndTheHealingSpotEveryBuild) {
     LeaderLevel(10);
     Build();
     EXPECT_EQ(modMAP::MapLevel, 23);
-    struct Item {
-        int x, y;
-        int16_t itemClass, number, pending, itemX, itemY;
-    };
-    const Item items[] = {
+    const outertest::FirstBuildItem items[] = {
         {8, 3, 15, 1, 1, 540, 270}, {7, 3, 17, 13, 0, 500, 270}, {3, 3, 17, 17, 0, 500, 270},
         {5, 1, 14, 15, 0, 780, 360}, {5, 2, 18, 6, 0, 540, 270},
     };
-    for (const Item& i : items) {
-        SCOPED_TRACE(testing::Message() << "room (" << i.x << "," << i.y << ")");
-        const RoomRecord& r = Room(i.x, i.y);
-        EXPECT_EQ(r.ItemClass, i.itemClass);
-        EXPECT_EQ(r.ItemNumber, i.number);
-        EXPECT_EQ(r.ItemPending, i.pending);
-        EXPECT_EQ(r.ItemX, i.itemX);
-        EXPECT_EQ(r.ItemY, i.itemY);
-    }
+    outertest::ExpectFirstBuildItems(items);
     EXPECT_EQ(Room(5, 2).MaxEnemies, 0);
     // all four taken and saved: nothing comes back; the healing spot does
-    for (const Item& i : items) RoomGrid[i.x][i.y].ItemClass = 0;
+    for (const outertest::FirstBuildItem& i : items) RoomGrid[i.x][i.y].ItemClass = 0;
     ASSERT_TRUE(FILELOAD::SaveMapFile("MP7"));
     LeaderLevel(30);
     Build();
     EXPECT_EQ(modMAP::MapLevel, 23);
-    for (const Item& i : items) EXPECT_EQ(Room(i.x, i.y).ItemClass, i.x == 5 && i.y == 2 ? 18 : 0) << i.x << i.y;
+    for (const outertest::FirstBuildItem& i : items) EXPECT_EQ(Room(i.x, i.y).ItemClass, i.x == 5 && i.y == 2 ? 18 : 0) << i.x << i.y;
     // a level set below 0 is computed again, without the items
     modMAP::MapLevel = -5;
     ASSERT_TRUE(FILELOAD::SaveMapFile("MP7"));

@@ -22,6 +22,7 @@
 #include "platform/Files.h"
 #include "scenario/common/RoomWays.h"
 #include "scenario/outer/GardenMapFixture.h"
+#include "scenario/outer/OuterMapChecks.h"
 #include "support/Headless.h"
 
 namespace {
@@ -213,44 +214,16 @@ TEST_F(GroundGardenMap, ExitsAreThePlansAndEveryPassageIsMatched) {
 }
 
 // A one-room stand-in for each neighbour: its way in leads out again.
-void NoMonsters() {}
-void ForestBuild() {
-    modMAP::MapName = "南西の森";
-    modMAP::MapMaxX = 5;
-    modMAP::MapMaxY = 5;
-    RoomGrid[1][1].ExitLeft = 2;
-}
-void TempleBuild() {
-    modMAP::MapName = "地神殿";
-    modMAP::MapMaxX = 6;
-    modMAP::MapMaxY = 5;
-    RoomGrid[6][3].ExitRight = 2;
-}
+constexpr outertest::StandInMap kForest = {"南西の森", 5, 5, 1, 1, &RoomRecord::ExitLeft};
+constexpr outertest::StandInMap kTemple = {"地神殿", 6, 5, 6, 3, &RoomRecord::ExitRight};
 
 // (8, 1)'s right edge and the staircase of (0, 3) lead through the leave
 // table to the forest's (1, 1) and the temple's (6, 3), and back.
 TEST_F(GroundGardenMap, TheWaysOutLeadToTheForestAndTheTempleAndBack) {
-    modMAP::ReplaceMapModule(3, {NoMonsters, ForestBuild, nullptr, nullptr});
-    modMAP::ReplaceMapModule(24, {NoMonsters, TempleBuild, nullptr, nullptr});
-    struct Case {
-        int16_t fromX, fromY, toMap, toX, toY;
-    };
-    const Case cases[] = {{8, 1, 3, 1, 1}, {0, 3, 24, 6, 3}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.toMap);
-        Build();
-        modMAP::RoomX = c.fromX;
-        modMAP::RoomY = c.fromY;
-        int16_t direction = 0;
-        modMAP::LeaveRoom(direction);
-        EXPECT_EQ(modMAP::GetMapNumber(), c.toMap);
-        EXPECT_EQ(modMAP::RoomX, c.toX);
-        EXPECT_EQ(modMAP::RoomY, c.toY);
-        modMAP::LeaveRoom(direction);
-        EXPECT_EQ(modMAP::MapName, "地神殿外庭");
-        EXPECT_EQ(modMAP::RoomX, c.fromX);
-        EXPECT_EQ(modMAP::RoomY, c.fromY);
-    }
+    outertest::ReplaceWithStandIn<kForest>(3);
+    outertest::ReplaceWithStandIn<kTemple>(24);
+    const outertest::WayOut cases[] = {{8, 1, 3, 1, 1, &RoomRecord::ExitLeft}, {0, 3, 24, 6, 3, &RoomRecord::ExitRight}};
+    outertest::ExpectWaysOutReturn(6, "地神殿外庭", cases);
 }
 
 // The staircase falls toward the left edge; a step below the pit depth
@@ -385,21 +358,9 @@ TEST_F(GroundGardenMap, FirstBuildItemsOnceAndTheHealingSpotAlways) {
     LeaderLevel(9);
     Build();
     EXPECT_EQ(modMAP::MapLevel, 14) << "the leader's level + 5";
-    struct Item {
-        int x, y;
-        int16_t itemClass, number, pending, itemX, itemY;
-    };
-    const Item items[] = {{2, 2, 17, 17, 0, 512, 280}, {6, 3, 17, 13, 0, 512, 280}, {8, 4, 13, 4, 0, 500, 220},
+    const outertest::FirstBuildItem items[] = {{2, 2, 17, 17, 0, 512, 280}, {6, 3, 17, 13, 0, 512, 280}, {8, 4, 13, 4, 0, 500, 220},
                           {2, 5, 15, 7, 0, 500, 220},  {4, 4, 15, 1, 1, 540, 270},  {6, 2, 15, 2, 1, 540, 270}};
-    for (const Item& i : items) {
-        SCOPED_TRACE(testing::Message() << "room (" << i.x << "," << i.y << ")");
-        const RoomRecord& r = Room(i.x, i.y);
-        EXPECT_EQ(r.ItemClass, i.itemClass);
-        EXPECT_EQ(r.ItemNumber, i.number);
-        EXPECT_EQ(r.ItemPending, i.pending);
-        EXPECT_EQ(r.ItemX, i.itemX);
-        EXPECT_EQ(r.ItemY, i.itemY);
-    }
+    outertest::ExpectFirstBuildItems(items);
     EXPECT_EQ(Room(0, 3).ItemClass, 18) << "the record book";
     ExpectItemsOnceAndSpotAlways({8, 4}, {2, 2}, {0, 3}, 14);
 }

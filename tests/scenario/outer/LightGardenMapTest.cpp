@@ -427,28 +427,14 @@ TEST_F(LightGardenMap, WaterLookAndOverrides) {
     EXPECT_EQ(Props(Room(8, 4)).count(2), 0u) << "the right kind 5 places nothing";
 }
 
-void NoMonsters() {}
-void ForestBuild() {
-    modMAP::MapName = "北西の森";
-    modMAP::MapMaxX = 5;
-    modMAP::MapMaxY = 5;
-    RoomGrid[5][1].ExitRight = 2;
-}
-void TempleBuild() {
-    modMAP::MapName = "光神殿";
-    modMAP::MapMaxX = 6;
-    modMAP::MapMaxY = 6;
-    RoomGrid[1][4].ExitLeft = 2;
-}
-void SimpleTempleBuild() {
-    TempleBuild();
-    modMAP::MapName = "光神控";
-}
+constexpr outertest::StandInMap kForest = {"北西の森", 5, 5, 5, 1, &RoomRecord::ExitRight};
+constexpr outertest::StandInMap kTemple = {"光神殿", 6, 6, 1, 4, &RoomRecord::ExitLeft};
+constexpr outertest::StandInMap kSimpleTemple = {"光神控", 6, 6, 1, 4, &RoomRecord::ExitLeft};
 
 TEST_F(LightGardenMap, TheWaysOutLeadToTheForestAndTheLightTempleAndBack) {
-    modMAP::ReplaceMapModule(5, {NoMonsters, ForestBuild, nullptr, nullptr});
-    modMAP::ReplaceMapModule(34, {NoMonsters, TempleBuild, nullptr, nullptr});
-    modMAP::ReplaceMapModule(37, {NoMonsters, SimpleTempleBuild, nullptr, nullptr});
+    outertest::ReplaceWithStandIn<kForest>(5);
+    outertest::ReplaceWithStandIn<kTemple>(34);
+    outertest::ReplaceWithStandIn<kSimpleTemple>(37);
     struct Case {
         int16_t fromX, fromY;
         bool simple;

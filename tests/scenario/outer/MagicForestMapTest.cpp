@@ -466,29 +466,14 @@ TEST_F(MagicForestMap, TheGateRoomHasItsStair) {
 
 // One-room modules for the wasteland and the dark temple: their way in from
 // the forest leads out again through the leave table.
-void NoMonsters() {}
-void WastelandBuild() {
-    modMAP::MapName = "荒地";
-    modMAP::MapMaxX = 10;
-    modMAP::MapMaxY = 10;
-    RoomGrid[1][10].ExitLeft = 2;
-}
-void DarkTempleBuild() {
-    modMAP::MapName = "闇神殿";
-    modMAP::MapMaxX = 10;
-    modMAP::MapMaxY = 10;
-    RoomGrid[10][6].ExitRight = 2;
-}
-void DemonTempleBuild() {
-    modMAP::MapName = "魔神殿";
-    modMAP::MapMaxX = 12;
-    modMAP::MapMaxY = 12;
-}
+constexpr outertest::StandInMap kWasteland = {"荒地", 10, 10, 1, 10, &RoomRecord::ExitLeft};
+constexpr outertest::StandInMap kDarkTemple = {"闇神殿", 10, 10, 10, 6, &RoomRecord::ExitRight};
+constexpr outertest::StandInMap kDemonTemple = {"魔神殿", 12, 12};
 
 TEST_F(MagicForestMap, EachWayOutLeadsToARoomWhoseWayOutReturns) {
-    modMAP::ReplaceMapModule(8, {NoMonsters, WastelandBuild, nullptr, nullptr});
-    modMAP::ReplaceMapModule(33, {NoMonsters, DarkTempleBuild, nullptr, nullptr});
-    modMAP::ReplaceMapModule(36, {NoMonsters, DemonTempleBuild, nullptr, nullptr});
+    outertest::ReplaceWithStandIn<kWasteland>(8);
+    outertest::ReplaceWithStandIn<kDarkTemple>(33);
+    outertest::ReplaceWithStandIn<kDemonTemple>(36);
     struct Case {
         int16_t fromX, fromY;
         int16_t toMap, toX, toY;

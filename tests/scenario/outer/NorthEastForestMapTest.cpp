@@ -138,16 +138,10 @@ TEST_F(NorthEastForestMap, ExitsAreTheForestsTableEveryRoomReachableFromTheWayIn
 }
 
 // A one-room wind-temple garden: its way back leaves through the leave table.
-void WindGardenMonsters() {}
-void WindGardenBuild() {
-    modMAP::MapName = "風神殿外庭";
-    modMAP::MapMaxX = 15;
-    modMAP::MapMaxY = 1;
-    RoomGrid[1][1].ExitLeft = 2;
-}
+constexpr outertest::StandInMap kWindGarden = {"風神殿外庭", 15, 1, 1, 1, &RoomRecord::ExitLeft};
 
 TEST_F(NorthEastForestMap, EachWayOutLeadsToARoomWhoseWayOutReturns) {
-    modMAP::ReplaceMapModule(11, {WindGardenMonsters, WindGardenBuild, nullptr, nullptr});
+    outertest::ReplaceWithStandIn<kWindGarden>(11);
     const outertest::WayOut cases[] = {
         {1, 5, 1, 5, 1, &RoomRecord::ExitRight},  // the home forest's north-east corner
         {5, 3, 11, 1, 1, &RoomRecord::ExitLeft},  // the wind-temple garden's first room

@@ -91,23 +91,12 @@ TEST_F(NorthWestForestMap, ExitsAreTheForestsTableEveryRoomReachableFromTheWayIn
 
 // One-room coast and light-temple garden: their ways back leave through the
 // leave table.
-void NoMonsters() {}
-void CoastBuild() {
-    modMAP::MapName = "海岸";
-    modMAP::MapMaxX = 10;
-    modMAP::MapMaxY = 3;
-    RoomGrid[10][3].ExitDown = 2;
-}
-void LightGardenBuild() {
-    modMAP::MapName = "光外庭";
-    modMAP::MapMaxX = 8;
-    modMAP::MapMaxY = 6;
-    RoomGrid[1][4].ExitLeft = 2;
-}
+constexpr outertest::StandInMap kCoast = {"海岸", 10, 3, 10, 3, &RoomRecord::ExitDown};
+constexpr outertest::StandInMap kLightGarden = {"光外庭", 8, 6, 1, 4, &RoomRecord::ExitLeft};
 
 TEST_F(NorthWestForestMap, EachWayOutLeadsToARoomWhoseWayOutReturns) {
-    modMAP::ReplaceMapModule(7, {NoMonsters, CoastBuild, nullptr, nullptr});
-    modMAP::ReplaceMapModule(10, {NoMonsters, LightGardenBuild, nullptr, nullptr});
+    outertest::ReplaceWithStandIn<kCoast>(7);
+    outertest::ReplaceWithStandIn<kLightGarden>(10);
     const outertest::WayOut cases[] = {
         {5, 5, 1, 1, 1, &RoomRecord::ExitUp},     // the home forest's north-west corner
         {1, 1, 7, 10, 3, &RoomRecord::ExitDown},  // the coast

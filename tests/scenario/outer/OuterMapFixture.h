@@ -3,12 +3,16 @@
 // the generator scripted by `rnd` (0.25 without one), a room's height grid;
 // and a monster type as another map left it; the checks of a way out and
 // back through the leave table, of open ground exactly at a room's exits and
-// of a healing spot placed at every build.
+// of a healing spot placed at every build and of a first build's items;
+// one-room stand-ins of the
+// neighbouring maps.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
+#include <span>
 #include <string>
 
 #include "field/MapModules.h"
@@ -22,6 +26,13 @@
 #include "support/Headless.h"
 
 namespace outertest {
+
+// The room's height grid as its boxes make it, every cell outside them at
+// `ground` (777 tells the boxes' cells apart).
+inline void LayRoomHeights(const modMAP::RoomRecord& r, int16_t ground) {
+    for (auto& column : modMAP::HeightGrid) column.fill(ground);
+    modMAP::ApplyHeightBoxes(r);
+}
 
 class OuterMapTest : public ::testing::Test {
 protected:
@@ -46,6 +57,22 @@ protected:
     static const modMAP::RoomRecord& Room(int x, int y) { return modMAP::RoomGrid[x][y]; }
     bool SaveState() const { return FILELOAD::SaveMapFile("MP" + std::to_string(map_)); }
     static void LeaderLevel(int16_t level) { FILESYSTEM::CastTable[1].Level = level; }
+    // The item of room (x, y) taken and the state saved: a build with a
+    // leader of level 30 keeps the map level and places nothing there again;
+    // the kept rooms hold their classes still.
+    struct KeptItem {
+        int x, y;
+        int16_t itemClass;
+    };
+    void ExpectTakenItemNotPlacedAgain(int x, int y, int16_t level, std::initializer_list<KeptItem> kept) const {
+        modMAP::RoomGrid[x][y].ItemClass = 0;
+        ASSERT_TRUE(SaveState());
+        LeaderLevel(30);
+        Build();
+        EXPECT_EQ(modMAP::MapLevel, level);
+        EXPECT_EQ(Room(x, y).ItemClass, 0);
+        for (const KeptItem& k : kept) EXPECT_EQ(Room(k.x, k.y).ItemClass, k.itemClass) << k.x << "," << k.y;
+    }
     // The healing spot of room (x, y) comes back at every build, its book
     // taken and the state saved before each; the room spawns nothing.
     void ExpectHealingSpotOnEveryBuild(int x, int y) const {
@@ -59,10 +86,7 @@ protected:
         }
     }
     // The room's height grid as its boxes make it, over level ground.
-    static void Heights(const modMAP::RoomRecord& room) {
-        for (auto& column : modMAP::HeightGrid) column.fill(0);
-        modMAP::ApplyHeightBoxes(room);
-    }
+    static void Heights(const modMAP::RoomRecord& room) { LayRoomHeights(room, 0); }
 
     testsupport::ScratchFolder folder;
     std::function<float()> rnd;
@@ -94,13 +118,53 @@ inline modMAP::MonsterType Leftover() {
     return m;
 }
 
+// A one-room stand-in for a neighbouring map: its name and extent, and the
+// room whose exit (2) leads back out through the leave table (none without
+// `wayOut`).
+struct StandInMap {
+    const char* name;
+    int16_t maxX, maxY;
+    int16_t x = 0, y = 0;
+    int16_t modMAP::RoomRecord::*wayOut = nullptr;
+};
+inline void LayStandIn(const StandInMap& m) {
+    modMAP::MapName = m.name;
+    modMAP::MapMaxX = m.maxX;
+    modMAP::MapMaxY = m.maxY;
+    if (m.wayOut) modMAP::RoomGrid[m.x][m.y].*m.wayOut = 2;
+}
+template <const StandInMap& M>
+void BuildStandIn() {
+    LayStandIn(M);
+}
+inline void NoStandInMonsters() {}
+// Builds the stand-in in place of map `number` until the replacements are
+// cleared.
+template <const StandInMap& M>
+void ReplaceWithStandIn(int16_t number) {
+    modMAP::ReplaceMapModule(number, {NoStandInMonsters, BuildStandIn<M>, nullptr, nullptr});
+}
+
+// An item a first build places: its room, class and number, whether it
+// waits for the room to be cleared, its place.
+struct FirstBuildItem {
+    int x, y;
+    int16_t itemClass, number, pending, itemX, itemY;
+};
+inline void ExpectFirstBuildItems(std::span<const FirstBuildItem> items) {
+    for (const FirstBuildItem& i : items) {
+        SCOPED_TRACE(testing::Message() << "room (" << i.x << "," << i.y << ")");
+        const modMAP::RoomRecord& r = modMAP::RoomGrid[i.x][i.y];
+        EXPECT_EQ(r.ItemClass, i.itemClass);
+        EXPECT_EQ(r.ItemNumber, i.number);
+        EXPECT_EQ(r.ItemPending, i.pending);
+        EXPECT_EQ(r.ItemX, i.itemX);
+        EXPECT_EQ(r.ItemY, i.itemY);
+    }
+}
+
 inline bool Inside(int x, int y) { return x >= 1 && x <= 5 && y >= 1 && y <= 5; }
 
-// The room's boxes laid out alone.
-inline void ApplyRoomHeights(const modMAP::RoomRecord& r) {
-    for (auto& column : modMAP::HeightGrid) column.fill(777);
-    modMAP::ApplyHeightBoxes(r);
-}
 // On each side of the room (column 0 or 104, row 0 or 48) there is ground
 // below a wall's height exactly where it has an exit.
 inline void ExpectOpenGroundExactlyAtExits(const modMAP::RoomRecord& r) {
@@ -110,7 +174,7 @@ inline void ExpectOpenGroundExactlyAtExits(const modMAP::RoomRecord& r) {
                 if (modMAP::HeightGrid[c][row] < modMAP::kWallAbove) return true;
         return false;
     };
-    ApplyRoomHeights(r);
+    LayRoomHeights(r, 777);
     EXPECT_EQ(open(0, 0, 0, 48), r.ExitLeft != 0);
     EXPECT_EQ(open(104, 104, 0, 48), r.ExitRight != 0);
     EXPECT_EQ(open(0, 104, 0, 0), r.ExitUp != 0);

@@ -223,18 +223,12 @@ TEST_F(SouthEastForestMap, EveryPassageIsMatchedAndEveryRoomReachableFromTheWayI
 
 // A one-room module for the wasteland: its way in from the forest leads
 // out again through the leave table.
-void WastelandMonsters() {}
-void WastelandBuild() {
-    modMAP::MapName = "荒地";
-    modMAP::MapMaxX = 10;
-    modMAP::MapMaxY = 10;
-    RoomGrid[1][1].ExitUp = 2;
-}
+constexpr outertest::StandInMap kWasteland = {"荒地", 10, 10, 1, 1, &RoomRecord::ExitUp};
 
 // Each way out reaches a room whose own way out leads back to the room it
 // came from.
 TEST_F(SouthEastForestMap, EachWayOutLeadsToARoomWhoseWayOutReturns) {
-    modMAP::ReplaceMapModule(8, {WastelandMonsters, WastelandBuild, nullptr, nullptr});
+    outertest::ReplaceWithStandIn<kWasteland>(8);
     const outertest::WayOut cases[] = {
         {1, 1, 1, 5, 5, &RoomRecord::ExitDown},  // the home forest's south-east corner
         {5, 5, 8, 1, 1, &RoomRecord::ExitUp},    // the wasteland's first room
@@ -331,27 +325,10 @@ TEST_F(SouthEastForestMap, FirstBuildItemsArePlacedOncePerGame) {
         }
     }
     // liv's book taken and the state saved: nothing comes back, the rest stays.
-    RoomGrid[1][5].ItemClass = 0;
-    ASSERT_TRUE(SaveState());
-    LeaderLevel(30);
-    Build();
-    EXPECT_EQ(modMAP::MapLevel, 12);
-    EXPECT_EQ(Room(1, 5).ItemClass, 0);
-    EXPECT_EQ(Room(3, 5).ItemClass, 17);
-    EXPECT_EQ(Room(3, 2).ItemClass, 15);
+    ExpectTakenItemNotPlacedAgain(1, 5, 12, {{3, 5, 17}, {3, 2, 15}});
 }
 
-TEST_F(SouthEastForestMap, TheHealingSpotIsPlacedOnEveryBuild) {
-    for (int build = 0; build < 3; ++build) {
-        SCOPED_TRACE(build);
-        Build();
-        const RoomRecord& r = Room(5, 1);
-        EXPECT_NE(r.ItemClass, 0);
-        EXPECT_EQ(r.MaxEnemies, 0);
-        RoomGrid[5][1].ItemClass = 0;
-        ASSERT_TRUE(SaveState());
-    }
-}
+TEST_F(SouthEastForestMap, TheHealingSpotIsPlacedOnEveryBuild) { ExpectHealingSpotOnEveryBuild(5, 1); }
 
 // On each side of a room (column 0 or 104, row 0 or 48) there is ground
 // below a wall's height exactly where the room has an exit.

@@ -320,16 +320,10 @@ TEST_F(SouthWestForestMap, TheWayThroughAndItsThreeDeadEnds) {
 }
 
 // A one-room module for the ground-temple garden: its way to the forest.
-void GardenMonsters() {}
-void GardenBuild() {
-    modMAP::MapName = "地神殿外庭";
-    modMAP::MapMaxX = 10;
-    modMAP::MapMaxY = 10;
-    RoomGrid[8][1].ExitRight = 2;
-}
+constexpr outertest::StandInMap kGarden = {"地神殿外庭", 10, 10, 8, 1, &RoomRecord::ExitRight};
 
 TEST_F(SouthWestForestMap, EachWayOutLeadsToARoomWhoseWayOutReturns) {
-    modMAP::ReplaceMapModule(6, {GardenMonsters, GardenBuild, nullptr, nullptr});
+    outertest::ReplaceWithStandIn<kGarden>(6);
     const outertest::WayOut cases[] = {
         {5, 1, 1, 1, 5, &RoomRecord::ExitLeft},   // the home forest's south-west corner
         {1, 1, 6, 8, 1, &RoomRecord::ExitRight},  // the ground-temple garden
@@ -469,35 +463,16 @@ TEST_F(SouthWestForestMap, FirstBuildItemsArePlacedOncePerGame) {
     LeaderLevel(7);
     Build();
     EXPECT_EQ(modMAP::MapLevel, 12) << "the leader's level + 5";
-    struct Item {
-        int x, y;
-        int16_t itemClass, number, pending, itemX, itemY;
-    };
-    const Item items[] = {{2, 3, 15, 1, 1, 540, 270}, {4, 3, 15, 1, 1, 540, 270}, {2, 5, 15, 1, 1, 540, 270},
+    const outertest::FirstBuildItem items[] = {{2, 3, 15, 1, 1, 540, 270}, {4, 3, 15, 1, 1, 540, 270}, {2, 5, 15, 1, 1, 540, 270},
                           {5, 5, 15, 1, 1, 540, 270}, {3, 1, 17, 14, 0, 520, 250}, {2, 4, 17, 2, 0, 520, 250}};
-    for (const Item& i : items) {
-        SCOPED_TRACE(testing::Message() << "room (" << i.x << "," << i.y << ")");
-        const RoomRecord& r = Room(i.x, i.y);
-        EXPECT_EQ(r.ItemClass, i.itemClass);
-        EXPECT_EQ(r.ItemNumber, i.number);
-        EXPECT_EQ(r.ItemPending, i.pending);
-        EXPECT_EQ(r.ItemX, i.itemX);
-        EXPECT_EQ(r.ItemY, i.itemY);
-        EXPECT_EQ(r.ItemFlag, 0);
-    }
+    outertest::ExpectFirstBuildItems(items);
+    for (const outertest::FirstBuildItem& i : items) EXPECT_EQ(Room(i.x, i.y).ItemFlag, 0) << i.x << "," << i.y;
     int placed = 0;
     for (int x = 1; x <= 5; ++x)
         for (int y = 1; y <= 5; ++y) placed += Room(x, y).ItemClass != 0 && !(x == 3 && y == 4);
     EXPECT_EQ(placed, 6) << "and nowhere else but the healing spot";
     // the staff taken and the state saved: nothing comes back, the rest stays
-    RoomGrid[2][4].ItemClass = 0;
-    ASSERT_TRUE(SaveState());
-    LeaderLevel(30);
-    Build();
-    EXPECT_EQ(modMAP::MapLevel, 12);
-    EXPECT_EQ(Room(2, 4).ItemClass, 0);
-    EXPECT_EQ(Room(3, 1).ItemClass, 17);
-    EXPECT_EQ(Room(5, 5).ItemClass, 15);
+    ExpectTakenItemNotPlacedAgain(2, 4, 12, {{3, 1, 17}, {5, 5, 15}});
 }
 
 TEST_F(SouthWestForestMap, AMapLevelBelowZeroIsComputedAgainWithoutItems) {
@@ -536,7 +511,7 @@ TEST_F(SouthWestForestMap, HeightsAtSampledCellsAndOpenGroundExactlyAtExits) {
         {2, 4, 30, 48, 500},  {3, 1, 50, 12, 0},    {4, 3, 50, 15, 0},   {4, 3, 20, 15, 500},
     };
     for (const Sample& s : samples) {
-        outertest::ApplyRoomHeights(Room(s.x, s.y));
+        outertest::LayRoomHeights(Room(s.x, s.y), 777);
         EXPECT_EQ(modMAP::HeightGrid[s.column][s.row], s.height)
             << "room (" << s.x << "," << s.y << ") cell " << s.column << "," << s.row;
     }

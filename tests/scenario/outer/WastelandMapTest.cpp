@@ -132,23 +132,12 @@ TEST_F(WastelandMap, ExitsAreTheGridEveryRoomReachableFromTheWayIn) {
 
 // A one-room magic forest and fire temple: their ways back leave through the
 // leave table.
-void NoMonsters() {}
-void MagicForestBuild() {
-    modMAP::MapName = "魔法の森";
-    modMAP::MapMaxX = 8;
-    modMAP::MapMaxY = 8;
-    RoomGrid[8][1].ExitRight = 2;
-}
-void FireTempleBuild() {
-    modMAP::MapName = "炎神殿";
-    modMAP::MapMaxX = 13;
-    modMAP::MapMaxY = 9;
-    RoomGrid[1][5].ExitLeft = 2;
-}
+constexpr outertest::StandInMap kMagicForest = {"魔法の森", 8, 8, 8, 1, &RoomRecord::ExitRight};
+constexpr outertest::StandInMap kFireTemple = {"炎神殿", 13, 9, 1, 5, &RoomRecord::ExitLeft};
 
 TEST_F(WastelandMap, EachWayOutLeadsToARoomWhoseWayOutReturns) {
-    modMAP::ReplaceMapModule(9, {NoMonsters, MagicForestBuild, nullptr, nullptr});
-    modMAP::ReplaceMapModule(22, {NoMonsters, FireTempleBuild, nullptr, nullptr});
+    outertest::ReplaceWithStandIn<kMagicForest>(9);
+    outertest::ReplaceWithStandIn<kFireTemple>(22);
     const outertest::WayOut cases[] = {
         {1, 1, 4, 5, 5, &RoomRecord::ExitDown},     // the south-east forest's last room
         {1, 10, 9, 8, 1, &RoomRecord::ExitRight},   // the magic forest
