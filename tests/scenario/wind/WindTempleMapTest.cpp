@@ -101,7 +101,7 @@ TEST_F(WindTempleMap, FloorsHaveTheirNamesAndExitsEachPassageMetByOneBack) {
 
 // A height of the room's boxes at (column, row), over ground 0.
 int16_t HeightIn(const RoomRecord& r, int c, int row) {
-    outertest::ApplyRoomHeights(r);
+    outertest::LayRoomHeights(r, 0);
     return outertest::H(c, row);
 }
 
