@@ -184,6 +184,7 @@ bool OpenMapFolder(const std::filesystem::path& folder, bool& written, std::span
                 if (!gfx::SavePng(where / p.name, px, p.w, p.h, false)) return false;
             }
         }
+        if (!gamefs::MakeDirs(folder / "SAVE" / "MAP" / "dat-1")) return false;  // the map-state files
         written = true;
     }
     gamefs::SetRoot(folder);

@@ -26,25 +26,14 @@ namespace stdfs = std::filesystem;
 using namespace ActorSlots;
 
 bool MakeFolder() {
-    static const stdfs::path folder = stdfs::temp_directory_path() / "temples-bench-ground-temple";
-    static bool ready = [] {
-        if (!benchsupport::OpenBenchDevice()) return false;
-        stdfs::remove_all(folder);
-        const stdfs::path pictures = folder / "bcag" / "cgc";
-        if (!gamefs::MakeDirs(pictures) || !gamefs::MakeDirs(folder / "SAVE" / "MAP" / "dat-1")) return false;
-        for (const auto& [name, argb, h] : {std::tuple{"ZI-sinI1.vbg", 0xFF806040u, 512},
-                                            std::tuple{"SH-sinI4.vbn", 0xF0786446u, 1024},
-                                            std::tuple{"ZI-sinI2.vbg", 0xC0645040u, 512}}) {
-            std::vector<uint32_t> px(static_cast<size_t>(1024 * h), argb);
-            if (!gfx::SavePng(pictures / name, px, 1024, h, false)) return false;
-        }
-        return true;
-    }();
-    if (!ready) return false;
-    gamefs::SetRoot(folder);
-    if (!DX3DM::BackdropTarget) DX3DM::BackdropTarget = gfx::CreateRenderTarget(1024, 512, "BackdropTarget");
-    if (!DX3DM::ForegroundTarget) DX3DM::ForegroundTarget = gfx::CreateRenderTarget(1024, 512, "ForegroundTarget");
-    return true;
+    static bool written = false;
+    constexpr benchsupport::FolderPicture kPictures[] = {
+        {"ZI-sinI1.vbg", 1024, 512, 0xFF806040u},
+        {"SH-sinI4.vbn", 1024, 1024, 0xF0786446u},
+        {"ZI-sinI2.vbg", 1024, 512, 0xC0645040u},
+    };
+    return benchsupport::OpenMapFolder(stdfs::temp_directory_path() / "temples-bench-ground-temple", written,
+                                       kPictures, {});
 }
 
 void NewGame() {

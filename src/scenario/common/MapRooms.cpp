@@ -246,8 +246,4 @@ void PlaceClearedItems(std::span<const ClearedItemRow> items) {
     }
 }
 
-void SetTypeRows(std::span<const TypeRow> rows) {
-    for (const TypeRow& r : rows) modMAP::SetMonsterRow(r.type, r.row);
-}
-
 }  // namespace MapFrame

@@ -10,6 +10,7 @@
 #include <span>
 
 #include "field/modMAP.h"
+#include "scenario/common/MapFrame.h"  // the monster types' rows (TypeRow)
 
 namespace MapFrame {
 
@@ -281,14 +282,5 @@ struct ClearedItemRow {
     void (*place)(int16_t& x, int16_t& y);
 };
 void PlaceClearedItems(std::span<const ClearedItemRow> items);
-
-// ---- monster types ----
-
-// A monster type of a map's table, written through modMAP::SetMonsterRow.
-struct TypeRow {
-    int16_t type;
-    modMAP::MonsterRow row;
-};
-void SetTypeRows(std::span<const TypeRow> rows);
 
 }  // namespace MapFrame

@@ -14,8 +14,8 @@
 #include "gamedata/Records.h"
 #include "gamedata/hensu.h"
 #include "platform/Files.h"
+#include "scenario/common/TempleEventsFixture.h"
 #include "scenario/demon/dataMAP_MA.h"
-#include "scenario/home/HomeForestEventsFixture.h"
 #include "scenario/home/dataMAP1.h"
 
 namespace {
@@ -23,32 +23,9 @@ namespace {
 using namespace ActorSlots;
 using dataMAP1::EventQueue;
 
-class DemonTempleEvents : public hometest::HomeEventsTest {
+class DemonTempleEvents : public templetest::EventsTest<36> {
 protected:
-    void SetUp() override {
-        gamefs::MakeDirs(gamefs::Resolve("\\SAVE\\MAP\\dat-1\\"));
-        HomeEventsTest::SetUp();
-        dataMAP1::ResetDataMap1();
-        modMAP::BuildMapByNumber(36);
-    }
-    void TearDown() override {
-        dataMAP1::ResetDataMap1();
-        HomeEventsTest::TearDown();
-    }
-    static void ClearQueue() {
-        HomeEventsTest::ClearQueue();
-        dataMAP1::SceneQueued = 0;
-    }
     static int16_t& Keys() { return DATAWEPITEM::WeaponTable[17][12].Owned; }
-    static void Leader(int16_t leader) {
-        static const char* const keys[] = {"non", "tia", "mor", "cro", "liv", "ril"};
-        hensu::LeaderIndex = leader;
-        ActorTable[1].Key = keys[leader];
-    }
-    static void At(int16_t x, int16_t y) {
-        modMAP::RoomX = x;
-        modMAP::RoomY = y;
-    }
     static void FreeSlots() {
         for (int slot = 5; slot <= 10; ++slot) ActorTable[static_cast<size_t>(slot)] = {};
     }
