@@ -7,7 +7,6 @@
 
 #include <array>
 #include <filesystem>
-#include <map>
 #include <string>
 
 #include "combat/ActorSlots.h"
@@ -17,7 +16,7 @@
 #include "gamedata/hensu.h"
 #include "platform/DX3DM.h"
 #include "platform/Files.h"
-#include "scenario/home/HomeForestEventsFixture.h"
+#include "scenario/common/TempleEventsFixture.h"
 #include "scenario/home/dataMAP1.h"
 #include "scenario/wind/dataMAP_KA.h"
 
@@ -26,34 +25,21 @@ namespace {
 using namespace ActorSlots;
 using dataMAP1::EventQueue;
 
-class WindTempleEvents : public hometest::HomeEventsTest {
+class WindTempleEvents : public templetest::EventsTest<27> {
 protected:
     void SetUp() override {
-        gamefs::MakeDirs(gamefs::Resolve("\\SAVE\\MAP\\dat-1\\"));
-        HomeEventsTest::SetUp();
-        dataMAP1::ResetDataMap1();
+        EventsTest::SetUp();
         modMAP::ClearMapModuleReplacements();
     }
     void TearDown() override {
         modMAP::ClearMapModuleReplacements();
-        dataMAP1::ResetDataMap1();
-        HomeEventsTest::TearDown();
-    }
-    static void ClearQueue() {
-        HomeEventsTest::ClearQueue();
-        dataMAP1::SceneQueued = 0;
+        EventsTest::TearDown();
     }
     static int16_t& Staffs() { return DATAWEPITEM::WeaponTable[17][3].Owned; }
-    static void Leader(int16_t leader) {
-        static const char* const keys[] = {"non", "tia", "mor", "cro", "liv", "ril", "non"};
-        hensu::LeaderIndex = leader;
-        ActorTable[1].Key = keys[leader];
-    }
     // Into room (x, y) of the floor as built: the hook's object in slot 5.
     static void Enter(int16_t map, int16_t x, int16_t y) {
         if (modMAP::GetMapNumber() != map) modMAP::BuildMapByNumber(map);
-        modMAP::RoomX = x;
-        modMAP::RoomY = y;
+        At(x, y);
         ActorTable[5] = {};
         modMAP::RunRoomEnterHooks();
     }
@@ -63,17 +49,12 @@ protected:
 };
 
 // tia's listings of the four scenes.
-const std::map<std::string, std::string> kScenes = {
+const templetest::SceneListings kScenes = {
     {"no staff", "7:tiaTOKU1 2:tiaF5 2:tiaF5 7:tiacom1 -2 41 47"},
     {"arrival", "7:tiaTOKU1 2:tiaF5 2:tiaF5 7:tiacom1"},
     {"guardian", "206 206 206 5:gear 2:damF1 25 7:tiacomB1 18:comB1"},
     {"pedestal", "2:tiaF5 2:tiaF5 7:tiacom1 19:flash2 17 -2 41 2:tiaF4 7:tiawin1 -2 15 41 13 41 222"},
 };
-std::string SceneName(const std::string& listing) {
-    for (const auto& [name, l] : kScenes)
-        if (l == listing) return name;
-    return listing;
-}
 
 // "" nothing (EventResult -1); "switch" the switch's empty queue.
 TEST_F(WindTempleEvents, DispatcherByMapRoomStaffFlagsCounterAndSlotFive) {
@@ -135,7 +116,7 @@ TEST_F(WindTempleEvents, DispatcherByMapRoomStaffFlagsCounterAndSlotFive) {
             EXPECT_EQ(EventQueue[1].Kind, 0) << "an empty queue";
         } else {
             EXPECT_EQ(modMAP::EventResult, 7) << "left for the switchboard to start the scene";
-            EXPECT_EQ(SceneName(Listing()), want);
+            EXPECT_EQ(templetest::SceneName(kScenes, Listing()), want);
         }
         EXPECT_EQ(hensu::ProgressCounters[7], want == "arrival" ? 1 : c.counter);
         EXPECT_EQ(hensu::StoryFlags[76], want == "guardian" ? 1 : c.flag76);
@@ -156,7 +137,7 @@ TEST_F(WindTempleEvents, ScenesByLeader) {
         {3, "2:croF1 2:croF1 -2 41 47", "2:croF1 2:croF1", "2:croF1 2:croF1 19:flash2 17 -2 41 2:croF1 7:crowin1 -2 15 41 13 41 222"},
         {4, "2:livF1 2:livF1 -2 41 47", "2:livF1 2:livF1", "2:livF1 2:livF1 19:flash2 17 -2 41 2:livF1 7:livwin1 -2 15 41 13 41 222"},
         {5, "2:rilF1 2:rilF1 -2 41 47", "2:rilF1 2:rilF1", "2:rilF1 2:rilF1 19:flash2 17 -2 41 2:rilF1 7:rilwin1 -2 15 41 13 41 222"},
-        {6, "-2 41 47", "", "19:flash2 17 -2 41 7:nonwin1 -2 15 41 13 41 222"},  // no one the lines know
+        {6, "-2 41 47", "", "19:flash2 17 -2 41 7:othwin1 -2 15 41 13 41 222"},  // no one the lines know
     };
     // clang-format on
     for (const Case& c : cases) {

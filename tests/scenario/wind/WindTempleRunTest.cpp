@@ -7,7 +7,7 @@
 #include <string>
 #include <tuple>
 
-#include "scenario/home/HomeForestRunFixture.h"
+#include "scenario/common/TempleRunFixture.h"
 
 #include "combat/ActorSlots.h"
 #include "field/MapModules.h"
@@ -16,7 +16,6 @@
 #include "gamedata/hensu.h"
 #include "platform/Sys.h"
 #include "shell/FormVM.h"
-#include "support/Process.h"
 
 namespace {
 
@@ -25,22 +24,9 @@ using namespace ActorSlots;
 using Place = std::tuple<std::string, int, int>;  // map name, room
 Place Here() { return {modMAP::MapName, modMAP::RoomX, modMAP::RoomY}; }
 
-class WindTempleRun : public hometest::ForestRunTest {
+class WindTempleRun : public templetest::RunTest {
 protected:
-    void SetUp() override {
-        ForestRunTest::SetUp();
-        testsupport::LoadFixturePictures();
-        testing::internal::CaptureStderr();
-        StartNewGame();
-    }
-    void TearDown() override {
-        const std::string err = testing::internal::GetCapturedStderr();
-        for (const char* missing : {"ZI-sinI6", "ZI-sinI7", "ZI-sinI8", "SH-sin8", "dl1", "tiaF5", "tiaTOKU1"})
-            EXPECT_EQ(err.find(missing), std::string::npos) << "the fixture has it: " << err;
-        modMAP::ClearMapModuleReplacements();
-        testsupport::ReleaseFixturePictures();
-        ForestRunTest::TearDown();
-    }
+    WindTempleRun() : RunTest({"ZI-sinI6", "ZI-sinI7", "ZI-sinI8", "SH-sin8", "dl1", "tiaF5", "tiaTOKU1"}) {}
     // No monster comes on the walk (the floor as built otherwise).
     static void Quiet() {
         for (auto& column : modMAP::RoomGrid)
@@ -51,11 +37,7 @@ protected:
     static void EnterAt(int16_t map, int16_t x, int16_t y, float x0, float y0) {
         modMAP::BuildMapByNumber(map);
         Quiet();
-        modMAP::RoomX = x;
-        modMAP::RoomY = y;
-        ActorX[1] = x0;
-        ActorY[1] = y0;
-        modMAP::EnterRoom();
+        RunTest::EnterAt(x, y, x0, y0);
         Passes(60);
     }
     // Toward the side `vk` until the room changes, jumping now and then for
@@ -73,10 +55,6 @@ protected:
         Passes(50);
         Quiet();
         return moved();
-    }
-    static bool SceneRuns() {
-        for (int p = 0; p < 200 && hensu::TalkMode != 1; ++p) FormVM::RendPass();
-        return hensu::TalkMode == 1;
     }
     static int16_t& Staffs() { return DATAWEPITEM::WeaponTable[17][3].Owned; }
 };
@@ -101,7 +79,7 @@ TEST_F(WindTempleRun, TheEntranceSendsAPartyWithoutTheStaffBackAndGreetsOneWithI
     ASSERT_EQ(Here(), (Place{"風神殿外庭", 15, 1}));
     ASSERT_TRUE(Cross(sys::VK_RIGHT)) << "into the temple, at " << ActorX[1] << "," << ActorY[1];
     ASSERT_EQ(Here(), (Place{"風神殿", 1, 4}));
-    ASSERT_TRUE(SceneRuns()) << "the entrance's scene on entry";
+    ASSERT_TRUE(SceneStarts()) << "the entrance's scene on entry";
     PlayScene(true);
     EXPECT_EQ(Here(), (Place{"風神殿外庭", 15, 1})) << "sent back to the garden";
     EXPECT_EQ(hensu::ProgressCounters[7], 0);
@@ -109,7 +87,7 @@ TEST_F(WindTempleRun, TheEntranceSendsAPartyWithoutTheStaffBackAndGreetsOneWithI
     Staffs() = 1;
     ASSERT_TRUE(Cross(sys::VK_RIGHT)) << "at " << ActorX[1] << "," << ActorY[1];
     ASSERT_EQ(Here(), (Place{"風神殿", 1, 4}));
-    ASSERT_TRUE(SceneRuns()) << "the greeting";
+    ASSERT_TRUE(SceneStarts()) << "the greeting";
     PlayScene(true);
     EXPECT_EQ(Here(), (Place{"風神殿", 1, 4})) << "the party stays";
     EXPECT_EQ(hensu::ProgressCounters[7], 1);
@@ -118,7 +96,7 @@ TEST_F(WindTempleRun, TheEntranceSendsAPartyWithoutTheStaffBackAndGreetsOneWithI
     ASSERT_EQ(Here(), (Place{"風神殿外庭", 15, 1}));
     ASSERT_TRUE(Cross(sys::VK_RIGHT));
     ASSERT_EQ(Here(), (Place{"風神殿", 1, 4}));
-    EXPECT_FALSE(SceneRuns()) << "greeted once";
+    EXPECT_FALSE(SceneStarts()) << "greeted once";
 }
 
 TEST_F(WindTempleRun, UpTheStairsOfFloor1AndBackDown) {
