@@ -645,8 +645,12 @@ void SaveMonsterScripts() {
     // and the ground temple spawn besides
     for (const char* key : {"zjfh", "zant", "zmos", "zhop", "zinu", "zjab", "znek", "zbee", "zelk", "zsab", "zsac",
                             "zgob", "zscc", "zsco", "zmil", "zkob", "zhar", "zgri", "zwlp", "zwil", "zwyv", "zskl",
-                            "zsll", "zssl", "zlic", "zhip", "zdyu"})
+                            "zsll", "zssl", "zlic", "zhip", "zdyu", "zwra"})
         SaveKindScripts(key);
+    // the wyverns' climb and dive, a few beats of flight each, so that they
+    // end as the game's own do
+    for (const char* height : {"idoL", "idoH"})
+        WriteText(std::string("\\stk\\zwyv") + height + ".vrn", Show(kWalk1, 8) + Show(kWalk2, 8) + "END\r\n");
 }
 
 // Outlines every cell of a figure sheet (a thin half-clear line along the
@@ -697,6 +701,8 @@ void SaveMonsterSheets() {
         {"zskl", Rgb(225, 220, 200)}, {"zsll", Rgb(205, 200, 180)}, {"zssl", Rgb(185, 180, 160)},
         {"zlih", Rgb(120, 60, 160)},  {"zlii", Rgb(60, 40, 90)},    {"zhip", Rgb(160, 140, 110)},
         {"zdyu", Rgb(60, 70, 90)},
+        // the demon temple's keeper and villain
+        {"zwra", Rgb(90, 30, 40)},
     };
     for (const auto& [key, colour] : keys) SaveKindSheet(key, colour);
 }
@@ -1001,6 +1007,13 @@ void SaveDemonTempleFixtures() {
         c.Fill(0, 360, 1024, 510, Rgb(50, 30, 55, 250));      // the near ledges and pillars
         Save(folder + "SH-sinM2.vbn", c);
     }
+    // the story's end: the villain's last pose before the fight, and the
+    // other characters' stances and poses of its scenes ("tiacom1",
+    // "tiacomB1" and "livcom1" are the forests' and the rest house's)
+    const std::string motion = Show(kStand1, 12) + Show(kStand2, 12) + "END\r\n";
+    WriteText("\\stk\\kbracom1.vrn", motion);
+    for (const char* name : {"morcomB1", "crocomB1", "livcomB1", "rilcomB1", "morcom1", "crocom1", "rilcom1"})
+        WriteText(std::string("\\stk\\") + name + ".vrn", motion);
 }
 
 // The fire temple: its backdrops (the halls, the bridgeheads, the lava

@@ -146,12 +146,16 @@ void PlaceByRows(std::span<const PlacementRow> rows) {
     for (const PlacementRow& p : rows) {
         if (p.roomX != modMAP::RoomX || p.roomY != modMAP::RoomY) continue;
         if (p.when && !p.when()) continue;
-        ActorSlots::ActorX[p.slot] = p.x;
-        ActorSlots::ActorY[p.slot] = p.y;
-        SenM::PlaceMonster(p.slot, p.type);
-        if (p.facing != kKeepPlaced) ActorSlots::ActorTable[p.slot].Facing = p.facing;
-        if (p.height != kKeepPlaced) ActorSlots::ActorHeight[p.slot] = p.height;
+        PlaceRow(p);
     }
+}
+
+void PlaceRow(const PlacementRow& p) {
+    ActorSlots::ActorX[p.slot] = p.x;
+    ActorSlots::ActorY[p.slot] = p.y;
+    SenM::PlaceMonster(p.slot, p.type);
+    if (p.facing != kKeepPlaced) ActorSlots::ActorTable[p.slot].Facing = p.facing;
+    if (p.height != kKeepPlaced) ActorSlots::ActorHeight[p.slot] = p.height;
 }
 
 // ---- the dispatcher ----

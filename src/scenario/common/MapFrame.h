@@ -123,6 +123,8 @@ struct PlacementRow {
 };
 // The rows of the current room, in order.
 void PlaceByRows(std::span<const PlacementRow> rows);
+// One row's actor placed whatever the room (a scene's own placement).
+void PlaceRow(const PlacementRow& row);
 
 // ---- the dispatcher ----
 

@@ -233,6 +233,181 @@ constexpr EventRule kRules[] = {
 
 std::string LeaderMotionName(const char* motion) { return ActorTable[1].Key + motion; }
 
+// ---- the story's scenes ----
+
+constexpr int16_t kStorySlotGuide = 5;  // the guide; in the villain's room the fighting villain
+constexpr int16_t kStorySlotCast = 6;   // the villain as he talks
+constexpr int16_t kVillainType = 18, kVillainCastType = 26;
+constexpr size_t kArrivalX = 1, kArrivalY = 3;  // the deep row's arrival room
+constexpr size_t kVillainX = 11, kVillainY = 3;
+constexpr size_t kDeepRow = 3;
+constexpr int16_t kDeepRowRooms = 11;
+
+// The companion stands 50 pixels to the leader's left.
+void CompanionAtLeadersLeft() {
+    ActorX[4] = ActorX[1] - 50;
+    ActorY[4] = ActorY[1];
+}
+
+// Who speaks: tia (style 1 unless said), the guide pels (style 2 unless
+// said), the villain kbra, the system's notices.
+constexpr SceneLine Tia(const char* text, int16_t style = 1, const char* face = "tiaF5") {
+    return MapFrame::Say1(style, face, text);
+}
+constexpr SceneLine Pels(const char* text, int16_t style = 2) { return MapFrame::Say1(style, "elsF2", text); }
+constexpr SceneLine Kbra(const char* text, const char* face = "braF1") { return MapFrame::Say1(2, face, text); }
+constexpr SceneLine Notice(const char* text) { return MapFrame::Say1(2, "damF1", text); }
+constexpr const char* kRunOn = "D";  // a face shown, the next command at once
+
+using MapFrame::CloseWindow;
+using MapFrame::CompanionMotion;
+using MapFrame::FadeIn;
+using MapFrame::FadeOut;
+using MapFrame::Faces;
+using MapFrame::LeaderFaces;
+using MapFrame::Leaves;
+using MapFrame::Motion;
+using MapFrame::MoveTo;
+using MapFrame::Music;
+
+constexpr SceneLine kGuideIntro[] = {
+    FadeIn(),
+    LeaderMotion("tiaTOKU1"),
+    Motion(kStorySlotGuide, "pelssta1"),
+    Tia(kRunOn),
+    LeaderFaces(0),
+    CloseWindow(1),
+    WaitFrames(60),
+    Tia("PE　……ここは？"),
+    Pels("PE　ようこそ、夢の主よ。E　ここは魔の神殿の入り口です。"),
+    LeaderFaces(1),
+    Pels("PE　この神殿は、遠い昔にE　封じられた場所なのです。"),
+    Pels("PE　封印の奥には、E　この夢を生んだものが眠っています。"),
+    Pels("PE　その封印を解かなければ、E　あなたは先へ進めません。"),
+    Pels("PE　そして、この夢からもE　目覚めることはできないでしょう。"),
+    CloseWindow(1),
+    WaitFrames(90),
+    Pels("PE　神殿の中には、E　10個の鍵が隠されています。"),
+    Pels("PE　鍵が揃えば、E　神殿の深部への道が開きます。"),
+    Pels("PE　どうか鍵を集めて、E　ここへ持ってきて下さい。"),
+    CloseWindow(1),
+    WaitFrames(60),
+    LeaderFaces(0),
+    WaitFrames(30),
+    Tia("PE　（10個の鍵……。E　　この奥に、何があるんだろう。）"),
+    Tia("PE　（行くしかないよね。）"),
+    CompanionMotion("comB1"),
+    Notice("PE　魔の神殿と外部の往来はリターンリングとワープリングでのみE　可能です。"),
+    Notice("PE　しばらくの間、E　魔の神殿にはティアしか入ることができません。"),
+};
+
+constexpr SceneLine kKeysReminder[] = {
+    Only(LeaderIs<1>, LeaderMotion("tiaTOKU1")),
+    Only(LeaderIs<1>, Pels("PE　まずは鍵を10個揃えて下さい。")),
+    Only(LeaderIs<1>, LeaderMotion("tiacom1")),
+};
+
+constexpr SceneLine kKeysDelivered[] = {
+    Pels("PE　……鍵が、揃ったようですね。"),
+    LeaderMotion("tiaTOKU1"),
+    Tia("PE　うん。E　ほら、ちゃんと10個あるよ。"),
+    Pels("PE　ありがとうございます。E　では、神殿の深部へお送りします。"),
+    Tia("PE　ねえ、ひとつ聞いてもいい？"),
+    Tia("PE　この夢って……E　わたしの心を映しているの？"),
+    Pels("PE　夢は、見る人の心からE　生まれるものです。"),
+    Pels("PE　けれど、この夢を見ているのはE　あなただけではありません。"),
+    Pels("PE　その答えは、E　深部で確かめて下さい。"),
+    CloseWindow(1),
+    WaitFrames(90),
+    Motion(kStorySlotGuide, "pelsend1"),
+    FadeOut(),
+    WaitFrames(60),
+    {226, 0},  // to the deep row's (1, 3)
+};
+
+constexpr SceneLine kKeysRefused[] = {
+    Pels("PE　ここから先へは、E　夢の主しか進めません。"),
+};
+
+constexpr SceneLine kGuideFarewell[] = {
+    FadeIn(),
+    LeaderMotion("tiaTOKU1"),
+    Motion(kStorySlotGuide, "pelssta1"),
+    Tia(kRunOn, 2),
+    LeaderFaces(1),
+    Pels(kRunOn, 1),
+    LeaderMotion("tiaTOKU1"),
+    Pels("PE　ここから先どうなるかは、E　わたしたち次第です。", 1),
+    Faces(1, 0),
+    Tia("PE　わたしたち……？", 2),
+    Pels("PE　この夢を見ているのは、E　もう一人いるのです。", 1),
+    Tia("PE　もう一人……。", 2),
+    Tia("PE　まさか……E　あの人なの？", 2, "tiaF1b"),
+    CloseWindow(1),
+    WaitFrames(60),
+    Pels("PE　これ以上は、E　わたしの口からは言えません。", 1),
+    Pels("PE　どうか、", 1),
+    Motion(kStorySlotGuide, "pelsend1"),
+    Pels("PE　お気をつけて……。", 1),
+    Tia("PE　うん……E　ありがとう。", 2),
+    Leaves(kStorySlotGuide),
+    CloseWindow(1),
+    WaitFrames(90),
+    Faces(1, 1),
+    Tia("PE　……行こう。", 2),
+    Tia("PE　この先で、E　全部確かめてみせる。", 2, "tiaF1b"),
+};
+
+constexpr SceneLine kVillainTalk[] = {
+    MoveTo(1, 200, 340),
+    MoveTo(4, 250, 250),
+    MoveTo(kStorySlotGuide, 10, 10),  // the fighting villain out of sight
+    MoveTo(kStorySlotCast, 500, 340),
+    WaitFrames(90),
+    Faces(kStorySlotCast, 1),
+    Kbra("PE　よく来たな、ティア。"),
+    Motion(1, "tiaTOKU1"),
+    Tia("PE　あなたは……！"),
+    Kbra("PE　久しいな。E　覚えていてくれたとは光栄だ。"),
+    Kbra("PE　この夢は、E　わたしが見せているものだ。"),
+    Kbra("PE　お前がここまで来ることも、E　すべて分かっていた。"),
+    Tia("PE　どうして……E　どうしてこんなことをするの！", 1, "tiaF1b"),
+    Tia("PE　みんなを巻き込んで、E　何が楽しいの！", 1, "tiaF1b"),
+    Tia("PE　わたしは、E　あなたを許さない！", 1, "tiaF1b"),
+    Tia("PE　この夢は、E　ここで終わらせる！", 1, "tiaF1b"),
+    CloseWindow(1),
+    WaitFrames(60),
+    Kbra("PE　ふ……E　変わらんな、お前は。"),
+    Kbra("PE　ならば、E　その力を見せてみろ。"),
+    Kbra("PE　この夢の終わりをE　決めるのは、力だけだ。", "braF3"),
+    LeaderMotion("tiacom1"),
+    Music("boss"),
+    Tia("PE　望むところよ。"),
+    Tia("PE　わたしは、E　一人じゃない。"),
+    Tia("PE　行くよ！"),
+    CloseWindow(1),
+    WaitFrames(60),
+    Kbra("PE　来い！"),
+    Kbra("PE　すべてを懸けてな！", "braF3"),
+    {25},  // the room locked, the banner
+    Motion(kStorySlotCast, "kbracom1"),
+    WaitFrames(10),
+    Leaves(kStorySlotCast),
+    MoveTo(kStorySlotGuide, 500, 340),
+};
+
+constexpr SceneLine kFinale[] = {
+    MapFrame::MusicDown(1000),
+    WaitFrames(240),
+    Music("se-non"),
+    FadeOut(),
+    WaitFrames(150),
+    {222, 1},  // the final recollection, entered
+};
+
+constexpr PlacementRow kFarewellGuide = {1, 3, nullptr, kStorySlotGuide, kGuideType, 450, 280, 1, 0};
+constexpr PlacementRow kVillainCast = {11, 3, nullptr, kStorySlotCast, kVillainCastType, 500, 340, MapFrame::kKeepPlaced, 0};
+
 }  // namespace
 
 // ---- the arena and trial scenes ----
@@ -279,20 +454,58 @@ void SceneTrialReward() {
 
 // ---- the story scenes ----
 
-// STAND-IN: demon temple story scenes
-void SceneGuideIntro() { MapFrame::WriteScene({}); }
-// STAND-IN: demon temple story scenes
-void SceneKeysReminder() { MapFrame::WriteScene({}); }
-// STAND-IN: demon temple story scenes
-void SceneKeysDelivered() { MapFrame::WriteScene({}); }
-// STAND-IN: demon temple story scenes
-void SceneKeysRefused() { MapFrame::WriteScene({}); }
-// STAND-IN: demon temple story scenes
-void SceneGuideFarewell() { MapFrame::WriteScene({}); }
-// STAND-IN: demon temple story scenes
-void SceneVillainTalk() { MapFrame::WriteScene({}); }
-// STAND-IN: demon temple story scenes
-void SceneFinale() { MapFrame::WriteScene({}); }
+void SceneGuideIntro() {
+    ActorTable[kStorySlotGuide].Facing = 0;
+    ActorTable[4].Facing = 1;
+    CompanionAtLeadersLeft();
+    MapFrame::SceneWriter w;
+    w.Add(kGuideIntro);
+    w.Add(7, 0, LeaderMotionName("comB1"), 0, 0, "");
+    w.End();
+}
+
+void SceneKeysReminder() { MapFrame::WriteScene(kKeysReminder); }
+
+void SceneKeysDelivered() {
+    modMAP::RoomGrid[kArrivalX][kArrivalY].AutoEvent = 1;
+    MapFrame::WriteScene(kKeysDelivered);
+}
+
+void SceneKeysRefused() { MapFrame::WriteScene(kKeysRefused); }
+
+void SceneGuideFarewell() {
+    for (int16_t x = 1; x <= kDeepRowRooms; ++x)
+        modMAP::RoomGrid[static_cast<size_t>(x)][kDeepRow].RespawnTimer = 0;
+    modMAP::RoomGrid[kArrivalX][kArrivalY].AutoEvent = 0;
+    modMAP::RoomRecord& villain = modMAP::RoomGrid[kVillainX][kVillainY];
+    villain.AutoEvent = 1;
+    villain.ClearEvent = 1;
+    MapFrame::PlaceRow(kFarewellGuide);
+    ActorTable[4].Facing = 0;
+    CompanionAtLeadersLeft();
+    MapFrame::SceneWriter w;
+    w.Add(kGuideFarewell);
+    w.Add(7, 0, LeaderMotionName("com1"), 0, 0, "");
+    w.End();
+}
+
+void SceneVillainTalk() {
+    hensu::StoryFlags[kAmbushes[0].flag] = 0;
+    hensu::StoryFlags[kAmbushes[1].flag] = 0;
+    MapFrame::PlaceRow(kVillainCast);
+    SenM::SpawnMonster(kStorySlotGuide, kVillainType);
+    ActorHeight[kStorySlotGuide] = 0;
+    ActorTable[1].Facing = 1;
+    ActorTable[4].Facing = 0;
+    ActorTable[kStorySlotCast].Facing = 0;
+    MapFrame::SceneWriter w;
+    w.Add(kVillainTalk);
+    w.Add(7, 0, LeaderMotionName("comB1"), 0, 0, "");
+    w.Add(MapFrame::CompanionMotion("comB1"));
+    w.End();
+}
+
+void SceneFinale() { MapFrame::WriteScene(kFinale); }
 
 // ---- the dispatcher and the hook ----
 

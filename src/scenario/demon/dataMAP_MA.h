@@ -1,8 +1,9 @@
 // The demon temple (map 36, "魔神殿"): its monster table, its 11 by 11 rooms
 // in three regions that only scenes join (the main maze, the deep row, the
 // trial rows), the ten arena rooms that each hold one demon key, the
-// dispatcher, the room-entry hook with its two ambushes, and the scenes of
-// the arenas and of the trial that opens after the ending.
+// dispatcher, the room-entry hook with its two ambushes, the scenes of the
+// arenas and of the trial that opens after the ending, and the story's end:
+// the guide, the deep row, the villain's talk and the finale.
 #pragma once
 
 #include <cstdint>
@@ -49,13 +50,18 @@ void SceneTrialInvite();
 void SceneTrialStart();    // the trial rooms' respawn timers 0
 void SceneTrialReward();   // the count raised and its reward given
 
-// The story scenes the dispatcher queues.
-void SceneGuideIntro();
-void SceneKeysReminder();
-void SceneKeysDelivered();
+// The story scenes the dispatcher queues, each with what it changes as it
+// is queued.
+void SceneGuideIntro();     // the guide faces right, the companion left at the leader's left
+void SceneKeysReminder();   // empty unless tia leads
+void SceneKeysDelivered();  // (1, 3)'s automatic event armed; on to (1, 3), keys kept
 void SceneKeysRefused();
+// The deep row's respawn timers 0, (1, 3)'s automatic event off, (11, 3)'s
+// automatic and clear events on, the guide at (450, 280).
 void SceneGuideFarewell();
+// Flags 69 and 70 back to 0 (the ambushes armed again), the talking villain
+// placed in slot 6 and the fighting one spawned in slot 5.
 void SceneVillainTalk();
-void SceneFinale();
+void SceneFinale();         // into the final recollection
 
 }  // namespace dataMAP_MA

@@ -14,7 +14,7 @@
 #include "gamedata/Records.h"
 #include "gamedata/hensu.h"
 #include "platform/Files.h"
-#include "scenario/common/TempleEventsFixture.h"
+#include "scenario/demon/DemonTempleEventsFixture.h"
 #include "scenario/demon/dataMAP_MA.h"
 #include "scenario/home/dataMAP1.h"
 
@@ -23,13 +23,7 @@ namespace {
 using namespace ActorSlots;
 using dataMAP1::EventQueue;
 
-class DemonTempleEvents : public templetest::EventsTest<36> {
-protected:
-    static int16_t& Keys() { return DATAWEPITEM::WeaponTable[17][12].Owned; }
-    static void FreeSlots() {
-        for (int slot = 5; slot <= 10; ++slot) ActorTable[static_cast<size_t>(slot)] = {};
-    }
-};
+class DemonTempleEvents : public demontest::DemonEventsTest {};
 
 constexpr const char* kArenaStart = "206 5:fight 25 7:tiacomB1 18:comB1";
 constexpr const char* kArenaClear = "7:tiawin1 5:sinMA";
@@ -37,7 +31,8 @@ constexpr const char* kTrialStart = "2:damF1 2:damF1 2:damF1 226";
 constexpr const char* kInviteTia = "2:damF1 2:damF1 2:damF1 2:damF1 2:damF1 7:tiacom1";
 constexpr const char* kInviteOther = "2:damF1 2:damF1 2:damF1 2:damF1";
 
-// "" nothing (EventResult -1); "story" a story scene (its end mark only).
+// "" nothing (EventResult -1); "story" a story scene, whose commands the
+// story's own tests check; "empty" a scene with no commands.
 TEST_F(DemonTempleEvents, DispatcherByRoomTriggerFlagsKeysAndLeader) {
     struct Case {
         int16_t x, y, trigger;
@@ -52,7 +47,7 @@ TEST_F(DemonTempleEvents, DispatcherByRoomTriggerFlagsKeysAndLeader) {
         {11, 6, 0, 0, 1, 0, 1, 0, "", 0, 1},        // not after the ending
         {11, 6, 0, 1, 0, 0, 1, 0, "", 1, 0},
         {11, 6, 5, 1, 0, 9, 1, 0, "story", 1, 0},   // the reminder
-        {11, 6, 5, 1, 0, 9, 3, 0, "story", 1, 0},   // the reminder under another leader
+        {11, 6, 5, 1, 0, 9, 3, 0, "empty", 1, 0},   // the reminder under another leader
         {11, 6, 5, 1, 1, 9, 1, 0, "", 1, 1},        // after the ending: nothing
         {11, 6, 5, 1, 0, 10, 1, 0, "story", 1, 0},  // delivered
         {11, 6, 5, 1, 2, 10, 1, 0, "story", 1, 2},  // again after the ending
@@ -104,7 +99,11 @@ TEST_F(DemonTempleEvents, DispatcherByRoomTriggerFlagsKeysAndLeader) {
             EXPECT_EQ(EventQueue[1].Kind, 99) << "nothing written";
         } else {
             EXPECT_EQ(modMAP::EventResult, 7) << "left for the switchboard to start the scene";
-            EXPECT_EQ(Listing(), want == "story" ? "" : want);
+            if (want == "story") {
+                EXPECT_NE(Listing(), "");
+            } else {
+                EXPECT_EQ(Listing(), want == "empty" ? "" : want);
+            }
         }
         EXPECT_EQ(hensu::StoryFlags[72], c.flag72After);
         EXPECT_EQ(hensu::StoryFlags[73], c.flag73After);

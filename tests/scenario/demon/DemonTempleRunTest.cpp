@@ -3,13 +3,14 @@
 // the leader walks to the arena (11, 4); entering plays its start (the
 // banner, the fight music) and locks its edges while enemies stand; the
 // fight, with keys chosen from the state each frame, clears it: the
-// victory motion, the temple's music, and the key at (440, 260) that
-// waits as the room's item under flag 125; a later trigger plays nothing.
+// victory motion, the temple's music, and the key that falls at (440, 260)
+// once the room's slots are empty; the leader takes it (one key, flag 125
+// at 1), and going out and back in plays nothing.
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "scenario/home/HomeForestRunFixture.h"
+#include "scenario/demon/DemonTempleRunFixture.h"
 
 #include "actors/acKYOTU.h"
 #include "actors/gameMain.h"
@@ -28,12 +29,12 @@ namespace {
 
 using namespace ActorSlots;
 
-class DemonTempleRun : public hometest::ForestRunTest {
+class DemonTempleRun : public demontest::DemonRunTest {
 protected:
+    DemonTempleRun()
+        : DemonRunTest({"ZI-sinI14", "ZI-sinI15", "SH-sinM1", "SH-sinM2", "tiacomB1", "tiawin1"}) {}
     void SetUp() override {
-        ForestRunTest::SetUp();
-        testsupport::LoadFixturePictures();
-        testing::internal::CaptureStderr();
+        DemonRunTest::SetUp();
         StartNewGame();
         vb::SetRndHook({});
         vb::RandomizeSeed(36);
@@ -44,21 +45,6 @@ protected:
             modMAP::RoomGrid[x][y].MaxEnemies = 0;
             modMAP::RoomGrid[x][y].EnemyRefill = 0;
         }
-    }
-    void TearDown() override {
-        const std::string err = testing::internal::GetCapturedStderr();
-        for (const char* missing : {"ZI-sinI14", "ZI-sinI15", "SH-sinM1", "SH-sinM2", "tiacomB1", "tiawin1"})
-            EXPECT_EQ(err.find(missing), std::string::npos) << "the fixture has it: " << err;
-        testsupport::ReleaseFixturePictures();
-        ForestRunTest::TearDown();
-    }
-    static int16_t Keys() { return DATAWEPITEM::WeaponTable[17][12].Owned; }
-    static void Hold(bool left, bool right, bool up, bool down, bool attack = false) {
-        sys::InjectKey(sys::VK_LEFT, left);
-        sys::InjectKey(sys::VK_RIGHT, right);
-        sys::InjectKey(sys::VK_UP, up);
-        sys::InjectKey(sys::VK_DOWN, down);
-        sys::InjectKey('Z', attack);
     }
     // Walks to (x, y) of the room, then on out through its side; true once
     // the room has changed.
@@ -105,11 +91,6 @@ protected:
         sys::ClearInjectedKeys();
         Passes(2);
     }
-    static bool EnemyStands() {
-        for (int s = 5; s <= 10; ++s)
-            if (ActorTable[s].State > 0 && ActorTable[s].MaxHp > 0) return true;
-        return false;
-    }
 };
 
 TEST_F(DemonTempleRun, TheLeaderWalksToTheArenaFightsItAndTakesItsKey) {
@@ -154,89 +135,64 @@ TEST_F(DemonTempleRun, TheLeaderWalksToTheArenaFightsItAndTakesItsKey) {
     EXPECT_EQ(ActorTable[5].Key, "zwyv") << "the boss";
 
     // the lock: the left edge leads nowhere while enemies stand
-    ActorX[1] = 30;
-    ActorY[1] = 320;
-    for (int p = 0; p < 40; ++p) {
-        Hold(true, false, false, false);
-        FormVM::RendPass();
-        ActorTable[1].Hp = ActorTable[1].MaxHp;
-    }
-    sys::ClearInjectedKeys();
+    PushAtTheLeftEdge(320);
     EXPECT_EQ(modMAP::RoomX, 11) << "locked";
+    Go(300, 330);  // back in along the passage
 
-    // the fight: toward the nearest enemy, attacking when close; the leader
-    // kept standing
-    FILESYSTEM::CastTable[1].Strength = FILESYSTEM::CastTable[1].Magic = 2000;
-    int pass = 0;
-    bool clearing = false;
-    for (; pass < 3000 && !clearing; ++pass) {
-        int target = 0;
-        float best = 1e9f;
-        for (int s = 5; s <= 10; ++s)
-            if (ActorTable[s].State > 0 && ActorTable[s].MaxHp > 0) {
-                const float d = std::abs(ActorX[s] - ActorX[1]) + std::abs(ActorY[s] - ActorY[1]);
-                if (d < best) best = d, target = s;
-            }
-        if (modMAP::CurrentRoom().ClearEvent == 0) {
-            clearing = true;  // the clear event has run
-            break;
-        }
-        if (target == 0) {
-            Hold(false, false, false, false);
-        } else {
-            const float dx = ActorX[target] - ActorX[1], dy = ActorY[target] - ActorY[1];
-            const bool flying = ActorHeight[target] < -20;
-            const int phase = pass % 24;
-            sys::InjectKey('V', false);
-            if (std::abs(dy) > 8) {
-                Hold(false, false, dy < 0, dy > 0);
-            } else if (std::abs(dx) > 90) {
-                Hold(dx < 0, dx > 0, false, false);
-            } else if (std::abs(dx) < 35) {
-                Hold(dx > 0, dx < 0, false, false);  // room to swing
-            } else {
-                // turn toward it, jump at a flying one, swing
-                Hold(phase < 2 && dx < 0, phase < 2 && dx > 0, false, false, phase >= 8 && phase < 11);
-                sys::InjectKey('V', flying && phase >= 3 && phase < 6);
-            }
-        }
-        FormVM::RendPass();
-        ActorTable[1].Hp = ActorTable[1].MaxHp;
-    }
-    sys::ClearInjectedKeys();
-    // What the swings have not felled is finished by the game's own instant
-    // kill (the placeholder scripts' swings do not reach the salamanders'
-    // height), and the room clears by the main loop as after any fight.
-    for (int s = 5; s <= 10 && !clearing; ++s)
-        if (ActorTable[s].State > 0 && ActorTable[s].MaxHp > 0) modDAMAGE::KillEnemyInstantly(static_cast<int16_t>(s));
-    for (int p = 0; p < 600 && !clearing; ++p) {
-        FormVM::RendPass();
-        clearing = modMAP::CurrentRoom().ClearEvent == 0;
-    }
-    if (!clearing) {
-        std::string g;
-        for (int k = 5; k <= 10; ++k)
-            if (ActorTable[k].State != 0)
-                g += std::to_string(k) + ":" + ActorTable[k].Key + " hp " + std::to_string(ActorTable[k].Hp) + "/" +
-                     std::to_string(ActorTable[k].MaxHp) + " @" + std::to_string(ActorX[k]) + "," +
-                     std::to_string(ActorY[k]) + " h " + std::to_string(ActorHeight[k]) + "; ";
-        ADD_FAILURE() << g << " leader @" << ActorX[1] << "," << ActorY[1] << " left "
-                      << modMAP::CurrentRoom().EnemiesLeft << " action " << acKYOTU::ActionState << " mode " << FormVM::GameMode
-                      << " talk " << hensu::TalkMode << " hp " << ActorTable[1].Hp << " state " << ActorTable[1].State;
-    }
-    ASSERT_TRUE(clearing) << "the fight never cleared the room";
+    // the fight: the leader kept standing, its swings chosen frame by frame
+    ASSERT_TRUE(FightUntil([] { return modMAP::CurrentRoom().ClearEvent == 0; })) << Standing();
     EXPECT_EQ(dataMAP1::EventQueue[1].Name, "tiawin1");
     for (int p = 0; p < 200 && hensu::TalkMode == 1; ++p) FormVM::RendPass();
     EXPECT_NE(angouVOX::CurrentMusic.find("sinMA"), std::string::npos) << angouVOX::CurrentMusic;
-    // the key waits for the room's slots to empty (its record, flag 125)
+    // the key waits for the room's slots to empty (its record, flag 125),
+    // then falls at (440, 260)
     const modMAP::RoomRecord& room = modMAP::CurrentRoom();
     EXPECT_EQ(room.ItemClass, 17);
     EXPECT_EQ(room.ItemNumber, 12);
-    EXPECT_EQ(room.ItemX, 440);
-    EXPECT_EQ(room.ItemY, 260);
     EXPECT_EQ(room.ItemFlag, 125);
-    EXPECT_EQ(Keys(), 0);
-    // a later trigger in the room finds the flag set: nothing plays
+    ASSERT_EQ(Keys(), 0);
+    int key = 0;
+    for (int p = 0; p < 600 && key == 0; ++p) {
+        FormVM::RendPass();
+        for (int s = 5; s <= 10; ++s)
+            if (ActorTable[s].State == StateItem && RoomItemActor[s] == 1) key = s;
+    }
+    ASSERT_NE(key, 0) << "the key never came: " << Standing();
+    EXPECT_EQ(ActorX[key], 440);
+    EXPECT_EQ(ActorY[key], 260);
+    EXPECT_EQ(ActorTable[key].ItemClass, 17);
+    EXPECT_EQ(ActorTable[key].ItemNumber, 12);
+    Passes(120);  // it lands
+    // taken: one key, the arena's flag at 1
+    Go(440, 262);
+    Passes(30);
+    EXPECT_EQ(Keys(), 1) << Standing();
+    EXPECT_EQ(hensu::StoryFlags[125], 1);
+    EXPECT_NE(ActorTable[key].State, StateItem) << "the key is gone from the floor";
+
+    // out through the passage and back in: nothing plays, nothing locks,
+    // no second key
+    Go(300, 330);
+    ASSERT_TRUE(WalkOut(30, 330, 'L'));
+    ASSERT_EQ(modMAP::RoomX, 10);
+    Passes(10);
+    ASSERT_TRUE(WalkOut(990, 330, 'R'));
+    ASSERT_EQ(modMAP::RoomX, 11);
+    ASSERT_EQ(modMAP::RoomY, 4);
+    int16_t bannerLeast = 300;
+    for (int p = 0; p < 60; ++p) {
+        FormVM::RendPass();
+        bannerLeast = std::min(bannerLeast, modMAP::CautionBannerTimer);
+        EXPECT_EQ(hensu::TalkMode, 0);
+    }
+    EXPECT_GE(bannerLeast, 120) << "the banner is not shown again";
+    EXPECT_EQ(gameMain::EnemiesPresent, 0) << "so the arena's lock holds nothing";
+    EXPECT_EQ(angouVOX::CurrentMusic.find("fight"), std::string::npos) << angouVOX::CurrentMusic;
+    EXPECT_FALSE(EnemyStands()) << Standing();
+    for (int s = 5; s <= 10; ++s) EXPECT_FALSE(ActorTable[s].State == StateItem && RoomItemActor[s] == 1);
+    EXPECT_EQ(Keys(), 1);
+    EXPECT_EQ(hensu::StoryFlags[125], 1);
+    // and a trigger in the room plays nothing either
     int16_t trigger = 0;
     modMAP::RunMapEvents(trigger);
     EXPECT_EQ(modMAP::EventResult, -1);

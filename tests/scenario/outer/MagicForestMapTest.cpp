@@ -198,9 +198,7 @@ TEST_F(MagicForestMap, DifficultyScalesEveryTypeUpToTwentySix) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.difficulty);
-        MonsterTypes.fill(Leftover());
-        ConfigFile::Difficulty = c.difficulty;
-        Build();
+        BuildOverLeftoversAt(c.difficulty);
         EXPECT_EQ(MonsterTypes[1].BaseHp, c.lostHp);
         EXPECT_EQ(MonsterTypes[1].ThinkRange, c.lostThink);
         EXPECT_EQ(MonsterTypes[16].BaseHp, c.wyvernHp);

@@ -91,9 +91,7 @@ TEST_F(NorthEastForestMap, DifficultyScalesEveryTypeUpToTwentyFive) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.difficulty);
-        MonsterTypes.fill(Leftover());
-        ConfigFile::Difficulty = c.difficulty;
-        Build();
+        BuildOverLeftoversAt(c.difficulty);
         EXPECT_EQ(MonsterTypes[8].BaseHp, c.jaguarHp);
         EXPECT_EQ(MonsterTypes[8].ThinkRange, c.jaguarThink);
         EXPECT_EQ(MonsterTypes[12].BaseHp, c.leftoverHp);

@@ -61,9 +61,7 @@ TEST_F(NorthWestForestMap, DifficultyScalesTypesOneToEleven) {
                           {3, 325, 130, 80}, {4, 375, 150, 80},  {5, 250, 100, 100}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.difficulty);
-        MonsterTypes.fill(outertest::Leftover());
-        ConfigFile::Difficulty = c.difficulty;
-        Build();
+        BuildOverLeftoversAt(c.difficulty);
         Build();
         EXPECT_EQ(MonsterTypes[9].BaseHp, c.elkHp) << "written anew on every build";
         EXPECT_EQ(MonsterTypes[1].BaseHp, c.jellyHp);

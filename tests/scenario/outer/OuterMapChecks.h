@@ -90,12 +90,13 @@ struct TypeCase {
     std::vector<std::array<int16_t, 3>> drops;
     const char* weaponKey = "W000";
     int16_t spawnX = 1001;
+    int16_t think = 100;
 };
 
 // A drop entry the row leaves alone.
 inline constexpr std::array<int16_t, 3> kNotWritten = {-1, -1, -1};
 
-// Type c.t as built at difficulty 1, think range 100.
+// Type c.t as built at difficulty 1.
 inline void ExpectType(const TypeCase& c) {
     SCOPED_TRACE(c.t);
     const modMAP::MonsterType& m = modMAP::MonsterTypes[static_cast<size_t>(c.t)];
@@ -103,7 +104,7 @@ inline void ExpectType(const TypeCase& c) {
     EXPECT_EQ(m.Key, c.key);
     EXPECT_EQ(m.Key2, c.key2);
     EXPECT_EQ(m.WeaponKey, c.weaponKey);
-    EXPECT_EQ(m.ThinkRange, 100);
+    EXPECT_EQ(m.ThinkRange, c.think);
     EXPECT_EQ(m.SpawnX, c.spawnX);
     EXPECT_EQ(m.SpawnY, c.spawnX == 500 ? 250 : 0);
     EXPECT_EQ(m.KnockbackResist, c.knockback);

@@ -34,6 +34,25 @@ inline void LayRoomHeights(const modMAP::RoomRecord& r, int16_t ground) {
     modMAP::ApplyHeightBoxes(r);
 }
 
+// A type as another map left it: every field a map may write or leave
+// holds 7 or "old", its hit points 700 and its think range 70.
+inline modMAP::MonsterType Leftover() {
+    modMAP::MonsterType m;
+    m.Name = m.Key = m.Key2 = m.WeaponKey = "old";
+    m.DrawStyle = 7;
+    m.SpawnX = m.SpawnY = 7;
+    m.ThinkRange = 70;
+    m.BaseHp = 700;
+    m.LevelOffset = 7;
+    m.ExpBase = 7;
+    m.Blink = m.Evade = m.Floating = m.Counter = 7;
+    m.Resist.fill(7);
+    m.DropClass.fill(7);
+    m.DropNumber.fill(7);
+    m.DropChance.fill(7);
+    return m;
+}
+
 class OuterMapTest : public ::testing::Test {
 protected:
     explicit OuterMapTest(int16_t map) : map_(map) {}
@@ -54,6 +73,12 @@ protected:
         hensu::ResetGameState();
     }
     void Build() const { modMAP::BuildMapByNumber(map_); }
+    // Builds the map at a difficulty over the types another map left.
+    void BuildOverLeftoversAt(int16_t difficulty) const {
+        modMAP::MonsterTypes.fill(Leftover());
+        ConfigFile::Difficulty = difficulty;
+        Build();
+    }
     static const modMAP::RoomRecord& Room(int x, int y) { return modMAP::RoomGrid[x][y]; }
     bool SaveState() const { return FILELOAD::SaveMapFile("MP" + std::to_string(map_)); }
     static void LeaderLevel(int16_t level) { FILESYSTEM::CastTable[1].Level = level; }
@@ -99,24 +124,6 @@ private:
 // A cell of the height grid.
 inline int16_t H(int c, int r) { return modMAP::HeightGrid[static_cast<size_t>(c)][static_cast<size_t>(r)]; }
 
-// A type as another map left it: every field a map may write or leave
-// holds 7 or "old", its hit points 700 and its think range 70.
-inline modMAP::MonsterType Leftover() {
-    modMAP::MonsterType m;
-    m.Name = m.Key = m.Key2 = m.WeaponKey = "old";
-    m.DrawStyle = 7;
-    m.SpawnX = m.SpawnY = 7;
-    m.ThinkRange = 70;
-    m.BaseHp = 700;
-    m.LevelOffset = 7;
-    m.ExpBase = 7;
-    m.Blink = m.Evade = m.Floating = m.Counter = 7;
-    m.Resist.fill(7);
-    m.DropClass.fill(7);
-    m.DropNumber.fill(7);
-    m.DropChance.fill(7);
-    return m;
-}
 
 // A one-room stand-in for a neighbouring map: its name and extent, and the
 // room whose exit (2) leads back out through the leave table (none without

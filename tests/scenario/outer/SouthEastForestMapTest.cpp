@@ -41,39 +41,31 @@ protected:
 
 // ---- the monster table ----
 
-struct TypeCase {
-    int t;
-    const char *name, *key, *key2;
-    int16_t think;
-    float knockback;
-    int16_t levelOffset, statBonus, exp;
-    int32_t money, bonus;
-    int16_t spawnX, blink, evade, floating;
-    std::array<int16_t, 5> base;  // into Strength, Magic, Dexterity, Defence, BaseHp
-    std::vector<std::array<int16_t, 3>> drops;
-};
+using outertest::TypeCase;
 
+// Number, name, keys, knockback, level offset, stat bonus, experience,
+// money, bonus, blink, evade, floating, base stats, drops (weapon "W000",
+// spawn column and think range where they are not 1001 and 100).
 const TypeCase kTypes[] = {
-    {5, "スカイジェリー", "zjfh", "zjfk", 100, 1.0f, -3, 22, 2, 2, 1, 1001, 0, 0, 0, {18, 10, 10, 15, 50},
+    {5, "スカイジェリー", "zjfh", "zjfk", 1.0f, -3, 22, 2, 2, 1, 0, 0, 0, {18, 10, 10, 15, 50},
      {{16, 1, 100}, {16, 2, 5}, {15, 3, 5}, {2, 2, 40}}},
-    {6, "ブラッドジェリー", "zjfh", "zjfi", 100, 1.0f, -3, 22, 2, 20, 2, 1001, 0, 0, 0, {15, 10, 10, 18, 100},
+    {6, "ブラッドジェリー", "zjfh", "zjfi", 1.0f, -3, 22, 2, 20, 2, 0, 0, 0, {15, 10, 10, 18, 100},
      {{16, 1, 100}, {16, 2, 5}, {15, 1, 5}, {2, 2, 40}}},
-    {7, "モスキート", "zmos", "zmos", 100, 1.0f, -3, 22, 3, 20, 2, 1001, 0, 0, 0, {12, 10, 10, 12, 150}, {{15, 1, 30}}},
-    {8, "アント", "zant", "zant", 100, 1.0f, -3, 22, 2, 20, 2, 1001, 0, 0, 0, {15, 15, 10, 16, 150},
+    {7, "モスキート", "zmos", "zmos", 1.0f, -3, 22, 3, 20, 2, 0, 0, 0, {12, 10, 10, 12, 150}, {{15, 1, 30}}},
+    {8, "アント", "zant", "zant", 1.0f, -3, 22, 2, 20, 2, 0, 0, 0, {15, 15, 10, 16, 150},
      {{7, 1, 30}, {7, 2, 10}, {16, 3, 40}}},
-    {9, "アント", "zant", "zanb", 100, 1.0f, -3, 22, 3, 30, 3, 1001, 0, 0, 0, {18, 16, 15, 18, 100},
+    {9, "アント", "zant", "zanb", 1.0f, -3, 22, 3, 30, 3, 0, 0, 0, {18, 16, 15, 18, 100},
      {{7, 1, 50}, {7, 2, 15}, {16, 3, 50}}},
-    {10, "ホッパー", "zhop", "zhop", 100, 1.0f, -3, 22, 3, 30, 3, 1001, 0, 15, 0, {15, 14, 15, 13, 150},
-     {{15, 1, 40}, {1, 2, 70}}},
-    {11, "サボテン玉", "zsac", "zsab", 100, 0.5f, 3, 20, 1, 1, 0, 1001, 0, 0, 5, {10, 10, 10, 18, 100}, {}},
-    {12, "ジャガー", "zjab", "zjag", 100, 1.0f, 0, 22, 20, 150, 15, 500, 0, 0, 0, {15, 10, 25, 17, 220},
-     {{7, 2, 35}, {8, 1, 35}, {7, 3, 22}, {8, 2, 22}}},
-    {13, "エルク", "zelk", "zelk", 180, 0.8f, 0, 22, 6, 80, 7, 1001, 1, 0, 0, {18, 10, 15, 18, 250},
-     {{15, 5, 30}, {15, 1, 50}, {16, 8, 30}, {16, 8, 20}}},
-    {14, "サボテン", "zsab", "zsab", 100, 0.5f, -3, 20, 2, 20, 2, 1001, 0, 0, 0, {15, 15, 10, 18, 250},
+    {10, "ホッパー", "zhop", "zhop", 1.0f, -3, 22, 3, 30, 3, 0, 15, 0, {15, 14, 15, 13, 150}, {{15, 1, 40}, {1, 2, 70}}},
+    {11, "サボテン玉", "zsac", "zsab", 0.5f, 3, 20, 1, 1, 0, 0, 0, 5, {10, 10, 10, 18, 100}, {}},
+    {12, "ジャガー", "zjab", "zjag", 1.0f, 0, 22, 20, 150, 15, 0, 0, 0, {15, 10, 25, 17, 220},
+     {{7, 2, 35}, {8, 1, 35}, {7, 3, 22}, {8, 2, 22}}, "W000", 500},
+    {13, "エルク", "zelk", "zelk", 0.8f, 0, 22, 6, 80, 7, 1, 0, 0, {18, 10, 15, 18, 250},
+     {{15, 5, 30}, {15, 1, 50}, {16, 8, 30}, {16, 8, 20}}, "W000", 1001, 180},
+    {14, "サボテン", "zsab", "zsab", 0.5f, -3, 20, 2, 20, 2, 0, 0, 0, {15, 15, 10, 18, 250},
      {{16, 1, 50}, {16, 2, 5}, {16, 4, 50}}},
-    {20, "ボスジャガー", "zjab", "zjag", 100, 1.0f, 0, 22, 20, 150, 15, 500, 1, 0, 0, {15, 10, 25, 17, 280},
-     {{15, 4, 1000}}},
+    {20, "ボスジャガー", "zjab", "zjag", 1.0f, 0, 22, 20, 150, 15, 1, 0, 0, {15, 10, 25, 17, 280},
+     {{15, 4, 1000}}, "W000", 500},
 };
 
 using outertest::Leftover;
@@ -84,37 +76,8 @@ TEST_F(SouthEastForestMap, MonsterTypesAreTheirRowsOverThePreviousMapsValues) {
     Build();
     for (const TypeCase& c : kTypes) {
         SCOPED_TRACE(c.t);
-        const modMAP::MonsterType& m = MonsterTypes[static_cast<size_t>(c.t)];
-        EXPECT_EQ(m.Name, c.name);
-        EXPECT_EQ(m.Key, c.key);
-        EXPECT_EQ(m.Key2, c.key2);
-        EXPECT_EQ(m.WeaponKey, "W000");
-        EXPECT_EQ(m.ThinkRange, c.think);
-        EXPECT_EQ(m.KnockbackResist, c.knockback);
-        EXPECT_EQ(m.LevelOffset, c.levelOffset);
-        EXPECT_EQ(m.StatBonus, c.statBonus);
-        EXPECT_EQ(m.ExpBase, c.exp);
-        EXPECT_EQ(m.MoneyBase, c.money);
-        EXPECT_EQ(m.BonusBase, c.bonus);
-        EXPECT_EQ(m.SpawnX, c.spawnX);
-        EXPECT_EQ(m.SpawnY, c.spawnX == 500 ? 250 : 0);
-        EXPECT_EQ(m.Blink, c.blink);
-        EXPECT_EQ(m.Evade, c.evade);
-        EXPECT_EQ(m.Floating, c.floating);
-        EXPECT_EQ(m.Counter, 0);
-        EXPECT_EQ(m.DefaultElement, 0);
-        EXPECT_EQ((std::array<int32_t, 5>{m.Strength, m.Magic, m.Dexterity, m.Defence, m.BaseHp}),
-                  (std::array<int32_t, 5>{c.base[0], c.base[1], c.base[2], c.base[3], c.base[4]}));
-        for (size_t d = 1; d <= 5; ++d) {
-            SCOPED_TRACE(d);
-            if (d <= c.drops.size()) {
-                EXPECT_EQ(m.DropClass[d], c.drops[d - 1][0]);
-                EXPECT_EQ(m.DropNumber[d], c.drops[d - 1][1]);
-                EXPECT_EQ(m.DropChance[d], c.drops[d - 1][2]);
-            } else if (d == 1) {
-                EXPECT_EQ(m.DropChance[d], 0) << "the first drop of types 1 to 20 is emptied";
-            }
-        }
+        outertest::ExpectType(c);
+        EXPECT_EQ(MonsterTypes[static_cast<size_t>(c.t)].DefaultElement, 0);
     }
     EXPECT_EQ(MonsterTypes[3].Key, "znek") << "the pets in 1 to 4";
     for (int t : {23, 25}) {
@@ -151,9 +114,7 @@ TEST_F(SouthEastForestMap, DifficultyScalesEveryTypeUpToTwentyFive) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.difficulty);
-        MonsterTypes.fill(Leftover());
-        ConfigFile::Difficulty = c.difficulty;
-        Build();
+        BuildOverLeftoversAt(c.difficulty);
         EXPECT_EQ(MonsterTypes[20].BaseHp, c.bossHp);
         EXPECT_EQ(MonsterTypes[20].ThinkRange, c.bossThink);
         EXPECT_EQ(MonsterTypes[13].BaseHp, c.elkHp);

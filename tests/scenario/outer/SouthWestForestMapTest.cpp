@@ -179,9 +179,7 @@ TEST_F(SouthWestForestMap, DifficultyScalesAndShiftsEveryTypeUpToTwentyFour) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.difficulty);
-        MonsterTypes.fill(Leftover());
-        ConfigFile::Difficulty = c.difficulty;
-        Build();
+        BuildOverLeftoversAt(c.difficulty);
         EXPECT_EQ(MonsterTypes[16].BaseHp, c.guardianHp);
         EXPECT_EQ(MonsterTypes[16].ThinkRange, c.guardianThink);
         EXPECT_EQ(MonsterTypes[16].LevelOffset, c.guardianOffset);

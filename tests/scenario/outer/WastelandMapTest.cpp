@@ -83,9 +83,7 @@ TEST_F(WastelandMap, DifficultyScalesTypesOneToFifteen) {
                           {3, 325, 910, 80},  {4, 375, 1050, 80}, {-1, 250, 700, 100}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.difficulty);
-        MonsterTypes.fill(outertest::Leftover());
-        ConfigFile::Difficulty = c.difficulty;
-        Build();
+        BuildOverLeftoversAt(c.difficulty);
         EXPECT_EQ(MonsterTypes[15].BaseHp, c.leoHp);
         EXPECT_EQ(MonsterTypes[15].ThinkRange, c.think);
         EXPECT_EQ(MonsterTypes[13].BaseHp, c.leftoverHp);

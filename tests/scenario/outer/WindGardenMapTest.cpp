@@ -112,9 +112,7 @@ TEST_F(WindGardenMap, HitPointsAndThinkRangeByDifficulty) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.difficulty);
-        MonsterTypes.fill(Leftover());
-        ConfigFile::Difficulty = c.difficulty;
-        Build();
+        BuildOverLeftoversAt(c.difficulty);
         EXPECT_EQ(MonsterTypes[1].BaseHp, c.goblinHp);
         EXPECT_EQ(MonsterTypes[7].BaseHp, c.griffinHp);
         EXPECT_EQ(MonsterTypes[5].BaseHp, c.skippedHp) << "a skipped type is scaled too";
