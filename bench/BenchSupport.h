@@ -125,5 +125,8 @@ bool OpenMapFolder(const std::filesystem::path& folder, bool& written, std::span
 // Makes room (x, y) of the built map current, the leader at (300, 300), and
 // enters it.
 void EnterRoomAt(int x, int y);
+// A fresh game for a map's benchmark: the characters and the item table of
+// a new game, tia leading and active, no room pictures loaded yet.
+void StartMapGame();
 
 }  // namespace benchsupport

@@ -40,14 +40,9 @@ bool MakeFolder() {
 }
 
 void NewGame() {
-    hensu::ResetGameState();
-    FILESYSTEM::InitCharacters();
-    DATAWEPITEM::InitWeaponTable();
-    hensu::LeaderIndex = 1;
+    benchsupport::StartMapGame();
     hensu::StoryFlags[72] = 1;
-    ActorTable[1].State = 1;
     ActorTable[1].Key = "tia";
-    for (std::string& name : modMAP::LayerNames) name.clear();
 }
 
 void BM_BuildDemonTemple(benchmark::State& state) {

@@ -36,21 +36,12 @@ bool MakeFolder() {
                                        kPictures, {});
 }
 
-void NewGame() {
-    hensu::ResetGameState();
-    FILESYSTEM::InitCharacters();
-    DATAWEPITEM::InitWeaponTable();
-    hensu::LeaderIndex = 1;
-    ActorTable[1].State = 1;
-    for (std::string& name : modMAP::LayerNames) name.clear();
-}
-
 void BM_BuildGroundTempleFloor(benchmark::State& state) {
     if (!MakeFolder()) {
         state.SkipWithError("no device or folder");
         return;
     }
-    NewGame();
+    benchsupport::StartMapGame();
     const auto map = static_cast<int16_t>(state.range(0));
     for (auto _ : state) modMAP::BuildMapByNumber(map);
     hensu::ResetGameState();
@@ -64,7 +55,7 @@ void BM_OpenALockedDoor(benchmark::State& state) {
         state.SkipWithError("no device or folder");
         return;
     }
-    NewGame();
+    benchsupport::StartMapGame();
     for (auto _ : state) {
         state.PauseTiming();
         hensu::StoryFlags[107] = 0;
@@ -92,7 +83,7 @@ void BM_SaveGroundTempleFloor(benchmark::State& state) {
         state.SkipWithError("no device or folder");
         return;
     }
-    NewGame();
+    benchsupport::StartMapGame();
     modMAP::BuildMapByNumber(24);
     for (auto _ : state)
         if (!dataMAP_TI::SaveTempleFloor()) state.SkipWithError("not saved");

@@ -34,14 +34,9 @@ bool MakeFolder() {
 }
 
 void NewGame() {
-    hensu::ResetGameState();
-    FILESYSTEM::InitCharacters();
-    DATAWEPITEM::InitWeaponTable();
-    hensu::LeaderIndex = 1;
+    benchsupport::StartMapGame();
     DATAWEPITEM::WeaponTable[17][2].Owned = 1;  // the staff: the entrance plays nothing
     hensu::ProgressCounters[6] = 1;
-    ActorTable[1].State = 1;
-    for (std::string& name : modMAP::LayerNames) name.clear();
 }
 
 void BM_BuildWaterTemple(benchmark::State& state) {

@@ -258,7 +258,11 @@ bool Init(const InitOptions& options, std::string* error) {
         return false;
     }
     bool software = options.softwareRenderer || options.headless;
-    if (software) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    // A window presents through OpenGL ES 2 where there is one (under X it
+    // took the least time a present of the three renderers); SDL falls back
+    // to the others when it cannot be made, and SDL_RENDER_DRIVER in the
+    // environment names another.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, software ? "software" : "opengles2");
     g_renderer = SDL_CreateRenderer(g_window, -1,
                                     SDL_RENDERER_TARGETTEXTURE |
                                         (software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED));
@@ -292,6 +296,12 @@ bool Init(const InitOptions& options, std::string* error) {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     g_ttfReady = TTF_Init() == 0;
     return true;
+}
+
+std::string RendererName() {
+    SDL_RendererInfo info{};
+    if (!g_renderer || SDL_GetRendererInfo(g_renderer, &info) != 0 || !info.name) return {};
+    return info.name;
 }
 
 void Shutdown() {

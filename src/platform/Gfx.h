@@ -44,6 +44,9 @@ struct InitOptions {
 // Opens the window and the renderer; false with a reason when it cannot.
 bool Init(const InitOptions& options, std::string* error = nullptr);
 void Shutdown();
+// The name of the renderer the window draws through ("software", "opengl",
+// ...; empty before Init).
+std::string RendererName();
 bool Ready();
 
 // ---- textures ----

@@ -231,6 +231,23 @@ constexpr BoxRow B(int16_t x0, int16_t x1, int16_t y0, int16_t y1, int16_t heigh
     return {true, x0, x1, y0, y1, height};
 }
 
+// A piece of a room's plan laid while its condition holds; each map names
+// its conditions (`When`) and reads them.
+template <class When, class Row>
+struct PieceRow {
+    When when;
+    Row row;
+};
+// The pieces' rows whose conditions hold by `holds(when)`, in order; the
+// others stay unused (laid as nothing).
+template <class When, class Row, size_t N, class Holds>
+constexpr std::array<Row, N> RowsThatHold(const PieceRow<When, Row> (&pieces)[N], Holds&& holds) {
+    std::array<Row, N> rows{};
+    for (size_t i = 0; i < N; ++i)
+        if (holds(pieces[i].when)) rows[i] = pieces[i].row;
+    return rows;
+}
+
 // One room's geometry at the build cursor: the props, then layer 1 tiles
 // (behind the actors), layer 2 tiles (in front), the height boxes, each in
 // order; rows left unused are skipped.

@@ -30,7 +30,13 @@
 //   void NoStaffScene() { TempleFrame::WriteNoStaffScene(kTemple, 1); }
 //   void ArrivalScene() { TempleFrame::WriteArrivalScene(kTemple, kArrival); }
 //   void GuardianScene() { TempleFrame::WriteGuardianScene(kTemple, kStage); }
-//   void PedestalScene() { ... TempleFrame::WritePedestalScene(kTemple, kPedestal); ... }
+//   void PedestalScene() {
+//       NewSystem::SpinPedestalLight();
+//       MapFrame::SceneWriter w;
+//       TempleFrame::AddPedestalScene(w, kTemple, kPedestal);  // the lines before the staff goes in
+//       w.End();
+//       TempleFrame::Staffs(kTemple) = 0;
+//   }
 //
 //   // the monster table
 //   const TempleFrame::Roster kRoster = {.types = kTypes, .lancers = kLancers,
@@ -39,7 +45,9 @@
 //
 // A temple whose rule differs writes its own condition and uses the same
 // rows (the water temple's pedestal waits for its candles); a temple whose
-// lines differ writes its own rows and the frame's writers around them.
+// lines differ writes its own rows and the frame's writers around them (its
+// own turn-back lines: WriteNoStaffScene(lines, warpCode)). A room's plan
+// laid by conditions uses MapFrame::PieceRow and RowsThatHold (MapRooms.h).
 #pragma once
 
 #include <array>

@@ -1,6 +1,6 @@
 // The demon temple's events without the main loop: the temples' events
-// fixture over a built map 36, with the keys and the free slots the tests
-// set.
+// fixture over a built map 36, with the leader, the room and the keys set by
+// the test.
 #pragma once
 
 #include <gtest/gtest.h>
