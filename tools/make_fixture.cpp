@@ -900,6 +900,43 @@ void SaveGroundTempleFixtures() {
     for (const char* name : {"dl1", "flash2"}) WriteText(std::string("\\def\\") + name + ".vrw", SilentWave());
 }
 
+// The wind temple: its backdrop, its layer picture (the side and back
+// walls, the front edge, the hole, the switch and the pedestal its rooms cut
+// out as tiles), and its two second layers (the stairs at both sides; the
+// lighter one for stairs up on the left or down on the right). Its sounds
+// "dl1" and "flash2" are the ground temple's. Placeholders, not the game's
+// own.
+void SaveWindTempleFixtures() {
+    const std::string folder = "\\bcag\\cgc\\";
+    {
+        Canvas c(1024, 512, Rgb(150, 190, 210));
+        c.Fill(0, 300, 1024, 512, Rgb(170, 200, 200));  // the floor
+        for (int x = 0; x < 1024; x += 128) c.Fill(x, 40, x + 16, 300, Rgb(200, 220, 230));  // columns
+        Save(folder + "ZI-sinI6.vbg", c);
+    }
+    {
+        Canvas c(1024, 512);
+        const uint32_t stone = Rgb(180, 200, 190, 250), dark = Rgb(120, 150, 140, 250);
+        c.Fill(0, 0, 44, 450, stone);        // the left wall
+        c.Fill(50, 0, 99, 450, stone);       // the right wall
+        c.Fill(400, 0, 623, 145, stone);     // the back wall
+        c.Fill(0, 450, 400, 500, dark);      // the front edge
+        c.Fill(800, 140, 930, 370, Rgb(30, 40, 50, 250));     // the hole
+        c.Fill(390, 280, 570, 340, Rgb(200, 180, 90, 250));   // the switch
+        c.Ellipse(670, 365, 100, 84, Rgb(220, 230, 200, 250));  // the pedestal
+        Save(folder + "SH-sin8.vbn", c);
+    }
+    for (const auto& [name, tint] : {std::pair{"ZI-sinI7.vbg", Rgb(140, 170, 160, 240)},
+                                     std::pair{"ZI-sinI8.vbg", Rgb(170, 200, 190, 240)}}) {
+        Canvas c(1024, 512);
+        for (int step = 0; step < 4; ++step) {  // the stairs on either side
+            c.Fill(step * 60, 190 - step * 40, 250, 430, tint);
+            c.Fill(774, 190 - step * 40, 1024 - step * 60, 430, tint);
+        }
+        Save(folder + name, c);
+    }
+}
+
 // The water temple: its halls' backdrops (the dry halls, the flooded
 // corners, the entrance), the hall layer whose cells the rooms cut (the far
 // walls, the side walls, the near ledges, the pedestal at (610, 0)), the
@@ -1499,6 +1536,7 @@ int main(int argc, char** argv) {
     SaveSouthWestForestFixtures();
     SaveNorthForestsAndWastelandFixtures();
     SaveGroundTempleFixtures();
+    SaveWindTempleFixtures();
     SaveWaterTempleFixtures();
     SaveLightTempleFixtures();
     SaveFireTempleFixtures();

@@ -215,6 +215,7 @@ void SetRoomFields(modMAP::RoomRecord& room, const RoomFields& f) {
     }
     SetIf(room.Look, f.look);
     SetIf(room.ClearEvent, f.clearEvent);
+    SetIf(room.RespawnTimer, f.respawnTimer);
 }
 
 void AddRoomGeometry(std::span<const PropRow> props, std::span<const TileRow> back, std::span<const TileRow> front,

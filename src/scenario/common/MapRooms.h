@@ -141,6 +141,7 @@ struct RoomFields {
     const WaterSurface* water = nullptr;  // nullptr: the default's (dry) ground
     int16_t look = kDefault;
     int16_t clearEvent = kDefault;
+    int16_t respawnTimer = kDefault;  // frames until the room refills
 };
 
 struct RoomRow {

@@ -76,13 +76,6 @@ constexpr SceneLine kPedestal[] = {
     RilSays("Pこれが光の神殿の台座ね。"),
     RilSays("Pここに光の杖を納めるのね。"),
 };
-constexpr SceneLine kSafeNow[] = {
-    TiaSays("Pこれで、E光の神殿はもう大丈夫！", "tiaF4"),
-    MorSays("Pこれで光の神殿はもう安心だ。"),
-    CroSays("Pこれで光の神殿はもう大丈夫ね。"),
-    LivSays("Pこれで光の神殿も安泰だぜ！"),
-    RilSays("Pこれで光の神殿はもう大丈夫よ。"),
-};
 
 constexpr SceneLine kLightsHint[] = {
     Says("damF1", "Pここより先、自然の光は届かぬ……。"),
@@ -160,7 +153,7 @@ void LightTempleLightsHintScene() { WriteLightsHint(kLightsHint); }
 void LightTemplePedestalScene() {
     NewSystem::SpinPedestalLight();
     MapFrame::SceneWriter w;
-    TempleFrame::AddPedestalScene(w, kTemple, kPedestal, kSafeNow);
+    TempleFrame::AddPedestalScene(w, kTemple, kPedestal, TempleFrame::RilCheers::Once);
     w.End();
     TempleFrame::Staffs(kTemple) = 0;  // the staff stays in the pedestal
 }
