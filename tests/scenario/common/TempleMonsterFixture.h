@@ -1,7 +1,14 @@
 // What the temples' monster-table tests share: a monster type as another
 // map left it, so a test sees which fields a temple's table writes and which
-// it leaves.
+// it leaves; and the check of a built type against its row.
 #pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "field/modMAP.h"
 
@@ -22,6 +29,151 @@ inline modMAP::MonsterType Leftover() {
     m.DropNumber.fill(7);
     m.DropChance.fill(7);
     return m;
+}
+
+// Type c.t as built against its row. A temple's row holds the fields its
+// table writes, under these names: name, key, key2, weapon, drawStyle,
+// spawnX, spawnY, floating, sizes (1 to 5), knockback, levelOffset,
+// thinkRange (or think), base (Strength, Magic, Dexterity, Defence, BaseHp),
+// growth (the same five), statBonus, rewards (exp, money, bonus; or exp,
+// money and bonus apart), element, rates (elements 0 to 6) or rate0 ..
+// rate6, resists (from 1) or resist1 .. resist5, resist (all five alike),
+// blink, evade, counter, drop1 .. drop5 (class, number, chance). What a row
+// does not hold is left to the test.
+template <class Row>
+void ExpectTypeRow(const Row& c) {
+    const modMAP::MonsterType& m = modMAP::MonsterTypes[static_cast<size_t>(c.t)];
+    if constexpr (requires { c.name; }) {
+        EXPECT_EQ(m.Name, c.name);
+    }
+    EXPECT_EQ(m.Key, c.key);
+    EXPECT_EQ(m.Key2, c.key2);
+    EXPECT_EQ(m.WeaponKey, c.weapon);
+    if constexpr (requires { c.drawStyle; }) {
+        EXPECT_EQ(m.DrawStyle, c.drawStyle);
+    }
+    if constexpr (requires { c.spawnX; }) {
+        EXPECT_EQ(m.SpawnX, c.spawnX);
+    }
+    if constexpr (requires { c.spawnY; }) {
+        EXPECT_EQ(m.SpawnY, c.spawnY);
+    }
+    if constexpr (requires { c.floating; }) {
+        EXPECT_EQ(m.Floating, c.floating);
+    }
+    if constexpr (requires { c.sizes; }) {
+        EXPECT_EQ((std::array<int16_t, 5>{m.Sizes[1], m.Sizes[2], m.Sizes[3], m.Sizes[4], m.Sizes[5]}),
+                  (std::array<int16_t, 5>{c.sizes[0], c.sizes[1], c.sizes[2], c.sizes[3], c.sizes[4]}));
+    }
+    EXPECT_EQ(m.KnockbackResist, c.knockback);
+    EXPECT_EQ(m.LevelOffset, c.levelOffset);
+    if constexpr (requires { c.thinkRange; }) {
+        EXPECT_EQ(m.ThinkRange, c.thinkRange);
+    }
+    if constexpr (requires { c.think; }) {
+        EXPECT_EQ(m.ThinkRange, c.think);
+    }
+    EXPECT_EQ((std::array<int32_t, 5>{m.Strength, m.Magic, m.Dexterity, m.Defence, m.BaseHp}),
+              (std::array<int32_t, 5>{c.base[0], c.base[1], c.base[2], c.base[3], c.base[4]}));
+    if constexpr (requires { c.growth; }) {
+        EXPECT_EQ((std::array<int32_t, 5>{m.StrengthGrowth, m.MagicGrowth, m.DexterityGrowth, m.DefenceGrowth,
+                                          m.HpGrowth}),
+                  (std::array<int32_t, 5>{c.growth[0], c.growth[1], c.growth[2], c.growth[3], c.growth[4]}));
+    }
+    EXPECT_EQ(m.StatBonus, c.statBonus);
+    if constexpr (requires { c.rewards; }) {
+        EXPECT_EQ((std::array<int32_t, 3>{m.ExpBase, m.MoneyBase, m.BonusBase}),
+                  (std::array<int32_t, 3>{c.rewards[0], c.rewards[1], c.rewards[2]}));
+    } else {
+        EXPECT_EQ(m.ExpBase, c.exp);
+        EXPECT_EQ(m.MoneyBase, c.money);
+        EXPECT_EQ(m.BonusBase, c.bonus);
+    }
+    if constexpr (requires { c.element; }) {
+        EXPECT_EQ(m.DefaultElement, c.element);
+    }
+    if constexpr (requires { c.rates; }) {
+        for (size_t e = 0; e < c.rates.size(); ++e) EXPECT_EQ(m.ElementRate[e], c.rates[e]) << "element " << e;
+    }
+    if constexpr (requires { c.rate0; }) {
+        EXPECT_EQ(m.ElementRate[0], c.rate0);
+    }
+    if constexpr (requires { c.rate1; }) {
+        EXPECT_EQ(m.ElementRate[1], c.rate1);
+    }
+    if constexpr (requires { c.rate2; }) {
+        EXPECT_EQ(m.ElementRate[2], c.rate2);
+    }
+    if constexpr (requires { c.rate3; }) {
+        EXPECT_EQ(m.ElementRate[3], c.rate3);
+    }
+    if constexpr (requires { c.rate4; }) {
+        EXPECT_EQ(m.ElementRate[4], c.rate4);
+    }
+    if constexpr (requires { c.rate5; }) {
+        EXPECT_EQ(m.ElementRate[5], c.rate5);
+    }
+    if constexpr (requires { c.rate6; }) {
+        EXPECT_EQ(m.ElementRate[6], c.rate6);
+    }
+    if constexpr (requires { c.resists; }) {
+        for (size_t r = 1; r <= c.resists.size(); ++r) EXPECT_EQ(m.Resist[r], c.resists[r - 1]) << "resist " << r;
+    }
+    if constexpr (requires { c.resist; }) {
+        for (size_t r = 1; r <= 5; ++r) EXPECT_EQ(m.Resist[r], c.resist) << "resist " << r;
+    }
+    if constexpr (requires { c.resist1; }) {
+        EXPECT_EQ(m.Resist[1], c.resist1);
+    }
+    if constexpr (requires { c.resist2; }) {
+        EXPECT_EQ(m.Resist[2], c.resist2);
+    }
+    if constexpr (requires { c.resist3; }) {
+        EXPECT_EQ(m.Resist[3], c.resist3);
+    }
+    if constexpr (requires { c.resist4; }) {
+        EXPECT_EQ(m.Resist[4], c.resist4);
+    }
+    if constexpr (requires { c.resist5; }) {
+        EXPECT_EQ(m.Resist[5], c.resist5);
+    }
+    EXPECT_EQ(m.Blink, c.blink);
+    EXPECT_EQ(m.Evade, c.evade);
+    if constexpr (requires { c.counter; }) {
+        EXPECT_EQ(m.Counter, c.counter);
+    }
+    auto drop = [&m](size_t e) {
+        return std::array<int16_t, 3>{m.DropClass[e], m.DropNumber[e], m.DropChance[e]};
+    };
+    if constexpr (requires { c.drop1; }) {
+        EXPECT_EQ(drop(1), c.drop1);
+    }
+    if constexpr (requires { c.drop2; }) {
+        EXPECT_EQ(drop(2), c.drop2);
+    }
+    if constexpr (requires { c.drop3; }) {
+        EXPECT_EQ(drop(3), c.drop3);
+    }
+    if constexpr (requires { c.drop4; }) {
+        EXPECT_EQ(drop(4), c.drop4);
+    }
+    if constexpr (requires { c.drop5; }) {
+        EXPECT_EQ(drop(5), c.drop5);
+    }
+}
+
+// The drop entries of type t a row lists: entry, class, number, chance; an
+// entry of class 0 is empty and never dropped (its number and chance stay).
+inline void ExpectDropEntries(int t, const std::vector<std::array<int16_t, 4>>& drops) {
+    const modMAP::MonsterType& m = modMAP::MonsterTypes[static_cast<size_t>(t)];
+    for (const auto& d : drops) {
+        SCOPED_TRACE(d[0]);
+        const auto e = static_cast<size_t>(d[0]);
+        EXPECT_EQ(m.DropClass[e], d[1]);
+        if (d[1] == 0) continue;
+        EXPECT_EQ(m.DropNumber[e], d[2]);
+        EXPECT_EQ(m.DropChance[e], d[3]);
+    }
 }
 
 }  // namespace templetest

@@ -24,6 +24,7 @@
 #include "platform/ConfigFile.h"
 #include "platform/Files.h"
 #include "scenario/common/RoomWays.h"
+#include "scenario/common/TempleMonsterFixture.h"
 #include "scenario/outer/OuterMapFixture.h"
 #include "scenario/demon/dataMAP_MA.h"
 #include "support/Headless.h"
@@ -49,7 +50,7 @@ protected:
 struct TypeCase {
     int t;
     const char *key, *key2, *weapon;
-    int16_t showWeapon;
+    int16_t drawStyle;
     std::array<int16_t, 5> sizes;
     int16_t spawnX, spawnY, floating;
     int16_t levelOffset, think;
@@ -60,7 +61,7 @@ struct TypeCase {
     int16_t element, blink, evade, counter;
     int16_t resist1;
     float rate5;
-    std::array<int16_t, 3> drop1, drop2;
+    std::array<int16_t, 3> firstDrop, secondDrop;  // class, number, chance (0 where not written)
 };
 
 // clang-format off
@@ -97,33 +98,14 @@ TEST_F(DemonTempleMap, MonsterTypesAreTheirRowsOverThePreviousMapsValues) {
         SCOPED_TRACE(c.t);
         const modMAP::MonsterType& m = MonsterTypes[static_cast<size_t>(c.t)];
         EXPECT_NE(m.Name, "old");
-        EXPECT_EQ(m.Key, c.key);
-        EXPECT_EQ(m.Key2, c.key2);
-        EXPECT_EQ(m.WeaponKey, c.weapon);
-        EXPECT_EQ(m.DrawStyle, c.showWeapon);
-        EXPECT_EQ((std::array<int16_t, 5>{m.Sizes[1], m.Sizes[2], m.Sizes[3], m.Sizes[4], m.Sizes[5]}), c.sizes);
-        EXPECT_EQ(m.SpawnX, c.spawnX);
-        EXPECT_EQ(m.SpawnY, c.spawnY);
-        EXPECT_EQ(m.Floating, c.floating);
-        EXPECT_EQ(m.LevelOffset, c.levelOffset);
-        EXPECT_EQ(m.ThinkRange, c.think);
-        EXPECT_EQ(m.KnockbackResist, c.knockback);
-        EXPECT_EQ((std::array<int32_t, 5>{m.Strength, m.Magic, m.Dexterity, m.Defence, m.BaseHp}), c.base);
-        EXPECT_EQ(m.StatBonus, c.statBonus);
-        EXPECT_EQ((std::array<int32_t, 3>{m.ExpBase, m.MoneyBase, m.BonusBase}), c.rewards);
-        EXPECT_EQ(m.DefaultElement, c.element);
-        EXPECT_EQ(m.Blink, c.blink);
-        EXPECT_EQ(m.Evade, c.evade);
-        EXPECT_EQ(m.Counter, c.counter);
-        EXPECT_EQ(m.Resist[1], c.resist1);
-        EXPECT_EQ(m.ElementRate[5], c.rate5);
+        templetest::ExpectTypeRow(c);
         EXPECT_EQ((std::array<int16_t, 3>{m.DropClass[1], m.DropNumber[1],
-                                          c.drop1[0] != 0 ? m.DropChance[1] : int16_t{0}}),
-                  c.drop1);
+                                          c.firstDrop[0] != 0 ? m.DropChance[1] : int16_t{0}}),
+                  c.firstDrop);
         // an entry not written has no class (its chance stays as it was)
         EXPECT_EQ((std::array<int16_t, 3>{m.DropClass[2], m.DropNumber[2],
-                                          c.drop2[0] != 0 ? m.DropChance[2] : int16_t{0}}),
-                  c.drop2);
+                                          c.secondDrop[0] != 0 ? m.DropChance[2] : int16_t{0}}),
+                  c.secondDrop);
     }
     // the first drop of types 1 to 20 emptied whole; the missiles' only of its class
     for (int t : {5, 6, 18}) EXPECT_EQ(MonsterTypes[t].DropChance[1], 0) << t;

@@ -83,34 +83,7 @@ TEST_F(FireTempleMonsters, TypesAreTheirRowsOverAnEarlierMapsValues) {
     dataMAP_HI::SetMapMonsters();
     for (const TypeCase& c : kTypes) {
         SCOPED_TRACE(c.t);
-        const modMAP::MonsterType& m = MonsterTypes[static_cast<size_t>(c.t)];
-        EXPECT_EQ(m.Name, c.name);
-        EXPECT_EQ(m.Key, c.key);
-        EXPECT_EQ(m.Key2, c.key2);
-        EXPECT_EQ(m.WeaponKey, c.weapon);
-        EXPECT_EQ(m.DrawStyle, c.drawStyle);
-        EXPECT_EQ(m.SpawnX, c.spawnX);
-        EXPECT_EQ(m.SpawnY, c.spawnY);
-        EXPECT_EQ(m.Floating, c.floating);
-        EXPECT_EQ((std::array<int16_t, 5>{m.Sizes[1], m.Sizes[2], m.Sizes[3], m.Sizes[4], m.Sizes[5]}), c.sizes);
-        EXPECT_EQ(m.KnockbackResist, c.knockback);
-        EXPECT_EQ(m.LevelOffset, c.levelOffset);
-        EXPECT_EQ(m.ThinkRange, c.thinkRange);
-        EXPECT_EQ((std::array<int32_t, 5>{m.Strength, m.Magic, m.Dexterity, m.Defence, m.BaseHp}), c.base);
-        EXPECT_EQ((std::array<int16_t, 5>{m.StrengthGrowth, m.MagicGrowth, m.DexterityGrowth, m.DefenceGrowth,
-                                          static_cast<int16_t>(m.HpGrowth)}),
-                  c.growth);
-        EXPECT_EQ(m.StatBonus, c.statBonus);
-        EXPECT_EQ((std::array<int32_t, 3>{m.ExpBase, m.MoneyBase, m.BonusBase}), c.rewards);
-        EXPECT_EQ(m.DefaultElement, c.element);
-        EXPECT_EQ(m.ElementRate[1], c.rate1);
-        EXPECT_EQ(m.ElementRate[2], c.rate2);
-        EXPECT_EQ(m.Resist[1], c.resist1);
-        EXPECT_EQ(m.Blink, c.blink);
-        EXPECT_EQ(m.Evade, c.evade);
-        EXPECT_EQ(m.Counter, c.counter);
-        EXPECT_EQ((std::array<int16_t, 3>{m.DropClass[1], m.DropNumber[1], m.DropChance[1]}), c.drop1);
-        EXPECT_EQ((std::array<int16_t, 3>{m.DropClass[4], m.DropNumber[4], m.DropChance[4]}), c.drop4);
+        templetest::ExpectTypeRow(c);
     }
     // the guardian drops only from entries 1 and 4; the shadow lich from all five
     for (int e : {2, 3, 5}) EXPECT_EQ(MonsterTypes[18].DropClass[e], 0) << e;

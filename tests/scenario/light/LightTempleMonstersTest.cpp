@@ -11,6 +11,7 @@
 #include "field/modMAP.h"
 #include "gamedata/hensu.h"
 #include "platform/ConfigFile.h"
+#include "scenario/common/TempleMonsterFixture.h"
 #include "scenario/outer/OuterMapFixture.h"
 
 namespace {
@@ -88,33 +89,13 @@ TEST_P(LightTempleMonsters, TypesAreTheirRowsOverThePreviousMapsValues) {
     for (const TypeCase& c : kTypes) {
         SCOPED_TRACE(c.t);
         const modMAP::MonsterType& m = MonsterTypes[static_cast<size_t>(c.t)];
-        EXPECT_EQ(m.Name, c.name);
-        EXPECT_EQ(m.Key, c.key);
-        EXPECT_EQ(m.Key2, c.key2);
-        EXPECT_EQ(m.WeaponKey, c.weapon);
-        EXPECT_EQ(m.DrawStyle, c.drawStyle);
         const bool guard = c.t == 12 || c.t == 13;
-        EXPECT_EQ(m.SpawnX, guard && Simple() ? 1000 : c.spawnX);
-        EXPECT_EQ(m.SpawnY, guard && Simple() ? 0 : c.spawnY);
-        EXPECT_EQ(m.Floating, c.floating);
-        EXPECT_EQ((std::array<int16_t, 5>{m.Sizes[1], m.Sizes[2], m.Sizes[3], m.Sizes[4], m.Sizes[5]}), c.sizes);
-        EXPECT_EQ(m.KnockbackResist, c.knockback);
-        EXPECT_EQ(m.LevelOffset, c.levelOffset);
-        EXPECT_EQ(m.ThinkRange, c.thinkRange);
-        EXPECT_EQ(m.StatBonus, c.statBonus);
-        EXPECT_EQ(m.DefaultElement, c.element);
-        EXPECT_EQ(m.ExpBase, c.exp);
-        EXPECT_EQ(m.MoneyBase, c.money);
-        EXPECT_EQ(m.BonusBase, c.bonus);
-        EXPECT_EQ(m.Blink, c.blink);
-        EXPECT_EQ(m.Evade, c.evade);
-        EXPECT_EQ(m.Counter, c.counter);
-        EXPECT_EQ((std::array<int32_t, 5>{m.Strength, m.Magic, m.Dexterity, m.Defence, m.BaseHp}), c.base);
-        EXPECT_EQ((std::array<int32_t, 5>{m.StrengthGrowth, m.MagicGrowth, m.DexterityGrowth, m.DefenceGrowth,
-                                          m.HpGrowth}),
-                  (std::array<int32_t, 5>{c.growth[0], c.growth[1], c.growth[2], c.growth[3], c.growth[4]}));
-        for (int e = 0; e <= 6; ++e) EXPECT_EQ(m.ElementRate[e], c.rates[e]) << "element " << e;
-        for (int r = 1; r <= 5; ++r) EXPECT_EQ(m.Resist[r], c.resists[r - 1]) << "resist " << r;
+        TypeCase row = c;
+        if (guard && Simple()) {
+            row.spawnX = 1000;
+            row.spawnY = 0;
+        }
+        templetest::ExpectTypeRow(row);
         // entries the rows leave out drop nothing: the build emptied their class
         for (int d = 1; d <= 5; ++d) {
             SCOPED_TRACE(d);

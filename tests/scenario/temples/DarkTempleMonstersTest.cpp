@@ -16,6 +16,7 @@
 #include "gamedata/FILESYSTEM.h"
 #include "gamedata/hensu.h"
 #include "platform/ConfigFile.h"
+#include "scenario/common/TempleMonsterFixture.h"
 #include "scenario/outer/OuterMapFixture.h"
 #include "scenario/temples/dataMAP_YA.h"
 #include "support/Headless.h"
@@ -100,30 +101,7 @@ TEST_F(DarkTempleMonsters, TypesAreTheirRowsOverAnEarlierMapsValues) {
     for (const TypeCase& c : kTypes) {
         SCOPED_TRACE(c.t);
         const modMAP::MonsterType& m = MonsterTypes[static_cast<size_t>(c.t)];
-        EXPECT_EQ(m.Name, c.name);
-        EXPECT_EQ(m.Key, c.key);
-        EXPECT_EQ(m.Key2, c.key2);
-        EXPECT_EQ(m.WeaponKey, c.weapon);
-        EXPECT_EQ(m.DrawStyle, c.drawStyle);
-        EXPECT_EQ(m.SpawnX, c.spawnX);
-        EXPECT_EQ(m.SpawnY, c.spawnY);
-        EXPECT_EQ(m.Floating, c.floating);
-        EXPECT_EQ((std::array<int16_t, 5>{m.Sizes[1], m.Sizes[2], m.Sizes[3], m.Sizes[4], m.Sizes[5]}), c.sizes);
-        EXPECT_EQ(m.KnockbackResist, c.knockback);
-        EXPECT_EQ(m.LevelOffset, c.levelOffset);
-        EXPECT_EQ(m.ThinkRange, c.thinkRange);
-        EXPECT_EQ((std::array<int32_t, 5>{m.Strength, m.Magic, m.Dexterity, m.Defence, m.BaseHp}), c.base);
-        EXPECT_EQ((std::array<int16_t, 5>{m.StrengthGrowth, m.MagicGrowth, m.DexterityGrowth, m.DefenceGrowth,
-                                          static_cast<int16_t>(m.HpGrowth)}),
-                  c.growth);
-        EXPECT_EQ(m.StatBonus, c.statBonus);
-        EXPECT_EQ((std::array<int32_t, 3>{m.ExpBase, m.MoneyBase, m.BonusBase}), c.rewards);
-        EXPECT_EQ(m.DefaultElement, c.element);
-        EXPECT_EQ(m.ElementRate, c.rates);
-        EXPECT_EQ((std::array<int16_t, 3>{m.Resist[1], m.Resist[2], m.Resist[3]}), c.resists);
-        EXPECT_EQ(m.Blink, c.blink);
-        EXPECT_EQ(m.Evade, c.evade);
-        EXPECT_EQ(m.Counter, c.counter);
+        templetest::ExpectTypeRow(c);
         for (size_t e = 1; e <= 5; ++e)
             EXPECT_EQ((Drop{m.DropClass[e], m.DropNumber[e], m.DropChance[e]}), c.drops[e - 1]) << "entry " << e;
     }

@@ -23,6 +23,7 @@
 #include "platform/Basic.h"
 #include "platform/ConfigFile.h"
 #include "platform/Files.h"
+#include "scenario/common/TempleMonsterFixture.h"
 #include "scenario/temples/dataMAP_TI.h"
 #include "scenario/outer/OuterMapFixture.h"
 #include "support/Headless.h"
@@ -94,40 +95,9 @@ TEST_F(GroundTempleMap, MonsterTypesAreTheirRowsWithoutPets) {
     Build();
     for (const TypeCase& c : kTypes) {
         SCOPED_TRACE(c.t);
-        const modMAP::MonsterType& m = MonsterTypes[static_cast<size_t>(c.t)];
-        EXPECT_EQ(m.Name, c.name);
-        EXPECT_EQ(m.Key, c.key);
-        EXPECT_EQ(m.Key2, c.key2);
-        EXPECT_EQ(m.WeaponKey, c.weapon);
-        EXPECT_EQ(m.DrawStyle, c.drawStyle);
-        EXPECT_EQ(m.SpawnX, c.spawnX);
-        EXPECT_EQ(m.SpawnY, c.spawnY);
-        EXPECT_EQ(m.ThinkRange, c.think);
-        EXPECT_EQ(m.KnockbackResist, c.knockback);
-        EXPECT_EQ(m.LevelOffset, c.levelOffset);
-        EXPECT_EQ(m.StatBonus, c.statBonus);
-        EXPECT_EQ(m.ExpBase, c.exp);
-        EXPECT_EQ(m.MoneyBase, c.money);
-        EXPECT_EQ(m.BonusBase, c.bonus);
-        EXPECT_EQ(m.DefaultElement, c.element);
-        EXPECT_EQ(m.Blink, c.blink);
-        EXPECT_EQ(m.Evade, c.evade);
-        EXPECT_EQ(m.Counter, c.counter);
-        EXPECT_EQ(m.Floating, 0);
-        EXPECT_EQ((std::array<int32_t, 5>{m.Strength, m.Magic, m.Dexterity, m.Defence, m.BaseHp}), c.base);
-        EXPECT_EQ((std::array<int16_t, 5>{m.StrengthGrowth, m.MagicGrowth, m.DexterityGrowth, m.DefenceGrowth,
-                                          static_cast<int16_t>(m.HpGrowth)}),
-                  c.growth);
-        EXPECT_EQ(m.ElementRate[1], c.rate1);
-        EXPECT_EQ(m.ElementRate[4], c.rate4);
-        EXPECT_EQ(m.Resist[3], c.resist3);
-        for (const auto& d : c.drops) {
-            SCOPED_TRACE(d[0]);
-            EXPECT_EQ(m.DropClass[static_cast<size_t>(d[0])], d[1]);  // class 0: an empty entry, never dropped
-            if (d[1] == 0) continue;
-            EXPECT_EQ(m.DropNumber[static_cast<size_t>(d[0])], d[2]);
-            EXPECT_EQ(m.DropChance[static_cast<size_t>(d[0])], d[3]);
-        }
+        templetest::ExpectTypeRow(c);
+        EXPECT_EQ(MonsterTypes[static_cast<size_t>(c.t)].Floating, 0);
+        templetest::ExpectDropEntries(c.t, c.drops);  // class 0: an empty entry, never dropped
     }
     EXPECT_EQ(MonsterTypes[3].WeaponKey, "WK01") << "types 1 to 4 are the temple's own, not pets";
     for (int t : {20, 21, 22}) {

@@ -91,30 +91,9 @@ TEST_F(WaterTempleMap, MonsterTypesAreTheirRowsOverThePreviousMapsValues) {
     Build();
     for (const TypeCase& c : kTypes) {
         SCOPED_TRACE(c.t);
-        const modMAP::MonsterType& m = MonsterTypes[static_cast<size_t>(c.t)];
-        EXPECT_EQ(m.Name, c.name);
-        EXPECT_EQ(m.Key, c.key);
-        EXPECT_EQ(m.Key2, c.key2);
-        EXPECT_EQ(m.WeaponKey, c.weapon);
-        EXPECT_EQ(m.DrawStyle, c.drawStyle);
-        EXPECT_EQ(m.SpawnX, c.spawnX);
-        EXPECT_EQ(m.SpawnY, c.spawnY);
-        EXPECT_EQ(m.ThinkRange, 100);
-        EXPECT_EQ(m.KnockbackResist, c.knockback);
-        EXPECT_EQ(m.LevelOffset, c.levelOffset);
-        EXPECT_EQ(m.StatBonus, c.statBonus);
-        EXPECT_EQ(m.DefaultElement, c.element);
-        EXPECT_EQ(m.MoneyBase, c.money);
-        EXPECT_EQ(m.ExpBase, c.exp);
-        EXPECT_EQ(m.BonusBase, c.bonus);
-        EXPECT_EQ(m.Blink, c.blink);
-        EXPECT_EQ(m.Evade, c.evade);
-        EXPECT_EQ(m.Floating, c.floating);
-        EXPECT_EQ(m.Counter, 0);
-        EXPECT_EQ((std::array<int32_t, 5>{m.Strength, m.Magic, m.Dexterity, m.Defence, m.BaseHp}), c.base);
-        EXPECT_EQ((std::array<int16_t, 3>{m.DropClass[1], m.DropNumber[1], m.DropChance[1]}), c.drop1);
-        EXPECT_EQ(m.ElementRate[1], c.rate1);
-        EXPECT_EQ(m.Resist[1], c.resist1);
+        templetest::ExpectTypeRow(c);
+        EXPECT_EQ(MonsterTypes[static_cast<size_t>(c.t)].ThinkRange, 100);
+        EXPECT_EQ(MonsterTypes[static_cast<size_t>(c.t)].Counter, 0);
     }
     // entries the rows leave out drop nothing (the build emptied their class)
     for (int t : {14, 15, 20}) {

@@ -11,6 +11,7 @@
 #include "field/modMAP.h"
 #include "gamedata/hensu.h"
 #include "platform/ConfigFile.h"
+#include "scenario/common/TempleMonsterFixture.h"
 #include "scenario/outer/OuterMapFixture.h"
 
 namespace {
@@ -86,40 +87,9 @@ TEST_F(WindTempleMonsters, TypesAreTheirRows) {
     Build();
     for (const TypeCase& c : kTypes) {
         SCOPED_TRACE(c.t);
-        const modMAP::MonsterType& m = MonsterTypes[static_cast<size_t>(c.t)];
-        EXPECT_EQ(m.Name, c.name);
-        EXPECT_EQ(m.Key, c.key);
-        EXPECT_EQ(m.Key2, c.key2);
-        EXPECT_EQ(m.WeaponKey, c.weapon);
-        EXPECT_EQ(m.DrawStyle, c.drawStyle);
-        for (size_t i = 1; i <= 5; ++i) EXPECT_EQ(m.Sizes[i], c.sizes[i - 1]) << "size " << i;
-        EXPECT_EQ(m.SpawnX, c.spawnX);
-        EXPECT_EQ(m.SpawnY, c.spawnY);
-        EXPECT_EQ(m.Floating, c.floating);
-        EXPECT_EQ(m.ThinkRange, c.think);
-        EXPECT_EQ(m.KnockbackResist, c.knockback);
-        EXPECT_EQ(m.LevelOffset, c.levelOffset);
-        EXPECT_EQ(m.StatBonus, c.statBonus);
-        EXPECT_EQ((std::array<int32_t, 3>{m.ExpBase, m.MoneyBase, m.BonusBase}), c.rewards);
-        EXPECT_EQ((std::array<int32_t, 5>{m.Strength, m.Magic, m.Dexterity, m.Defence, m.BaseHp}), c.base);
-        EXPECT_EQ((std::array<int16_t, 5>{m.StrengthGrowth, m.MagicGrowth, m.DexterityGrowth, m.DefenceGrowth,
-                                          static_cast<int16_t>(m.HpGrowth)}),
-                  c.growth);
-        EXPECT_EQ(m.DefaultElement, c.element);
-        EXPECT_EQ(m.ElementRate[1], c.rate1);
-        EXPECT_EQ(m.ElementRate[3], c.rate3);
-        EXPECT_EQ(m.ElementRate[4], c.rate4);
-        for (size_t i = 1; i <= 5; ++i) EXPECT_EQ(m.Resist[i], c.resist) << "resist " << i;
-        EXPECT_EQ(m.Blink, c.blink);
-        EXPECT_EQ(m.Evade, c.evade);
-        EXPECT_EQ(m.Counter, 0);
-        for (const auto& d : c.drops) {
-            SCOPED_TRACE(d[0]);
-            EXPECT_EQ(m.DropClass[static_cast<size_t>(d[0])], d[1]);
-            if (d[1] == 0) continue;
-            EXPECT_EQ(m.DropNumber[static_cast<size_t>(d[0])], d[2]);
-            EXPECT_EQ(m.DropChance[static_cast<size_t>(d[0])], d[3]);
-        }
+        templetest::ExpectTypeRow(c);
+        EXPECT_EQ(MonsterTypes[static_cast<size_t>(c.t)].Counter, 0);
+        templetest::ExpectDropEntries(c.t, c.drops);
     }
     // The switch and the pedestal: their plain fields, nothing to fight with.
     struct ActorCase {
