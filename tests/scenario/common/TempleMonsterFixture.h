@@ -1,6 +1,7 @@
 // What the temples' monster-table tests share: a monster type as another
 // map left it, so a test sees which fields a temple's table writes and which
-// it leaves; and the check of a built type against its row.
+// it leaves; and the check of a built type against its row, which the outer
+// maps' monster tests use too.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -31,24 +32,31 @@ inline modMAP::MonsterType Leftover() {
     return m;
 }
 
-// Type c.t as built against its row. A temple's row holds the fields its
-// table writes, under these names: name, key, key2, weapon, drawStyle,
-// spawnX, spawnY, floating, sizes (1 to 5), knockback, levelOffset,
-// thinkRange (or think), base (Strength, Magic, Dexterity, Defence, BaseHp),
-// growth (the same five), statBonus, rewards (exp, money, bonus; or exp,
-// money and bonus apart), element, rates (elements 0 to 6) or rate0 ..
-// rate6, resists (from 1) or resist1 .. resist5, resist (all five alike),
-// blink, evade, counter, drop1 .. drop5 (class, number, chance). What a row
-// does not hold is left to the test.
+// Type c.t as built against its row (a temple's or an outer map's). A row
+// holds the fields its table writes, under these names: name, key, key2,
+// weapon, drawStyle, spawnX, spawnY, floating, sizes (from 1), knockback,
+// levelOffset, thinkRange (or think), base (Strength, Magic, Dexterity,
+// Defence, BaseHp) or hp alone, growth (the same five), statBonus, rewards
+// (exp, money, bonus) or exp, money, bonus apart, element, rates (elements
+// 0 to 6) or rate0 .. rate6, resists (from 1) or resist1 .. resist5, resist
+// (all five alike), blink, evade, counter, drop1 .. drop5 (class, number,
+// chance), dropClass (the classes of entries 1 to 5). What a row does not
+// hold is left to the test.
 template <class Row>
 void ExpectTypeRow(const Row& c) {
     const modMAP::MonsterType& m = modMAP::MonsterTypes[static_cast<size_t>(c.t)];
     if constexpr (requires { c.name; }) {
         EXPECT_EQ(m.Name, c.name);
     }
-    EXPECT_EQ(m.Key, c.key);
-    EXPECT_EQ(m.Key2, c.key2);
-    EXPECT_EQ(m.WeaponKey, c.weapon);
+    if constexpr (requires { c.key; }) {
+        EXPECT_EQ(m.Key, c.key);
+    }
+    if constexpr (requires { c.key2; }) {
+        EXPECT_EQ(m.Key2, c.key2);
+    }
+    if constexpr (requires { c.weapon; }) {
+        EXPECT_EQ(m.WeaponKey, c.weapon);
+    }
     if constexpr (requires { c.drawStyle; }) {
         EXPECT_EQ(m.DrawStyle, c.drawStyle);
     }
@@ -62,31 +70,46 @@ void ExpectTypeRow(const Row& c) {
         EXPECT_EQ(m.Floating, c.floating);
     }
     if constexpr (requires { c.sizes; }) {
-        EXPECT_EQ((std::array<int16_t, 5>{m.Sizes[1], m.Sizes[2], m.Sizes[3], m.Sizes[4], m.Sizes[5]}),
-                  (std::array<int16_t, 5>{c.sizes[0], c.sizes[1], c.sizes[2], c.sizes[3], c.sizes[4]}));
+        for (size_t i = 1; i <= c.sizes.size(); ++i) EXPECT_EQ(m.Sizes[i], c.sizes[i - 1]) << "size " << i;
     }
-    EXPECT_EQ(m.KnockbackResist, c.knockback);
-    EXPECT_EQ(m.LevelOffset, c.levelOffset);
+    if constexpr (requires { c.knockback; }) {
+        EXPECT_EQ(m.KnockbackResist, c.knockback);
+    }
+    if constexpr (requires { c.levelOffset; }) {
+        EXPECT_EQ(m.LevelOffset, c.levelOffset);
+    }
     if constexpr (requires { c.thinkRange; }) {
         EXPECT_EQ(m.ThinkRange, c.thinkRange);
     }
     if constexpr (requires { c.think; }) {
         EXPECT_EQ(m.ThinkRange, c.think);
     }
-    EXPECT_EQ((std::array<int32_t, 5>{m.Strength, m.Magic, m.Dexterity, m.Defence, m.BaseHp}),
-              (std::array<int32_t, 5>{c.base[0], c.base[1], c.base[2], c.base[3], c.base[4]}));
+    if constexpr (requires { c.base; }) {
+        EXPECT_EQ((std::array<int32_t, 5>{m.Strength, m.Magic, m.Dexterity, m.Defence, m.BaseHp}),
+                  (std::array<int32_t, 5>{c.base[0], c.base[1], c.base[2], c.base[3], c.base[4]}));
+    }
+    if constexpr (requires { c.hp; }) {
+        EXPECT_EQ(m.BaseHp, c.hp);
+    }
     if constexpr (requires { c.growth; }) {
         EXPECT_EQ((std::array<int32_t, 5>{m.StrengthGrowth, m.MagicGrowth, m.DexterityGrowth, m.DefenceGrowth,
                                           m.HpGrowth}),
                   (std::array<int32_t, 5>{c.growth[0], c.growth[1], c.growth[2], c.growth[3], c.growth[4]}));
     }
-    EXPECT_EQ(m.StatBonus, c.statBonus);
+    if constexpr (requires { c.statBonus; }) {
+        EXPECT_EQ(m.StatBonus, c.statBonus);
+    }
     if constexpr (requires { c.rewards; }) {
         EXPECT_EQ((std::array<int32_t, 3>{m.ExpBase, m.MoneyBase, m.BonusBase}),
                   (std::array<int32_t, 3>{c.rewards[0], c.rewards[1], c.rewards[2]}));
-    } else {
+    }
+    if constexpr (requires { c.exp; }) {
         EXPECT_EQ(m.ExpBase, c.exp);
+    }
+    if constexpr (requires { c.money; }) {
         EXPECT_EQ(m.MoneyBase, c.money);
+    }
+    if constexpr (requires { c.bonus; }) {
         EXPECT_EQ(m.BonusBase, c.bonus);
     }
     if constexpr (requires { c.element; }) {
@@ -137,8 +160,12 @@ void ExpectTypeRow(const Row& c) {
     if constexpr (requires { c.resist5; }) {
         EXPECT_EQ(m.Resist[5], c.resist5);
     }
-    EXPECT_EQ(m.Blink, c.blink);
-    EXPECT_EQ(m.Evade, c.evade);
+    if constexpr (requires { c.blink; }) {
+        EXPECT_EQ(m.Blink, c.blink);
+    }
+    if constexpr (requires { c.evade; }) {
+        EXPECT_EQ(m.Evade, c.evade);
+    }
     if constexpr (requires { c.counter; }) {
         EXPECT_EQ(m.Counter, c.counter);
     }
@@ -156,6 +183,9 @@ void ExpectTypeRow(const Row& c) {
     }
     if constexpr (requires { c.drop4; }) {
         EXPECT_EQ(drop(4), c.drop4);
+    }
+    if constexpr (requires { c.dropClass; }) {
+        for (size_t e = 1; e <= c.dropClass.size(); ++e) EXPECT_EQ(m.DropClass[e], c.dropClass[e - 1]) << "drop " << e;
     }
     if constexpr (requires { c.drop5; }) {
         EXPECT_EQ(drop(5), c.drop5);

@@ -21,6 +21,7 @@
 #include "platform/ConfigFile.h"
 #include "platform/Files.h"
 #include "scenario/common/RoomWays.h"
+#include "scenario/common/TempleMonsterFixture.h"
 #include "scenario/outer/OuterMapFixture.h"
 #include "enemies/tekiACT.h"
 #include "scenario/outer/dataMAP7.h"
@@ -74,27 +75,14 @@ TEST_F(CoastMap, MonsterTypesArePetsThenTheCoastsRows) {
     for (const TypeCase& c : kTypes) {
         SCOPED_TRACE(c.t);
         const modMAP::MonsterType& m = MonsterTypes[static_cast<size_t>(c.t)];
-        EXPECT_EQ(m.Name, c.name);
-        EXPECT_EQ(m.Key, c.key);
-        EXPECT_EQ(m.Key2, c.key2);
-        EXPECT_EQ(m.WeaponKey, c.weapon);
-        EXPECT_EQ(m.DrawStyle, c.drawStyle);
+        templetest::ExpectTypeRow(c);
         EXPECT_EQ(m.SpawnX, 1001);
         EXPECT_EQ(m.SpawnY, 0);
         EXPECT_EQ(m.ThinkRange, 100);
-        EXPECT_EQ(m.LevelOffset, c.levelOffset);
-        EXPECT_EQ(m.StatBonus, c.statBonus);
-        EXPECT_EQ(m.DefaultElement, c.element);
-        EXPECT_EQ(m.Blink, c.blink);
-        EXPECT_EQ(m.Resist[2], c.resist2);
         EXPECT_EQ(m.Resist[1], 0);
-        EXPECT_EQ(m.KnockbackResist, c.knockback);
-        EXPECT_EQ(m.MoneyBase, c.money);
         EXPECT_EQ(m.Evade, 0);
         EXPECT_EQ(m.Counter, 0);
         EXPECT_EQ(m.Floating, 0);
-        EXPECT_EQ((std::array<int32_t, 5>{m.Strength, m.Magic, m.Dexterity, m.Defence, m.BaseHp}), c.base);
-        for (size_t e = 1; e <= 5; ++e) EXPECT_EQ(m.DropClass[e], c.dropClass[e - 1]) << "drop " << e;
     }
     EXPECT_EQ(MonsterTypes[14].DropChance[4], 100);
     EXPECT_EQ(MonsterTypes[10].DropChance[5], 25);

@@ -21,6 +21,7 @@
 #include "platform/ConfigFile.h"
 #include "platform/Files.h"
 #include "scenario/common/RoomWays.h"
+#include "scenario/common/TempleMonsterFixture.h"
 #include "scenario/outer/GardenMapFixture.h"
 #include "scenario/outer/OuterMapChecks.h"
 #include "support/Headless.h"
@@ -91,29 +92,10 @@ TEST_F(GroundGardenMap, MonsterTypesAreTheirRowsOverThePreviousMapsValues) {
     for (const TypeCase& c : kTypes) {
         SCOPED_TRACE(c.t);
         const modMAP::MonsterType& m = MonsterTypes[static_cast<size_t>(c.t)];
-        EXPECT_EQ(m.Name, c.name);
-        EXPECT_EQ(m.Key, c.key);
-        EXPECT_EQ(m.Key2, c.key2);
-        EXPECT_EQ(m.WeaponKey, c.weapon);
-        EXPECT_EQ(m.DrawStyle, c.drawStyle);
-        EXPECT_EQ(m.SpawnX, c.spawnX);
+        templetest::ExpectTypeRow(c);
         EXPECT_EQ(m.SpawnY, 0);
         EXPECT_EQ(m.ThinkRange, 100);
-        EXPECT_EQ(m.KnockbackResist, c.knockback);
-        EXPECT_EQ(m.LevelOffset, c.levelOffset);
-        EXPECT_EQ(m.StatBonus, c.statBonus);
-        EXPECT_EQ(m.ExpBase, c.exp);
-        EXPECT_EQ(m.MoneyBase, c.money);
-        EXPECT_EQ(m.BonusBase, c.bonus);
-        EXPECT_EQ(m.DefaultElement, c.element);
-        EXPECT_EQ(m.Blink, c.blink);
-        EXPECT_EQ(m.Evade, c.evade);
-        EXPECT_EQ(m.Counter, c.counter);
         EXPECT_EQ(m.Floating, 0);
-        EXPECT_EQ((std::array<int32_t, 5>{m.Strength, m.Magic, m.Dexterity, m.Defence, m.BaseHp}), c.base);
-        EXPECT_EQ((std::array<int32_t, 5>{m.StrengthGrowth, m.MagicGrowth, m.DexterityGrowth, m.DefenceGrowth,
-                                          m.HpGrowth}),
-                  (std::array<int32_t, 5>{c.growth[0], c.growth[1], c.growth[2], c.growth[3], c.growth[4]}));
         for (size_t k = 1; k <= 4; ++k) {
             SCOPED_TRACE(k);
             EXPECT_EQ(m.DropClass[k], c.drops[k - 1][0]);

@@ -25,6 +25,7 @@
 #include "platform/ConfigFile.h"
 #include "platform/Files.h"
 #include "scenario/common/RoomWays.h"
+#include "scenario/common/TempleMonsterFixture.h"
 #include "scenario/outer/GardenMapFixture.h"
 #include "scenario/outer/dataMAP10.h"
 #include "support/Headless.h"
@@ -66,7 +67,7 @@ struct TypeCase {
     float knockback, rate1;
     int16_t resist1;
     int32_t hp;
-    std::array<int16_t, 3> drop3;  // class, number, chance; class 0 where none
+    std::array<int16_t, 3> thirdDrop;  // class, number, chance; class 0 where none
 };
 
 // clang-format off
@@ -93,28 +94,12 @@ TEST_F(LightGardenMap, MonsterTypesAreTheirRows) {
     for (const TypeCase& c : kTypes) {
         SCOPED_TRACE(c.t);
         const modMAP::MonsterType& m = MonsterTypes[static_cast<size_t>(c.t)];
-        EXPECT_EQ(m.Name, c.name);
-        EXPECT_EQ(m.Key, c.key);
-        EXPECT_EQ(m.Key2, c.key2);
-        EXPECT_EQ(m.WeaponKey, c.weapon);
-        EXPECT_EQ(m.SpawnX, c.spawnX);
-        EXPECT_EQ(m.SpawnY, c.spawnY);
-        EXPECT_EQ(m.ThinkRange, c.think);
-        EXPECT_EQ(m.LevelOffset, c.levelOffset);
-        EXPECT_EQ(m.StatBonus, c.statBonus);
-        EXPECT_EQ(m.Floating, c.floating);
-        EXPECT_EQ(m.Blink, c.blink);
-        EXPECT_EQ(m.Evade, c.evade);
+        templetest::ExpectTypeRow(c);
         EXPECT_EQ(m.Counter, 0);
-        EXPECT_EQ(m.DefaultElement, c.element);
-        EXPECT_EQ(m.KnockbackResist, c.knockback);
-        EXPECT_EQ(m.ElementRate[1], c.rate1);
-        EXPECT_EQ(m.Resist[1], c.resist1);
-        EXPECT_EQ(m.BaseHp, c.hp);
-        EXPECT_EQ(m.DropClass[3], c.drop3[0]);
-        if (c.drop3[0] != 0) {
-            EXPECT_EQ(m.DropNumber[3], c.drop3[1]);
-            EXPECT_EQ(m.DropChance[3], c.drop3[2]);
+        EXPECT_EQ(m.DropClass[3], c.thirdDrop[0]);
+        if (c.thirdDrop[0] != 0) {
+            EXPECT_EQ(m.DropNumber[3], c.thirdDrop[1]);
+            EXPECT_EQ(m.DropChance[3], c.thirdDrop[2]);
         }
     }
     EXPECT_EQ(MonsterTypes[18].DropClass[1], 13) << "the thieves' ring";

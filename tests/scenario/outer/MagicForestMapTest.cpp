@@ -24,6 +24,7 @@
 #include "platform/Basic.h"
 #include "platform/ConfigFile.h"
 #include "platform/Files.h"
+#include "scenario/common/TempleMonsterFixture.h"
 #include "scenario/outer/MagicForestSupport.h"
 #include "scenario/outer/OuterMapFixture.h"
 #include "support/Headless.h"
@@ -112,33 +113,9 @@ TEST_F(MagicForestMap, MonsterTypesAreTheirRowsOverThePreviousMapsValues) {
     for (const TypeCase& c : kTypes) {
         SCOPED_TRACE(c.t);
         const modMAP::MonsterType& m = MonsterTypes[static_cast<size_t>(c.t)];
-        EXPECT_EQ(m.Name, c.name);
-        EXPECT_EQ(m.Key, c.key);
-        EXPECT_EQ(m.Key2, c.key2);
-        EXPECT_EQ(m.WeaponKey, c.weapon);
+        templetest::ExpectTypeRow(c);
         EXPECT_EQ(m.DrawStyle, 0);
-        for (size_t i = 1; i <= 6; ++i) EXPECT_EQ(m.Sizes[i], c.sizes[i - 1]) << "size " << i;
-        EXPECT_EQ(m.SpawnX, c.spawnX);
-        EXPECT_EQ(m.SpawnY, c.spawnY);
-        EXPECT_EQ(m.ThinkRange, c.think);
-        EXPECT_EQ(m.KnockbackResist, c.knockback);
-        EXPECT_EQ((std::array<int32_t, 5>{m.Strength, m.Magic, m.Dexterity, m.Defence, m.BaseHp}),
-                  (std::array<int32_t, 5>{c.base[0], c.base[1], c.base[2], c.base[3], c.base[4]}));
-        EXPECT_EQ((std::array<int32_t, 5>{m.StrengthGrowth, m.MagicGrowth, m.DexterityGrowth, m.DefenceGrowth,
-                                          m.HpGrowth}),
-                  (std::array<int32_t, 5>{c.growth[0], c.growth[1], c.growth[2], c.growth[3], c.growth[4]}));
-        EXPECT_EQ(m.LevelOffset, c.levelOffset);
-        EXPECT_EQ(m.ExpBase, c.exp);
-        EXPECT_EQ(m.MoneyBase, c.money);
-        EXPECT_EQ(m.BonusBase, c.bonus);
-        EXPECT_EQ(m.StatBonus, c.statBonus);
-        EXPECT_EQ(m.DefaultElement, c.element);
-        EXPECT_EQ(m.ElementRate, c.rates);
-        EXPECT_EQ(m.Blink, c.blink);
-        EXPECT_EQ(m.Evade, c.evade);
-        EXPECT_EQ(m.Floating, c.floating);
         EXPECT_EQ(m.Counter, 0);
-        for (size_t r = 1; r <= 5; ++r) EXPECT_EQ(m.Resist[r], c.resist) << "resist " << r;
         std::array<bool, 6> listed{};
         for (const auto& d : c.drops) {
             const auto e = static_cast<size_t>(d[0]);

@@ -20,6 +20,7 @@
 #include "gamedata/hensu.h"
 #include "platform/Basic.h"
 #include "scenario/common/RoomWays.h"
+#include "scenario/common/TempleMonsterFixture.h"
 #include "scenario/outer/OuterMapChecks.h"
 #include "scenario/outer/OuterMapFixture.h"
 
@@ -91,29 +92,12 @@ TEST_F(SouthWestForestMap, MonsterTypesAreTheirRowsOverThePreviousMapsValues) {
     for (const TypeCase& c : kTypes) {
         SCOPED_TRACE(c.t);
         const modMAP::MonsterType& m = MonsterTypes[static_cast<size_t>(c.t)];
-        EXPECT_EQ(m.Name, c.name);
-        EXPECT_EQ(m.Key, c.key);
-        EXPECT_EQ(m.Key2, c.key2);
-        EXPECT_EQ(m.WeaponKey, c.weapon);
-        for (size_t i = 1; i <= 6; ++i) EXPECT_EQ(m.Sizes[i], c.sizes[i - 1]) << "size " << i;
+        templetest::ExpectTypeRow(c);
         EXPECT_EQ(m.DrawStyle, 0);
-        EXPECT_EQ(m.SpawnX, c.spawnX);
         EXPECT_EQ(m.SpawnY, 0);
         EXPECT_EQ(m.ThinkRange, 100);
-        EXPECT_EQ(m.KnockbackResist, c.knockback);
-        EXPECT_EQ(m.LevelOffset, c.levelOffset);
-        EXPECT_EQ(m.StatBonus, c.statBonus);
-        EXPECT_EQ(m.ExpBase, c.exp);
-        EXPECT_EQ(m.MoneyBase, c.money);
-        EXPECT_EQ(m.BonusBase, c.bonus);
-        EXPECT_EQ(m.DefaultElement, c.element);
-        EXPECT_EQ(m.Blink, c.blink);
-        EXPECT_EQ(m.Evade, c.evade);
-        EXPECT_EQ(m.Floating, c.floating);
         EXPECT_EQ(m.Counter, 0);
         for (size_t e = 0; e < 7; ++e) EXPECT_EQ(m.ElementRate[e], 1.0f) << "element " << e;
-        EXPECT_EQ((std::array<int32_t, 5>{m.Strength, m.Magic, m.Dexterity, m.Defence, m.BaseHp}),
-                  (std::array<int32_t, 5>{c.base[0], c.base[1], c.base[2], c.base[3], c.base[4]}));
         for (size_t d = 1; d <= 5; ++d) {
             SCOPED_TRACE(d);
             if (d <= c.drops.size()) {

@@ -19,6 +19,7 @@
 #include "platform/ConfigFile.h"
 #include "platform/Files.h"
 #include "scenario/common/RoomWays.h"
+#include "scenario/common/TempleMonsterFixture.h"
 #include "scenario/outer/OuterMapFixture.h"
 #include "support/Headless.h"
 
@@ -68,28 +69,12 @@ TEST_F(WindGardenMap, MonsterTypesAreTheirRowsOverThePreviousMapsValues) {
     for (const TypeCase& c : kTypes) {
         SCOPED_TRACE(c.t);
         const modMAP::MonsterType& m = MonsterTypes[static_cast<size_t>(c.t)];
-        EXPECT_EQ(m.Name, c.name);
-        EXPECT_EQ(m.Key, c.key);
-        EXPECT_EQ(m.Key2, c.key2);
-        EXPECT_EQ(m.WeaponKey, c.weapon);
-        EXPECT_EQ(m.DrawStyle, c.drawStyle);
-        EXPECT_EQ(m.SpawnX, c.spawnX);
+        templetest::ExpectTypeRow(c);
         EXPECT_EQ(m.SpawnY, 0);
         EXPECT_EQ(m.ThinkRange, 100);
         EXPECT_EQ(m.LevelOffset, -3);
-        EXPECT_EQ(m.KnockbackResist, c.knockback);
-        EXPECT_EQ(m.StatBonus, c.statBonus);
-        EXPECT_EQ(m.DefaultElement, c.element);
-        EXPECT_EQ(m.Blink, c.blink);
-        EXPECT_EQ(m.Floating, c.floating);
         EXPECT_EQ(m.Evade, 0);
         EXPECT_EQ(m.Counter, 0);
-        EXPECT_EQ(m.MoneyBase, c.money);
-        EXPECT_EQ((std::array<int32_t, 5>{m.Strength, m.Magic, m.Dexterity, m.Defence, m.BaseHp}), c.base);
-        for (size_t e = 1; e <= 5; ++e) EXPECT_EQ(m.DropClass[e], c.dropClass[e - 1]) << "drop " << e;
-        EXPECT_EQ(m.ElementRate[3], c.rate3);
-        EXPECT_EQ(m.ElementRate[4], c.rate4);
-        EXPECT_EQ(m.Resist[1], c.resist1);
     }
     EXPECT_EQ(MonsterTypes[1].DropChance[5], 50);
     EXPECT_EQ(MonsterTypes[7].DropChance[5], 30);
