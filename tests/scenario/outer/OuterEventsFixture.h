@@ -1,50 +1,31 @@
-// What the outer maps' event tests share: the home forest's events fixture
-// (a fresh game's party and items, tia leading at (300, 300), the queue as
-// text) on the map under test as built, and the dispatcher's outcome read
-// against a map's scenes by name.
+// What the outer maps' event tests share: every map's events fixture on the
+// map under test, and the dispatcher's outcome read against a map's scenes
+// by name.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 
 #include "actors/gameMain.h"
 #include "field/modMAP.h"
-#include "platform/Files.h"
-#include "scenario/home/HomeForestEventsFixture.h"
+#include "scenario/common/MapEventsFixture.h"
 #include "scenario/home/dataMAP1.h"
 
 namespace outertest {
 
-// A map's scenes: a name for each listing ("kind" or "kind:name" per
-// command, as HomeEventsTest::Listing writes them).
-using SceneListings = std::map<std::string, std::string>;
+using maptest::SceneListings;
 
 template <int16_t Map>
-class EventsTest : public hometest::HomeEventsTest {
+class EventsTest : public maptest::MapEventsTest<Map> {
 protected:
-    void SetUp() override {
-        gamefs::MakeDirs(gamefs::Resolve("\\SAVE\\MAP\\dat-1\\"));
-        HomeEventsTest::SetUp();
-        dataMAP1::ResetDataMap1();
-        modMAP::BuildMapByNumber(Map);
-    }
     void TearDown() override {
         gameMain::EnemiesPresent = 0;
-        dataMAP1::ResetDataMap1();
-        HomeEventsTest::TearDown();
-    }
-    static void ClearQueue() {
-        HomeEventsTest::ClearQueue();
-        dataMAP1::SceneQueued = 0;
+        maptest::MapEventsTest<Map>::TearDown();
     }
     // The queued scene's name among `scenes`, or its listing.
     static std::string SceneName(const SceneListings& scenes) {
-        const std::string listing = Listing();
-        for (const auto& [name, l] : scenes)
-            if (l == listing) return name;
-        return listing;
+        return maptest::SceneName(scenes, hometest::HomeEventsTest::Listing());
     }
     // After a dispatcher's call from a cleared queue: the scene `want`
     // queued, or for "" the trigger declined (EventResult -1, nothing
