@@ -1,15 +1,18 @@
 // What the temples' event tests share: every map's events fixture on the
-// temple's map, with the leader and the room a case names.
+// temple's map, with the leader and the room a case names, and the
+// dispatcher's outcome read against the temple's scenes by name.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
 #include "combat/ActorSlots.h"
 #include "field/modMAP.h"
 #include "gamedata/hensu.h"
 #include "scenario/common/MapEventsFixture.h"
+#include "scenario/home/dataMAP1.h"
 
 namespace templetest {
 
@@ -29,6 +32,21 @@ protected:
     static void At(int16_t x, int16_t y) {
         modMAP::RoomX = x;
         modMAP::RoomY = y;
+    }
+    // After the dispatcher's call from a cleared queue with EventResult 7:
+    // the scene `want` queued and left for the switchboard to start, or for
+    // "" the trigger declined (EventResult -1, nothing written, nothing to
+    // replay).
+    static void ExpectQueued(const SceneListings& scenes, const std::string& want) {
+        if (want.empty()) {
+            EXPECT_EQ(modMAP::EventResult, -1);
+            EXPECT_EQ(dataMAP1::SceneQueued, 0) << "nothing written, nothing replayed";
+            EXPECT_EQ(dataMAP1::EventQueue[1].Kind, 99);
+        } else {
+            EXPECT_EQ(modMAP::EventResult, 7) << "left for the switchboard to start the scene";
+            EXPECT_EQ(dataMAP1::SceneQueued, 1);
+            EXPECT_EQ(SceneName(scenes, hometest::HomeEventsTest::Listing()), want);
+        }
     }
 };
 

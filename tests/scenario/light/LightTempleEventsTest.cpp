@@ -115,13 +115,7 @@ TEST_F(LightTempleEvents, DispatchersByMapRoomStaffCounterLightsAndFlags) {
         modMAP::EventResult = 7;
         Dispatch(c.map, c.x, c.y);
         const std::string want = c.result;
-        if (want.empty()) {
-            EXPECT_EQ(modMAP::EventResult, -1);
-            EXPECT_EQ(EventQueue[1].Kind, 99) << "nothing written";
-        } else {
-            EXPECT_EQ(modMAP::EventResult, 7) << "left for the switchboard to start the scene";
-            EXPECT_EQ(SceneName(Listing()), want);
-        }
+        ExpectQueued(kScenes, want);
         // what each sets as it is queued
         EXPECT_EQ(hensu::ProgressCounters[10], want == "arrival" ? 1 : want == "climb" ? 2 : c.counter);
         EXPECT_EQ(hensu::StoryFlags[75], want == "guardian" ? 1 : c.flag75);

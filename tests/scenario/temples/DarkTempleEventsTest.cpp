@@ -38,8 +38,6 @@ const templetest::SceneListings kScenes = {
     {"pedestal", "2:tiaF5 2:tiaF5 7:tiacom1 19:flash2 17 -2 41 2:tiaF4 7:tiawin1 -2 15 41 13 41 222"},
 };
 
-std::string SceneName(const std::string& listing) { return templetest::SceneName(kScenes, listing); }
-
 // "" nothing (EventResult -1).
 TEST_F(DarkTempleEvents, DispatcherByRoomStaffFlagsAndCounter) {
     struct Case {
@@ -90,14 +88,7 @@ TEST_F(DarkTempleEvents, DispatcherByRoomStaffFlagsAndCounter) {
         int16_t trigger = c.trigger;
         dataMAP_YA::MapEvent(trigger);
         const std::string want = c.result;
-        if (want.empty()) {
-            EXPECT_EQ(modMAP::EventResult, -1);
-            EXPECT_EQ(dataMAP1::SceneQueued, 0) << "nothing written, nothing replayed";
-            EXPECT_EQ(EventQueue[1].Kind, 99);
-        } else {
-            EXPECT_EQ(modMAP::EventResult, 7) << "left for the switchboard to start the scene";
-            EXPECT_EQ(SceneName(Listing()), want);
-        }
+        ExpectQueued(kScenes, want);
         // what each sets as it is queued
         const int16_t counter = want == "arrival" ? 1 : want == "warp" ? 2 : c.counter;
         EXPECT_EQ(hensu::ProgressCounters[9], counter);

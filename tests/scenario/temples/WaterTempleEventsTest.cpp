@@ -111,14 +111,8 @@ TEST_F(WaterTempleEvents, DispatcherByRoomStaffCounterCandlesFlagAndTrigger) {
         if (want == "keep") {
             EXPECT_EQ(modMAP::EventResult, 7);
             EXPECT_EQ(dataMAP1::SceneQueued, 0);
-        } else if (want.empty() || want == "statue") {
-            EXPECT_EQ(modMAP::EventResult, -1);
-            EXPECT_EQ(dataMAP1::SceneQueued, 0) << "nothing written, nothing replayed";
-            EXPECT_EQ(EventQueue[1].Kind, 99);
         } else {
-            EXPECT_EQ(modMAP::EventResult, 7) << "left for the switchboard to start the scene";
-            EXPECT_EQ(dataMAP1::SceneQueued, 1);
-            EXPECT_EQ(SceneName(Listing()), want);
+            ExpectQueued(kScenes, want == "statue" ? "" : want);  // the statue is placed, nothing queued
         }
         EXPECT_EQ(ActorTable[5].State != 0, want == "statue" || want == "guardian");
         if (want == "statue") {

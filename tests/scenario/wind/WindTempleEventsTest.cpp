@@ -106,17 +106,12 @@ TEST_F(WindTempleEvents, DispatcherByMapRoomStaffFlagsCounterAndSlotFive) {
         if (want == "switch") modMAP::BuildMapByNumber(29);
         int16_t trigger = 0;
         dataMAP_KA::MapEvent(trigger);
-        if (want.empty()) {
-            EXPECT_EQ(modMAP::EventResult, -1);
-            EXPECT_EQ(dataMAP1::SceneQueued, 0) << "nothing written, nothing replayed";
-            EXPECT_EQ(EventQueue[1].Kind, 99);
-        } else if (want == "switch") {
+        if (want == "switch") {
             EXPECT_EQ(modMAP::EventResult, 7);
             EXPECT_EQ(dataMAP1::SceneQueued, 1);
             EXPECT_EQ(EventQueue[1].Kind, 0) << "an empty queue";
         } else {
-            EXPECT_EQ(modMAP::EventResult, 7) << "left for the switchboard to start the scene";
-            EXPECT_EQ(templetest::SceneName(kScenes, Listing()), want);
+            ExpectQueued(kScenes, want);
         }
         EXPECT_EQ(hensu::ProgressCounters[7], want == "arrival" ? 1 : c.counter);
         EXPECT_EQ(hensu::StoryFlags[76], want == "guardian" ? 1 : c.flag76);
