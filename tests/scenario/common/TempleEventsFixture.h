@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -32,6 +34,28 @@ protected:
     static void At(int16_t x, int16_t y) {
         modMAP::RoomX = x;
         modMAP::RoomY = y;
+    }
+    // A guardian's entrance as its scene queues it: the leader (slot 1), the
+    // companion (4) and the guardian (5) walk to their places in commands 1
+    // to 3; command 5 shows the guardian's title in window 2 at (50, 210).
+    struct Place {
+        int16_t x, y;
+    };
+    static void ExpectGuardianEntrance(Place leader, Place companion, Place guardian, const std::string& title) {
+        const Place places[] = {leader, companion, guardian};
+        const int16_t slots[] = {1, 4, 5};
+        for (size_t at = 1; at <= 3; ++at) {
+            SCOPED_TRACE(at);
+            const dataMAP1::EventCommand& move = dataMAP1::EventQueue[at];
+            EXPECT_EQ(move.Param, slots[at - 1]);
+            EXPECT_EQ(move.A, places[at - 1].x);
+            EXPECT_EQ(move.B, places[at - 1].y);
+        }
+        const dataMAP1::EventCommand& shown = dataMAP1::EventQueue[5];
+        std::string spaces;
+        for (int i = 0; i < 15; ++i) spaces += "　";
+        EXPECT_EQ(shown.Text, "PEEES" + spaces + title);
+        EXPECT_EQ((std::array<int16_t, 3>{shown.Param, shown.A, shown.B}), (std::array<int16_t, 3>{2, 50, 210}));
     }
     // After the dispatcher's call from a cleared queue with EventResult 7:
     // the scene `want` queued and left for the switchboard to start, or for

@@ -121,18 +121,7 @@ TEST_F(FireTempleEvents, ScenesByLeader) {
 TEST_F(FireTempleEvents, SceneCommandsInDetail) {
     ActorTable[5].Key = "zsek";
     dataMAP_HI::FireGuardianScene();
-    struct Move {
-        size_t at;
-        int16_t slot, x, y;
-    };
-    for (const Move& m : {Move{1, 1, 300, 240}, Move{2, 4, 330, 250}, Move{3, 5, 550, 250}}) {
-        EXPECT_EQ(EventQueue[m.at].Param, m.slot);
-        EXPECT_EQ(EventQueue[m.at].A, m.x);
-        EXPECT_EQ(EventQueue[m.at].B, m.y);
-    }
-    const dataMAP1::EventCommand& title = EventQueue[5];
-    EXPECT_EQ(title.Text, "PEEES　　　　　　　　　　　　　　　炎の神殿守護者");
-    EXPECT_EQ((std::array<int16_t, 3>{title.Param, title.A, title.B}), (std::array<int16_t, 3>{2, 50, 210}));
+    ExpectGuardianEntrance({300, 240}, {330, 250}, {550, 250}, "炎の神殿守護者");
     EXPECT_EQ(EventQueue[9].Param, 5) << "the guardian's own motion";
 
     ClearQueue();

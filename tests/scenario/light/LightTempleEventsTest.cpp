@@ -212,18 +212,7 @@ TEST_F(LightTempleEvents, SceneCommandsInDetail) {
     for (void (*scene)() : {dataMAP_LI::SceneGuardianIntro, dataMAP_LIH::SceneGuardianIntro}) {
         ClearQueue();
         scene();
-        struct Move {
-            size_t at;
-            int16_t slot, x, y;
-        };
-        for (const Move& m : {Move{1, 1, 300, 270}, Move{2, 4, 330, 280}, Move{3, 5, 600, 270}}) {
-            EXPECT_EQ(EventQueue[m.at].Param, m.slot);
-            EXPECT_EQ(EventQueue[m.at].A, m.x);
-            EXPECT_EQ(EventQueue[m.at].B, m.y);
-        }
-        const dataMAP1::EventCommand& title = EventQueue[5];
-        EXPECT_EQ(title.Text, "PEEES　　　　　　　　　　　　　　　光の神殿守護者");
-        EXPECT_EQ((std::array<int16_t, 3>{title.Param, title.A, title.B}), (std::array<int16_t, 3>{2, 50, 210}));
+        ExpectGuardianEntrance({300, 270}, {330, 280}, {600, 270}, "光の神殿守護者");
     }
 
     ClearQueue();

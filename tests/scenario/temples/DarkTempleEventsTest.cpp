@@ -165,18 +165,7 @@ TEST_F(DarkTempleEvents, SceneCommandsInDetail) {
     ActorTable[1].Facing = 0;
     ActorTable[4].Facing = 1;
     dataMAP_YA::DarkTempleGuardianScene();
-    struct Move {
-        size_t at;
-        int16_t slot, x, y;
-    };
-    for (const Move& m : {Move{1, 1, 250, 270}, Move{2, 4, 330, 280}, Move{3, 5, 520, 270}}) {
-        EXPECT_EQ(EventQueue[m.at].Param, m.slot);
-        EXPECT_EQ(EventQueue[m.at].A, m.x);
-        EXPECT_EQ(EventQueue[m.at].B, m.y);
-    }
-    const dataMAP1::EventCommand& title = EventQueue[5];
-    EXPECT_EQ(title.Text, "PEEES　　　　　　　　　　　　　　　闇の神殿守護者");
-    EXPECT_EQ((std::array<int16_t, 3>{title.Param, title.A, title.B}), (std::array<int16_t, 3>{2, 50, 210}));
+    ExpectGuardianEntrance({250, 270}, {330, 280}, {520, 270}, "闇の神殿守護者");
     EXPECT_EQ(EventQueue[9].Kind, 0) << "the end after the companion's stance";
     EXPECT_EQ(ActorHeight[5], -3000.0f) << "the guardian high above the floor";
     EXPECT_EQ(ActorJumpOffset[5], -3000.0f);

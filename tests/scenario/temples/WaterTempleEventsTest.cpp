@@ -163,22 +163,7 @@ TEST_F(WaterTempleEvents, TheGuardianFightPlacesTheThreeAndLocksTheRoom) {
     EXPECT_EQ(ActorY[7], 430.0f);
     EXPECT_EQ(ActorTable[1].Facing, 1);
     EXPECT_EQ(ActorTable[4].Facing, 0);
-    struct Move {
-        size_t at;
-        int16_t slot, x, y;
-    };
-    for (const Move& m : {Move{1, 1, 380, 270}, Move{2, 4, 400, 280}, Move{3, 5, 600, 270}}) {
-        EXPECT_EQ(EventQueue[m.at].Param, m.slot);
-        EXPECT_EQ(EventQueue[m.at].A, m.x);
-        EXPECT_EQ(EventQueue[m.at].B, m.y);
-    }
-    const dataMAP1::EventCommand& title = EventQueue[5];
-    EXPECT_EQ(title.Param, 2);
-    EXPECT_EQ(title.A, 50);
-    EXPECT_EQ(title.B, 210);
-    std::string spaces;
-    for (int i = 0; i < 15; ++i) spaces += "　";
-    EXPECT_EQ(title.Text, "PEEES" + spaces + "水の神殿守護者");
+    ExpectGuardianEntrance({380, 270}, {400, 280}, {600, 270}, "水の神殿守護者");
     EXPECT_EQ(EventQueue[6].Kind, 25);
     EXPECT_EQ(hensu::StoryFlags[78], 1);
 }
