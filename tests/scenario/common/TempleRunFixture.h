@@ -1,14 +1,16 @@
-// What the temples' run tests share: the home forest's run fixture (the real
+// What the temples' run tests (and the outer maps' that test a temple's
+// way in) share: the home forest's run fixture (the real
 // main loop, headless, on the placeholder game folder, with injected keys
 // and fixed random numbers) with the fixture's pictures loaded, stderr taken
 // and a new game started; at the end none of the temple's pictures, music
 // and motions is among what stderr reports missing, and any map module the
-// test replaced is put back.
+// test replaced is put back; the generator seeded where the test asks.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "field/MapModules.h"
 #include "field/modMAP.h"
 #include "gamedata/hensu.h"
+#include "platform/Basic.h"
 #include "shell/FormVM.h"
 #include "support/Process.h"
 
@@ -50,6 +53,11 @@ protected:
         ActorSlots::ActorY[1] = y0;
         modMAP::EnterRoom();
     }
+    // The generator from now on: a Mersenne twister seeded with `seed`.
+    void SeedRandom(unsigned seed) {
+        gen_.seed(seed);
+        vb::SetRndHook([this] { return static_cast<float>(gen_() >> 8) * 0x1.0p-24f; });
+    }
     // Whether a scene starts talking within the passes.
     static bool SceneStarts(int passes = 200) {
         for (int p = 0; p < passes && hensu::TalkMode != 1; ++p) FormVM::RendPass();
@@ -58,6 +66,7 @@ protected:
 
 private:
     std::vector<const char*> required_;
+    std::mt19937 gen_;
 };
 
 }  // namespace templetest

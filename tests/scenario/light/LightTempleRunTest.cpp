@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "scenario/home/HomeForestRunFixture.h"
+#include "scenario/common/TempleRunFixture.h"
 
 #include "combat/ActorSlots.h"
 #include "field/MapModules.h"
@@ -39,25 +39,19 @@ void GardenBuild() {
     modMAP::RoomGrid[8][4].ExitRight = 2;
 }
 
-class LightTempleRun : public hometest::ForestRunTest {
+class LightTempleRun : public templetest::RunTest {
 protected:
+    LightTempleRun() : RunTest({"ZI-sinL1", "ZI-sinL2", "ZI-sinL3", "SH-sinL1", "SH-sin14"}) {}
     void SetUp() override {
-        ForestRunTest::SetUp();
-        testsupport::LoadFixturePictures();
-        testing::internal::CaptureStderr();
-        StartNewGame();
+        RunTest::SetUp();
         savedShape = ConfigFile::SimpleLightTemple;
         modMAP::ReplaceMapModule(10, {GardenMonsters, GardenBuild, nullptr, nullptr});
     }
     void TearDown() override {
-        const std::string err = testing::internal::GetCapturedStderr();
-        for (const char* missing : {"ZI-sinL1", "ZI-sinL2", "ZI-sinL3", "SH-sinL1", "SH-sin14"})
-            EXPECT_EQ(err.find(missing), std::string::npos) << "the fixture has it: " << err;
         ConfigFile::SimpleLightTemple = savedShape;
-        modMAP::ClearMapModuleReplacements();
-        testsupport::ReleaseFixturePictures();
-        ForestRunTest::TearDown();
+        RunTest::TearDown();
     }
+    using ForestRunTest::EnterAt;  // the entry's fade played out
     // The ground of the whole room at one height, as the block maze would
     // leave it under the leader.
     static void GroundEverywhere(int16_t height) {

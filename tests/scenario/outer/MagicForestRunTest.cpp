@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "scenario/home/HomeForestRunFixture.h"
+#include "scenario/common/TempleRunFixture.h"
 
 #include "combat/ActorSlots.h"
 #include "field/MapModules.h"
@@ -31,27 +31,17 @@ void DemonTempleBuild() {
     modMAP::MapMaxY = 11;
 }
 
-class MagicForestRun : public hometest::ForestRunTest {
+class MagicForestRun : public templetest::RunTest {
 protected:
+    MagicForestRun() : RunTest({"elsF2", "pelsend1", "tiaTOKU1", "tiakam1", "SH-for", "ZI-for1", "cloud"}) {}
     void SetUp() override {
-        ForestRunTest::SetUp();
-        testsupport::LoadFixturePictures();
-        testing::internal::CaptureStderr();
-        StartNewGame();
+        RunTest::SetUp();
         modMAP::ReplaceMapModule(36, {NoMonsters, DemonTempleBuild, nullptr, nullptr});
-        gen.seed(9);
-        vb::SetRndHook([this] { return static_cast<float>(gen() >> 8) * 0x1.0p-24f; });
+        SeedRandom(9);
         hensu::ProgressCounters[1] = 10;
         modMAP::BuildMapByNumber(9);
     }
-    void TearDown() override {
-        const std::string err = testing::internal::GetCapturedStderr();
-        for (const char* missing : {"elsF2", "pelsend1", "tiaTOKU1", "tiakam1", "SH-for", "ZI-for1", "cloud"})
-            EXPECT_EQ(err.find(missing), std::string::npos) << "the fixture has it: " << err;
-        modMAP::ClearMapModuleReplacements();
-        testsupport::ReleaseFixturePictures();
-        ForestRunTest::TearDown();
-    }
+    using ForestRunTest::EnterAt;  // the entry's fade played out
     // Up from the entrance into the gate keeper's room.
     static bool WalkUpToTheGateKeeper() {
         EnterAt(1, 1, 450, 250);
@@ -97,7 +87,6 @@ protected:
         EXPECT_EQ(ActorY[1], 280.0f);
     }
 
-    std::mt19937 gen;
 };
 
 TEST_F(MagicForestRun, TheGateKeeperLetsTheFirstCharacterPassIntoHerRecollectionAndOnToTheTemple) {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "scenario/home/HomeForestRunFixture.h"
+#include "scenario/common/TempleRunFixture.h"
 
 #include "combat/ActorSlots.h"
 #include "field/MapModules.h"
@@ -36,35 +36,19 @@ void ForestBuild() {
     modMAP::RoomGrid[0][8].ExitRight = 1;
 }
 
-class DarkTempleRun : public hometest::ForestRunTest {
+class DarkTempleRun : public templetest::RunTest {
 protected:
+    DarkTempleRun()
+        : RunTest({"ZI-sinI12", "ZI-sinI13", "SH-sin11", "tiaF5", "tiaF1b", "tiacom1", "tiaTOKU1", "zlid", "EFFheal1"}) {}
     void SetUp() override {
-        ForestRunTest::SetUp();
-        testsupport::LoadFixturePictures();
-        testing::internal::CaptureStderr();
-        StartNewGame();
+        RunTest::SetUp();
         modMAP::ReplaceMapModule(9, {ForestMonsters, ForestBuild, nullptr, nullptr});
-        gen.seed(33);
-        vb::SetRndHook([this] { return static_cast<float>(gen() >> 8) * 0x1.0p-24f; });
+        SeedRandom(33);
         modMAP::BuildMapByNumber(9);
     }
-    void TearDown() override {
-        const std::string err = testing::internal::GetCapturedStderr();
-        for (const char* missing : {"ZI-sinI12", "ZI-sinI13", "SH-sin11", "tiaF5", "tiaF1b", "tiacom1", "tiaTOKU1",
-                                    "zlid", "EFFheal1"})
-            EXPECT_EQ(err.find(missing), std::string::npos) << "the fixture has it: " << err;
-        modMAP::ClearMapModuleReplacements();
-        testsupport::ReleaseFixturePictures();
-        ForestRunTest::TearDown();
-    }
+    using ForestRunTest::EnterAt;  // the entry's fade played out
     static int16_t& Staffs() { return DATAWEPITEM::WeaponTable[17][6].Owned; }
-    static bool SceneStarts(int passes = 200) {
-        for (int p = 0; p < passes && hensu::TalkMode != 1; ++p) FormVM::RendPass();
-        return hensu::TalkMode == 1;
-    }
     static bool InRoom(int16_t x, int16_t y) { return modMAP::RoomX == x && modMAP::RoomY == y; }
-
-    std::mt19937 gen;
 };
 
 TEST_F(DarkTempleRun, InFromTheForestThenTheFirstGatekeepersCrystalWarpsTheParty) {
