@@ -11,6 +11,8 @@
 #include "combat/ActorSlots.h"
 #include "combat/SenM.h"
 #include "field/modMAP.h"
+#include "gamedata/DATAWEPITEM.h"
+#include "gamedata/FILESYSTEM.h"
 #include "gamedata/hensu.h"
 #include "platform/Basic.h"
 #include "platform/DX3DM.h"
@@ -184,6 +186,7 @@ bool OpenMapFolder(const std::filesystem::path& folder, bool& written, std::span
                 if (!gfx::SavePng(where / p.name, px, p.w, p.h, false)) return false;
             }
         }
+        if (!gamefs::MakeDirs(folder / "SAVE" / "MAP" / "dat-1")) return false;  // the map-state files
         written = true;
     }
     gamefs::SetRoot(folder);
@@ -198,6 +201,15 @@ void EnterRoomAt(int x, int y) {
     ActorSlots::ActorX[1] = 300;
     ActorSlots::ActorY[1] = 300;
     modMAP::EnterRoom();
+}
+
+void StartMapGame() {
+    hensu::ResetGameState();
+    FILESYSTEM::InitCharacters();
+    DATAWEPITEM::InitWeaponTable();
+    hensu::LeaderIndex = 1;
+    ActorSlots::ActorTable[1].State = 1;
+    for (std::string& name : modMAP::LayerNames) name.clear();
 }
 
 }  // namespace benchsupport

@@ -116,7 +116,8 @@ struct FolderPicture {
     uint32_t argb;
 };
 // Opens the device, writes `folder` afresh with the room pictures (under
-// bcag/cgc) and the sheets and faces (under templ/ch), and makes it the game
+// bcag/cgc), the sheets and faces (under templ/ch) and the map-state
+// folder, and makes it the game
 // folder with the backdrop and foreground targets. The folder is written by
 // the first call only: `written` is the caller's mark of it.
 bool OpenMapFolder(const std::filesystem::path& folder, bool& written, std::span<const FolderPicture> pictures,
@@ -124,5 +125,8 @@ bool OpenMapFolder(const std::filesystem::path& folder, bool& written, std::span
 // Makes room (x, y) of the built map current, the leader at (300, 300), and
 // enters it.
 void EnterRoomAt(int x, int y);
+// A fresh game for a map's benchmark: the characters and the item table of
+// a new game, tia leading and active, no room pictures loaded yet.
+void StartMapGame();
 
 }  // namespace benchsupport

@@ -50,6 +50,7 @@ bool OpenScreen() {
 // An owned companion entry: every element of the panel but the captions.
 void OpenOnCompanion() {
     hensu::ResetGameState();
+    FormVM::JoyState.x = FormVM::JoyState.y = 5000;  // the pad's stick at rest (0 reads as held left and up)
     angouVOX::ImageRoot = "\\templ\\";
     FILESYSTEM::InitCharacters();
     DATAWEPITEM::InitWeaponTable();

@@ -28,35 +28,21 @@ namespace stdfs = std::filesystem;
 using namespace ActorSlots;
 
 bool MakeFolder() {
-    static const stdfs::path folder = stdfs::temp_directory_path() / "temples-bench-demon-temple";
-    static bool ready = [] {
-        if (!benchsupport::OpenBenchDevice()) return false;
-        stdfs::remove_all(folder);
-        const stdfs::path pictures = folder / "bcag" / "cgc";
-        if (!gamefs::MakeDirs(pictures)) return false;
-        if (!gamefs::MakeDirs(folder / "SAVE" / "MAP" / "dat-1")) return false;
-        for (const char* name : {"ZI-sinI14.vbg", "ZI-sinI15.vbg", "SH-sinM1.vbg", "SH-sinM2.vbn"}) {
-            std::vector<uint32_t> px(1024 * 512, 0xFF503060u);
-            if (!gfx::SavePng(pictures / name, px, 1024, 512, false)) return false;
-        }
-        return true;
-    }();
-    if (!ready) return false;
-    gamefs::SetRoot(folder);
-    if (!DX3DM::BackdropTarget) DX3DM::BackdropTarget = gfx::CreateRenderTarget(1024, 512, "BackdropTarget");
-    if (!DX3DM::ForegroundTarget) DX3DM::ForegroundTarget = gfx::CreateRenderTarget(1024, 512, "ForegroundTarget");
-    return true;
+    static bool written = false;
+    constexpr benchsupport::FolderPicture kPictures[] = {
+        {"ZI-sinI14.vbg", 1024, 512, 0xFF503060u},
+        {"ZI-sinI15.vbg", 1024, 512, 0xFF503060u},
+        {"SH-sinM1.vbg", 1024, 512, 0xFF503060u},
+        {"SH-sinM2.vbn", 1024, 512, 0xFF503060u},
+    };
+    return benchsupport::OpenMapFolder(stdfs::temp_directory_path() / "temples-bench-demon-temple", written, kPictures,
+                                       {});
 }
 
 void NewGame() {
-    hensu::ResetGameState();
-    FILESYSTEM::InitCharacters();
-    DATAWEPITEM::InitWeaponTable();
-    hensu::LeaderIndex = 1;
+    benchsupport::StartMapGame();
     hensu::StoryFlags[72] = 1;
-    ActorTable[1].State = 1;
     ActorTable[1].Key = "tia";
-    for (std::string& name : modMAP::LayerNames) name.clear();
 }
 
 void BM_BuildDemonTemple(benchmark::State& state) {

@@ -26,34 +26,14 @@ namespace stdfs = std::filesystem;
 using namespace ActorSlots;
 
 bool MakeFolder() {
-    static const stdfs::path folder = stdfs::temp_directory_path() / "temples-bench-ground-temple";
-    static bool ready = [] {
-        if (!benchsupport::OpenBenchDevice()) return false;
-        stdfs::remove_all(folder);
-        const stdfs::path pictures = folder / "bcag" / "cgc";
-        if (!gamefs::MakeDirs(pictures) || !gamefs::MakeDirs(folder / "SAVE" / "MAP" / "dat-1")) return false;
-        for (const auto& [name, argb, h] : {std::tuple{"ZI-sinI1.vbg", 0xFF806040u, 512},
-                                            std::tuple{"SH-sinI4.vbn", 0xF0786446u, 1024},
-                                            std::tuple{"ZI-sinI2.vbg", 0xC0645040u, 512}}) {
-            std::vector<uint32_t> px(static_cast<size_t>(1024 * h), argb);
-            if (!gfx::SavePng(pictures / name, px, 1024, h, false)) return false;
-        }
-        return true;
-    }();
-    if (!ready) return false;
-    gamefs::SetRoot(folder);
-    if (!DX3DM::BackdropTarget) DX3DM::BackdropTarget = gfx::CreateRenderTarget(1024, 512, "BackdropTarget");
-    if (!DX3DM::ForegroundTarget) DX3DM::ForegroundTarget = gfx::CreateRenderTarget(1024, 512, "ForegroundTarget");
-    return true;
-}
-
-void NewGame() {
-    hensu::ResetGameState();
-    FILESYSTEM::InitCharacters();
-    DATAWEPITEM::InitWeaponTable();
-    hensu::LeaderIndex = 1;
-    ActorTable[1].State = 1;
-    for (std::string& name : modMAP::LayerNames) name.clear();
+    static bool written = false;
+    constexpr benchsupport::FolderPicture kPictures[] = {
+        {"ZI-sinI1.vbg", 1024, 512, 0xFF806040u},
+        {"SH-sinI4.vbn", 1024, 1024, 0xF0786446u},
+        {"ZI-sinI2.vbg", 1024, 512, 0xC0645040u},
+    };
+    return benchsupport::OpenMapFolder(stdfs::temp_directory_path() / "temples-bench-ground-temple", written,
+                                       kPictures, {});
 }
 
 void BM_BuildGroundTempleFloor(benchmark::State& state) {
@@ -61,7 +41,7 @@ void BM_BuildGroundTempleFloor(benchmark::State& state) {
         state.SkipWithError("no device or folder");
         return;
     }
-    NewGame();
+    benchsupport::StartMapGame();
     const auto map = static_cast<int16_t>(state.range(0));
     for (auto _ : state) modMAP::BuildMapByNumber(map);
     hensu::ResetGameState();
@@ -75,7 +55,7 @@ void BM_OpenALockedDoor(benchmark::State& state) {
         state.SkipWithError("no device or folder");
         return;
     }
-    NewGame();
+    benchsupport::StartMapGame();
     for (auto _ : state) {
         state.PauseTiming();
         hensu::StoryFlags[107] = 0;
@@ -103,7 +83,7 @@ void BM_SaveGroundTempleFloor(benchmark::State& state) {
         state.SkipWithError("no device or folder");
         return;
     }
-    NewGame();
+    benchsupport::StartMapGame();
     modMAP::BuildMapByNumber(24);
     for (auto _ : state)
         if (!dataMAP_TI::SaveTempleFloor()) state.SkipWithError("not saved");

@@ -73,6 +73,7 @@ void RunWithLeader(benchmark::State& state, Frame frame) {
     scene.Reset(static_cast<int16_t>(state.range(0)));
     const acKYOTU::CharacterModule* leader = acKYOTU::ModuleByKey(ActorTable[1].Key);
     state.SetLabel(std::string(leader->key));
+    FILELOAD::KeepSkillScript("benchmotion");  // read once, as a motion played before is
     benchsupport::Frames(state, [&] { frame(*leader); });
     hensu::ResetGameState();
 }

@@ -76,6 +76,7 @@ const stdfs::path& Folder() {
         std::string trail = "\"spark.png\"\r\n";
         for (int i = 0; i < 4; ++i) trail += "t," + std::to_string(16 * i) + ",0,16,16,-8,-8,1,1,FFFFFFFF,3\r\n";
         gamefs::WriteAtomic(root / "stk" / "ef" / "EFFseku1.vrf", trail);
+        benchsupport::LetFilesSettle();  // the scripts are then kept by their stamps, as the game's own are
         return root;
     }();
     return r;
@@ -134,6 +135,7 @@ void StartMoving(int16_t s, const Monster& m) {
 void FillRoom(std::span<const Monster> monsters) {
     gamefs::SetRoot(Folder());
     benchsupport::EnterFlatRoom();
+    FILELOAD::KeepSkillScript("ztoufly");
     ActorTable[1].Hp = ActorTable[1].MaxHp = 1000000;
     vb::RandomizeSeed(11);
     for (int16_t i = 0; i < 6; ++i) {
@@ -159,6 +161,8 @@ void FillRoom(std::span<const Monster> monsters) {
         a.BodyDepth = 20;
         ActorX[s] = m.x;
         ActorY[s] = m.y;
+        // A room played a while has read its monsters' scripts.
+        for (const char* suffix : kSuffixes) FILELOAD::KeepSkillScript(key + suffix);
         StartMoving(s, m);
     }
 }

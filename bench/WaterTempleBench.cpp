@@ -25,41 +25,18 @@ using namespace ActorSlots;
 
 bool MakeFolder() {
     static const stdfs::path folder = benchsupport::OwnFolder("water-temple");
-    static bool ready = [] {
-        if (!benchsupport::OpenBenchDevice()) return false;
-        const stdfs::path pictures = folder / "bcag" / "cgc";
-        if (!gamefs::MakeDirs(pictures)) return false;
-        if (!gamefs::MakeDirs(folder / "SAVE" / "MAP" / "dat-1")) return false;
-        for (const char* name : {"ZI-sinI5.vbg", "SH-sin7.vbn"}) {
-            std::vector<uint32_t> px(1024 * 512, 0xFF406090u);
-            if (!gfx::SavePng(pictures / name, px, 1024, 512, false)) return false;
-        }
-        return true;
-    }();
-    if (!ready) return false;
-    gamefs::SetRoot(folder);
-    if (!DX3DM::BackdropTarget) DX3DM::BackdropTarget = gfx::CreateRenderTarget(1024, 512, "BackdropTarget");
-    if (!DX3DM::ForegroundTarget) DX3DM::ForegroundTarget = gfx::CreateRenderTarget(1024, 512, "ForegroundTarget");
-    return true;
+    static bool written = false;
+    constexpr benchsupport::FolderPicture kPictures[] = {
+        {"ZI-sinI5.vbg", 1024, 512, 0xFF406090u},
+        {"SH-sin7.vbn", 1024, 512, 0xFF406090u},
+    };
+    return benchsupport::OpenMapFolder(folder, written, kPictures, {});
 }
 
 void NewGame() {
-    hensu::ResetGameState();
-    FILESYSTEM::InitCharacters();
-    DATAWEPITEM::InitWeaponTable();
-    hensu::LeaderIndex = 1;
+    benchsupport::StartMapGame();
     DATAWEPITEM::WeaponTable[17][2].Owned = 1;  // the staff: the entrance plays nothing
     hensu::ProgressCounters[6] = 1;
-    ActorTable[1].State = 1;
-    for (std::string& name : modMAP::LayerNames) name.clear();
-}
-
-void EnterAt(int x, int y) {
-    modMAP::RoomX = static_cast<int16_t>(x);
-    modMAP::RoomY = static_cast<int16_t>(y);
-    ActorX[1] = 300;
-    ActorY[1] = 300;
-    modMAP::EnterRoom();
 }
 
 void BM_BuildWaterTemple(benchmark::State& state) {
@@ -82,10 +59,10 @@ void BM_EnterAHallOfSetFive(benchmark::State& state) {
     modMAP::BuildMapByNumber(23);
     for (auto _ : state) {
         state.PauseTiming();
-        EnterAt(4, 1);
+        benchsupport::EnterRoomAt(4, 1);
         modMAP::RoomGrid[5][1].EnemiesLeft = 3;
         state.ResumeTiming();
-        EnterAt(5, 1);
+        benchsupport::EnterRoomAt(5, 1);
     }
     hensu::ResetGameState();
 }

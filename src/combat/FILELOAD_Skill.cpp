@@ -747,6 +747,8 @@ void LoadSkillScript(int16_t actor, std::string_view name) {
     AttackRow[actor] = 0;
 }
 
+bool KeepSkillScript(std::string_view name) { return FindScript(name) != nullptr; }
+
 void PreloadSkillScript(int16_t slot, std::string_view name, int16_t table) {
     if (slot >= 0 && slot < static_cast<int>(PreloadAttackRow.size())) PreloadAttackRow[slot] = 1;
     auto v = PreloadTable(table, slot);

@@ -163,6 +163,9 @@ extern int16_t ScriptInWater;
 // script that never reaches a display, stop or end step, and must not divide
 // by a move step's frames unchecked.
 void LoadSkillScript(int16_t actor, std::string_view name);
+// Reads "\stk\<name>.vrn" into the kept scripts without running it, so the
+// first load of it in a frame reads nothing; true when there is such a script.
+bool KeepSkillScript(std::string_view name);
 
 // ---- preload tables ----
 // 1 the leader's techniques (slot k = technique k), 2 the enemies' hurt

@@ -173,7 +173,7 @@ constexpr int kKeyX = 'X';
 // ---- drawing ----
 
 // Text with a one-pixel shadow to its lower right.
-void DrawShadowedText(const std::string& text, int32_t left, int32_t top, int32_t right, int32_t bottom) {
+void DrawShadowedText(std::string_view text, int32_t left, int32_t top, int32_t right, int32_t bottom) {
     gfx::Font* font = DX3DM::TextFont.get();
     DX3DM::TextRect = {left, top, right, bottom};
     DX3DM::DrawText(font, kShadow, text, DX3DM::TextRect, 0);

@@ -415,6 +415,17 @@ void WriteArmour(const ArmourRow& r) {
     SetStatus(w, r.status);
 }
 
+// The armour whose workings the area map and the loot name to the player.
+struct ArmourDescRow {
+    int16_t cls, no;
+    std::string_view desc1;
+};
+constexpr ArmourDescRow kArmourDescs[] = {
+    {13, 12, "マップの固定アイテムを探す宝石。"},
+    {13, 13, "マップを全て見渡す宝石。"},
+    {14, 8, "アイテムの取得率が上がる。"},
+};
+
 void WriteUsable(const UsableRow& r) {
     Records::WeaponRecord& w = WeaponTable[15][r.no];
     w.Name = r.name;
@@ -485,6 +496,7 @@ void InitWeaponTable() {
 
     for (const WeaponRow& r : kWeapons) WriteWeapon(r);
     for (const ArmourRow& r : kArmour) WriteArmour(r);
+    for (const ArmourDescRow& r : kArmourDescs) WeaponTable[r.cls][r.no].Desc1 = r.desc1;
     for (const UsableRow& r : kUsable) WriteUsable(r);
     for (const GoodsRow& r : kGoods) {
         Records::WeaponRecord& w = WeaponTable[16][r.no];

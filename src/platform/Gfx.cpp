@@ -258,7 +258,11 @@ bool Init(const InitOptions& options, std::string* error) {
         return false;
     }
     bool software = options.softwareRenderer || options.headless;
-    if (software) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    // A window presents through OpenGL ES 2 where there is one (under X it
+    // took the least time a present of the three renderers); SDL falls back
+    // to the others when it cannot be made, and SDL_RENDER_DRIVER in the
+    // environment names another.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, software ? "software" : "opengles2");
     g_renderer = SDL_CreateRenderer(g_window, -1,
                                     SDL_RENDERER_TARGETTEXTURE |
                                         (software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED));
@@ -292,6 +296,12 @@ bool Init(const InitOptions& options, std::string* error) {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     g_ttfReady = TTF_Init() == 0;
     return true;
+}
+
+std::string RendererName() {
+    SDL_RendererInfo info{};
+    if (!g_renderer || SDL_GetRendererInfo(g_renderer, &info) != 0 || !info.name) return {};
+    return info.name;
 }
 
 void Shutdown() {
@@ -392,8 +402,21 @@ TexturePtr CreateTexture(int width, int height, const uint32_t* argb, std::strin
     return tex;
 }
 
+namespace {
+int g_failCreations = 0;
+int g_failSwitches = 0;
+}  // namespace
+
+void FailTargetCalls(TargetFault fault, int count) {
+    (fault == TargetFault::Creation ? g_failCreations : g_failSwitches) = std::max(count, 0);
+}
+
 TexturePtr CreateRenderTarget(int width, int height, std::string name) {
     if (!g_renderer || width <= 0 || height <= 0) return nullptr;
+    if (g_failCreations > 0) {
+        --g_failCreations;
+        return nullptr;
+    }
     auto tex = std::make_shared<Texture>();
     tex->px.assign(static_cast<size_t>(width) * height, 0);  // transparent black
     tex->w = width;
@@ -466,6 +489,10 @@ void Present() {
 bool SetRenderTarget(Texture* target) {
     if (!g_renderer) return false;
     if (target && (!target->target || target->generation != g_generation)) return false;
+    if (target && g_failSwitches > 0) {
+        --g_failSwitches;
+        return false;
+    }
     g_target = target;
     if (target) target->Changing();
     return true;

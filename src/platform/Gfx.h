@@ -44,6 +44,9 @@ struct InitOptions {
 // Opens the window and the renderer; false with a reason when it cannot.
 bool Init(const InitOptions& options, std::string* error = nullptr);
 void Shutdown();
+// The name of the renderer the window draws through ("software", "opengl",
+// ...; empty before Init).
+std::string RendererName();
 bool Ready();
 
 // ---- textures ----
@@ -120,5 +123,13 @@ bool SavePng(const std::filesystem::path& file, const std::vector<uint32_t>& arg
 // Called right after every Present (screenshots, frame counting).
 void SetPresentHook(std::function<void()> hook);
 int64_t PresentCount();
+
+// ---- faults (tests) ----
+// The next `count` render-target creations, or switches to a render target
+// (not back to the back buffer), fail as a lost device's would: a creation
+// gives null, a switch false and leaves the target as it was. A count of 0
+// ends the fault.
+enum class TargetFault { Creation, Switch };
+void FailTargetCalls(TargetFault fault, int count);
 
 }  // namespace gfx

@@ -102,6 +102,10 @@ TEST_F(WeaponTableTest, TextsOfItems) {
         {16, 19, "", "手作り。"},
         {18, 1, "少し回復。", ""},
         {18, 5, "闇の神殿のワープ。", ""},
+        {13, 12, "マップの固定アイテムを探す宝石。", ""},
+        {13, 13, "マップを全て見渡す宝石。", ""},
+        {14, 8, "アイテムの取得率が上がる。", ""},
+        {13, 11, "", ""},  // other armour carries none
         {1, 5, "", ""},  // weapons carry no texts
     };
     for (const Case& k : cases) {

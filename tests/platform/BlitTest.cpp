@@ -406,4 +406,45 @@ TEST(SmoothScaling, APictureLoadedInThePlaceOfAnotherIsSampledAnew) {
     }
 }
 
+// The row kernels work through blocks of pixels built for the processor's
+// vectors; every pixel of a row must come out as the one-pixel arithmetic
+// gives it, whatever the row's length (clear blocks, whole blocks, what is
+// left over) and the paint.
+TEST(RowKernels, BlocksOfPixelsGiveExactlyTheOnePixelArithmetic) {
+    uint32_t seed = 12345;
+    auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed;
+    };
+    constexpr int kRow = 150;
+    std::vector<uint32_t> src(kRow), opaqueSrc(kRow), ground(kRow);
+    for (int i = 0; i < kRow; ++i) {
+        const uint32_t r = next();
+        // alphas of every kind, a clear stretch, and colour left in clear pixels
+        const uint32_t a = i >= 32 && i < 64 ? 0u : i % 5 == 0 ? 0u : i % 5 == 1 ? 255u : (r >> 24);
+        src[static_cast<size_t>(i)] = (a << 24) | (next() & 0xFFFFFFu);
+        opaqueSrc[static_cast<size_t>(i)] = 0xFF000000u | (next() & 0xFFFFFFu);
+        ground[static_cast<size_t>(i)] = next();
+    }
+    const uint32_t colors[] = {0xFFFFFFFFu, 0x80FFFFFFu, 0x00FFFFFFu, 0xFF4080C0u, 0x7FFE01FFu, 0x01FFFFFEu};
+    const int lengths[] = {1, 3, 4, 5, 15, 16, 17, 31, 33, 64, 99, kRow};
+    for (const blit::Mode mode : {blit::Mode::Normal, blit::Mode::Additive})
+        for (const uint32_t color : colors)
+            for (const bool opaque : {false, true})
+                for (const int n : lengths)
+                    for (const int offset : {0, 1, 3}) {
+                        if (offset + n > kRow) continue;
+                        const blit::Paint paint{color, mode, opaque};
+                        const std::vector<uint32_t>& in = opaque ? opaqueSrc : src;
+                        std::vector<uint32_t> got = ground, want = ground;
+                        blit::PaintRow(got.data() + offset, in.data() + offset, n, paint);
+                        for (int i = offset; i < offset + n; ++i)
+                            want[static_cast<size_t>(i)] =
+                                blit::PaintPixel(want[static_cast<size_t>(i)], in[static_cast<size_t>(i)], paint);
+                        EXPECT_EQ(got, want) << (mode == blit::Mode::Additive ? "additive" : "normal") << ", colour "
+                                             << Hex(color) << (opaque ? ", opaque" : "") << ", " << n << " from "
+                                             << offset;
+                    }
+}
+
 }  // namespace

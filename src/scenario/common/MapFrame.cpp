@@ -114,10 +114,14 @@ void SetPlacedActorType(const PlacedActorRow& r) {
     m.Floating = r.floating;
 }
 
-void SetPetsAndTypes(std::span<const MonsterTypeRow> rows, int16_t highestType) {
+void SetTypeRows(std::span<const TypeRow> rows) {
+    for (const TypeRow& r : rows) modMAP::SetMonsterRow(r.type, r.row);
+}
+
+void SetPetsAndTypes(std::span<const TypeRow> rows, int16_t highestType) {
     ClearFirstDrops();
     SetPetTypes();
-    for (const MonsterTypeRow& r : rows) modMAP::SetMonsterRow(r.type, r.row);
+    SetTypeRows(rows);
     ScaleByDifficulty(highestType);
 }
 

@@ -28,15 +28,17 @@ void SetCounterAboveLevel(std::span<const int16_t> types, int16_t counter, int16
 // that order: the maps whose types 1 to 4 are not their own monsters.
 void SetPetTypes();
 
-// A map's own monster type: its number and its row.
-struct MonsterTypeRow {
+// A monster type of a map's table: its number and its row, written through
+// modMAP::SetMonsterRow; the rows in order.
+struct TypeRow {
     int16_t type;
     modMAP::MonsterRow row;
 };
+void SetTypeRows(std::span<const TypeRow> rows);
 // The whole table of a map whose types 1 to 4 are the pets: drop 1 of
 // types 1 to 20 emptied, the pets, the rows in order, then the difficulty's
 // scaling of types 1 to highestType.
-void SetPetsAndTypes(std::span<const MonsterTypeRow> rows, int16_t highestType);
+void SetPetsAndTypes(std::span<const TypeRow> rows, int16_t highestType);
 
 // A type that is only an event actor placed by a room or a scene (a sign,
 // a marker, a person a map stands in its rooms): its names and sizes, no

@@ -144,28 +144,13 @@ bool Holds(If when, const Sides& s) {
     return false;
 }
 
-struct TilePiece {
-    If when;
-    TileRow tile;
-};
-struct BoxPiece {
-    If when;
-    BoxRow box;
-};
+using TilePiece = MapFrame::PieceRow<If, TileRow>;
+using BoxPiece = MapFrame::PieceRow<If, BoxRow>;
 
-template <size_t N>
-std::array<TileRow, N> TilesThatHold(const TilePiece (&pieces)[N], const Sides& s) {
-    std::array<TileRow, N> tiles{};
-    for (size_t i = 0; i < N; ++i)
-        if (Holds(pieces[i].when, s)) tiles[i] = pieces[i].tile;
-    return tiles;
-}
-template <size_t N>
-std::array<BoxRow, N> BoxesThatHold(const BoxPiece (&pieces)[N], const Sides& s) {
-    std::array<BoxRow, N> boxes{};
-    for (size_t i = 0; i < N; ++i)
-        if (Holds(pieces[i].when, s)) boxes[i] = pieces[i].box;
-    return boxes;
+// The pieces laid by the builder's sides.
+template <class Row, size_t N>
+std::array<Row, N> ThatHold(const MapFrame::PieceRow<If, Row> (&pieces)[N], const Sides& s) {
+    return MapFrame::RowsThatHold(pieces, [&s](If when) { return Holds(when, s); });
 }
 
 constexpr MapFrame::Rect kBackWallMiddle = {120, 0, 445, 120};
@@ -438,7 +423,7 @@ void BuildRoom(int16_t up, int16_t left, int16_t down, int16_t right) {
     room.ExitDown = down;
     room.ExitRight = right;
     const Sides s{up, left, down, right};
-    MapFrame::AddRoomGeometry({}, TilesThatHold(kHallBack, s), TilesThatHold(kHallFront, s), BoxesThatHold(kHallBoxes, s));
+    MapFrame::AddRoomGeometry({}, ThatHold(kHallBack, s), ThatHold(kHallFront, s), ThatHold(kHallBoxes, s));
     FloorBoxDone = 0;
 }
 
@@ -449,8 +434,8 @@ void BuildBridgeheadRoom(int16_t up, int16_t left, int16_t down, int16_t right) 
     room.ExitDown = down;
     room.ExitRight = right;
     const Sides s{up, left, down, right};
-    MapFrame::AddRoomGeometry(kBridgeheadProps, TilesThatHold(kBridgeheadBack, s), TilesThatHold(kBridgeheadFront, s),
-                              BoxesThatHold(kBridgeheadBoxes, s));
+    MapFrame::AddRoomGeometry(kBridgeheadProps, ThatHold(kBridgeheadBack, s), ThatHold(kBridgeheadFront, s),
+                              ThatHold(kBridgeheadBoxes, s));
     FloorBoxDone = 0;
 }
 

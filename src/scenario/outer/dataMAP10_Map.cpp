@@ -34,7 +34,7 @@ constexpr std::array<int16_t, 5> kWarded = {100, 100, 100, 100, 100};
 // In the order they are written; besides their rows' defaults: spawned
 // away from the leader. The second kobold writes its third drop
 // twice, (6, 5, 30) then (6, 7, 22): the second stands.
-const MapFrame::MonsterTypeRow kTypes[] = {
+const MapFrame::TypeRow kTypes[] = {
     {5,
      {.name = "コボルド", .key = "zkob", .key2 = "zkob", .sizes = kSmall, .levelOffset = -3, .thinkRange = 100,
       .expBase = 2, .moneyBase = 20, .bonusBase = 2, .base = {15, 15, 10, 18, 300}, .growth = kPlainGrowth,

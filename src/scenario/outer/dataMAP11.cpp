@@ -29,10 +29,8 @@ constexpr int16_t kHighestType = 7;
 constexpr std::array<int16_t, 6> kGoblin = {64, 35, 80, 25, 22, 64};
 constexpr std::array<int16_t, 6> kKobold = {44, 28, 64, 12, 14, 64};
 
-struct TypeRow {
-    int16_t type;
-    modMAP::MonsterRow row;  // every row: think range 100, level offset -3, spawn depth 0
-};
+// Every row: think range 100, level offset -3, spawn depth 0.
+using MapFrame::TypeRow;
 
 // clang-format off
 const TypeRow kTypes[] = {
@@ -255,7 +253,7 @@ constexpr MapFrame::EventRule kRules[] = {
 
 void SetMapMonsters() {
     MapFrame::ClearFirstDrops();
-    for (const TypeRow& r : kTypes) modMAP::SetMonsterRow(r.type, r.row);
+    MapFrame::SetTypeRows(kTypes);
     MapFrame::ScaleByDifficulty(kHighestType);
 }
 

@@ -87,9 +87,6 @@ const TypeRow kNorthForestTypes[] = {
       .base = {10, 10, 10, 18, 100}, .growth = kForestGrowth, .floating = 5}},
 };
 
-// The leader's level above which the cactus blinks once, twice.
-constexpr int16_t CactusBlink(int16_t level) { return level > 15 ? 2 : level > 9 ? 1 : 0; }
-
 const MapFrame::EventActorRow kEventActors[] = {
     {.type = 24, .name = FILESYSTEM::PersonName[FILESYSTEM::kPersonPam], .key = "pam", .key2 = "pam",
      .sizes = {44, 28, 44, 32, 24, 44}, .spawnX = 1001, .thinkRange = 100, .statBonus = 200},  // the keeper
@@ -267,7 +264,7 @@ void SetMapMonsters() {
     MapFrame::ClearFirstDrops();
     MapFrame::SetTypeRows(kJellies);
     SetNorthForestTypes();
-    modMAP::MonsterTypes[kCactus].Blink = CactusBlink(LeaderLevel());
+    modMAP::MonsterTypes[kCactus].Blink = MapFrame::CactusBlink(LeaderLevel());
     for (const MapFrame::EventActorRow& r : kEventActors) MapFrame::SetEventActorType(r);
     MapFrame::ScaleByDifficulty(kHighestType);
 }

@@ -82,9 +82,6 @@ const TypeRow kTypes[] = {
       .drops = {{{15, 4, 1000}}}, .spawnX = 500, .spawnY = 250, .statBonus = 22, .blink = 1}},
 };
 
-// The leader's level above which the cactus blinks once, twice.
-constexpr int16_t CactusBlink(int16_t level) { return level > 15 ? 2 : level > 9 ? 1 : 0; }
-
 const MapFrame::EventActorRow kEventActors[] = {
     {23, FILESYSTEM::PersonName[6], "plas", "pam", {44, 28, 44, 32, 24, 44}},  // las
     {25, "ナビ用ダミー", "non", "non", {44, 28, 44, 10, 10, 10}},              // the navigation marker
@@ -256,7 +253,7 @@ void SetMapMonsters() {
     MapFrame::ClearFirstDrops();
     MapFrame::SetPetTypes();
     MapFrame::SetTypeRows(kTypes);
-    modMAP::MonsterTypes[kCactus].Blink = CactusBlink(LeaderLevel());
+    modMAP::MonsterTypes[kCactus].Blink = MapFrame::CactusBlink(LeaderLevel());
     for (const MapFrame::EventActorRow& r : kEventActors) MapFrame::SetEventActorType(r);
     MapFrame::ScaleByDifficulty(kHighestType);
 }

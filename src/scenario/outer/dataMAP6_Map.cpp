@@ -32,7 +32,7 @@ constexpr std::array<int16_t, 5> kBossGrowth = {50, 25, 25, 30, 50};
 // In the order they are written; 10 to 14 are not written. Besides their
 // rows' defaults: all element rates 1, no resistances, on the ground,
 // spawned away from the leader, think range 100.
-const MapFrame::MonsterTypeRow kTypes[] = {
+const MapFrame::TypeRow kTypes[] = {
     {5,
      {.name = "アイアンジェリー", .key = "zjfh", .key2 = "zjfi", .sizes = kJelly, .levelOffset = -3,
       .thinkRange = 100, .expBase = 3, .moneyBase = 25, .bonusBase = 4, .base = {15, 18, 15, 21, 80},

@@ -30,10 +30,8 @@ constexpr std::array<int16_t, 5> kGrowth = {25, 25, 25, 25, 50};
 constexpr std::array<int16_t, 5> kGoblinGrowth = {50, 25, 25, 50, 50};
 constexpr std::array<int16_t, 5> kWaterproof = {0, 100, 100, 100, 100};
 
-struct TypeRow {
-    int16_t type;
-    modMAP::MonsterRow row;  // every row: think range 100, spawned away from the leader
-};
+// Every row: think range 100, spawned away from the leader.
+using MapFrame::TypeRow;
 
 // clang-format off
 const TypeRow kTypes[] = {
@@ -367,7 +365,7 @@ constexpr int16_t kHealingX = 5, kHealingY = 2;
 void SetMapMonsters() {
     MapFrame::ClearFirstDrops();
     MapFrame::SetPetTypes();
-    for (const TypeRow& r : kTypes) modMAP::SetMonsterRow(r.type, r.row);
+    MapFrame::SetTypeRows(kTypes);
     MapFrame::ScaleByDifficulty(kHighestType);
 }
 

@@ -137,29 +137,13 @@ constexpr int16_t kWestLastColumn = 2, kWestFirstRow = 4;
 
 // ---- the exit grid ----
 
-struct Exits {
-    int16_t up = 0, left = 0, down = 0, right = 0;
-};
-// "U2 D1 R1": each letter's exit and its value, a missing letter 0.
-consteval Exits E(const char* s) {
-    Exits e;
-    for (const char* p = s; *p; ++p) {
-        if (p[1] < '0' || p[1] > '9') continue;
-        const int16_t v = static_cast<int16_t>(p[1] - '0');
-        switch (*p) {
-            case 'U': e.up = v; break;
-            case 'L': e.left = v; break;
-            case 'D': e.down = v; break;
-            case 'R': e.right = v; break;
-            default: break;
-        }
-    }
-    return e;
-}
+// "U2 D1 R1": each letter's exit and its value, a missing letter 0 (the
+// room's place is the grid's).
+consteval MapFrame::RoomRow E(const char* s) { return MapFrame::ExitsRow(0, 0, s); }
 
 // clang-format off
 // Rows 1 to 10, columns 1 to 10.
-constexpr Exits kExits[kSize][kSize] = {
+constexpr MapFrame::RoomRow kExits[kSize][kSize] = {
     {E("U2 D1 R1"), E("L1 R1"), E("L1 R1"), E("D1 L1 R1"), E("L1 R1"), E("D1 L1 R1"), E("L1 R1"), E("D1 L1 R1"), E("L1 R1"), E("D1 L1")},
     {E("U1 D1"), E("D1 R1"), E("D1 L1 R1"), E("U1 D1 L1 R1"), E("D1 L1 R1"), E("U1 D1 L1 R1"), E("L1"), E("U1 R1"), E("D1 L1 R1"), E("U1 D1 L1")},
     {E("U1 R1"), E("U1 L1 R1"), E("U1 D1 L1 R1"), E("U1 D1 L1 R1"), E("U1 D1 L1 R1"), E("U1 D1 L1 R1"), E("D1 L1"), E("R1"), E("U1 D1 L1 R1"), E("U1 D1 L1")},
@@ -382,7 +366,7 @@ void BuildMap() {
     for (int16_t y = 1; y <= kSize; ++y) {
         modMAP::BuildCursorX = 0;
         modMAP::BuildCursorY = y;
-        for (const Exits& e : kExits[y - 1]) SetNextRoomExits(e.up, e.left, e.down, e.right);
+        for (const MapFrame::RoomRow& e : kExits[y - 1]) SetNextRoomExits(e.up, e.left, e.down, e.right);
     }
     modMAP::RoomGrid[kWayInX][kWayInY].AutoEvent = 1;
 

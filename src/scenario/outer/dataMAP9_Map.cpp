@@ -32,10 +32,8 @@ constexpr std::array<int16_t, 5> kSkullBase = {15, 25, 15, 20, 270};
 constexpr std::array<int16_t, 5> kSkullGrowth = {30, 15, 20, 30, 50};
 constexpr std::array<float, 7> kLostRates = {0.1f, 1, 1, 1, 1, 1, 1};
 
-struct TypeRow {
-    int16_t type;
-    modMAP::MonsterRow row;  // besides its defaults: no resistances, drawn plain
-};
+// Rows besides their defaults: no resistances, drawn plain.
+using MapFrame::TypeRow;
 
 // In the order they are written.
 const TypeRow kTypes[] = {
@@ -211,7 +209,7 @@ bool Is(RoomAt r, int x, int y) { return r.x == x && r.y == y; }
 
 void SetMapMonsters() {
     MapFrame::ClearFirstDrops();
-    for (const TypeRow& r : kTypes) modMAP::SetMonsterRow(r.type, r.row);
+    MapFrame::SetTypeRows(kTypes);
     for (const MapFrame::PlacedActorRow& r : kPlacedActors) MapFrame::SetPlacedActorType(r);
     MapFrame::ScaleByDifficulty(kHighestType);
 }

@@ -58,14 +58,8 @@ constexpr EncounterRow kDefaultEncounters[] = {{1, 0, 1, 20}};
 // reflecting floor.
 enum class When : int8_t { Always, FarWallReflected, FarWallPlain, UpClosed, LeftClosed, DownClosed, RightClosed };
 
-struct TilePiece {
-    When when;
-    TileRow tile;
-};
-struct BoxPiece {
-    When when;
-    BoxRow box;
-};
+using TilePiece = MapFrame::PieceRow<When, TileRow>;
+using BoxPiece = MapFrame::PieceRow<When, BoxRow>;
 
 constexpr int16_t kHallPicture = 1;
 constexpr int16_t kWall = 1000;
@@ -138,12 +132,10 @@ constexpr EnemySet kEnemySets[] = {
 };
 // clang-format on
 
-template <size_t N>
-std::array<TileRow, N> TilesThatHold(const TilePiece (&pieces)[N], const modMAP::RoomRecord& room) {
-    std::array<TileRow, N> tiles{};
-    for (size_t i = 0; i < N; ++i)
-        if (Holds(pieces[i].when, room)) tiles[i] = pieces[i].tile;
-    return tiles;
+// The pieces laid by the room's exits and Mirror.
+template <class Row, size_t N>
+std::array<Row, N> ThatHold(const MapFrame::PieceRow<When, Row> (&pieces)[N], const modMAP::RoomRecord& room) {
+    return MapFrame::RowsThatHold(pieces, [&room](When when) { return Holds(when, room); });
 }
 
 // ---- the halls ----
@@ -302,10 +294,7 @@ void BuildRoom(int16_t up, int16_t left, int16_t down, int16_t right, int16_t se
     room.ExitDown = down;
     room.ExitRight = right;
 
-    std::array<BoxRow, std::size(kBoxes)> boxes{};
-    for (size_t i = 0; i < boxes.size(); ++i)
-        if (Holds(kBoxes[i].when, room)) boxes[i] = kBoxes[i].box;
-    MapFrame::AddRoomGeometry({}, TilesThatHold(kBackTiles, room), TilesThatHold(kFrontTiles, room), boxes);
+    MapFrame::AddRoomGeometry({}, ThatHold(kBackTiles, room), ThatHold(kFrontTiles, room), ThatHold(kBoxes, room));
 
     if (set < 1 || set > static_cast<int16_t>(std::size(kEnemySets))) return;
     const EnemySet& s = kEnemySets[set - 1];

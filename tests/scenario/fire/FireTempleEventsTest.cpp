@@ -12,8 +12,8 @@
 #include "gamedata/DATAWEPITEM.h"
 #include "gamedata/hensu.h"
 #include "platform/Files.h"
+#include "scenario/common/TempleEventsFixture.h"
 #include "scenario/fire/dataMAP_HI.h"
-#include "scenario/home/HomeForestEventsFixture.h"
 #include "scenario/home/dataMAP1.h"
 
 namespace {
@@ -21,47 +21,20 @@ namespace {
 using namespace ActorSlots;
 using dataMAP1::EventQueue;
 
-class FireTempleEvents : public hometest::HomeEventsTest {
+class FireTempleEvents : public templetest::EventsTest<22> {
 protected:
-    void SetUp() override {
-        gamefs::MakeDirs(gamefs::Resolve("\\SAVE\\MAP\\dat-1\\"));
-        HomeEventsTest::SetUp();
-        dataMAP1::ResetDataMap1();
-        modMAP::BuildMapByNumber(22);
-    }
-    void TearDown() override {
-        dataMAP1::ResetDataMap1();
-        HomeEventsTest::TearDown();
-    }
-    static void ClearQueue() {
-        HomeEventsTest::ClearQueue();
-        dataMAP1::SceneQueued = 0;
-    }
     static int16_t& Staffs() { return DATAWEPITEM::WeaponTable[17][1].Owned; }
-    static void Leader(int16_t leader) {
-        static const char* const keys[] = {"non", "tia", "mor", "cro", "liv", "ril"};
-        hensu::LeaderIndex = leader;
-        ActorTable[1].Key = keys[leader];
-    }
-    static void At(int16_t x, int16_t y) {
-        modMAP::RoomX = x;
-        modMAP::RoomY = y;
-    }
 };
 
 // tia's listings of the four scenes.
-const std::map<std::string, std::string> kScenes = {
+const templetest::SceneListings kScenes = {
     {"no staff", "7:tiaTOKU1 2:tiaF5 2:tiaF5 7:tiacom1 -2 41 47"},
     {"arrival", "7:tiaTOKU1 2:tiaF5 2:tiaF5 7:tiacom1"},
     {"guardian", "206 206 206 5:gear 2:damF1 25 7:tiacomB1 18:comB1 7:zsekwaz2"},
     {"pedestal", "2:tiaF5 2:tiaF5 7:tiacom1 19:flash2 17 -2 41 2:tiaF4 7:tiawin1 -2 15 41 13 41 222"},
 };
 
-std::string SceneName(const std::string& listing) {
-    for (const auto& [name, l] : kScenes)
-        if (l == listing) return name;
-    return listing;
-}
+std::string SceneName(const std::string& listing) { return templetest::SceneName(kScenes, listing); }
 
 // "" nothing (EventResult -1).
 TEST_F(FireTempleEvents, DispatcherByRoomStaffFlagsCounterAndSlotFive) {

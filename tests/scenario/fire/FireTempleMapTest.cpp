@@ -19,6 +19,7 @@
 #include "platform/Files.h"
 #include "scenario/common/RoomWays.h"
 #include "scenario/fire/dataMAP_HI.h"
+#include "scenario/outer/OuterMapFixture.h"
 #include "support/Headless.h"
 
 namespace {
@@ -26,27 +27,9 @@ namespace {
 using modMAP::RoomGrid;
 using modMAP::RoomRecord;
 
-class FireTempleMap : public ::testing::Test {
+class FireTempleMap : public outertest::OuterMapTest {
 protected:
-    void SetUp() override {
-        hensu::ResetGameState();
-        modMAP::ClearMapModuleReplacements();
-        savedDifficulty = ConfigFile::Difficulty;
-        ConfigFile::Difficulty = 1;
-        gamefs::MakeDirs(gamefs::Resolve("\\SAVE\\MAP\\dat-1\\"));
-        FILESYSTEM::InitCharacters();
-        hensu::LeaderIndex = 1;
-        vb::SetRndHook([] { return 0.25f; });
-    }
-    void TearDown() override {
-        vb::SetRndHook({});
-        modMAP::ClearMapModuleReplacements();
-        ConfigFile::Difficulty = savedDifficulty;
-        hensu::ResetGameState();
-    }
-    static void Build() { modMAP::BuildMapByNumber(22); }
-    static const RoomRecord& Room(int x, int y) { return RoomGrid[x][y]; }
-    static void LeaderLevel(int16_t level) { FILESYSTEM::CastTable[1].Level = level; }
+    FireTempleMap() : OuterMapTest(22) {}
     // A fresh room at the build cursor for one builder call.
     static RoomRecord& Fresh(int16_t x, int16_t y) {
         modMAP::BuildCursorX = x;
@@ -56,9 +39,6 @@ protected:
         dataMAP_HI::FloorBoxDone = 0;
         return RoomGrid[x][y];
     }
-
-    testsupport::ScratchFolder folder;
-    int16_t savedDifficulty = 0;
 };
 
 bool IsPool(const RoomRecord& r, int i, int top) { return r.TileLeft[i] == 120 && r.TileTop[i] == top; }

@@ -12,6 +12,7 @@
 #include "gamedata/FILESYSTEM.h"
 #include "gamedata/hensu.h"
 #include "platform/ConfigFile.h"
+#include "scenario/common/TempleMonsterFixture.h"
 #include "scenario/fire/dataMAP_HI.h"
 
 namespace {
@@ -26,25 +27,11 @@ protected:
         ConfigFile::Difficulty = 1;
         FILESYSTEM::InitCharacters();
         hensu::LeaderIndex = 1;
-        MonsterTypes.fill(Leftover());
+        MonsterTypes.fill(templetest::Leftover());
     }
     void TearDown() override {
         ConfigFile::Difficulty = savedDifficulty;
         hensu::ResetGameState();
-    }
-    static modMAP::MonsterType Leftover() {
-        modMAP::MonsterType m;
-        m.Name = m.Key = m.Key2 = "old";
-        m.ThinkRange = 70;
-        m.BaseHp = 700;
-        m.Strength = 7;
-        m.LevelOffset = 7;
-        m.MoneyBase = m.ExpBase = 7;
-        m.Blink = m.Evade = m.Counter = m.Floating = m.StatBonus = m.DefaultElement = 7;
-        m.DropClass.fill(7);
-        m.DropNumber.fill(7);
-        m.DropChance.fill(7);
-        return m;
     }
     int16_t savedDifficulty = 0;
 };
@@ -163,7 +150,7 @@ TEST_F(FireTempleMonsters, LateTypesByFlag73AndLancersByLevel) {
     };
     for (const Case& c : {Case{0, 30, false, 0}, Case{1, 31, true, 18}, Case{-1, 19, false, 0}, Case{5, 30, true, 0}}) {
         SCOPED_TRACE(testing::Message() << "flag " << c.flag73 << " level " << c.level);
-        MonsterTypes.fill(Leftover());
+        MonsterTypes.fill(templetest::Leftover());
         hensu::StoryFlags[73] = c.flag73;
         FILESYSTEM::CastTable[1].Level = c.level;
         dataMAP_HI::SetMapMonsters();
@@ -188,7 +175,7 @@ TEST_F(FireTempleMonsters, DifficultyScaling) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.difficulty);
-        MonsterTypes.fill(Leftover());
+        MonsterTypes.fill(templetest::Leftover());
         ConfigFile::Difficulty = c.difficulty;
         dataMAP_HI::SetMapMonsters();
         EXPECT_EQ(MonsterTypes[18].BaseHp, c.guardianHp);

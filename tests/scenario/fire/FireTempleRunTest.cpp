@@ -6,7 +6,7 @@
 // bridgehead's lava; the entrance's left edge leads back to the wasteland.
 #include <string>
 
-#include "scenario/home/HomeForestRunFixture.h"
+#include "scenario/common/TempleRunFixture.h"
 
 #include "combat/ActorSlots.h"
 #include "field/MapModules.h"
@@ -29,37 +29,16 @@ void WastelandBuild() {
     modMAP::RoomGrid[10][8].ExitLeft = 1;
 }
 
-class FireTempleRun : public hometest::ForestRunTest {
+class FireTempleRun : public templetest::RunTest {
 protected:
+    FireTempleRun() : RunTest({"ZI-sinI10", "ZI-sinI11", "SH-sin10", "tiaF5", "tiacom1", "tiaTOKU1"}) {}
     void SetUp() override {
-        ForestRunTest::SetUp();
-        testsupport::LoadFixturePictures();
-        testing::internal::CaptureStderr();
-        StartNewGame();
+        RunTest::SetUp();
         modMAP::ReplaceMapModule(8, {WastelandMonsters, WastelandBuild, nullptr, nullptr});
         hensu::ProgressCounters[1] = 8;
         modMAP::BuildMapByNumber(8);
     }
-    void TearDown() override {
-        const std::string err = testing::internal::GetCapturedStderr();
-        for (const char* missing : {"ZI-sinI10", "ZI-sinI11", "SH-sin10", "tiaF5", "tiacom1", "tiaTOKU1"})
-            EXPECT_EQ(err.find(missing), std::string::npos) << "the fixture has it: " << err;
-        modMAP::ClearMapModuleReplacements();
-        testsupport::ReleaseFixturePictures();
-        ForestRunTest::TearDown();
-    }
     static int16_t& Staffs() { return DATAWEPITEM::WeaponTable[17][1].Owned; }
-    static void EnterAt(int16_t x, int16_t y, float x0, float y0) {
-        modMAP::RoomX = x;
-        modMAP::RoomY = y;
-        ActorX[1] = x0;
-        ActorY[1] = y0;
-        modMAP::EnterRoom();
-    }
-    static bool SceneStarts(int passes = 200) {
-        for (int p = 0; p < passes && hensu::TalkMode != 1; ++p) FormVM::RendPass();
-        return hensu::TalkMode == 1;
-    }
     // From the wasteland's (10, 8) out by its right side, as the leader
     // crossing the edge does.
     static void IntoTheTemple() {

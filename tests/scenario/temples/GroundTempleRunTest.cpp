@@ -9,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-#include "scenario/home/HomeForestRunFixture.h"
+#include "scenario/common/TempleRunFixture.h"
 
 #include "actors/gameMain.h"
 #include "combat/ActorSlots.h"
@@ -27,22 +27,13 @@ using namespace ActorSlots;
 using Place = std::tuple<std::string, int, int>;  // map name, room
 Place Here() { return {modMAP::MapName, modMAP::RoomX, modMAP::RoomY}; }
 
-class GroundTempleRun : public hometest::ForestRunTest {
+class GroundTempleRun : public templetest::RunTest {
 protected:
+    GroundTempleRun() : RunTest({"ZI-sinI", "SH-sinI4", "dl1", "tiaF5", "tiaF4", "damF1", "tiawin1", "tiaTOKU1"}) {}
     void SetUp() override {
-        ForestRunTest::SetUp();
-        testsupport::LoadFixturePictures();
-        testing::internal::CaptureStderr();
-        StartNewGame();
+        RunTest::SetUp();
         for (auto& column : modMAP::RoomGrid)
             for (modMAP::RoomRecord& room : column) room.EncounterCount = 0;
-    }
-    void TearDown() override {
-        const std::string err = testing::internal::GetCapturedStderr();
-        for (const char* missing : {"ZI-sinI", "SH-sinI4", "dl1", "tiaF5", "tiaF4", "damF1", "tiawin1", "tiaTOKU1"})
-            EXPECT_EQ(err.find(missing), std::string::npos) << "the fixture has it: " << err;
-        testsupport::ReleaseFixturePictures();
-        ForestRunTest::TearDown();
     }
     // The floor built and room (x, y) entered, the leader at (x0, y0), no
     // monster coming; through the entry's fade.

@@ -18,7 +18,7 @@
 #include "platform/DX3DM.h"
 #include "platform/Files.h"
 #include "platform/Gfx.h"
-#include "scenario/home/HomeForestEventsFixture.h"
+#include "scenario/common/TempleEventsFixture.h"
 #include "scenario/home/dataMAP1.h"
 #include "scenario/temples/dataMAP_MI.h"
 
@@ -27,38 +27,18 @@ namespace {
 using namespace ActorSlots;
 using dataMAP1::EventQueue;
 
-class WaterTempleEvents : public hometest::HomeEventsTest {
+class WaterTempleEvents : public templetest::EventsTest<23> {
 protected:
-    void SetUp() override {
-        gamefs::MakeDirs(gamefs::Resolve("\\SAVE\\MAP\\dat-1\\"));
-        HomeEventsTest::SetUp();
-        dataMAP1::ResetDataMap1();
-        modMAP::BuildMapByNumber(23);
-    }
     void TearDown() override {
-        dataMAP1::ResetDataMap1();
         DX3DM::TextureSlots[30].reset();
-        HomeEventsTest::TearDown();
-    }
-    static void ClearQueue() {
-        HomeEventsTest::ClearQueue();
-        dataMAP1::SceneQueued = 0;
+        EventsTest::TearDown();
     }
     static int16_t& Staffs() { return DATAWEPITEM::WeaponTable[17][2].Owned; }
     static int16_t& Candles() { return DATAWEPITEM::WeaponTable[17][10].Owned; }
-    static void Leader(int16_t leader) {
-        static const char* const keys[] = {"non", "tia", "mor", "cro", "liv", "ril", "oth"};
-        hensu::LeaderIndex = leader;
-        ActorTable[1].Key = keys[leader];
-    }
-    static void At(int16_t x, int16_t y) {
-        modMAP::RoomX = x;
-        modMAP::RoomY = y;
-    }
 };
 
 // tia's listings of the six scenes.
-const std::map<std::string, std::string> kScenes = {
+const templetest::SceneListings kScenes = {
     {"arrival", "7:tiaTOKU1 2:tiaF5 7:tiacom1"},
     {"no staff", "7:tiaTOKU1 2:tiaF5 2:tiaF5 7:tiacom1 -2 41 47"},
     {"sealed", "2:tiaF5 7:tiaTOKU1 2:tiaF5 -2 41 2:tiaF5 2:tiaF5 7:tiacom1 2:damF1 2:damF1"},
@@ -67,11 +47,7 @@ const std::map<std::string, std::string> kScenes = {
     {"staff", "2:tiaF5 2:tiaF5 7:tiacom1 19:flash2 17 -2 41 2:tiaF4 7:tiawin1 -2 15 41 13 41 222"},
 };
 
-std::string SceneName(const std::string& listing) {
-    for (const auto& [name, l] : kScenes)
-        if (l == listing) return name;
-    return listing;
-}
+std::string SceneName(const std::string& listing) { return templetest::SceneName(kScenes, listing); }
 
 // "" nothing (EventResult -1); "statue" stood, nothing played; "keep"
 // EventResult as the switchboard left it.

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "scenario/home/HomeForestRunFixture.h"
+#include "scenario/common/TempleRunFixture.h"
 
 #include "combat/ActorSlots.h"
 #include "field/MapModules.h"
@@ -37,41 +37,20 @@ void CoastBuild() {
     modMAP::RoomGrid[1][1].ExitRight = 1;
 }
 
-class WaterTempleRun : public hometest::ForestRunTest {
+class WaterTempleRun : public templetest::RunTest {
 protected:
+    WaterTempleRun()
+        : RunTest({"ZI-sinI5", "ZI-sinI4", "SH-sin7", "WT01", "tiaF5", "tiaF4", "damF1", "tiacom1", "tiaTOKU1",
+                   "tiawin1"}) {}
     void SetUp() override {
-        ForestRunTest::SetUp();
-        testsupport::LoadFixturePictures();
-        testing::internal::CaptureStderr();
-        StartNewGame();
+        RunTest::SetUp();
         modMAP::ReplaceMapModule(7, {CoastMonsters, CoastBuild, nullptr, nullptr});
         hensu::ProgressCounters[1] = 8;
         hensu::StoryFlags[82] = 2;  // two recollections seen
         modMAP::BuildMapByNumber(23);
     }
-    void TearDown() override {
-        const std::string err = testing::internal::GetCapturedStderr();
-        for (const char* missing :
-             {"ZI-sinI5", "ZI-sinI4", "SH-sin7", "WT01", "tiaF5", "tiaF4", "damF1", "tiacom1", "tiaTOKU1", "tiawin1"})
-            EXPECT_EQ(err.find(missing), std::string::npos) << "the fixture has it: " << err;
-        modMAP::ClearMapModuleReplacements();
-        testsupport::ReleaseFixturePictures();
-        ForestRunTest::TearDown();
-    }
     static int16_t& Staffs() { return DATAWEPITEM::WeaponTable[17][2].Owned; }
     static int16_t& Candles() { return DATAWEPITEM::WeaponTable[17][10].Owned; }
-    // Into room (x, y) of the current map, the leader at (x0, y0).
-    static void EnterAt(int16_t x, int16_t y, float x0, float y0) {
-        modMAP::RoomX = x;
-        modMAP::RoomY = y;
-        ActorX[1] = x0;
-        ActorY[1] = y0;
-        modMAP::EnterRoom();
-    }
-    static bool SceneStarts(int passes = 200) {
-        for (int p = 0; p < passes && hensu::TalkMode != 1; ++p) FormVM::RendPass();
-        return hensu::TalkMode == 1;
-    }
     // Walks the leader toward the actor in the slot until `done` holds.
     template <typename Done>
     static bool WalkTo(int slot, Done done, int passes = 600) {
