@@ -103,15 +103,6 @@ constexpr SceneLine kPedestal[] = {
     LivSays("Pよっしゃ、E杖をぶっさしてやるぜ！"),
     RilSays("Pこれが闇の神殿の台座ね。"),
     RilSays("Pここに杖を納めるのね。"),
-    MapFrame::Sound("flash2"),
-    {17, kTemple.staffFlag, "", TempleFrame::kStaffPlaced},
-    kClose,
-    WaitFrames(90),
-    TiaSays("Pこれで、E闇の神殿はもう大丈夫！", "tiaF4"),
-    MorSays("Pこれで闇の神殿はもう安心だ。"),
-    CroSays("Pこれで闇の神殿はもう大丈夫ね。"),
-    LivSays("Pこれで闇の神殿も安泰だぜ！"),
-    RilSays("Pこれで闇の神殿はもう大丈夫よ。"),
 };
 
 // ---- the pedestal and the guardian ----
@@ -163,9 +154,7 @@ void DarkTempleWarpScene() {
 void DarkTemplePedestalScene() {
     NewSystem::SpinPedestalLight();
     MapFrame::SceneWriter w;
-    w.Add(kPedestal);
-    TempleFrame::AddLeaderMotion(w, "win1");
-    w.Add(TempleFrame::kFadeToRecollection);
+    TempleFrame::AddPedestalScene(w, kTemple, kPedestal, TempleFrame::RilCheers::Once);
     w.End();
     TempleFrame::Staffs(kTemple) = 0;  // the staff stays in the pedestal
 }
