@@ -900,6 +900,43 @@ void SaveGroundTempleFixtures() {
     for (const char* name : {"dl1", "flash2"}) WriteText(std::string("\\def\\") + name + ".vrw", SilentWave());
 }
 
+// The wind temple: its backdrop, its layer picture (the side and back
+// walls, the front edge, the hole, the switch and the pedestal its rooms cut
+// out as tiles), and its two second layers (the stairs at both sides; the
+// lighter one for stairs up on the left or down on the right). Its sounds
+// "dl1" and "flash2" are the ground temple's. Placeholders, not the game's
+// own.
+void SaveWindTempleFixtures() {
+    const std::string folder = "\\bcag\\cgc\\";
+    {
+        Canvas c(1024, 512, Rgb(150, 190, 210));
+        c.Fill(0, 300, 1024, 512, Rgb(170, 200, 200));  // the floor
+        for (int x = 0; x < 1024; x += 128) c.Fill(x, 40, x + 16, 300, Rgb(200, 220, 230));  // columns
+        Save(folder + "ZI-sinI6.vbg", c);
+    }
+    {
+        Canvas c(1024, 512);
+        const uint32_t stone = Rgb(180, 200, 190, 250), dark = Rgb(120, 150, 140, 250);
+        c.Fill(0, 0, 44, 450, stone);        // the left wall
+        c.Fill(50, 0, 99, 450, stone);       // the right wall
+        c.Fill(400, 0, 623, 145, stone);     // the back wall
+        c.Fill(0, 450, 400, 500, dark);      // the front edge
+        c.Fill(800, 140, 930, 370, Rgb(30, 40, 50, 250));     // the hole
+        c.Fill(390, 280, 570, 340, Rgb(200, 180, 90, 250));   // the switch
+        c.Ellipse(670, 365, 100, 84, Rgb(220, 230, 200, 250));  // the pedestal
+        Save(folder + "SH-sin8.vbn", c);
+    }
+    for (const auto& [name, tint] : {std::pair{"ZI-sinI7.vbg", Rgb(140, 170, 160, 240)},
+                                     std::pair{"ZI-sinI8.vbg", Rgb(170, 200, 190, 240)}}) {
+        Canvas c(1024, 512);
+        for (int step = 0; step < 4; ++step) {  // the stairs on either side
+            c.Fill(step * 60, 190 - step * 40, 250, 430, tint);
+            c.Fill(774, 190 - step * 40, 1024 - step * 60, 430, tint);
+        }
+        Save(folder + name, c);
+    }
+}
+
 // The water temple: its halls' backdrops (the dry halls, the flooded
 // corners, the entrance), the hall layer whose cells the rooms cut (the far
 // walls, the side walls, the near ledges, the pedestal at (610, 0)), the
@@ -1045,8 +1082,17 @@ void SaveLightTempleFixtures() {
         Save(folder + "SH-sinL1.vbn", c);
     }
     {
+        // The floors' block sheet: each piece a flat colour of its own, so
+        // that a picture drawn from it tells which piece lies where.
         Canvas c(1024, 512);
-        c.Fill(0, 440, 1024, 512, Rgb(160, 150, 110, 200));  // the near ledge
+        c.Fill(0, 0, 330, 110, Rgb(255, 0, 0));        // the floor tile, the middle block's top
+        c.Fill(0, 110, 330, 235, Rgb(0, 255, 0));      // the middle block below it
+        c.Fill(0, 250, 330, 420, Rgb(0, 0, 255));      // the low block
+        c.Fill(0, 420, 290, 500, Rgb(255, 255, 0));    // the front wall strip
+        c.Fill(330, 0, 660, 330, Rgb(255, 0, 255));    // the high block
+        c.Fill(330, 340, 530, 512, Rgb(255, 128, 0));  // the pedestal
+        c.Fill(660, 0, 990, 410, Rgb(0, 255, 255));    // the wall
+        c.Fill(660, 410, 990, 490, Rgb(128, 128, 128));  // the tall wall below it
         Save(folder + "SH-sin14.vbn", c);
     }
 }
@@ -1278,6 +1324,36 @@ void SaveRestHouseStoryFixtures(const Canvas& face) {
         WriteText(std::string("\\stk\\") + name + ".vrn", motion);
 }
 
+// The dark temple: its rooms' backdrop and second layer (the trench cut at
+// (0, 30)), the crystal's healing glow and warp sound, and the kinds of its
+// monster table not drawn elsewhere: sheets under their second keys and the
+// kinds' scripts. Placeholders, not the game's own.
+void SaveDarkTempleFixtures() {
+    const std::string folder = "\\bcag\\cgc\\";
+    {
+        Canvas c(1024, 512, Rgb(20, 15, 35));
+        c.Fill(0, 300, 1024, 512, Rgb(35, 30, 50));  // the floor
+        for (int x = 0; x < 1024; x += 128) c.Fill(x, 30, x + 24, 300, Rgb(45, 35, 70));  // columns
+        Save(folder + "ZI-sinI12.vbg", c);
+    }
+    {
+        Canvas c(1024, 512, Rgb(0, 0, 0, 0));
+        c.Fill(0, 30, 512, 512, Rgb(10, 5, 20, 250));  // the trench
+        for (int y = 60; y < 512; y += 60) c.Fill(160, y, 352, y + 4, Rgb(60, 40, 90, 250));
+        Save(folder + "ZI-sinI13.vbg", c);
+    }
+    WriteText("\\stk\\ef\\EFFheal1.vrf", "\"spark1.vnn\"\r\n"
+                                         "a,0,0,32,32,-16,-16,1,1,FF88FF88,4\r\n"
+                                         "b,0,0,32,32,-16,-16,2,2,8888FF88,6\r\n");
+    WriteText("\\def\\warp1.vrw", SilentWave());
+    const std::pair<const char*, uint32_t> sheets[] = {
+        {"zheb", Rgb(90, 60, 60)}, {"zlij", Rgb(150, 150, 200)}, {"zlid", Rgb(90, 70, 140)},
+        {"zbea", Rgb(200, 60, 60)}, {"zmin", Rgb(140, 90, 60)},  {"zsks", Rgb(200, 200, 190)},
+    };
+    for (const auto& [key, colour] : sheets) SaveKindSheet(key, colour);
+    for (const char* key : {"zhel", "zbea", "zmin", "zsks"}) SaveKindScripts(key);
+}
+
 // The magic forest's gate room and gate keeper: the gate room's backdrop
 // (a dark temple hall) and first layer (its stair under a stone arch), the
 // forest's drifting cloud surface, the gate keeper's face, the forest's
@@ -1460,10 +1536,12 @@ int main(int argc, char** argv) {
     SaveSouthWestForestFixtures();
     SaveNorthForestsAndWastelandFixtures();
     SaveGroundTempleFixtures();
+    SaveWindTempleFixtures();
     SaveWaterTempleFixtures();
     SaveLightTempleFixtures();
     SaveFireTempleFixtures();
     SaveDemonTempleFixtures();
+    SaveDarkTempleFixtures();
     SaveGardenFixtures();
     SaveRecollectionFixtures();
 

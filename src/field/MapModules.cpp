@@ -23,6 +23,8 @@
 #include "scenario/temples/dataMAP_MI.h"
 #include "scenario/demon/dataMAP_MA.h"
 #include "scenario/temples/dataMAP_TI.h"
+#include "scenario/temples/dataMAP_YA.h"
+#include "scenario/wind/dataMAP_KA.h"
 
 namespace modMAP {
 
@@ -50,9 +52,17 @@ const std::vector<MapModuleRow> kMapModules = {
     {24, {dataMAP_TI::SetMapMonsters, dataMAP_TI::BuildMap24, dataMAP_TI::MapEvent, dataMAP_TI::RoomEnterHook}},
     {25, {dataMAP_TI::SetMapMonsters, dataMAP_TI::BuildMap25, dataMAP_TI::MapEvent, dataMAP_TI::RoomEnterHook}},
     {26, {dataMAP_TI::SetMapMonsters, dataMAP_TI::BuildMap26, dataMAP_TI::MapEvent, dataMAP_TI::RoomEnterHook}},
-    {34, {dataMAP_LI::SetMapMonsters, dataMAP_LI::BuildMap34, nullptr, nullptr}},
+    // The switchboard reaches map 27's dispatcher and hook on all six floors by the name's prefix.
+    {27, {dataMAP_KA::SetMapMonsters, dataMAP_KA::BuildMap27, dataMAP_KA::MapEvent, dataMAP_KA::RoomEnterHook}},
+    {28, {dataMAP_KA::SetMapMonsters, dataMAP_KA::BuildMap28, nullptr, nullptr}},
+    {29, {dataMAP_KA::SetMapMonsters, dataMAP_KA::BuildMap29, nullptr, nullptr}},
+    {30, {dataMAP_KA::SetMapMonsters, dataMAP_KA::BuildMap30, nullptr, nullptr}},
+    {31, {dataMAP_KA::SetMapMonsters, dataMAP_KA::BuildMap31, nullptr, nullptr}},
+    {32, {dataMAP_KA::SetMapMonsters, dataMAP_KA::BuildMap32, nullptr, nullptr}},
+    {33, {dataMAP_YA::SetMapMonsters, dataMAP_YA::BuildMap, dataMAP_YA::MapEvent, dataMAP_YA::RoomEnterHook}},
+    {34, {dataMAP_LI::SetMapMonsters, dataMAP_LI::BuildMap34, dataMAP_LI::MapEvent, dataMAP_LI::RoomEnterHook}},
     {35, {dataMAP_LI::SetMapMonsters, dataMAP_LI::BuildMap35, nullptr, nullptr}},
-    {37, {dataMAP_LIH::SetMapMonsters, dataMAP_LIH::BuildMap, nullptr, nullptr}},
+    {37, {dataMAP_LIH::SetMapMonsters, dataMAP_LIH::BuildMap, dataMAP_LIH::MapEvent, dataMAP_LIH::RoomEnterHook}},
 };
 
 std::array<MapModule, kMapNumberCount> replacements{};

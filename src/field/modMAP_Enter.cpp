@@ -254,8 +254,9 @@ void PrepareRoomGraphics() {
         ComposeRoomForeground();
         return;
     }
-    // The light temple draws its own pictures into the layer slots.
-    for (int i = 1; i <= 4; ++i) LayerNames[i].clear();
+    // The light temple draws its own pictures into layer slots 1 and 2; the
+    // block sheet in slot 4 stays loaded from room to room.
+    for (int i = 1; i <= 2; ++i) LayerNames[i].clear();
     LoadLayer(4, room.Layer[4]);
     dataMAP_LI::RenderLightTempleBackdrop();
     dataMAP_LI::RenderLightTempleLayer1();

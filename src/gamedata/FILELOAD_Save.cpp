@@ -23,6 +23,8 @@ namespace FILELOAD {
 
 int16_t CurrentSaveSlot = 0;
 bool (*SaveStepHook)(const char* step) = nullptr;
+void (*SavedHook)(int16_t slot) = nullptr;
+void (*LoadedHook)(int16_t slot) = nullptr;
 bool UseFolderExchange = true;
 
 namespace {
@@ -475,6 +477,7 @@ bool SaveGame(int16_t n, std::string* error) {
     if (!gamefs::WriteDurable(staging / "data.vrm", text, &why)) return fail(why);
     if (!Step("flush") || !gamefs::SyncDirectory(staging)) return fail("cannot flush " + staging.string());
     if (!SwapIn(n, &why)) return fail(why);
+    if (SavedHook) SavedHook(n);
     return true;
 }
 
@@ -498,6 +501,7 @@ void CopySlotToWorkFolder(int16_t n) {
 void LoadGame(int16_t n, const SaveData& checked) {
     CopySlotToWorkFolder(n);
     ApplySaveData(checked);
+    if (LoadedHook) LoadedHook(n);
 }
 
 bool LoadGame(int16_t n, std::string* error) {

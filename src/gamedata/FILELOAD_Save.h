@@ -131,6 +131,10 @@ void RecoverSaveSlot(int16_t n);
 // For tests: called with the name of each step of a save as it is reached;
 // a false return fails that step as a write error would. Null in the game.
 extern bool (*SaveStepHook)(const char* step);
+// For the state log: called with the slot once a save is whole on the disk,
+// and once a load has applied a slot's game state. Null when nobody listens.
+extern void (*SavedHook)(int16_t slot);
+extern void (*LoadedHook)(int16_t slot);
 // For tests: false makes the swap rename in two steps, as on file systems
 // that cannot exchange two folders in one.
 extern bool UseFolderExchange;

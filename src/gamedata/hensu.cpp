@@ -31,6 +31,7 @@
 #include "platform/angouVOX.h"
 #include "scenario/fire/dataMAP_HI.h"
 #include "scenario/home/dataMAP1.h"
+#include "scenario/light/dataMAP_LI.h"
 #include "screens/Title.h"
 #include "screens/config.h"
 #include "screens/gameOVER.h"
@@ -118,6 +119,7 @@ void ResetGameState() {
     dataMAP1::ResetDataMap1();
     dataMAP1::ResetTradeRequests();
     dataMAP_HI::FloorBoxDone = 0;
+    dataMAP_LI::ResetBlockMaze();
     NewSystem::PhaseDefeatCount = 0;
     modmenuMAIN::ResetReturnPoint();
     FILELOAD::CurrentSaveSlot = 0;

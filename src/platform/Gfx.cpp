@@ -402,8 +402,21 @@ TexturePtr CreateTexture(int width, int height, const uint32_t* argb, std::strin
     return tex;
 }
 
+namespace {
+int g_failCreations = 0;
+int g_failSwitches = 0;
+}  // namespace
+
+void FailTargetCalls(TargetFault fault, int count) {
+    (fault == TargetFault::Creation ? g_failCreations : g_failSwitches) = std::max(count, 0);
+}
+
 TexturePtr CreateRenderTarget(int width, int height, std::string name) {
     if (!g_renderer || width <= 0 || height <= 0) return nullptr;
+    if (g_failCreations > 0) {
+        --g_failCreations;
+        return nullptr;
+    }
     auto tex = std::make_shared<Texture>();
     tex->px.assign(static_cast<size_t>(width) * height, 0);  // transparent black
     tex->w = width;
@@ -474,6 +487,10 @@ void Present() {
 bool SetRenderTarget(Texture* target) {
     if (!g_renderer) return false;
     if (target && (!target->target || target->generation != g_generation)) return false;
+    if (target && g_failSwitches > 0) {
+        --g_failSwitches;
+        return false;
+    }
     g_target = target;
     if (target) target->Changing();
     return true;

@@ -124,4 +124,12 @@ bool SavePng(const std::filesystem::path& file, const std::vector<uint32_t>& arg
 void SetPresentHook(std::function<void()> hook);
 int64_t PresentCount();
 
+// ---- faults (tests) ----
+// The next `count` render-target creations, or switches to a render target
+// (not back to the back buffer), fail as a lost device's would: a creation
+// gives null, a switch false and leaves the target as it was. A count of 0
+// ends the fault.
+enum class TargetFault { Creation, Switch };
+void FailTargetCalls(TargetFault fault, int count);
+
 }  // namespace gfx

@@ -9,11 +9,17 @@
 //   cursor   EventCursor              windows    message windows 1,2 open (0/1)
 //   file     FileScreenMode           hp         the leader's hit points
 //   healing  healing items carried    money      the party's money
+//   level    the leader's level       staffs     the six temple staffs carried,
+//                                                 fire,water,wind,ground,light,dark
 //   flags    every story flag not 0, as index:value,...  ("-" none)
 //   actors   slots 4 to 10 in use, as slot:key:state:hp,...  ("-" none)
 //
 // WHAT is "frame" (after the pass's frame) or "enter" (a room entry, the
-// room and the leader's place already set). Nothing of it changes the game.
+// room and the leader's place already set). Two more lines carry only what
+// a save keeps (DescribeSaved: map to flags): "save" once a save into a slot
+// is whole on the disk, and "load" as the room of a loaded slot is entered,
+// just before its "enter" line; a load that goes on from a save gives the
+// save's line again. Nothing of it changes the game.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +30,8 @@ namespace StateLog {
 
 // The fields of the current state, as the log writes them after WHAT.
 std::string Describe();
+// The part of them that a save keeps, as the save and load lines write it.
+std::string DescribeSaved();
 
 // Opens the log (written beside its file and renamed over it by Close) and
 // starts writing the room entries; false with a message on stderr when it

@@ -64,6 +64,11 @@ TEST_F(ItemPickup, WhatEachClassDoes) {
     };
     for (const Case& c : cases) {
         hensu::TalkMode = 0;
+        // The black crystal's warp enters a room and stands the leader
+        // elsewhere: each case starts from the leader's place.
+        ActorX[1] = 500;
+        ActorY[1] = 300;
+        ActorHeight[1] = ActorJumpOffset[1] = 0;
         for (EffectInstance& e : EffectInstanceTable[1]) e.Mode = 0;
         Item(kS, c.cls, c.number, 510, 290);
         ActorHeight[kS] = 0;

@@ -141,7 +141,7 @@ TEST_F(LeaveRoomTest, EveryConnectionLeadsToItsMapRoomAndPosition) {
         {32, 1, 1, 0, false, 31, 2, 1, 230, 240, true, 0},
         {33, 10, 6, 0, false, 9, 0, 8, 100, 240, false, 0},
         {34, 1, 4, 0, false, 10, 8, 4, 880, 280, false, 0},  // before the floor's catch-all
-        {34, 3, 2, 0, false, 35, 3, 2, kKeep, kKeep, true, 0},
+        {34, 3, 2, 0, false, 35, 3, 2, kKeep, kKeep, true, 500},  // the caller's place: a pit of the maze
         {34, 9, 7, 0, false, 35, 9, 7, kKeep, kKeep, true, 0},
         {35, 1, 4, 0, false, 34, 1, 4, kKeep, kKeep, true, -200},
         {35, 6, 5, 0, false, 34, 6, 5, kKeep, kKeep, true, -200},

@@ -64,7 +64,7 @@ void SetEncounters(modMAP::RoomRecord& room, std::span<const EncounterRow> rows)
         if (e.inTen > 0) {
             if (vb::Int(vb::Rnd() * 10) >= e.inTen) ++type;
         } else if (e.spread > 1) {
-            type = static_cast<int16_t>(type + vb::Int(vb::Rnd() * e.spread));
+            type = static_cast<int16_t>(type + e.step * vb::Int(vb::Rnd() * e.spread));
         }
         if (e.entry < 0 || static_cast<size_t>(e.entry) >= room.EncounterType.size()) continue;
         room.EncounterType[static_cast<size_t>(e.entry)] = type;
@@ -80,13 +80,22 @@ template <typename Fill>
 void ForDefaultRooms(int16_t firstX, int16_t firstY, Fill fill) {
     for (int x = firstX < 0 ? 0 : firstX; x <= 15; ++x)
         for (int y = firstY < 0 ? 0 : firstY; y <= 15; ++y)
-            fill(y, modMAP::RoomGrid[static_cast<size_t>(x)][static_cast<size_t>(y)]);
+            fill(x, y, modMAP::RoomGrid[static_cast<size_t>(x)][static_cast<size_t>(y)]);
+}
+
+// The first band whose last row or column (`last`) is not below `at`; the
+// last band past them all.
+template <typename Band>
+const Band& BandAt(std::span<const Band> bands, int at, int16_t Band::*last) {
+    for (const Band& b : bands)
+        if (at <= b.*last) return b;
+    return bands.back();
 }
 
 }  // namespace
 
 void SetDefaultRooms(int16_t firstX, int16_t firstY, const RoomDefaults& d, std::span<const EncounterRow> encounters) {
-    ForDefaultRooms(firstX, firstY, [&](int, modMAP::RoomRecord& room) {
+    ForDefaultRooms(firstX, firstY, [&](int, int, modMAP::RoomRecord& room) {
         SetRoomDefaults(room, d);
         SetEncounters(room, encounters);
     });
@@ -94,18 +103,27 @@ void SetDefaultRooms(int16_t firstX, int16_t firstY, const RoomDefaults& d, std:
 
 void SetDefaultRooms(int16_t firstX, int16_t firstY, std::span<const DefaultBand> bands) {
     if (bands.empty()) return;
-    for (int x = firstX < 0 ? 0 : firstX; x <= 15; ++x)
-        for (int y = firstY < 0 ? 0 : firstY; y <= 15; ++y) {
-            const DefaultBand* band = &bands.back();
-            for (const DefaultBand& b : bands)
-                if (y <= b.lastY) {
-                    band = &b;
-                    break;
-                }
-            modMAP::RoomRecord& room = modMAP::RoomGrid[static_cast<size_t>(x)][static_cast<size_t>(y)];
-            SetRoomDefaults(room, band->defaults);
-            SetEncounters(room, band->encounters);
+    ForDefaultRooms(firstX, firstY, [&](int, int y, modMAP::RoomRecord& room) {
+        const DefaultBand& band = BandAt(bands, y, &DefaultBand::lastY);
+        SetRoomDefaults(room, band.defaults);
+        SetEncounters(room, band.encounters);
+    });
+}
+
+void SetDefaultRoomsByColumn(int16_t firstX, int16_t firstY, const RoomDefaults& d,
+                             std::span<const ColumnBand> bands) {
+    if (bands.empty()) return;
+    ForDefaultRooms(firstX, firstY, [&](int x, int, modMAP::RoomRecord& room) {
+        const ColumnBand& band = BandAt(bands, x, &ColumnBand::lastX);
+        SetRoomDefaults(room, d);
+        const size_t n = band.bosses.size();
+        if (n == 1) room.BossType = band.bosses[0];
+        if (n > 1) {
+            const auto drawn = static_cast<size_t>(vb::Int(vb::Rnd() * static_cast<float>(n)));
+            room.BossType = band.bosses[drawn < n ? drawn : n - 1];
         }
+        SetEncounters(room, band.encounters);
+    });
 }
 
 namespace {
@@ -197,6 +215,7 @@ void SetRoomFields(modMAP::RoomRecord& room, const RoomFields& f) {
     }
     SetIf(room.Look, f.look);
     SetIf(room.ClearEvent, f.clearEvent);
+    SetIf(room.RespawnTimer, f.respawnTimer);
 }
 
 void AddRoomGeometry(std::span<const PropRow> props, std::span<const TileRow> back, std::span<const TileRow> front,

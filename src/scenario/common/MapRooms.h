@@ -58,16 +58,17 @@ void SetRoomDefaults(modMAP::RoomRecord& room, const RoomDefaults& d);
 
 // ---- encounters ----
 
-// Entry `entry` (from 1) of a room's list: type + Int(Rnd x spread), drawn
-// anew for every room (no draw for a spread of 1), at the percent. With
-// `inTen` above 0 the draw is Int(Rnd x 10) instead: the type below inTen,
-// else the type after it.
+// Entry `entry` (from 1) of a room's list: type + step x Int(Rnd x spread),
+// drawn anew for every room (no draw for a spread of 1), at the percent.
+// With `inTen` above 0 the draw is Int(Rnd x 10) instead: the type below
+// inTen, else the type after it.
 struct EncounterRow {
     int16_t entry;
     int16_t type;
     int16_t spread;
     int16_t percent;
     int16_t inTen = 0;
+    int16_t step = 1;
 };
 void SetEncounters(modMAP::RoomRecord& room, std::span<const EncounterRow> rows);
 
@@ -86,6 +87,20 @@ struct DefaultBand {
 // The default loop of the bands, in the same order (by column, within it
 // by row) and with the same draws room by room.
 void SetDefaultRooms(int16_t firstX, int16_t firstY, std::span<const DefaultBand> bands);
+
+// Room bosses and lists that change by column: a band serves the columns up
+// to its lastX (the last band the columns after it too). Each room draws
+// its boss as Int(Rnd x n) over the band's n bosses (one boss: no draw;
+// none: the defaults' boss), then its list's draws.
+struct ColumnBand {
+    int16_t lastX;
+    std::span<const int16_t> bosses;
+    std::span<const EncounterRow> encounters;
+};
+// The default loop (by column, within it by row) with one defaults row and
+// the column bands, the draws made room by room.
+void SetDefaultRoomsByColumn(int16_t firstX, int16_t firstY, const RoomDefaults& d,
+                             std::span<const ColumnBand> bands);
 
 // ---- the rooms ----
 
@@ -126,6 +141,7 @@ struct RoomFields {
     const WaterSurface* water = nullptr;  // nullptr: the default's (dry) ground
     int16_t look = kDefault;
     int16_t clearEvent = kDefault;
+    int16_t respawnTimer = kDefault;  // frames until the room refills
 };
 
 struct RoomRow {

@@ -40,8 +40,11 @@ constexpr SceneLine kSafeNow[] = {
     CroSays("Pこれで$の神殿はもう大丈夫ね。"),
     LivSays("Pこれで$の神殿も安泰だぜ！"),
     RilSays("Pこれで$の神殿はもう大丈夫よ。"),
-    MapFrame::Only(Ril, MapFrame::LeaderMotion("rilwin1")),  // and once more as every leader's
 };
+// ril's victory motion ahead of every leader's, where a temple has it twice.
+constexpr SceneLine kRilCheersFirst = MapFrame::Only(Ril, MapFrame::LeaderMotion("rilwin1"));
+
+constexpr float kGuardianAbove = -3000;
 
 // The guardian's title after a pause and fifteen full-width spaces.
 constexpr const char* kTitleLead = "PEEES　　　　　　　　　　　　　　　";
@@ -117,16 +120,24 @@ void WriteGuardianScene(const Temple& t, const GuardianStage& stage, void (*more
     AddGuardianOpening(w, t, stage);
     if (more) more(w);
     w.End();
+    if (stage.dropsIn) {
+        ActorHeight[kEventSlot] = kGuardianAbove;
+        ActorJumpOffset[kEventSlot] = kGuardianAbove;
+        ActorTable[1].Facing = 1;
+        ActorTable[4].Facing = 0;
+        ActorTable[kEventSlot].Facing = 1;
+    }
     hensu::StoryFlags[static_cast<size_t>(t.guardianFlag)] = 1;
 }
 
-void AddPedestalScene(SceneWriter& w, const Temple& t, std::span<const SceneLine> before) {
+void AddPedestalScene(SceneWriter& w, const Temple& t, std::span<const SceneLine> before, RilCheers ril) {
     w.Add(before);
     w.Add(MapFrame::Sound("flash2"));
     w.Add(StaffSetLine(t.staffFlag));
     w.Add(kClose);
     w.Add(MapFrame::WaitFrames(90));
     AddNamed(w, t, kSafeNow);
+    if (ril == RilCheers::Twice) w.Add(kRilCheersFirst);
     AddLeaderMotion(w, "win1");
     w.Add(kFadeToRecollection);
 }

@@ -224,6 +224,10 @@ struct GuardianStage {
     Room leader, companion, guardian;
     // The leader's actor key: slot 1's unless the temple names another.
     std::string (*leaderKey)() = nullptr;
+    // As the scene is queued: the guardian held 3000 pixels above its
+    // floor (its height and jump offset) to drop in, the leader and the
+    // guardian facing 1, the companion 0.
+    bool dropsIn = false;
 };
 void AddGuardianOpening(MapFrame::SceneWriter& w, const Temple& t, const GuardianStage& stage);
 // The opening, then what `more` adds (null: nothing), the end mark; the
@@ -235,7 +239,10 @@ void WriteGuardianScene(const Temple& t, const GuardianStage& stage, void (*more
 // second and a half, the lines every temple says ("the temple is safe
 // now"), the leader's victory motion (its key and "win1"), the fade into a
 // recollection. The end mark is the caller's.
-void AddPedestalScene(MapFrame::SceneWriter& w, const Temple& t, std::span<const SceneLine> before);
+// With `RilCheers::Twice` ril's victory motion comes once more before it.
+enum class RilCheers : int8_t { Once, Twice };
+void AddPedestalScene(MapFrame::SceneWriter& w, const Temple& t, std::span<const SceneLine> before,
+                      RilCheers ril = RilCheers::Twice);
 
 // A motion named by an actor's key and a suffix: the leader's (slot 1's
 // key, scene slot 0) and another slot's.

@@ -5,8 +5,11 @@
 #include <array>
 #include <cstdint>
 
+#include "combat/ActorSlots.h"
 #include "field/modMAP.h"
+#include "gamedata/hensu.h"
 #include "scenario/common/MapRooms.h"
+#include "scenario/common/TempleFrame.h"
 #include "scenario/light/LightTempleRooms.h"
 #include "scenario/light/dataMAP_LI.h"
 
@@ -17,6 +20,7 @@ namespace {
 using MapFrame::B;
 using MapFrame::BoxRow;
 using MapFrame::P;
+using MapFrame::SceneLine;
 using MapFrame::TileRow;
 
 constexpr int16_t kWall = 1000;
@@ -82,5 +86,60 @@ void BuildRoom(int16_t up, int16_t left, int16_t down, int16_t right) {
 }
 
 void BuildMap() { LightTempleRooms::BuildLightTempleMap(LightTempleRooms::kSimple, BuildRoom); }
+
+// ---- the events ----
+
+namespace {
+
+using namespace TempleFrame::Lines;
+
+// The floors' story, with the pedestal in (8, 4).
+constexpr TempleFrame::Temple kSimpleTemple = [] {
+    TempleFrame::Temple t = dataMAP_LI::kTemple;
+    t.pedestal = {8, 4};
+    return t;
+}();
+
+void QueueGuardian() { dataMAP_LI::StartGuardian(7, SceneGuardianIntro); }
+
+bool PedestalWaits(int16_t) { return TempleFrame::StaffNotPlaced<kSimpleTemple>(); }
+
+// The guardian's room (7, 4) is reached only through (6, 4), which the
+// lights hint walls off until all three are found.
+constexpr MapFrame::EventRule kRules[] = {
+    TempleFrame::NoStaffRule<kSimpleTemple>(dataMAP_LI::LightTempleNoStaffScene),
+    TempleFrame::ArrivalRule<kSimpleTemple>(dataMAP_LI::LightTempleArrivalScene),
+    {8, 4, PedestalWaits, dataMAP_LI::LightTemplePedestalScene},
+    {6, 4, dataMAP_LI::LightsMissing, LightTempleLightsHintScene},
+    TempleFrame::GuardianRule<kSimpleTemple>({7, 4}, QueueGuardian),
+};
+
+constexpr MapFrame::PlacementRow kPedestalRow[] = {
+    TempleFrame::PedestalPlacement<kSimpleTemple>(22, 512, 268, 0),
+};
+
+constexpr SceneLine kLightsHint[] = {
+    Says("damF1", "Pここより先、自然の光は届かぬ……。"),
+    Says("damF1", "P神殿内の三つの光を探すがよい。Eそれまで、この先へは通さぬ。"),
+};
+
+// The wall across the right doorway while lights are missing: columns 95
+// to 104 of rows 10 to 30, until the room's ground is laid again.
+constexpr int16_t kWallHeight = 1000;
+constexpr int kWallX0 = 95, kWallX1 = 104, kWallY0 = 10, kWallY1 = 30;
+
+}  // namespace
+
+void MapEvent(int16_t& trigger) { MapFrame::RunEventRules(kRules, trigger); }
+
+void RoomEnterHook() { MapFrame::PlaceByRows(kPedestalRow); }
+
+void SceneGuardianIntro() { dataMAP_LI::SceneGuardianIntro(); }
+
+void LightTempleLightsHintScene() {
+    dataMAP_LI::WriteLightsHint(kLightsHint);
+    for (int x = kWallX0; x <= kWallX1; ++x)
+        for (int y = kWallY0; y <= kWallY1; ++y) modMAP::HeightGrid[x][y] = kWallHeight;
+}
 
 }  // namespace dataMAP_LIH

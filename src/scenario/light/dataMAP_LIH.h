@@ -19,4 +19,19 @@ void BuildMap();
 // floor and a doorway on each open side.
 void BuildRoom(int16_t up, int16_t left, int16_t down, int16_t right);
 
+// The simple temple's dispatcher: (1, 4) turns a party without the staff
+// back, else greets it once; (8, 4) sets the staff while it is not set;
+// (6, 4) hints at the lights while their flags sum to less than 3, walling
+// the right doorway; (7, 4) opens the guardian's fight once. Every other
+// call plays nothing.
+void MapEvent(int16_t& trigger);
+// (8, 4) while the staff is not set: the pedestal in slot 5 on the floor at
+// (512, 268).
+void RoomEnterHook();
+// The floors' guardian scene.
+void SceneGuardianIntro();
+// The voice's lines with the way barred; the room's right doorway walled
+// at once, until the room's ground is laid again.
+void LightTempleLightsHintScene();
+
 }  // namespace dataMAP_LIH

@@ -46,7 +46,7 @@ constexpr SceneLine SetFlag(int16_t flag, int16_t value) { return {17, flag, "",
 
 std::string LeaderKey();
 // The party and the guardian; the leader's stance by the leader's own key.
-constexpr TempleFrame::GuardianStage kStage = {{300, 270}, {330, 280}, {600, 270}, LeaderKey};
+constexpr TempleFrame::GuardianStage kStage = {{300, 270}, {330, 280}, {600, 270}, LeaderKey, true};
 
 constexpr SceneLine kLockedDoor[] = {
     Says("tiaF5", "Pこの扉、開かない……。"),
@@ -235,11 +235,6 @@ void OpenTempleSeal() {
 }
 
 void SceneGroundGuardian() {
-    ActorHeight[kEventSlot] = -3000;
-    ActorJumpOffset[kEventSlot] = -3000;
-    ActorTable[1].Facing = 1;
-    ActorTable[4].Facing = 0;
-    ActorTable[kEventSlot].Facing = 1;
     TempleFrame::WriteGuardianScene(kTemple, kStage);
 }
 

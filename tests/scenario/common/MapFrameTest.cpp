@@ -12,6 +12,7 @@
 
 #include "field/modMAP.h"
 #include "gamedata/hensu.h"
+#include "platform/Basic.h"
 #include "platform/ConfigFile.h"
 #include "scenario/common/MapFrame.h"
 #include "scenario/common/MapRooms.h"
@@ -293,6 +294,42 @@ TEST_F(MapFrameTest, LyingItemsWriteTheirFourFieldsAndRowsOutsideTheGridAreSkipp
     EXPECT_EQ(room.ItemY, 300);
     EXPECT_EQ(room.ItemPending, 1) << "kept";
     EXPECT_EQ(room.ItemFlag, 9);
+}
+
+
+// The column bands: each room's boss drawn first over its band's bosses
+// (one boss: no draw; none: the defaults'), then its rows, a row's step
+// spacing the drawn kinds; the last band serves the columns past it.
+TEST_F(MapFrameTest, ColumnBandsDrawEachRoomsBossThenItsRows) {
+    constexpr int16_t kTwo[] = {2, 11}, kOne[] = {13};
+    constexpr MapFrame::EncounterRow kRows[] = {{1, 3, 3, 30, 0, 2}};
+    const MapFrame::ColumnBand bands[] = {{1, kTwo, kRows}, {2, kOne, kRows}, {3, {}, kRows}};
+    const MapFrame::RoomDefaults defaults = {.bossType = 9};
+    struct Case {
+        float r;
+        int16_t twoBoss, kind;
+    };
+    for (const Case& c : {Case{0.0f, 2, 3}, Case{0.5f, 11, 5}, Case{0.9999f, 11, 7}}) {
+        SCOPED_TRACE(c.r);
+        int draws = 0;
+        vb::SetRndHook([&] {
+            ++draws;
+            return c.r;
+        });
+        MapFrame::SetDefaultRoomsByColumn(1, 14, defaults, bands);
+        vb::SetRndHook({});
+        EXPECT_EQ(draws, 2 * 2 + 14 * 2) << "column 1 draws its boss and row, the others their row";
+        EXPECT_EQ(modMAP::RoomGrid[1][15].BossType, c.twoBoss);
+        EXPECT_EQ(modMAP::RoomGrid[2][14].BossType, 13);
+        EXPECT_EQ(modMAP::RoomGrid[3][14].BossType, 9) << "no boss: the defaults'";
+        EXPECT_EQ(modMAP::RoomGrid[15][15].BossType, 9) << "the last band past its column";
+        for (int x = 1; x <= 15; ++x) {
+            EXPECT_EQ(modMAP::RoomGrid[x][14].EncounterType[1], c.kind) << x;
+            EXPECT_EQ(modMAP::RoomGrid[x][14].EncounterPercent[1], 30) << x;
+        }
+        EXPECT_EQ(modMAP::RoomGrid[0][14].BossType, 0) << "before the first column";
+        EXPECT_EQ(modMAP::RoomGrid[1][13].BossType, 0) << "above the first row";
+    }
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The light temple through the real main loop, headless, on the placeholder
 // game folder, with injected keys and fixed random numbers: the garden's
 // door leads into either shape by the setting and (1, 4)'s door back; on
-// the first floor a block's top takes the party up to the second, a pit of
-// the second drops it back down; the simple temple never leaves by height;
-// and a walk along the simple temple's row 4 and back.
+// the first floor the leader climbs the steps of (4, 2) up to the second
+// floor and falls through its shallow pit back down; the simple temple
+// never leaves by height; (6, 4) stays walled with two lights and opens with
+// three, where the guardian drops in and the room locks; the block layers
+// before and behind the leader by depth; and a walk along the simple
+// temple's row 4 and back.
 #include <string>
 #include <vector>
 
@@ -11,9 +14,12 @@
 
 #include "combat/ActorSlots.h"
 #include "field/MapModules.h"
+#include "platform/FrameGlobals.h"
 #include "field/modMAP.h"
+#include "gamedata/DATAWEPITEM.h"
 #include "gamedata/hensu.h"
 #include "platform/ConfigFile.h"
+#include "platform/Gfx.h"
 #include "platform/angouVOX.h"
 #include "platform/Sys.h"
 #include "shell/FormVM.h"
@@ -93,24 +99,110 @@ TEST_F(LightTempleRun, TheGardensDoorLeadsIntoTheShapeTheSettingChooses) {
 
 TEST_F(LightTempleRun, ABlocksTopLeadsUpAndAPitDropsBackDown) {
     modMAP::BuildMapByNumber(34);
-    EnterAt(4, 2, 500, 300);
-    GroundEverywhere(210);  // the top of a 210 block under the standing leader
-    ASSERT_TRUE(Until(30, [] { return modMAP::MapName == "光神殿2"; })) << "up onto the second floor";
+    DATAWEPITEM::WeaponTable[17][5].Owned = 1;
+    hensu::ProgressCounters[10] = 2;  // the hints seen
+    // Up the steps of row 3 (low, middle, high block from the right),
+    // jumping while walking left.
+    EnterAt(4, 2, 800, 170);
+    EXPECT_EQ(modMAP::HeightGrid[80][25], 50);
+    float lastX = 0, lastY = 0;
+    bool up = false;
+    for (int p = 0; p < 900 && !up; ++p) {
+        const float dy = 270 - ActorY[1];
+        sys::InjectKey(sys::VK_DOWN, dy > 6);
+        sys::InjectKey(sys::VK_UP, dy < -6);
+        sys::InjectKey(sys::VK_LEFT, ActorX[1] > 230);
+        sys::InjectKey('V', p % 30 < 2);
+        lastX = ActorX[1];
+        lastY = ActorY[1];
+        FormVM::RendPass();
+        up = modMAP::MapName == "光神殿2";
+    }
+    sys::ClearInjectedKeys();
+    ASSERT_TRUE(up) << "up onto the second floor; at " << ActorX[1] << ", " << ActorY[1] << " height "
+                    << ActorHeight[1];
     EXPECT_EQ(modMAP::RoomX, 4);
     EXPECT_EQ(modMAP::RoomY, 2);
-    EXPECT_NEAR(ActorX[1], 500.0f, 12.0f) << "the same place, one floor up";
-    EXPECT_NEAR(ActorY[1], 300.0f, 12.0f);
+    EXPECT_NEAR(ActorX[1], lastX, 12.0f) << "the same place, one floor up";
+    EXPECT_NEAR(ActorY[1], lastY, 12.0f);
+    EXPECT_GE(ActorX[1], 90.0f) << "on the high block's column";
+    EXPECT_LT(ActorX[1], 380.0f);
     EXPECT_EQ(modMAP::CurrentRoom().PitDepth, -85);
     Passes(70);
-    EXPECT_EQ(modMAP::MapName, "光神殿2") << "the second floor does not send the party up again";
+    EXPECT_EQ(modMAP::MapName, "光神殿2") << "the platform holds; the second floor does not send the party up again";
 
-    GroundEverywhere(-800);  // a pit
-    ActorHeight[1] = 80;
-    ASSERT_TRUE(Until(30, [] { return modMAP::MapName == "光神殿"; })) << "the fall ends on the first floor";
+    // Along row 3 into the shallow pit of column 3.
+    ASSERT_TRUE(HoldUntil(sys::VK_RIGHT, [] { return modMAP::MapName == "光神殿"; }, 200))
+        << "the fall ends on the first floor; at " << ActorX[1] << ", " << ActorY[1];
     EXPECT_EQ(modMAP::RoomX, 4);
     EXPECT_EQ(modMAP::RoomY, 2);
     EXPECT_LT(ActorHeight[1], -150.0f) << "dropping in from above";
-    EXPECT_NEAR(ActorX[1], 500.0f, 12.0f);
+    EXPECT_GT(ActorX[1], 370.0f);
+    EXPECT_LT(ActorX[1], 670.0f) << "within the pit's column";
+}
+
+// (6, 4) with two lights: the hint plays and the right side stays walled;
+// with the third the way opens, the guardian drops in and the room locks.
+TEST_F(LightTempleRun, TheLightsRoomOpensWithThreeLightsAndTheGuardianDropsIn) {
+    modMAP::BuildMapByNumber(34);
+    DATAWEPITEM::WeaponTable[17][5].Owned = 1;
+    hensu::ProgressCounters[10] = 2;
+    hensu::StoryFlags[121] = hensu::StoryFlags[122] = 1;
+    EnterAt(6, 4, 500, 270);
+    EXPECT_EQ(hensu::TalkMode, 1) << "the voice bars the way";
+    PlayScene(true);
+    EXPECT_EQ(modMAP::HeightGrid[100][25], 800);
+    EXPECT_FALSE(HoldUntil(sys::VK_RIGHT, [] { return modMAP::RoomX == 7; }, 150)) << "walled";
+    EXPECT_EQ(ActorTable[5].State, 0) << "no guardian yet";
+
+    hensu::StoryFlags[123] = 1;
+    EnterAt(6, 4, 500, 270);
+    EXPECT_EQ(modMAP::HeightGrid[100][25], 0) << "the right side open";
+    EXPECT_EQ(hensu::StoryFlags[75], 1);
+    EXPECT_EQ(ActorTable[5].Name, modMAP::MonsterTypes[20].Name) << "the guardian";
+    PlayScene(true);
+    EXPECT_EQ(modMAP::CurrentRoom().ArenaLock, 1) << "the room locks";
+    EXPECT_EQ(modMAP::CurrentRoom().RespawnDelay, 500);
+    Passes(120);
+    EXPECT_GT(ActorHeight[5], -300.0f) << "it has dropped in";
+    EXPECT_EQ(modMAP::CurrentRoom().Bgm, "sinLI");
+
+    // Leaving and coming back starts nothing again.
+    EnterAt(6, 4, 500, 270);
+    EXPECT_EQ(hensu::TalkMode, 0);
+}
+
+// The block layers among the actors: the leader behind row 3's low block
+// (depth 180, under layer 1) is hidden where it covers, and in front of it
+// standing on the block (depth 300).
+TEST_F(LightTempleRun, BlocksStandBeforeAndBehindTheLeaderByDepth) {
+    modMAP::BuildMapByNumber(34);
+    modMAP::RoomGrid[1][1].ExitUp = 0;
+    modMAP::RoomGrid[1][1].ExitDown = 1;
+    // Pure blue is the low block's colour on the fixture's sheet.
+    auto blueAround = [](float x, float feet) {
+        const std::vector<uint32_t> px = gfx::ReadBackBuffer();
+        const int sx = static_cast<int>(x - modBackHyoziH::CameraX);
+        int blue = 0, all = 0;
+        for (int y = static_cast<int>(feet) - 24; y < static_cast<int>(feet) - 4; ++y)
+            for (int dx = -6; dx <= 6; ++dx) {
+                const uint32_t p = px.at(static_cast<size_t>(y) * 640 + static_cast<size_t>(sx + dx));
+                const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+                if (r < 12 && g < 12 && b > 40) ++blue;
+                ++all;
+            }
+        return blue * 100 / all;
+    };
+    EnterAt(1, 1, 800, 180);
+    Passes(3);
+    EXPECT_EQ(ActorTable[11].State, 1) << "layer 1 stands among the actors";
+    EXPECT_GE(blueAround(ActorX[1], ActorY[1] + ActorHeight[1]), 95) << "the block hides the leader's feet";
+
+    EnterAt(1, 1, 800, 300);
+    ActorHeight[1] = -50;
+    Passes(5);
+    EXPECT_EQ(modMAP::HeightGrid[80][30], 50);
+    EXPECT_LT(blueAround(ActorX[1], ActorY[1] + ActorHeight[1]), 60) << "the leader stands before the block";
 }
 
 TEST_F(LightTempleRun, TheSimpleTempleNeverLeavesByHeight) {
@@ -138,6 +230,9 @@ TEST_F(LightTempleRun, TheSimpleTempleNeverLeavesByHeight) {
 // enemies filled from its list.
 TEST_F(LightTempleRun, AWalkAlongRowFourAndBack) {
     modMAP::BuildMapByNumber(37);
+    DATAWEPITEM::WeaponTable[17][5].Owned = 1;  // the staff held and the temple greeted
+    hensu::ProgressCounters[10] = 1;
+    hensu::StoryFlags[121] = hensu::StoryFlags[122] = hensu::StoryFlags[123] = 1;  // (6, 4) open
     EnterAt(1, 4, 300, 315);  // along the doorways, below the record book
     std::vector<int> rooms = {1};
     auto walk = [&](int vk, int16_t to) {
