@@ -119,6 +119,28 @@ Steps StepsFor(int sourceSize, int drawnSize) {
     return {(static_cast<int64_t>(sourceSize) << 16) / drawnSize};
 }
 
+// The picture columns that drawn columns col .. col + n - 1 of a nearest
+// scaled drawing read (mirrored when flipX): the same on every row, so
+// worked out once per drawing, stepped in fixed point (the same whole
+// numbers as Sample).
+void NearestColumns(const Steps& across, int dw, int col, int n, bool flipX, std::vector<int32_t>& out) {
+    if (static_cast<int>(out.size()) < n) out.resize(static_cast<size_t>(n));
+    int64_t at = across.step / 2 + static_cast<int64_t>(flipX ? dw - 1 - col : col) * across.step;
+    const int64_t step = flipX ? -across.step : across.step;
+    for (int i = 0; i < n; ++i, at += step) out[static_cast<size_t>(i)] = static_cast<int32_t>(at >> 16);
+}
+
+// One row of a nearest scaled drawing: the picture row read through the
+// column table.
+BLIT_KERNEL void GatherRow(uint32_t* __restrict out, const uint32_t* __restrict row,
+                           const int32_t* __restrict columns, int n) {
+    for (int i = 0; i < n; ++i) out[i] = row[columns[i]];
+}
+
+BLIT_KERNEL void Fill(uint32_t* __restrict d, size_t n, uint32_t argb) {
+    for (size_t i = 0; i < n; ++i) d[i] = argb;
+}
+
 // Bilinear sampling of a scaled rectangle, pixel centres at +0.5, clamped
 // to the rectangle. The columns' sample points are the same on every row,
 // so they are worked out once per drawing (into a kept table) and the rows
@@ -279,6 +301,8 @@ void DrawRect(Image dst, Box clip, Picture src, Box from, Box to, bool flipX, bo
     const int firstColumn = flipX ? dw - (xb - to.x0) : xa - to.x0;
     const int firstRow = flipY ? dh - (yb - to.y0) : ya - to.y0;
     const uint32_t* prepared = nullptr;
+    static thread_local std::vector<int32_t> nearestColumns;
+    if (!oneToOne && !linear) NearestColumns(across, dw, xa - to.x0, n, flipX, nearestColumns);
     if (!oneToOne && linear) {
         if (src.id != 0 && static_cast<int64_t>(dw) * dh <= kPreparedPixels) {
             prepared = PreparedPicture(src, from, dw, dh, flipX);
@@ -311,8 +335,7 @@ void DrawRect(Image dst, Box clip, Picture src, Box from, Box to, bool flipX, bo
             in = scratch.data();
         } else {
             const uint32_t* srcRow = src.px + static_cast<size_t>(from.y0 + down.Sample(row)) * src.w + from.x0;
-            for (int i = 0; i < n; ++i)
-                scratch[static_cast<size_t>(i)] = srcRow[across.Sample(flipX ? dw - 1 - (col + i) : col + i)];
+            GatherRow(scratch.data(), srcRow, nearestColumns.data(), n);
             in = scratch.data();
         }
         PaintRow(out, in, n, paint);
@@ -379,6 +402,8 @@ void DrawMapped(Image dst, Box clip, Picture src, Box from, const Affine& m, Box
         PaintRow(out, scratch.data(), n, paint);
     }
 }
+
+void FillRow(uint32_t* dst, size_t n, uint32_t argb) { Fill(dst, n, argb); }
 
 bool AllOpaque(Picture src) {
     const size_t n = static_cast<size_t>(src.w) * src.h;

@@ -13,6 +13,7 @@
 // therefore copied (and multiplied when tinted).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -76,6 +77,9 @@ struct Affine {
 };
 void DrawMapped(Image dst, Box clip, Picture src, Box from, const Affine& inverse, Box bounds, const Paint& paint,
                 std::vector<uint32_t>& scratch);
+
+// n pixels set to one colour (the clears of targets and rectangles).
+void FillRow(uint32_t* dst, size_t n, uint32_t argb);
 
 // True when every pixel has alpha 255.
 bool AllOpaque(Picture src);

@@ -442,7 +442,7 @@ void EndScene() {}
 void Clear(uint32_t argb) {
     if (!g_renderer) return;
     Texture& t = Current();
-    std::fill(t.px.begin(), t.px.end(), argb);
+    blit::FillRow(t.px.data(), t.px.size(), argb);
 }
 
 void ClearRect(const Rect& rect, uint32_t argb) {
@@ -451,10 +451,8 @@ void ClearRect(const Rect& rect, uint32_t argb) {
     const int left = std::clamp(rect.Left, 0, t.w), right = std::clamp(rect.Right, 0, t.w);
     const int top = std::clamp(rect.Top, 0, t.h), bottom = std::clamp(rect.Bottom, 0, t.h);
     if (left >= right) return;
-    for (int y = top; y < bottom; ++y) {
-        auto row = t.px.begin() + static_cast<ptrdiff_t>(y) * t.w;
-        std::fill(row + left, row + right, argb);
-    }
+    for (int y = top; y < bottom; ++y)
+        blit::FillRow(t.px.data() + static_cast<size_t>(y) * t.w + left, static_cast<size_t>(right - left), argb);
 }
 
 namespace {

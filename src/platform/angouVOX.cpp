@@ -50,19 +50,23 @@ constexpr int64_t kProgressFrameMs = 15;
 bool g_progressShown = false;
 int64_t g_progressShownAt = 0;
 
-// The decryptor of this run keeps the keys it derived, so a start derives
-// the key once however many files there are; a changed password setting
-// starts afresh.
+// The decryptor of the game folder keeps the keys it derived, so a start
+// derives the key once however many files there are. Another game folder or
+// a changed password setting starts afresh: the decryptor's limit of keys
+// counts the keys of one folder's pictures, never those of folders
+// decrypted before in the same process.
 std::mutex g_decryptorLock;
 std::shared_ptr<picturecrypt::Decryptor> g_decryptor;
 std::string g_password;
+std::filesystem::path g_decryptorRoot;
 
 std::shared_ptr<picturecrypt::Decryptor> RunDecryptor() {
     std::string password = picturecrypt::PicturePassword();
     const std::lock_guard lock(g_decryptorLock);
-    if (!g_decryptor || password != g_password) {
+    if (!g_decryptor || password != g_password || gamefs::Root() != g_decryptorRoot) {
         g_decryptor = std::make_shared<picturecrypt::Decryptor>(password);
         g_password = std::move(password);
+        g_decryptorRoot = gamefs::Root();
     }
     return g_decryptor;
 }

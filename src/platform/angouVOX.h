@@ -34,7 +34,7 @@ void DecryptFolder(std::string_view source, std::string_view target);
 // Draws and presents one progress frame: the wait picture and the line
 // "処理中(" + count as "000" + "):" + name.
 void ShowDecryptProgress(int count, std::string_view name);
-// Keys derived for the picture password so far in this run.
+// Keys derived for the picture password and the game folder so far.
 int PictureKeyDerivations();
 // Deletes the decrypted pictures (the folders stay).
 void DeleteTempFiles();

@@ -3,6 +3,7 @@
 // same picture within one step per channel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -353,6 +354,64 @@ TEST(TurnedDrawing, RowLoopsGiveExactlyThePixelByPixelPicture) {
     }
 }
 
+// A scaled drawing pixel by pixel, nearest sampled: drawn pixel (i, j) of a
+// dw x dh drawing (counted from the far side when mirrored) shows picture
+// pixel ((step / 2 + i step) >> 16, likewise down), step = size * 65536 / dw.
+void ScaledPixelByPixel(blit::Image dst, blit::Box clip, blit::Picture src, blit::Box from, blit::Box to, bool flipX,
+                        bool flipY, const blit::Paint& paint) {
+    const int dw = to.x1 - to.x0, dh = to.y1 - to.y0;
+    const int64_t stepX = (static_cast<int64_t>(from.x1 - from.x0) << 16) / dw;
+    const int64_t stepY = (static_cast<int64_t>(from.y1 - from.y0) << 16) / dh;
+    for (int y = std::max({0, clip.y0, to.y0}); y < std::min({dst.h, clip.y1, to.y1}); ++y)
+        for (int x = std::max({0, clip.x0, to.x0}); x < std::min({dst.w, clip.x1, to.x1}); ++x) {
+            const int i = flipX ? dw - 1 - (x - to.x0) : x - to.x0, j = flipY ? dh - 1 - (y - to.y0) : y - to.y0;
+            const int sx = from.x0 + static_cast<int>((stepX / 2 + i * stepX) >> 16);
+            const int sy = from.y0 + static_cast<int>((stepY / 2 + j * stepY) >> 16);
+            uint32_t& p = dst.px[static_cast<size_t>(y) * dst.w + x];
+            p = blit::PaintPixel(p, src.px[static_cast<size_t>(sy) * src.w + sx], paint);
+        }
+}
+
+// The nearest scaled drawing reads its rows through a table of columns
+// worked out once per drawing: exactly the pixel-by-pixel picture, at every
+// scale, mirrored or not, cut by the clip and the target or not.
+TEST(ScaledDrawing, TheColumnTableGivesExactlyThePixelByPixelPicture) {
+    const auto picture = Picture(false, true);  // 40 x 8 with a clear band
+    const blit::Picture src{picture.data(), kWideWidth, 8};
+    struct Scaled {
+        const char* what;
+        blit::Box from, to, clip;
+        bool flipX, flipY;
+        uint32_t color;
+        bool additive;
+    } cases[] = {
+        {"a size and a half", {0, 0, 16, 8}, {3, 4, 27, 16}, {0, 0, kW, kH}, false, false, 0xFFFFFFFFu, false},
+        {"twice, mirrored across", {0, 0, 16, 8}, {10, 2, 42, 18}, {0, 0, kW, kH}, true, false, 0xFFFFFFFFu, false},
+        {"three across, flipped down, tinted", {0, 0, 16, 8}, {0, 6, 48, 14}, {0, 0, kW, kH}, false, true,
+         0xC0FF8040u, false},
+        {"shrunk, additive", {0, 0, 40, 8}, {5, 5, 22, 9}, {0, 0, kW, kH}, false, false, 0x9933CCFFu, true},
+        {"an odd stretch both ways", {3, 1, 38, 7}, {1, 2, 46, 39}, {0, 0, kW, kH}, true, true, 0xBB4444AAu, false},
+        {"cut by the left and top edges", {0, 0, 16, 8}, {-13, -7, 20, 15}, {0, 0, kW, kH}, false, false,
+         0xFFFFFFFFu, false},
+        {"mirrored, cut by the right edge", {0, 0, 40, 8}, {30, 10, 90, 30}, {0, 0, kW, kH}, true, false,
+         0xFFFFFFFFu, false},
+        {"mirrored, cut by a clip on both sides", {0, 0, 40, 8}, {-5, 3, 70, 21}, {7, 4, 33, 15}, true, false,
+         0x80FFFFFFu, true},
+        {"one pixel stretched", {6, 3, 7, 4}, {4, 4, 30, 30}, {0, 0, kW, kH}, false, false, 0xFFFFFFFFu, false},
+    };
+    for (const Scaled& c : cases) {
+        const blit::Paint paint{c.color, c.additive ? blit::Mode::Additive : blit::Mode::Normal, false};
+        for (bool opaqueGround : {false, true}) {
+            auto want = Ground(opaqueGround), got = want;
+            ScaledPixelByPixel({want.data(), kW, kH}, c.clip, src, c.from, c.to, c.flipX, c.flipY, paint);
+            std::vector<uint32_t> scratch;
+            blit::DrawRect({got.data(), kW, kH}, c.clip, src, c.from, c.to, c.flipX, c.flipY, false, paint, scratch);
+            EXPECT_EQ(got, want) << c.what;
+            EXPECT_NE(got, Ground(opaqueGround)) << c.what << ": nothing was drawn";
+        }
+    }
+}
+
 // A smoothly scaled picture that has a name is sampled once and kept; drawn
 // again, the kept pixels give exactly what sampling row by row gives, at
 // every size, flipped or not, clipped or not, with more sizes than are kept.
@@ -445,6 +504,19 @@ TEST(RowKernels, BlocksOfPixelsGiveExactlyTheOnePixelArithmetic) {
                                              << Hex(color) << (opaque ? ", opaque" : "") << ", " << n << " from "
                                              << offset;
                     }
+}
+
+// The fill of the clears sets exactly its pixels, whatever the length and
+// where it starts, and nothing beside them.
+TEST(RowKernels, AFillSetsExactlyItsPixels) {
+    constexpr int kRow = 150;
+    for (const int n : {0, 1, 3, 7, 8, 9, 16, 31, 33, 64, 99, kRow - 3})
+        for (const int offset : {0, 1, 3}) {
+            std::vector<uint32_t> got(kRow, 0x12345678u), want = got;
+            blit::FillRow(got.data() + offset, static_cast<size_t>(n), 0xFF406080u);
+            std::fill(want.begin() + offset, want.begin() + offset + n, 0xFF406080u);
+            EXPECT_EQ(got, want) << n << " from " << offset;
+        }
 }
 
 }  // namespace

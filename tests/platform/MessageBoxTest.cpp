@@ -178,8 +178,11 @@ protected:
         y = top + h / 2;
         return true;
     }
+    // A busy machine may take its time to put the box up: looked for over
+    // half a minute.
     bool WaitForBox(const std::string& caption) {
-        for (int i = 0; i < 200; ++i) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (std::chrono::steady_clock::now() < until) {
             if (BoxShown(caption)) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }

@@ -291,6 +291,26 @@ TEST_F(Decryption, AWrongPasswordGivesNoPictures) {
     EXPECT_EQ(err.find("something-else"), std::string::npos);  // the password is never shown
 }
 
+TEST_F(Decryption, EachGameFolderHasKeysOfItsOwn) {
+    // Game folders sealed by runs of their own (each its own salt), opened
+    // one after another by one process, each the only folder its keys count
+    // for: twice as many folders as one folder may have keys all decrypt.
+    for (int folder = 1; folder <= 16; ++folder) {
+        testsupport::ScratchFolder game;
+        angouVOX::PrepareWorkFolders();
+        const picturecrypt::Encryptor run(picturecrypt::kDefaultPassword, picturecrypt::kMinIterations);
+        std::string sealed;
+        ASSERT_TRUE(run.Seal("picture of folder " + std::to_string(folder), sealed));
+        game.Write("angcg/ic/p.rnn", sealed);
+        testing::internal::CaptureStderr();
+        angouVOX::DecryptFolder("\\angcg\\ic\\", "\\templ\\ic\\");
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(gamefs::ReadAll(game.Path() / "templ/ic/p.vnn"), "picture of folder " + std::to_string(folder))
+            << "folder " << folder << ": " << err;
+        EXPECT_EQ(angouVOX::PictureKeyDerivations(), 1) << "folder " << folder;
+    }
+}
+
 TEST_F(Decryption, AnEmptyOrMissingFolderDrawsNothing) {
     angouVOX::DecryptFolder("\\angcg\\ic\\", "\\templ\\ic\\");
     EXPECT_TRUE(calls.empty());
