@@ -8,9 +8,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "combat/ActorSlots.h"
+#include "field/MapModules.h"
 #include "field/modMAP.h"
 #include "gamedata/hensu.h"
 #include "scenario/common/MapEventsFixture.h"
@@ -73,5 +75,41 @@ protected:
         }
     }
 };
+
+// A temple's garden shares the first characters of its name: built as map
+// `garden` under `name` by a module whose dispatcher queues a scene, its
+// scene must still play in each of the rooms, which the temple's
+// dispatcher, run after it, leaves alone.
+struct RoomAt {
+    int16_t x, y;
+};
+namespace garden {
+inline std::string& Name() {
+    static std::string name;
+    return name;
+}
+inline void Build() { modMAP::MapName = Name(); }
+inline void Event(int16_t&) {
+    dataMAP1::SetEventCommand(1, 41, 0, "", 5, 0, "");
+    dataMAP1::SetEventCommand(2, 0, 0, "", 0, 0, "");
+}
+}  // namespace garden
+inline void ExpectGardenSceneKept(int16_t map, const char* name, std::initializer_list<RoomAt> rooms) {
+    garden::Name() = name;
+    modMAP::ReplaceMapModule(map, {nullptr, garden::Build, garden::Event, nullptr});
+    modMAP::BuildMapByNumber(map);
+    ASSERT_EQ(modMAP::MapName, name);
+    for (RoomAt r : rooms) {
+        SCOPED_TRACE(testing::Message() << r.x << "," << r.y);
+        hensu::TalkMode = 0;
+        modMAP::RoomX = r.x;
+        modMAP::RoomY = r.y;
+        ActorSlots::ActorTable[5].State = 1;
+        int16_t trigger = 0;
+        modMAP::RunMapEvents(trigger);
+        EXPECT_NE(modMAP::EventResult, -1);
+        EXPECT_EQ(hensu::TalkMode, 1) << "the garden's scene plays";
+    }
+}
 
 }  // namespace templetest

@@ -206,4 +206,24 @@ inline void ExpectDropEntries(int t, const std::vector<std::array<int16_t, 4>>& 
     }
 }
 
+// The pedestal (type 22) as a temple's table writes it over a leftover type:
+// its names, sizes and plain fields written, its fight left as it was.
+inline void ExpectPedestalOverLeftover(const std::array<int16_t, 5>& sizes) {
+    const modMAP::MonsterType& p = modMAP::MonsterTypes[22];
+    EXPECT_EQ(p.Name, "台座");
+    EXPECT_EQ(p.Key, "non");
+    EXPECT_EQ(p.Key2, "non");
+    EXPECT_EQ((std::array<int16_t, 5>{p.Sizes[1], p.Sizes[2], p.Sizes[3], p.Sizes[4], p.Sizes[5]}), sizes);
+    EXPECT_EQ(p.SpawnX, 0);
+    EXPECT_EQ(p.SpawnY, 0);
+    EXPECT_EQ(p.LevelOffset, 1);
+    EXPECT_EQ(p.ThinkRange, 1000);
+    EXPECT_EQ(p.KnockbackResist, 1.0f);
+    EXPECT_EQ(p.MoneyBase, 0);
+    EXPECT_EQ(p.ExpBase, 0);
+    EXPECT_EQ(p.Floating, 7);
+    EXPECT_EQ(p.BaseHp, 700);
+    EXPECT_EQ(p.Blink, 7);
+}
+
 }  // namespace templetest

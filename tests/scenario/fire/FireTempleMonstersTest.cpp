@@ -95,23 +95,9 @@ TEST_F(FireTempleMonsters, TypesAreTheirRowsOverAnEarlierMapsValues) {
 // The pedestal writes its names, sizes and plain fields only.
 TEST_F(FireTempleMonsters, ThePedestalKeepsWhatItDoesNotWrite) {
     dataMAP_HI::SetMapMonsters();
+    templetest::ExpectPedestalOverLeftover({100, 20, 1001, 100, 85});
     const modMAP::MonsterType& p = MonsterTypes[22];
-    EXPECT_EQ(p.Name, "台座");
-    EXPECT_EQ(p.Key, "non");
-    EXPECT_EQ(p.Key2, "non");
-    EXPECT_EQ((std::array<int16_t, 5>{p.Sizes[1], p.Sizes[2], p.Sizes[3], p.Sizes[4], p.Sizes[5]}),
-              (std::array<int16_t, 5>{100, 20, 1001, 100, 85}));
-    EXPECT_EQ(p.SpawnX, 0);
-    EXPECT_EQ(p.SpawnY, 0);
-    EXPECT_EQ(p.LevelOffset, 1);
-    EXPECT_EQ(p.ThinkRange, 1000);
-    EXPECT_EQ(p.KnockbackResist, 1.0f);
-    EXPECT_EQ(p.MoneyBase, 0);
-    EXPECT_EQ(p.ExpBase, 0);
-    EXPECT_EQ(p.Floating, 7);
     EXPECT_EQ(p.Strength, 7);
-    EXPECT_EQ(p.BaseHp, 700);
-    EXPECT_EQ(p.Blink, 7);
     EXPECT_EQ(p.StatBonus, 7);
 }
 

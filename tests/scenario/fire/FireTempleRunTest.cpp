@@ -7,6 +7,7 @@
 #include <string>
 
 #include "scenario/common/TempleRunFixture.h"
+#include "scenario/outer/OuterMapFixture.h"
 
 #include "combat/ActorSlots.h"
 #include "field/MapModules.h"
@@ -20,21 +21,15 @@ namespace {
 using namespace ActorSlots;
 
 // A wasteland of one room: (10, 8), whose right side leads out of the map.
-void WastelandMonsters() {}
-void WastelandBuild() {
-    modMAP::MapName = "荒地";
-    modMAP::MapMaxX = 10;
-    modMAP::MapMaxY = 10;
-    modMAP::RoomGrid[10][8].ExitRight = 2;
-    modMAP::RoomGrid[10][8].ExitLeft = 1;
-}
+constexpr outertest::StandInMap kWasteland{"荒地", 10, 10, 10, 8, &modMAP::RoomRecord::ExitRight,
+                                           &modMAP::RoomRecord::ExitLeft};
 
 class FireTempleRun : public templetest::RunTest {
 protected:
     FireTempleRun() : RunTest({"ZI-sinI10", "ZI-sinI11", "SH-sin10", "tiaF5", "tiacom1", "tiaTOKU1"}) {}
     void SetUp() override {
         RunTest::SetUp();
-        modMAP::ReplaceMapModule(8, {WastelandMonsters, WastelandBuild, nullptr, nullptr});
+        outertest::ReplaceWithStandIn<kWasteland>(8);
         hensu::ProgressCounters[1] = 8;
         modMAP::BuildMapByNumber(8);
     }

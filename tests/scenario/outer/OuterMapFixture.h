@@ -132,13 +132,15 @@ struct StandInMap {
     const char* name;
     int16_t maxX, maxY;
     int16_t x = 0, y = 0;
-    int16_t modMAP::RoomRecord::*wayOut = nullptr;
+    int16_t modMAP::RoomRecord::*wayOut = nullptr;   // an exit leading out of the map
+    int16_t modMAP::RoomRecord::*wayBack = nullptr;  // and one into a room of its own
 };
 inline void LayStandIn(const StandInMap& m) {
     modMAP::MapName = m.name;
     modMAP::MapMaxX = m.maxX;
     modMAP::MapMaxY = m.maxY;
     if (m.wayOut) modMAP::RoomGrid[m.x][m.y].*m.wayOut = 2;
+    if (m.wayBack) modMAP::RoomGrid[m.x][m.y].*m.wayBack = 1;
 }
 template <const StandInMap& M>
 void BuildStandIn() {

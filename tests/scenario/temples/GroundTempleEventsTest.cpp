@@ -20,6 +20,7 @@
 #include "gamedata/hensu.h"
 #include "platform/Basic.h"
 #include "platform/Files.h"
+#include "scenario/common/TempleEventsFixture.h"
 #include "scenario/home/HomeForestEventsFixture.h"
 #include "scenario/home/dataMAP1.h"
 #include "scenario/temples/dataMAP_TI.h"
@@ -387,29 +388,10 @@ TEST_F(GroundTempleEvents, TheDoorAndStaffScenesUseTheFirstCharacterWhoeverLeads
 
 // ---- the garden ----
 
-void GardenBuild() { modMAP::MapName = "地神殿外庭"; }
-void GardenEvent(int16_t&) {
-    dataMAP1::SetEventCommand(1, 41, 0, "", 5, 0, "");
-    dataMAP1::SetEventCommand(2, 0, 0, "", 0, 0, "");
-}
-
 // The garden's dispatcher runs first; the temple's, reached by the name's
 // first characters, leaves its scene to play in every room.
 TEST_F(GroundTempleEvents, TheGardensSceneIsKeptUnderTheSharedPrefix) {
-    modMAP::ReplaceMapModule(6, {nullptr, GardenBuild, GardenEvent, nullptr});
-    modMAP::BuildMapByNumber(6);
-    ASSERT_EQ(modMAP::MapName, "地神殿外庭");
-    for (auto [x, y] : {std::pair{3, 1}, {2, 4}, {3, 4}, {4, 1}}) {
-        SCOPED_TRACE(testing::Message() << x << "," << y);
-        hensu::TalkMode = 0;
-        modMAP::RoomX = static_cast<int16_t>(x);
-        modMAP::RoomY = static_cast<int16_t>(y);
-        ActorTable[5].State = 1;
-        int16_t trigger = 0;
-        modMAP::RunMapEvents(trigger);
-        EXPECT_NE(modMAP::EventResult, -1);
-        EXPECT_EQ(hensu::TalkMode, 1) << "the garden's scene plays";
-    }
+    templetest::ExpectGardenSceneKept(6, "地神殿外庭", {{3, 1}, {2, 4}, {3, 4}, {4, 1}});
 }
 
 }  // namespace

@@ -22,20 +22,15 @@
 #include "scenario/home/dataMAP1.h"
 #include "shell/FormVM.h"
 #include "support/Process.h"
+#include "scenario/outer/OuterMapFixture.h"
 
 namespace {
 
 using namespace ActorSlots;
 
 // A coast of one room: (1, 1), whose way out leads into the temple.
-void CoastMonsters() {}
-void CoastBuild() {
-    modMAP::MapName = "海岸";
-    modMAP::MapMaxX = 10;
-    modMAP::MapMaxY = 3;
-    modMAP::RoomGrid[1][1].ExitLeft = 2;
-    modMAP::RoomGrid[1][1].ExitRight = 1;
-}
+constexpr outertest::StandInMap kCoast{"海岸", 10, 3, 1, 1, &modMAP::RoomRecord::ExitLeft,
+                                       &modMAP::RoomRecord::ExitRight};
 
 class WaterTempleRun : public templetest::RunTest {
 protected:
@@ -44,7 +39,7 @@ protected:
                    "tiawin1"}) {}
     void SetUp() override {
         RunTest::SetUp();
-        modMAP::ReplaceMapModule(7, {CoastMonsters, CoastBuild, nullptr, nullptr});
+        outertest::ReplaceWithStandIn<kCoast>(7);
         hensu::ProgressCounters[1] = 8;
         hensu::StoryFlags[82] = 2;  // two recollections seen
         modMAP::BuildMapByNumber(23);

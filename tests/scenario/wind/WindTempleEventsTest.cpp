@@ -256,27 +256,8 @@ TEST_F(WindTempleEvents, TheSwitchOpensFloor3sPitAtOnce) {
 // The garden's dispatcher runs first; the temple's, reached by the name's
 // first characters, leaves its scene to play in every room, the temple's
 // four event rooms too.
-void GardenBuild() { modMAP::MapName = "風神殿外庭"; }
-void GardenEvent(int16_t&) {
-    dataMAP1::SetEventCommand(1, 41, 0, "", 5, 0, "");
-    dataMAP1::SetEventCommand(2, 0, 0, "", 0, 0, "");
-}
-
 TEST_F(WindTempleEvents, TheGardensSceneIsKeptUnderTheSharedPrefix) {
-    modMAP::ReplaceMapModule(11, {nullptr, GardenBuild, GardenEvent, nullptr});
-    modMAP::BuildMapByNumber(11);
-    ASSERT_EQ(modMAP::MapName, "風神殿外庭");
-    for (auto [x, y] : {std::pair{1, 4}, {2, 1}, {2, 2}, {11, 1}}) {
-        SCOPED_TRACE(testing::Message() << x << "," << y);
-        hensu::TalkMode = 0;
-        modMAP::RoomX = static_cast<int16_t>(x);
-        modMAP::RoomY = static_cast<int16_t>(y);
-        ActorTable[5].State = 1;
-        int16_t trigger = 0;
-        modMAP::RunMapEvents(trigger);
-        EXPECT_NE(modMAP::EventResult, -1);
-        EXPECT_EQ(hensu::TalkMode, 1) << "the garden's scene plays";
-    }
+    templetest::ExpectGardenSceneKept(11, "風神殿外庭", {{1, 4}, {2, 1}, {2, 2}, {11, 1}});
 }
 
 }  // namespace
