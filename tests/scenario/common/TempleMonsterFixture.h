@@ -7,11 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
+#include <initializer_list>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "field/modMAP.h"
+#include "platform/ConfigFile.h"
 
 namespace templetest {
 
@@ -224,6 +227,41 @@ inline void ExpectPedestalOverLeftover(const std::array<int16_t, 5>& sizes) {
     EXPECT_EQ(p.Floating, 7);
     EXPECT_EQ(p.BaseHp, 700);
     EXPECT_EQ(p.Blink, 7);
+}
+
+// Types no row writes are scaled again at every build by `build`: three
+// builds at difficulty 4 over leftover values compound them (hit points 700
+// to 2,362, think range 70 to 36; the first drop cleared, the others kept)
+// where the written type `written` (1,200 at difficulty 4) is scaled once;
+// many more builds hold them at their fields' limits, never wrapped.
+inline void ExpectUnwrittenTypesCompound(void (*build)(), std::initializer_list<int> types, int written) {
+    modMAP::MonsterTypes.fill(Leftover());
+    ConfigFile::Difficulty = 4;
+    for (int i = 1; i <= 3; ++i) build();
+    for (int t : types) {
+        SCOPED_TRACE(t);
+        const modMAP::MonsterType& m = modMAP::MonsterTypes[static_cast<size_t>(t)];
+        EXPECT_EQ(m.BaseHp, 2362) << "700 x 1.5 three times, the last tie to even";
+        EXPECT_EQ(m.ThinkRange, 36) << "70 x 0.8 three times, each rounded";
+        EXPECT_EQ(m.DropClass[1], 0);
+        EXPECT_EQ(m.DropClass[2], 7);
+    }
+    EXPECT_EQ(modMAP::MonsterTypes[static_cast<size_t>(written)].BaseHp, 1200) << "a written type is scaled once";
+    for (int t : types) {
+        modMAP::MonsterTypes[static_cast<size_t>(t)].BaseHp = INT32_MAX - 5;
+        modMAP::MonsterTypes[static_cast<size_t>(t)].ThinkRange = INT16_MAX - 5;
+    }
+    ConfigFile::Difficulty = 0;  // think range x 1.4
+    for (int i = 1; i <= 40; ++i) build();
+    ConfigFile::Difficulty = 4;  // hit points x 1.5
+    for (int i = 1; i <= 40; ++i) build();
+    for (int t : types) {
+        SCOPED_TRACE(t);
+        const modMAP::MonsterType& m = modMAP::MonsterTypes[static_cast<size_t>(t)];
+        EXPECT_EQ(m.BaseHp, INT32_MAX);
+        EXPECT_GT(m.ThinkRange, 0);
+        EXPECT_LE(m.ThinkRange, INT16_MAX);
+    }
 }
 
 }  // namespace templetest

@@ -153,30 +153,7 @@ TEST_F(FireTempleMonsters, DifficultyScaling) {
 // Types 13, 15, 16, 19 and 20 are not written, so each build scales them
 // again: the values compound, but stay within their fields.
 TEST_F(FireTempleMonsters, UnwrittenTypesCompoundWithinTheirFields) {
-    ConfigFile::Difficulty = 4;
-    for (int build = 1; build <= 3; ++build) dataMAP_HI::SetMapMonsters();
-    for (int t : {13, 15, 16, 19, 20}) {
-        SCOPED_TRACE(t);
-        EXPECT_EQ(MonsterTypes[t].BaseHp, 2362) << "700 x 1.5 three times, the last tie to even";
-        EXPECT_EQ(MonsterTypes[t].ThinkRange, 36) << "70 x 0.8 three times, each rounded";
-        EXPECT_EQ(MonsterTypes[t].DropClass[1], 0);
-        EXPECT_EQ(MonsterTypes[t].DropClass[2], 7);
-    }
-    EXPECT_EQ(MonsterTypes[18].BaseHp, 1200) << "a written type is scaled once";
-    for (int t : {13, 15, 16, 19, 20}) {
-        MonsterTypes[t].BaseHp = INT32_MAX - 5;
-        MonsterTypes[t].ThinkRange = INT16_MAX - 5;
-    }
-    ConfigFile::Difficulty = 0;  // think range x 1.4
-    for (int build = 1; build <= 40; ++build) dataMAP_HI::SetMapMonsters();
-    ConfigFile::Difficulty = 4;  // hit points x 1.5
-    for (int build = 1; build <= 40; ++build) dataMAP_HI::SetMapMonsters();
-    for (int t : {13, 15, 16, 19, 20}) {
-        SCOPED_TRACE(t);
-        EXPECT_EQ(MonsterTypes[t].BaseHp, INT32_MAX);
-        EXPECT_GT(MonsterTypes[t].ThinkRange, 0);
-        EXPECT_LE(MonsterTypes[t].ThinkRange, INT16_MAX);
-    }
+    templetest::ExpectUnwrittenTypesCompound(dataMAP_HI::SetMapMonsters, {13, 15, 16, 19, 20}, 18);
 }
 
 }  // namespace
