@@ -1,6 +1,7 @@
 #include "scenario/common/MapRooms.h"
 
 #include "actors/acKYOTU.h"
+#include "field/modMAP.h"
 #include "gamedata/FILELOAD.h"
 #include "gamedata/Records.h"
 #include "platform/Basic.h"
@@ -14,6 +15,13 @@ void StartMapBuild(int16_t n, MapState state) {
     modMAP::MapMaxX = map->maxX;
     modMAP::MapMaxY = map->maxY;
     modMAP::MapName = map->name;
+}
+
+void RebuildMapInPlace(void (*build)(int16_t map, MapState state), int16_t map) {
+    const bool saved = modMAP::SaveMapState();
+    modMAP::ClearRoomForBuild();
+    build(map, saved ? MapState::FromFile : MapState::AsItStands);
+    modMAP::PrepareRoomGraphics();
 }
 
 int16_t LeaderLevel() {

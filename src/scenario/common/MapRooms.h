@@ -24,6 +24,12 @@ enum class MapState : int8_t { FromFile, AsItStands };
 // map table; without a file the map level stays 0), then its extent and
 // stored name. A number without a row reads nothing.
 void StartMapBuild(int16_t n, MapState state = MapState::FromFile);
+// A map built again at once while the player stands in it (a door opened, a
+// switch thrown): its state saved, its rooms cleared and `build` run on them,
+// the room in front of the player prepared anew. A state that could not be
+// written is built from the rooms as they stand, so nothing taken or visited
+// comes back from an older file.
+void RebuildMapInPlace(void (*build)(int16_t map, MapState state), int16_t map);
 // The leader's level, for the enemy-level rule and what a map builds by it;
 // 0 without a leader.
 int16_t LeaderLevel();

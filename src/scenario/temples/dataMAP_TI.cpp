@@ -78,17 +78,9 @@ std::string LeaderKey() {
 
 void PlayOpeningSound() { DX3DM::PlaySE(0, "\\def\\dl1", ActorX[1], 2); }
 
-// The floor saved and built again at once, so the room in front of the
-// player changes; a floor whose state could not be written is built from
-// the rooms as they stand, so nothing taken or visited comes back from an
-// older file.
+// The floor built again at once, so the room in front of the player changes.
 void RebuildCurrentFloor() {
-    const FloorRow* floor = CurrentFloor();
-    if (!floor) return;
-    const bool saved = SaveTempleFloor();
-    modMAP::ClearRoomForBuild();
-    BuildFloor(floor->map, saved ? MapFrame::MapState::FromFile : MapFrame::MapState::AsItStands);
-    modMAP::PrepareRoomGraphics();
+    if (const FloorRow* floor = CurrentFloor()) MapFrame::RebuildMapInPlace(BuildFloor, floor->map);
 }
 
 void OpenDoor() {

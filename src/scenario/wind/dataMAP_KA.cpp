@@ -151,13 +151,7 @@ void WindTempleSwitchEvent() {
     dataMAP1::SceneQueued = 1;  // the event starts and ends in this frame
     ActorTable[kEventSlot].State = 0;
     DX3DM::PlaySE(0, "\\def\\dl1", ActorX[1], 2);
-    // Floor 3 saved and built again at once, its pit open; a floor whose
-    // state could not be written is built from the rooms as they stand, so
-    // nothing taken comes back from an older file.
-    const bool saved = modMAP::SaveMapState();
-    modMAP::ClearRoomForBuild();
-    BuildFloor(29, saved ? MapFrame::MapState::FromFile : MapFrame::MapState::AsItStands);
-    modMAP::PrepareRoomGraphics();
+    MapFrame::RebuildMapInPlace(BuildFloor, 29);  // floor 3 again at once, its pit open
 }
 
 }  // namespace dataMAP_KA
