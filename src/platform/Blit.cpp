@@ -1,6 +1,7 @@
 #include "platform/Blit.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -10,8 +11,14 @@
 // when the program starts.
 #if defined(__GNUC__) && defined(__x86_64__)
 #define BLIT_KERNEL __attribute__((target_clones("avx2", "default")))
+// The kernels written for 256-bit vectors, used when the processor has them.
+#include <immintrin.h>
+#define BLIT_WIDE 1
+#define WIDE __attribute__((target("avx2")))
+#define WIDE_INLINE __attribute__((target("avx2"), always_inline)) inline
 #else
 #define BLIT_KERNEL
+#define BLIT_WIDE 0
 #endif
 
 namespace blit {
@@ -107,6 +114,293 @@ BLIT_KERNEL void BlendWhiteRow(uint32_t* __restrict d, const uint32_t* __restric
 
 BLIT_KERNEL void AddWhiteRow(uint32_t* __restrict d, const uint32_t* __restrict s, int n, uint32_t ma) {
     BlendBlocks<Add<true>>(d, s, n, 255, 255, 255, ma);
+}
+
+// The row as the portable loops paint it, by the paint's kind.
+void PortableRow(uint32_t* dst, const uint32_t* src, int n, const Paint& paint) {
+    if (n <= 0) return;
+    const Mod m = Channels(paint.color);
+    const bool white = (paint.color & 0xFFFFFFu) == 0xFFFFFFu;
+    if (paint.mode == Mode::Additive) {
+        if (white) AddWhiteRow(dst, src, n, m.a);
+        else AddRow(dst, src, n, m.r, m.g, m.b, m.a);
+    } else if (paint.opaqueSource && m.a == 255) {
+        if (white) std::memcpy(dst, src, static_cast<size_t>(n) * sizeof(uint32_t));
+        else TintOpaqueRow(dst, src, n, m.r, m.g, m.b);
+    } else if (white) {
+        BlendWhiteRow(dst, src, n, m.a);
+    } else {
+        BlendRow(dst, src, n, m.r, m.g, m.b, m.a);
+    }
+}
+
+// What a drawing's paint comes to, worked out once per drawing: the kernel
+// that paints its rows and the kernel's constants.
+enum class Kernel : uint8_t {
+    Nothing,      // of no opacity: nothing changes
+    Copy,         // an opaque picture, white and of full opacity
+    TintOpaque,   // an opaque picture, tinted, of full opacity
+    BlendOpaque,  // an opaque picture faded: every pixel has the paint's opacity
+    Blend,        // a picture with its own alpha
+    AddOpaque,    // added, an opaque picture: every pixel has the paint's opacity
+    Add,          // added, a picture with its own alpha
+};
+
+struct Painter;
+using RowsKernel = void (*)(uint32_t* d, ptrdiff_t dPitch, const uint32_t* s, ptrdiff_t sPitch, int n, int rows,
+                            const Painter& p);
+
+struct Painter {
+    Paint paint;
+    Kernel kernel = Kernel::Nothing;
+    // The wide kernels' multipliers, four 16-bit lanes a pixel (blue, green,
+    // red, alpha): the tint's (tintK, tintF) and the opacity's (k1, k2).
+    uint64_t tintK = 0, tintF = 0, k1 = 0, k2 = 0;
+    RowsKernel rows = nullptr;
+    // `rows` rows of n pixels; the pitches step from row to row (either way).
+    void Rows(uint32_t* d, ptrdiff_t dPitch, const uint32_t* s, ptrdiff_t sPitch, int n, int rows_) const {
+        if (n > 0 && rows_ > 0) rows(d, dPitch, s, sPitch, n, rows_, *this);
+    }
+    void Row(uint32_t* d, const uint32_t* s, int n) const { Rows(d, 0, s, 0, n, 1); }
+};
+
+void PortableRows(uint32_t* d, ptrdiff_t dPitch, const uint32_t* s, ptrdiff_t sPitch, int n, int rows,
+                  const Painter& p) {
+    for (int r = 0; r < rows; ++r, d += dPitch, s += sPitch) PortableRow(d, s, n, p.paint);
+}
+
+void NothingRows(uint32_t*, ptrdiff_t, const uint32_t*, ptrdiff_t, int, int, const Painter&) {}
+
+void CopyRows(uint32_t* d, ptrdiff_t dPitch, const uint32_t* s, ptrdiff_t sPitch, int n, int rows, const Painter&) {
+    for (int r = 0; r < rows; ++r, d += dPitch, s += sPitch)
+        std::memcpy(d, s, static_cast<size_t>(n) * sizeof(uint32_t));
+}
+
+std::atomic<bool> g_wideKernels{true};
+
+#if BLIT_WIDE
+// The row kernels for 256-bit vectors: eight pixels a step, each half of
+// them spread to 16-bit lanes (four pixels of four channels). Their
+// arithmetic gives exactly the whole numbers of the portable loops:
+//   x / 255 = mulhi(x, 0x8081) >> 7 for x <= 255 * 255, and
+//   c * m / 255 = mulhi(c, 257 m + 1) for c <= 255 and m < 255 (m = 255
+//   leaves c as it is),
+// where mulhi is the top half of the 32-bit product: 0x8081 / 2^23 and
+// (257 m + 1) / 65536 lie above 1 / 255 and m / 255 by less than what keeps
+// the largest product's fraction (254 / 255) below the next whole number.
+namespace wide {
+
+using V = __m256i;
+
+WIDE_INLINE V Load(const uint32_t* p) { return _mm256_loadu_si256(reinterpret_cast<const V*>(p)); }
+WIDE_INLINE void Store(uint32_t* p, V v) { _mm256_storeu_si256(reinterpret_cast<V*>(p), v); }
+WIDE_INLINE V Lanes(uint64_t pattern) { return _mm256_set1_epi64x(static_cast<long long>(pattern)); }
+WIDE_INLINE V Div255(V x) {
+    return _mm256_srli_epi16(_mm256_mulhi_epu16(x, _mm256_set1_epi16(static_cast<short>(0x8081))), 7);
+}
+WIDE_INLINE V MulDiv255(V c, V a) { return Div255(_mm256_mullo_epi16(c, a)); }
+// The tint of constant lanes: mulhi(c, k) + (c & f), k = 257 m + 1 and
+// f = 0 where m < 255, k = 0 and f = all ones where m = 255.
+WIDE_INLINE V Tint(V c, V k, V f) { return _mm256_add_epi16(_mm256_mulhi_epu16(c, k), _mm256_and_si256(c, f)); }
+
+struct Consts {
+    V zero, alpha, colour, c255, tintK, tintF, k1, k2, spreadLo, spreadHi;
+};
+
+// Each pixel's alpha byte spread over its four lanes (Normal) or its three
+// colour lanes (Additive, the alpha lane left 0), for the low and high
+// halves that unpacking gives.
+template <bool ToAlphaLane, int First>
+WIDE_INLINE V Spread() {
+    constexpr char z = static_cast<char>(0x80), a0 = static_cast<char>(First), a1 = static_cast<char>(First + 4);
+    constexpr char l0 = ToAlphaLane ? a0 : z, l1 = ToAlphaLane ? a1 : z;
+    return _mm256_setr_epi8(a0, z, a0, z, a0, z, l0, z, a1, z, a1, z, a1, z, l1, z,  //
+                            a0, z, a0, z, a0, z, l0, z, a1, z, a1, z, a1, z, l1, z);
+}
+
+template <bool Additive>
+WIDE_INLINE Consts MakeConsts(const Painter& p) {
+    return {_mm256_setzero_si256(),
+            _mm256_set1_epi32(static_cast<int>(0xFF000000u)),
+            _mm256_set1_epi32(0x00FFFFFF),
+            _mm256_set1_epi16(255),
+            Lanes(p.tintK),
+            Lanes(p.tintF),
+            Lanes(p.k1),
+            Lanes(p.k2),
+            Spread<!Additive, 3>(),
+            Spread<!Additive, 11>()};
+}
+
+// Eight pixels of the source over eight of the destination.
+template <Kernel K, bool White, bool Full>
+WIDE_INLINE V Paint8(V s, V d, const Consts& c) {
+    if constexpr (K == Kernel::TintOpaque) {
+        const V sl = _mm256_unpacklo_epi8(s, c.zero), sh = _mm256_unpackhi_epi8(s, c.zero);
+        return _mm256_or_si256(
+            _mm256_packus_epi16(Tint(sl, c.tintK, c.tintF), Tint(sh, c.tintK, c.tintF)), c.alpha);
+    } else if constexpr (K == Kernel::BlendOpaque) {
+        // a = the opacity on every pixel; the source's alpha lane (255)
+        // becomes a itself.
+        const V sl = _mm256_unpacklo_epi8(s, c.zero), sh = _mm256_unpackhi_epi8(s, c.zero);
+        const V tl = White ? sl : Tint(sl, c.tintK, c.tintF), th = White ? sh : Tint(sh, c.tintK, c.tintF);
+        const V dl = _mm256_unpacklo_epi8(d, c.zero), dh = _mm256_unpackhi_epi8(d, c.zero);
+        const V rl = _mm256_add_epi16(_mm256_mulhi_epu16(tl, c.k1), _mm256_mulhi_epu16(dl, c.k2));
+        const V rh = _mm256_add_epi16(_mm256_mulhi_epu16(th, c.k1), _mm256_mulhi_epu16(dh, c.k2));
+        return _mm256_packus_epi16(rl, rh);
+    } else if constexpr (K == Kernel::Blend) {
+        // The source's alpha lane is taken as 255, so that it becomes
+        // a = alpha * opacity / 255 as the colours become c * a / 255.
+        const V so = _mm256_or_si256(s, c.alpha);
+        V al = _mm256_shuffle_epi8(s, c.spreadLo), ah = _mm256_shuffle_epi8(s, c.spreadHi);
+        if constexpr (!Full) {
+            al = _mm256_mulhi_epu16(al, c.k1);
+            ah = _mm256_mulhi_epu16(ah, c.k1);
+        }
+        const V il = _mm256_sub_epi16(c.c255, al), ih = _mm256_sub_epi16(c.c255, ah);
+        V tl = _mm256_unpacklo_epi8(so, c.zero), th = _mm256_unpackhi_epi8(so, c.zero);
+        if constexpr (!White) {
+            tl = Tint(tl, c.tintK, c.tintF);
+            th = Tint(th, c.tintK, c.tintF);
+        }
+        const V dl = _mm256_unpacklo_epi8(d, c.zero), dh = _mm256_unpackhi_epi8(d, c.zero);
+        const V rl = _mm256_add_epi16(MulDiv255(tl, al), MulDiv255(dl, il));
+        const V rh = _mm256_add_epi16(MulDiv255(th, ah), MulDiv255(dh, ih));
+        return _mm256_packus_epi16(rl, rh);
+    } else if constexpr (K == Kernel::AddOpaque) {
+        // The added colour's alpha lane is 0 (k1's and the tint's are).
+        if constexpr (White && Full) return _mm256_adds_epu8(d, _mm256_and_si256(s, c.colour));
+        const V sl = _mm256_unpacklo_epi8(s, c.zero), sh = _mm256_unpackhi_epi8(s, c.zero);
+        V tl = White ? sl : Tint(sl, c.tintK, c.tintF), th = White ? sh : Tint(sh, c.tintK, c.tintF);
+        if constexpr (!Full) {
+            tl = _mm256_mulhi_epu16(tl, c.k1);
+            th = _mm256_mulhi_epu16(th, c.k1);
+        }
+        return _mm256_adds_epu8(d, _mm256_packus_epi16(tl, th));
+    } else {
+        static_assert(K == Kernel::Add);
+        const V sl = _mm256_unpacklo_epi8(s, c.zero), sh = _mm256_unpackhi_epi8(s, c.zero);
+        V al = _mm256_shuffle_epi8(s, c.spreadLo), ah = _mm256_shuffle_epi8(s, c.spreadHi);
+        if constexpr (!Full) {
+            al = _mm256_mulhi_epu16(al, c.k1);
+            ah = _mm256_mulhi_epu16(ah, c.k1);
+        }
+        const V tl = White ? sl : Tint(sl, c.tintK, c.tintF), th = White ? sh : Tint(sh, c.tintK, c.tintF);
+        return _mm256_adds_epu8(d, _mm256_packus_epi16(MulDiv255(tl, al), MulDiv255(th, ah)));
+    }
+}
+
+// The lanes of the last, short step of a row: the first `rest` of eight.
+alignas(32) constexpr int32_t kTailMask[16] = {-1, -1, -1, -1, -1, -1, -1, -1, 0, 0, 0, 0, 0, 0, 0, 0};
+
+template <Kernel K, bool White, bool Full, bool Masked>
+WIDE_INLINE void Step(uint32_t* d, const uint32_t* s, const Consts& c, V mask) {
+    const V sv = Masked ? _mm256_maskload_epi32(reinterpret_cast<const int*>(s), mask) : Load(s);
+    // Pictures are mostly clear around their figures: eight pixels of alpha
+    // 0 change nothing, in either blend. Eight opaque ones of a white paint
+    // of full opacity are copied.
+    if constexpr (K == Kernel::Blend || K == Kernel::Add)
+        if (_mm256_testz_si256(sv, c.alpha)) return;
+    V out;
+    if constexpr (K == Kernel::Blend && White && Full) {
+        if (!Masked && _mm256_testc_si256(sv, c.alpha)) {
+            Store(d, sv);
+            return;
+        }
+    }
+    if constexpr (K == Kernel::TintOpaque) {
+        out = Paint8<K, White, Full>(sv, c.zero, c);
+    } else {
+        const V dv = Masked ? _mm256_maskload_epi32(reinterpret_cast<const int*>(d), mask) : Load(d);
+        out = Paint8<K, White, Full>(sv, dv, c);
+    }
+    if constexpr (Masked) _mm256_maskstore_epi32(reinterpret_cast<int*>(d), mask, out);
+    else Store(d, out);
+}
+
+template <Kernel K, bool White, bool Full>
+WIDE void Rows(uint32_t* d, ptrdiff_t dPitch, const uint32_t* s, ptrdiff_t sPitch, int n, int rows,
+               const Painter& p) {
+    const Consts c = MakeConsts<K == Kernel::Add || K == Kernel::AddOpaque>(p);
+    const int whole = n & ~7, rest = n & 7;
+    const V mask = _mm256_loadu_si256(reinterpret_cast<const V*>(kTailMask + 8 - rest));
+    for (int r = 0; r < rows; ++r, d += dPitch, s += sPitch) {
+        for (int i = 0; i < whole; i += 8) Step<K, White, Full, false>(d + i, s + i, c, mask);
+        if (rest) Step<K, White, Full, true>(d + whole, s + whole, c, mask);
+    }
+}
+
+template <Kernel K>
+RowsKernel Pick(bool white, bool full) {
+    if (white) return full ? Rows<K, true, true> : Rows<K, true, false>;
+    return full ? Rows<K, false, true> : Rows<K, false, false>;
+}
+
+bool Available() {
+    static const bool yes = __builtin_cpu_supports("avx2");
+    return yes;
+}
+
+}  // namespace wide
+#endif
+
+// 257 m + 1 where m < 255 (its lane's multiplier), 0 where m = 255.
+uint64_t TintK(uint32_t m) { return m < 255 ? 257u * m + 1 : 0; }
+uint64_t TintF(uint32_t m) { return m == 255 ? 0xFFFFu : 0; }
+uint64_t Lanes4(uint64_t b, uint64_t g, uint64_t r, uint64_t a) { return b | g << 16 | r << 32 | a << 48; }
+
+Painter MakePainter(const Paint& paint) {
+    Painter p;
+    p.paint = paint;
+    const Mod m = Channels(paint.color);
+    const bool white = (paint.color & 0xFFFFFFu) == 0xFFFFFFu, full = m.a == 255;
+    const bool additive = paint.mode == Mode::Additive;
+    if (m.a == 0) p.kernel = Kernel::Nothing;
+    else if (additive) p.kernel = paint.opaqueSource ? Kernel::AddOpaque : Kernel::Add;
+    else if (paint.opaqueSource) p.kernel = full ? (white ? Kernel::Copy : Kernel::TintOpaque) : Kernel::BlendOpaque;
+    else p.kernel = Kernel::Blend;
+    // A normal blend takes the source's alpha lane through the tint as 255;
+    // an added colour's alpha lane is 0.
+    p.tintK = Lanes4(TintK(m.b), TintK(m.g), TintK(m.r), 0);
+    p.tintF = Lanes4(TintF(m.b), TintF(m.g), TintF(m.r), additive ? 0 : 0xFFFFu);
+    switch (p.kernel) {
+    case Kernel::BlendOpaque:
+        p.k1 = Lanes4(TintK(m.a), TintK(m.a), TintK(m.a), TintK(m.a));
+        p.k2 = Lanes4(TintK(255 - m.a), TintK(255 - m.a), TintK(255 - m.a), TintK(255 - m.a));
+        break;
+    case Kernel::Blend:
+    case Kernel::Add:
+        p.k1 = Lanes4(TintK(m.a), TintK(m.a), TintK(m.a), TintK(m.a));
+        break;
+    case Kernel::AddOpaque:
+        p.k1 = Lanes4(TintK(m.a), TintK(m.a), TintK(m.a), 0);
+        break;
+    default:
+        break;
+    }
+    if (p.kernel == Kernel::Nothing) {
+        p.rows = NothingRows;
+        return p;
+    }
+    if (p.kernel == Kernel::Copy) {
+        p.rows = CopyRows;
+        return p;
+    }
+    p.rows = PortableRows;
+#if BLIT_WIDE
+    if (wide::Available() && g_wideKernels.load(std::memory_order_relaxed)) {
+        switch (p.kernel) {
+        case Kernel::TintOpaque: p.rows = wide::Rows<Kernel::TintOpaque, false, true>; break;
+        case Kernel::BlendOpaque: p.rows = white ? wide::Rows<Kernel::BlendOpaque, true, false>
+                                                 : wide::Rows<Kernel::BlendOpaque, false, false>; break;
+        case Kernel::Blend: p.rows = wide::Pick<Kernel::Blend>(white, full); break;
+        case Kernel::AddOpaque: p.rows = wide::Pick<Kernel::AddOpaque>(white, full); break;
+        case Kernel::Add: p.rows = wide::Pick<Kernel::Add>(white, full); break;
+        default: break;
+        }
+    }
+#endif
+    return p;
 }
 
 // Fixed-point sampling of a scaled rectangle: destination pixel i of n reads
@@ -259,27 +553,14 @@ BLIT_KERNEL void SampleMappedRow(uint32_t* __restrict out, const uint32_t* __res
 
 }  // namespace
 
-void PaintRow(uint32_t* dst, const uint32_t* src, int n, const Paint& paint) {
-    if (n <= 0) return;
-    const Mod m = Channels(paint.color);
-    const bool white = (paint.color & 0xFFFFFFu) == 0xFFFFFFu;
-    if (paint.mode == Mode::Additive) {
-        if (white) AddWhiteRow(dst, src, n, m.a);
-        else AddRow(dst, src, n, m.r, m.g, m.b, m.a);
-    } else if (paint.opaqueSource && m.a == 255) {
-        if (white) std::memcpy(dst, src, static_cast<size_t>(n) * sizeof(uint32_t));
-        else TintOpaqueRow(dst, src, n, m.r, m.g, m.b);
-    } else if (white) {
-        BlendWhiteRow(dst, src, n, m.a);
-    } else {
-        BlendRow(dst, src, n, m.r, m.g, m.b, m.a);
-    }
-}
+void PaintRow(uint32_t* dst, const uint32_t* src, int n, const Paint& paint) { MakePainter(paint).Row(dst, src, n); }
 
 uint32_t PaintPixel(uint32_t dst, uint32_t src, const Paint& paint) {
-    PaintRow(&dst, &src, 1, paint);
+    PortableRow(&dst, &src, 1, paint);
     return dst;
 }
+
+void UseWideKernels(bool on) { g_wideKernels.store(on, std::memory_order_relaxed); }
 
 void DrawRect(Image dst, Box clip, Picture src, Box from, Box to, bool flipX, bool flipY, bool linear,
               const Paint& paint, std::vector<uint32_t>& scratch) {
@@ -311,34 +592,38 @@ void DrawRect(Image dst, Box clip, Picture src, Box from, Box to, bool flipX, bo
             LinearTaps(from.y0, static_cast<double>(sh) / dh, firstRow, yb - ya, from.y0, from.y1, rowTaps);
         }
     }
+    const Painter painter = MakePainter(paint);
+    const int col = xa - to.x0;  // the first column of the picture as drawn, before any flip
+    // The row of the picture as drawn (before any flip) that target row y shows.
+    auto drawnRow = [&](int y) { return flipY ? dh - 1 - (y - to.y0) : y - to.y0; };
+    uint32_t* const out0 = dst.px + static_cast<size_t>(ya) * dst.w + xa;
+    // Pictures read straight, row after row, go to the kernel whole.
+    if (oneToOne && !flipX) {
+        const uint32_t* in0 = src.px + static_cast<ptrdiff_t>(from.y0 + drawnRow(ya)) * src.w + from.x0 + col;
+        painter.Rows(out0, dst.w, in0, flipY ? -src.w : src.w, n, yb - ya);
+        return;
+    }
+    if (prepared) {
+        painter.Rows(out0, dst.w, prepared + static_cast<ptrdiff_t>(drawnRow(ya)) * dw + col, flipY ? -dw : dw, n,
+                     yb - ya);
+        return;
+    }
     for (int y = ya; y < yb; ++y) {
-        // Row and first column of the picture as drawn, before any flip.
-        const int row = flipY ? dh - 1 - (y - to.y0) : y - to.y0;
-        const int col = xa - to.x0;
+        const int row = drawnRow(y);
         uint32_t* out = dst.px + static_cast<size_t>(y) * dst.w + xa;
-        const uint32_t* in;
         if (oneToOne) {
-            const uint32_t* srcRow = src.px + static_cast<size_t>(from.y0 + row) * src.w + from.x0;
-            if (!flipX) {
-                PaintRow(out, srcRow + col, n, paint);
-                continue;
-            }
             // mirrored: drawn column i shows picture column sw - 1 - i
+            const uint32_t* srcRow = src.px + static_cast<size_t>(from.y0 + row) * src.w + from.x0;
             std::reverse_copy(srcRow + (sw - col - n), srcRow + (sw - col), scratch.data());
-            in = scratch.data();
-        } else if (prepared) {
-            in = prepared + static_cast<size_t>(row) * dw + col;
         } else if (linear) {
             const LinearTap& ty = rowTaps[static_cast<size_t>(row - firstRow)];
             LinearRow(scratch.data(), src.px + static_cast<size_t>(ty.i0) * src.w,
                       src.px + static_cast<size_t>(ty.i1) * src.w, ty.f, columnTaps, firstColumn, col, n, dw, flipX);
-            in = scratch.data();
         } else {
             const uint32_t* srcRow = src.px + static_cast<size_t>(from.y0 + down.Sample(row)) * src.w + from.x0;
             GatherRow(scratch.data(), srcRow, nearestColumns.data(), n);
-            in = scratch.data();
         }
-        PaintRow(out, in, n, paint);
+        painter.Row(out, scratch.data(), n);
     }
 }
 
@@ -349,6 +634,7 @@ void DrawMapped(Image dst, Box clip, Picture src, Box from, const Affine& m, Box
     const int ya = std::max({clip.y0, 0, bounds.y0}), yb = std::min({clip.y1, dst.h, bounds.y1});
     if (xa >= xb || ya >= yb) return;
     if (static_cast<int>(scratch.size()) < xb - xa) scratch.resize(static_cast<size_t>(xb - xa));
+    const Painter painter = MakePainter(paint);
     const double u0 = from.x0, u1 = from.x1, v0 = from.y0, v1 = from.y1;
     // A pixel is drawn when the exact test takes its centre inside.
     auto inside = [&](int x, double cy) {
@@ -398,8 +684,7 @@ void DrawMapped(Image dst, Box clip, Picture src, Box from, const Affine& m, Box
         }
         const int n = end - start + 1;
         SampleMappedRow(scratch.data(), src.px, src.w, start, n, m, m.b * cy, m.e * cy);
-        uint32_t* out = dst.px + static_cast<size_t>(y) * dst.w + start;
-        PaintRow(out, scratch.data(), n, paint);
+        painter.Row(dst.px + static_cast<size_t>(y) * dst.w + start, scratch.data(), n);
     }
 }
 

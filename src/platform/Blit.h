@@ -47,8 +47,12 @@ struct Paint {
 
 // n pixels of src onto dst: the one kernel every path below ends in.
 void PaintRow(uint32_t* dst, const uint32_t* src, int n, const Paint& paint);
-// One pixel by the same arithmetic (for checks).
+// One pixel by the same arithmetic, through the portable loops (for checks).
 uint32_t PaintPixel(uint32_t dst, uint32_t src, const Paint& paint);
+// The kernels written for the processor's wide vectors paint the rows when
+// it has them (on by default); off, every row goes through the portable
+// loops (for checks). The pixels are the same either way.
+void UseWideKernels(bool on);
 
 // The source rectangle `from` drawn over the destination rectangle `to`
 // (both non-empty), clipped to `clip` and the image. When the sizes differ

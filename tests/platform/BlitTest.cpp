@@ -161,6 +161,15 @@ TEST_F(FastAndGeneralPaths, TintsAlphasMirrorsAndBlendsGiveTheSamePicture) {
         {"a clear band, tinted and faded", false, true, {}, 1, 1, 4, 6, 0xBB4444AAu, false, true},
         {"a clear band, additive", false, false, {}, 1, 1, 4, 6, 0xC0FFFFFFu, true, true},
         {"a clear band mirrored", false, true, {}, -1, 1, 44, 6, 0xFFFFFFFFu, false, true},
+        {"opaque picture faded and tinted", true, false, {}, 1, 1, 5, 6, 0x9A4080FFu, false},
+        {"opaque picture faded, odd width", true, true, {2, 1, 15, 8}, 1, 1, 7, 3, 0x66FFFFFFu, false},
+        {"additive opaque picture faded", true, false, {}, 1, 1, 5, 6, 0x88FFFFFFu, true},
+        {"additive opaque picture tinted", true, true, {}, 1, 1, 5, 6, 0xFFFF8000u, true},
+        {"additive opaque picture faded and tinted, odd width", true, false, {1, 0, 12, 7}, 1, 1, 9, 2, 0x7040FFC0u,
+         true},
+        {"odd width, tinted and faded", false, false, {0, 1, 13, 8}, 1, 1, 3, 5, 0xD0C08040u, false},
+        {"odd width, additive", false, true, {3, 0, 16, 6}, 1, 1, 30, 20, 0xFFFFFFFFu, true},
+        {"a clear band, odd width, tinted", false, true, {1, 0, 38, 8}, 1, 1, 2, 6, 0xFF80FF80u, false, true},
     };
     for (const Case& c : cases) {
         const auto fast = Draw(c, false), general = General(c);
@@ -398,6 +407,13 @@ TEST(ScaledDrawing, TheColumnTableGivesExactlyThePixelByPixelPicture) {
         {"mirrored, cut by a clip on both sides", {0, 0, 40, 8}, {-5, 3, 70, 21}, {7, 4, 33, 15}, true, false,
          0x80FFFFFFu, true},
         {"one pixel stretched", {6, 3, 7, 4}, {4, 4, 30, 30}, {0, 0, kW, kH}, false, false, 0xFFFFFFFFu, false},
+        // one to one: whole rows to the kernels, either way down
+        {"one to one, cut by a clip", {0, 0, 40, 8}, {3, 5, 43, 13}, {5, 6, 41, kH}, false, false, 0xFFFFFFFFu,
+         false},
+        {"one to one, flipped down, tinted", {2, 1, 37, 8}, {-4, 9, 31, 16}, {0, 0, kW, kH}, false, true,
+         0xB0FF4020u, false},
+        {"one to one, flipped down, additive", {0, 0, 40, 8}, {8, 30, 48, 38}, {0, 0, kW, kH}, false, true,
+         0xC0FFFFFFu, true},
     };
     for (const Scaled& c : cases) {
         const blit::Paint paint{c.color, c.additive ? blit::Mode::Additive : blit::Mode::Normal, false};
@@ -504,6 +520,65 @@ TEST(RowKernels, BlocksOfPixelsGiveExactlyTheOnePixelArithmetic) {
                                              << Hex(color) << (opaque ? ", opaque" : "") << ", " << n << " from "
                                              << offset;
                     }
+}
+
+// The arithmetic of the blends as the header gives it, written out once more.
+uint32_t Documented(uint32_t d, uint32_t s, uint32_t color, bool additive) {
+    const uint32_t ma = color >> 24, a = (s >> 24) * ma / 255;
+    uint32_t out = additive ? d & 0xFF000000u : (a + (d >> 24) * (255 - a) / 255) << 24;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const uint32_t c = ((s >> shift) & 255) * ((color >> shift) & 255) / 255, q = (d >> shift) & 255;
+        const uint32_t v = additive ? std::min(255u, q + c * a / 255) : c * a / 255 + q * (255 - a) / 255;
+        out |= v << shift;
+    }
+    return out;
+}
+
+// Every channel value under every alpha, through every kernel (tints with
+// channels of 0, 1, 254 and 255, opacities from none to full, opaque
+// pictures or not), painted in pieces of every length up to 13 so that the
+// short last steps of rows fall everywhere: the wide kernels and the
+// portable loops both give exactly the documented arithmetic.
+TEST(RowKernels, EveryChannelUnderEveryAlphaGivesTheDocumentedArithmetic) {
+    constexpr int kRow = 256;
+    std::vector<uint32_t> src(kRow * kRow), ground(kRow * kRow);
+    for (int alpha = 0; alpha < kRow; ++alpha)
+        for (int i = 0; i < kRow; ++i) {
+            const uint32_t r = static_cast<uint32_t>(i), g = 255u - r, b = (r * 97u + 31u) & 255u;
+            src[static_cast<size_t>(alpha) * kRow + i] = static_cast<uint32_t>(alpha) << 24 | r << 16 | g << 8 | b;
+            const uint32_t q = (r * 61u + static_cast<uint32_t>(alpha) * 3u) & 255u;
+            ground[static_cast<size_t>(alpha) * kRow + i] =
+                ((r * 29u + 11u) & 255u) << 24 | q << 16 | (255u - q) << 8 | ((q * 7u) & 255u);
+        }
+    const uint32_t colors[] = {0xFFFFFFFFu, 0x80FFFFFFu, 0x01FFFFFFu, 0xFEFFFFFFu, 0xFF4080C0u,
+                               0xC0FF00FFu, 0x7F01FEFFu, 0x00FFFFFFu, 0xFFFEFF01u};
+    for (const bool wide : {true, false}) {
+        blit::UseWideKernels(wide);
+        for (const bool additive : {false, true})
+            for (const uint32_t color : colors)
+                for (const bool opaque : {false, true}) {
+                    const blit::Paint paint{color, additive ? blit::Mode::Additive : blit::Mode::Normal, opaque};
+                    // an opaque picture's rows: alpha 255 alone
+                    const size_t first = opaque ? static_cast<size_t>(255) * kRow : 0;
+                    std::vector<uint32_t> got(ground.begin() + static_cast<ptrdiff_t>(first), ground.end());
+                    for (size_t at = 0, piece = 1; at < got.size(); at += piece, piece = piece % 13 + 1) {
+                        const size_t len = std::min(piece, got.size() - at);
+                        blit::PaintRow(got.data() + at, src.data() + first + at, static_cast<int>(len), paint);
+                    }
+                    int wrong = 0;
+                    std::string where;
+                    for (size_t i = 0; i < got.size(); ++i) {
+                        const uint32_t want = Documented(ground[first + i], src[first + i], color, additive);
+                        if (got[i] == want) continue;
+                        if (wrong++ == 0)
+                            where = "source " + Hex(src[first + i]) + " on " + Hex(ground[first + i]) + ": " +
+                                    Hex(got[i]) + " against " + Hex(want);
+                    }
+                    EXPECT_EQ(wrong, 0) << (wide ? "wide" : "portable") << (additive ? ", additive" : ", normal")
+                                        << ", colour " << Hex(color) << (opaque ? ", opaque" : "") << ": " << where;
+                }
+    }
+    blit::UseWideKernels(true);
 }
 
 // The fill of the clears sets exactly its pixels, whatever the length and
