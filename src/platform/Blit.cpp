@@ -348,56 +348,46 @@ bool Available() {
 uint64_t TintK(uint32_t m) { return m < 255 ? 257u * m + 1 : 0; }
 uint64_t TintF(uint32_t m) { return m == 255 ? 0xFFFFu : 0; }
 uint64_t Lanes4(uint64_t b, uint64_t g, uint64_t r, uint64_t a) { return b | g << 16 | r << 32 | a << 48; }
+constexpr uint64_t kEveryLane = 0x0001000100010001u, kColourLanes = 0x0000000100010001u;
 
 Painter MakePainter(const Paint& paint) {
     Painter p;
     p.paint = paint;
-    const Mod m = Channels(paint.color);
-    const bool white = (paint.color & 0xFFFFFFu) == 0xFFFFFFu, full = m.a == 255;
+    const uint32_t ma = paint.color >> 24;
+    const bool white = (paint.color & 0xFFFFFFu) == 0xFFFFFFu, full = ma == 255;
     const bool additive = paint.mode == Mode::Additive;
-    if (m.a == 0) p.kernel = Kernel::Nothing;
-    else if (additive) p.kernel = paint.opaqueSource ? Kernel::AddOpaque : Kernel::Add;
-    else if (paint.opaqueSource) p.kernel = full ? (white ? Kernel::Copy : Kernel::TintOpaque) : Kernel::BlendOpaque;
-    else p.kernel = Kernel::Blend;
-    // A normal blend takes the source's alpha lane through the tint as 255;
-    // an added colour's alpha lane is 0.
-    p.tintK = Lanes4(TintK(m.b), TintK(m.g), TintK(m.r), 0);
-    p.tintF = Lanes4(TintF(m.b), TintF(m.g), TintF(m.r), additive ? 0 : 0xFFFFu);
-    switch (p.kernel) {
-    case Kernel::BlendOpaque:
-        p.k1 = Lanes4(TintK(m.a), TintK(m.a), TintK(m.a), TintK(m.a));
-        p.k2 = Lanes4(TintK(255 - m.a), TintK(255 - m.a), TintK(255 - m.a), TintK(255 - m.a));
-        break;
-    case Kernel::Blend:
-    case Kernel::Add:
-        p.k1 = Lanes4(TintK(m.a), TintK(m.a), TintK(m.a), TintK(m.a));
-        break;
-    case Kernel::AddOpaque:
-        p.k1 = Lanes4(TintK(m.a), TintK(m.a), TintK(m.a), 0);
-        break;
-    default:
-        break;
-    }
-    if (p.kernel == Kernel::Nothing) {
+    if (ma == 0) {
+        p.kernel = Kernel::Nothing;
         p.rows = NothingRows;
         return p;
     }
+    if (additive) p.kernel = paint.opaqueSource ? Kernel::AddOpaque : Kernel::Add;
+    else if (paint.opaqueSource) p.kernel = full ? (white ? Kernel::Copy : Kernel::TintOpaque) : Kernel::BlendOpaque;
+    else p.kernel = Kernel::Blend;
     if (p.kernel == Kernel::Copy) {
         p.rows = CopyRows;
         return p;
     }
     p.rows = PortableRows;
 #if BLIT_WIDE
-    if (wide::Available() && g_wideKernels.load(std::memory_order_relaxed)) {
-        switch (p.kernel) {
-        case Kernel::TintOpaque: p.rows = wide::Rows<Kernel::TintOpaque, false, true>; break;
-        case Kernel::BlendOpaque: p.rows = white ? wide::Rows<Kernel::BlendOpaque, true, false>
-                                                 : wide::Rows<Kernel::BlendOpaque, false, false>; break;
-        case Kernel::Blend: p.rows = wide::Pick<Kernel::Blend>(white, full); break;
-        case Kernel::AddOpaque: p.rows = wide::Pick<Kernel::AddOpaque>(white, full); break;
-        case Kernel::Add: p.rows = wide::Pick<Kernel::Add>(white, full); break;
-        default: break;
-        }
+    if (!wide::Available() || !g_wideKernels.load(std::memory_order_relaxed)) return p;
+    if (!white) {
+        // A normal blend takes the source's alpha lane through the tint as
+        // 255; an added colour's alpha lane is 0.
+        const Mod m = Channels(paint.color);
+        p.tintK = Lanes4(TintK(m.b), TintK(m.g), TintK(m.r), 0);
+        p.tintF = Lanes4(TintF(m.b), TintF(m.g), TintF(m.r), additive ? 0 : 0xFFFFu);
+    }
+    p.k1 = TintK(ma) * (p.kernel == Kernel::AddOpaque ? kColourLanes : kEveryLane);
+    p.k2 = TintK(255 - ma) * kEveryLane;
+    switch (p.kernel) {
+    case Kernel::TintOpaque: p.rows = wide::Rows<Kernel::TintOpaque, false, true>; break;
+    case Kernel::BlendOpaque:
+        p.rows = white ? wide::Rows<Kernel::BlendOpaque, true, false> : wide::Rows<Kernel::BlendOpaque, false, false>;
+        break;
+    case Kernel::Blend: p.rows = wide::Pick<Kernel::Blend>(white, full); break;
+    case Kernel::AddOpaque: p.rows = wide::Pick<Kernel::AddOpaque>(white, full); break;
+    default: p.rows = wide::Pick<Kernel::Add>(white, full); break;
     }
 #endif
     return p;
@@ -474,13 +464,13 @@ inline uint32_t Lerp4(uint32_t p00, uint32_t p01, uint32_t p10, uint32_t p11, ui
     return static_cast<uint32_t>((lo & 255u) | ((lo >> 32 & 255u) << 16) | ((hi & 255u) << 8) | ((hi >> 32 & 255u) << 24));
 }
 
-// Smoothly scaled pictures sampled whole, kept for the drawings that follow
-// at the same size. Entries keep their pixels' room when they are reused for
+// Scaled pictures sampled whole, kept for the drawings that follow at the
+// same size. Entries keep their pixels' room when they are reused for
 // another picture, so once they have grown nothing is allocated.
 struct PreparedKey {
     uint64_t id;
     int x0, y0, x1, y1, dw, dh;
-    bool flipX;
+    bool flipX, linear;
     bool operator==(const PreparedKey&) const = default;
 };
 struct Prepared {
@@ -491,6 +481,7 @@ struct Prepared {
 struct PreparedCache {
     Prepared entries[kPreparedPictures];
     uint64_t clock = 0;
+    Prepared* last = &entries[0];  // the one found last: trails and emitters ask for it again and again
 };
 PreparedCache& Cache() {
     static thread_local PreparedCache cache;
@@ -509,32 +500,49 @@ void LinearRow(uint32_t* __restrict out, const uint32_t* r0, const uint32_t* r1,
     }
 }
 
-// The prepared pixels of a smoothly scaled drawing (dw x dh, row by row in
-// the order of the taps, columns as drawn), sampled now when not kept.
-const uint32_t* PreparedPicture(Picture src, Box from, int dw, int dh, bool flipX) {
+// The prepared pixels of a scaled drawing (dw x dh, row by row as drawn
+// before any flip down, columns as drawn), sampled now when not kept:
+// smoothly or at the nearest pixels, as the drawing row by row samples them.
+const uint32_t* PreparedPicture(Picture src, Box from, int dw, int dh, bool flipX, bool linear) {
     PreparedCache& cache = Cache();
-    const PreparedKey key{src.id, from.x0, from.y0, from.x1, from.y1, dw, dh, flipX};
+    const PreparedKey key{src.id, from.x0, from.y0, from.x1, from.y1, dw, dh, flipX, linear};
+    if (cache.last->key == key) {
+        cache.last->lastUse = ++cache.clock;
+        return cache.last->px.data();
+    }
     Prepared* slot = &cache.entries[0];
     for (Prepared& e : cache.entries) {
         if (e.key == key) {
             e.lastUse = ++cache.clock;
+            cache.last = &e;
             return e.px.data();
         }
         if (e.lastUse < slot->lastUse) slot = &e;
     }
     const size_t count = static_cast<size_t>(dw) * dh;
     if (slot->px.size() < count) slot->px.resize(std::max<size_t>(count, 4096));
-    static thread_local std::vector<LinearTap> columnTaps, rowTaps;
-    LinearTaps(from.x0, static_cast<double>(from.x1 - from.x0) / dw, 0, dw, from.x0, from.x1, columnTaps);
-    LinearTaps(from.y0, static_cast<double>(from.y1 - from.y0) / dh, 0, dh, from.y0, from.y1, rowTaps);
-    for (int r = 0; r < dh; ++r) {
-        const LinearTap& ty = rowTaps[static_cast<size_t>(r)];
-        LinearRow(slot->px.data() + static_cast<size_t>(r) * dw, src.px + static_cast<size_t>(ty.i0) * src.w,
-                  src.px + static_cast<size_t>(ty.i1) * src.w, ty.f, columnTaps, 0, 0, dw, dw, flipX);
+    uint32_t* out = slot->px.data();
+    if (linear) {
+        static thread_local std::vector<LinearTap> columnTaps, rowTaps;
+        LinearTaps(from.x0, static_cast<double>(from.x1 - from.x0) / dw, 0, dw, from.x0, from.x1, columnTaps);
+        LinearTaps(from.y0, static_cast<double>(from.y1 - from.y0) / dh, 0, dh, from.y0, from.y1, rowTaps);
+        for (int r = 0; r < dh; ++r) {
+            const LinearTap& ty = rowTaps[static_cast<size_t>(r)];
+            LinearRow(out + static_cast<size_t>(r) * dw, src.px + static_cast<size_t>(ty.i0) * src.w,
+                      src.px + static_cast<size_t>(ty.i1) * src.w, ty.f, columnTaps, 0, 0, dw, dw, flipX);
+        }
+    } else {
+        static thread_local std::vector<int32_t> columns;
+        NearestColumns(StepsFor(from.x1 - from.x0, dw), dw, 0, dw, flipX, columns);
+        const Steps down = StepsFor(from.y1 - from.y0, dh);
+        for (int r = 0; r < dh; ++r)
+            GatherRow(out + static_cast<size_t>(r) * dw,
+                      src.px + static_cast<size_t>(from.y0 + down.Sample(r)) * src.w + from.x0, columns.data(), dw);
     }
     slot->key = key;
     slot->lastUse = ++cache.clock;
-    return slot->px.data();
+    cache.last = slot;
+    return out;
 }
 
 // The nearest pixels of the centres x + 0.5, x from `start` on, of a row of
@@ -583,13 +591,14 @@ void DrawRect(Image dst, Box clip, Picture src, Box from, Box to, bool flipX, bo
     const int firstRow = flipY ? dh - (yb - to.y0) : ya - to.y0;
     const uint32_t* prepared = nullptr;
     static thread_local std::vector<int32_t> nearestColumns;
-    if (!oneToOne && !linear) NearestColumns(across, dw, xa - to.x0, n, flipX, nearestColumns);
-    if (!oneToOne && linear) {
+    if (!oneToOne) {
         if (src.id != 0 && static_cast<int64_t>(dw) * dh <= kPreparedPixels) {
-            prepared = PreparedPicture(src, from, dw, dh, flipX);
-        } else {
+            prepared = PreparedPicture(src, from, dw, dh, flipX, linear);
+        } else if (linear) {
             LinearTaps(from.x0, static_cast<double>(sw) / dw, firstColumn, n, from.x0, from.x1, columnTaps);
             LinearTaps(from.y0, static_cast<double>(sh) / dh, firstRow, yb - ya, from.y0, from.y1, rowTaps);
+        } else {
+            NearestColumns(across, dw, xa - to.x0, n, flipX, nearestColumns);
         }
     }
     const Painter painter = MakePainter(paint);

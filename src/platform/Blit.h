@@ -59,11 +59,11 @@ void UseWideKernels(bool on);
 // the picture is sampled at the centres of the drawn pixels: nearest, or
 // between the four nearest pixels when linear. flipX mirrors it left to
 // right, flipY upside down. `scratch` holds one sampled row; the caller keeps
-// it, so it grows to the widest row once. A smoothly scaled named picture of
-// at most kPreparedPixels drawn pixels is sampled whole once and kept among
-// the last kPreparedPictures prepared (trails and emitters draw the same
-// picture at the same size many times in a frame); the pixels are the same
-// as sampled row by row.
+// it, so it grows to the widest row once. A scaled named picture (smoothly
+// or not) of at most kPreparedPixels drawn pixels is sampled whole once and
+// kept among the last kPreparedPictures prepared (trails and emitters draw
+// the same picture at the same size many times in a frame); the pixels are
+// the same as sampled row by row.
 inline constexpr int kPreparedPictures = 24;
 inline constexpr int kPreparedPixels = 256 * 256;
 void DrawRect(Image dst, Box clip, Picture src, Box from, Box to, bool flipX, bool flipY, bool linear,

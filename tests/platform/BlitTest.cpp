@@ -381,19 +381,17 @@ void ScaledPixelByPixel(blit::Image dst, blit::Box clip, blit::Picture src, blit
         }
 }
 
-// The nearest scaled drawing reads its rows through a table of columns
-// worked out once per drawing: exactly the pixel-by-pixel picture, at every
-// scale, mirrored or not, cut by the clip and the target or not.
-TEST(ScaledDrawing, TheColumnTableGivesExactlyThePixelByPixelPicture) {
-    const auto picture = Picture(false, true);  // 40 x 8 with a clear band
-    const blit::Picture src{picture.data(), kWideWidth, 8};
-    struct Scaled {
-        const char* what;
-        blit::Box from, to, clip;
-        bool flipX, flipY;
-        uint32_t color;
-        bool additive;
-    } cases[] = {
+// Scaled drawings of the 40 x 8 picture with a clear band: sizes, flips,
+// clips and paints of every kind.
+struct Scaled {
+    const char* what;
+    blit::Box from, to, clip;
+    bool flipX, flipY;
+    uint32_t color;
+    bool additive;
+};
+std::vector<Scaled> ScaledCases() {
+    return {
         {"a size and a half", {0, 0, 16, 8}, {3, 4, 27, 16}, {0, 0, kW, kH}, false, false, 0xFFFFFFFFu, false},
         {"twice, mirrored across", {0, 0, 16, 8}, {10, 2, 42, 18}, {0, 0, kW, kH}, true, false, 0xFFFFFFFFu, false},
         {"three across, flipped down, tinted", {0, 0, 16, 8}, {0, 6, 48, 14}, {0, 0, kW, kH}, false, true,
@@ -414,8 +412,16 @@ TEST(ScaledDrawing, TheColumnTableGivesExactlyThePixelByPixelPicture) {
          0xB0FF4020u, false},
         {"one to one, flipped down, additive", {0, 0, 40, 8}, {8, 30, 48, 38}, {0, 0, kW, kH}, false, true,
          0xC0FFFFFFu, true},
-    };
-    for (const Scaled& c : cases) {
+        };
+}
+
+// The nearest scaled drawing reads its rows through a table of columns
+// worked out once per drawing: exactly the pixel-by-pixel picture, at every
+// scale, mirrored or not, cut by the clip and the target or not.
+TEST(ScaledDrawing, TheColumnTableGivesExactlyThePixelByPixelPicture) {
+    const auto picture = Picture(false, true);  // 40 x 8 with a clear band
+    const blit::Picture src{picture.data(), kWideWidth, 8};
+    for (const Scaled& c : ScaledCases()) {
         const blit::Paint paint{c.color, c.additive ? blit::Mode::Additive : blit::Mode::Normal, false};
         for (bool opaqueGround : {false, true}) {
             auto want = Ground(opaqueGround), got = want;
@@ -425,6 +431,36 @@ TEST(ScaledDrawing, TheColumnTableGivesExactlyThePixelByPixelPicture) {
             EXPECT_EQ(got, want) << c.what;
             EXPECT_NE(got, Ground(opaqueGround)) << c.what << ": nothing was drawn";
         }
+    }
+}
+
+// A named picture scaled at the nearest pixels is sampled whole once and
+// kept, as a smooth one is: drawn, drawn again (from what is kept) and drawn
+// after more sizes than are kept, it gives exactly the pixel-by-pixel
+// picture.
+TEST(ScaledDrawing, KeptNearestPicturesGiveExactlyThePixelByPixelPicture) {
+    const auto picture = Picture(false, true);
+    const blit::Picture named{picture.data(), kWideWidth, 8, 0x5EED0002};
+    const auto cases = ScaledCases();
+    for (int round = 0; round < 3; ++round) {
+        for (const Scaled& c : cases) {
+            const bool oneToOne = c.from.x1 - c.from.x0 == c.to.x1 - c.to.x0 && c.from.y1 - c.from.y0 == c.to.y1 - c.to.y0;
+            if (oneToOne) continue;
+            const blit::Paint paint{c.color, c.additive ? blit::Mode::Additive : blit::Mode::Normal, false};
+            auto want = Ground(false), got = want;
+            ScaledPixelByPixel({want.data(), kW, kH}, c.clip, named, c.from, c.to, c.flipX, c.flipY, paint);
+            std::vector<uint32_t> scratch;
+            blit::DrawRect({got.data(), kW, kH}, c.clip, named, c.from, c.to, c.flipX, c.flipY, false, paint, scratch);
+            EXPECT_EQ(got, want) << "round " << round << ": " << c.what;
+        }
+        // the third round finds nothing kept
+        if (round == 1)
+            for (int k = 0; k < blit::kPreparedPictures; ++k) {
+                auto ground = Ground(true);
+                std::vector<uint32_t> scratch;
+                blit::DrawRect({ground.data(), kW, kH}, {0, 0, kW, kH}, named, {0, 0, 40, 8}, {0, 0, 41 + k, 9}, false,
+                               false, false, {}, scratch);
+            }
     }
 }
 
