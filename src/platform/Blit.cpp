@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 // The row kernels are built for the processor's wider vectors too, picked
@@ -547,16 +548,72 @@ const uint32_t* PreparedPicture(Picture src, Box from, int dw, int dh, bool flip
 
 // The nearest pixels of the centres x + 0.5, x from `start` on, of a row of
 // a mapped drawing whose own part of u and v (b cy and e cy) is given: the
-// same arithmetic as the test of a single pixel, four pixels a time. Every
-// centre falls inside the picture (the caller has tested both ends).
-BLIT_KERNEL void SampleMappedRow(uint32_t* __restrict out, const uint32_t* __restrict px, int stride, int start,
-                                 int n, const Affine& m, double rowU, double rowV) {
+// same arithmetic as the test of a single pixel. Every centre falls inside
+// the picture (the caller has found the run's ends).
+void PortableSampleMappedRow(uint32_t* __restrict out, const uint32_t* __restrict px, int stride, int start, int n,
+                             const Affine& m, double rowU, double rowV) {
     const double a = m.a, c = m.c, d = m.d, f = m.f;
     for (int i = 0; i < n; ++i) {
         const double cx = (start + i) + 0.5;
         const int sx = static_cast<int>(a * cx + rowU + c), sy = static_cast<int>(d * cx + rowV + f);
         out[i] = px[sy * stride + sx];
     }
+}
+
+#if BLIT_WIDE
+// The same eight pixels a step: four doubles a vector, multiplied and added
+// in the same order (no fused multiply-add), so every sample is the one the
+// single-pixel arithmetic takes; the last, short step masked.
+struct MappedLanes {
+    __m256d a, c, d, f, rowU, rowV, low, high;
+    __m256i pitch;
+};
+// Eight doubles, cut to whole numbers toward 0.
+WIDE_INLINE __m256i Whole(__m256d lo4, __m256d hi4) {
+    return _mm256_set_m128i(_mm256_cvttpd_epi32(hi4), _mm256_cvttpd_epi32(lo4));
+}
+// The picture's pixel indices of the eight centres base + 0.5 .. base + 7.5.
+WIDE_INLINE __m256i MappedIndices(const MappedLanes& l, __m256d base) {
+    const __m256d c0 = _mm256_add_pd(base, l.low), c1 = _mm256_add_pd(base, l.high);
+    const __m256i sx = Whole(_mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(l.a, c0), l.rowU), l.c),
+                             _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(l.a, c1), l.rowU), l.c));
+    const __m256i sy = Whole(_mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(l.d, c0), l.rowV), l.f),
+                             _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(l.d, c1), l.rowV), l.f));
+    return _mm256_add_epi32(_mm256_mullo_epi32(sy, l.pitch), sx);
+}
+WIDE void WideSampleMappedRow(uint32_t* __restrict out, const uint32_t* __restrict px, int stride, int start, int n,
+                              const Affine& m, double rowU, double rowV) {
+    const MappedLanes l{_mm256_set1_pd(m.a),
+                        _mm256_set1_pd(m.c),
+                        _mm256_set1_pd(m.d),
+                        _mm256_set1_pd(m.f),
+                        _mm256_set1_pd(rowU),
+                        _mm256_set1_pd(rowV),
+                        _mm256_setr_pd(0.5, 1.5, 2.5, 3.5),
+                        _mm256_setr_pd(4.5, 5.5, 6.5, 7.5),
+                        _mm256_set1_epi32(stride)};
+    const __m256d eight = _mm256_set1_pd(8.0);
+    __m256d at = _mm256_set1_pd(static_cast<double>(start));
+    const int* from = reinterpret_cast<const int*>(px);
+    int i = 0;
+    for (; i + 8 <= n; i += 8, at = _mm256_add_pd(at, eight))
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_i32gather_epi32(from, MappedIndices(l, at), 4));
+    if (i < n) {
+        const __m256i mask = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(wide::kTailMask + 8 - (n - i)));
+        const __m256i got =
+            _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), from, MappedIndices(l, at), mask, 4);
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(out + i), mask, got);
+    }
+}
+#endif
+
+void SampleMappedRow(uint32_t* __restrict out, const uint32_t* __restrict px, int stride, int start, int n,
+                     const Affine& m, double rowU, double rowV) {
+#if BLIT_WIDE
+    if (wide::Available() && g_wideKernels.load(std::memory_order_relaxed))
+        return WideSampleMappedRow(out, px, stride, start, n, m, rowU, rowV);
+#endif
+    PortableSampleMappedRow(out, px, stride, start, n, m, rowU, rowV);
 }
 
 }  // namespace
@@ -651,45 +708,87 @@ void DrawMapped(Image dst, Box clip, Picture src, Box from, const Affine& m, Box
         const double u = m.a * cx + m.b * cy + m.c, v = m.d * cx + m.e * cy + m.f;
         return u >= u0 && u < u1 && v >= v0 && v < v1;
     };
+    // Where a row's centres enter and leave the rectangle is estimated; the
+    // estimate and the exact test differ by a few roundings of the largest
+    // magnitude in u (or v), over the slope along the row: `slack` bounds
+    // that in pixels, many times over. A centre farther than the slack from
+    // both estimates is inside or outside as the estimates say, so most rows
+    // need no exact test at all.
+    const double cxMax = std::max(std::fabs(static_cast<double>(xa)), std::fabs(static_cast<double>(xb))) + 1;
+    const double cyMax = std::max(std::fabs(static_cast<double>(ya)), std::fabs(static_cast<double>(yb))) + 1;
+    auto slackOf = [&](double slope, double rowSlope, double constant, double low, double high) {
+        if (slope == 0) return 0.0;
+        const double size = std::fabs(slope) * cxMax + std::fabs(rowSlope) * cyMax + std::fabs(constant) +
+                            std::max(std::fabs(low), std::fabs(high));
+        return 64 * std::numeric_limits<double>::epsilon() * size / std::fabs(slope);
+    };
+    const double slack = std::max(slackOf(m.a, m.b, m.c, u0, u1), slackOf(m.d, m.e, m.f, v0, v1));
+    // Along a row whose slope is almost nothing the estimates may lie
+    // anywhere: such a drawing's rows are searched whole.
+    const bool estimatesHold = slack < 0.25;  // false for NaN too
+    const double stepU = m.a != 0 ? 1 / m.a : 0, stepV = m.d != 0 ? 1 / m.d : 0;
     for (int y = ya; y < yb; ++y) {
         const double cy = y + 0.5;
+        int start, end;  // the first and the last pixel inside
+        if (!estimatesHold) {
+            start = xa;
+            while (start < xb && !inside(start, cy)) ++start;
+            if (start == xb) continue;
+            end = xb - 1;
+            while (!inside(end, cy)) --end;
+            const int n = end - start + 1;
+            SampleMappedRow(scratch.data(), src.px, src.w, start, n, m, m.b * cy, m.e * cy);
+            painter.Row(dst.px + static_cast<size_t>(y) * dst.w + start, scratch.data(), n);
+            continue;
+        }
         // The centres x + 0.5 of this row that fall inside the rectangle lie
-        // about between lo and hi.
+        // between lo and hi, give or take the slack.
         double lo = xa, hi = xb;
-        auto within = [&](double base, double slope, double low, double high) {
+        auto within = [&](double base, double slope, double perPixel, double low, double high) {
             if (slope == 0) {
-                if (base < low || base >= high) hi = lo - 1;
+                if (base < low || base >= high) hi = -1e300;
                 return;
             }
-            const double t0 = (low - base) / slope, t1 = (high - base) / slope;
+            const double t0 = (low - base) * perPixel, t1 = (high - base) * perPixel;
             lo = std::max(lo, std::min(t0, t1));
             hi = std::min(hi, std::max(t0, t1));
         };
-        within(m.b * cy + m.c, m.a, u0, u1);
-        within(m.e * cy + m.f, m.d, v0, v1);
-        if (!(hi >= lo)) continue;
-        // lo and hi lie between xa and xb, at 0 or right of it: the casts
-        // drop the fractions downward.
-        const int loWhole = static_cast<int>(lo), hiWhole = static_cast<int>(hi);
-        const int first = std::max(xa, loWhole - 2);
-        const int last = std::min(xb, hiWhole + (hi > hiWhole) + 2);
-        // u and v each change one way along the row (in floating point too),
-        // so the centres inside make one run: its ends are found by the
-        // exact test, starting from the estimate.
-        int start = std::clamp(loWhole, first, last - 1);
-        if (inside(start, cy)) {
-            while (start > first && inside(start - 1, cy)) --start;
+        within(m.b * cy + m.c, m.a, stepU, u0, u1);
+        within(m.e * cy + m.f, m.d, stepV, v0, v1);
+        if (!(hi + 2 * slack >= lo)) continue;
+        // The first centre at or past lo and the last before hi, and the
+        // centres beside them.
+        const double firstCentre = std::ceil(lo - 0.5) + 0.5, lastCentre = std::ceil(hi - 0.5) - 0.5;
+        if (firstCentre - lo > slack && lo - (firstCentre - 1) > slack && hi - lastCentre > slack &&
+            lastCentre + 1 - hi > slack) {
+            start = static_cast<int>(firstCentre);
+            end = static_cast<int>(lastCentre);
+            if (start > end) continue;
         } else {
-            do ++start;
-            while (start < last && !inside(start, cy));
-            if (start == last) continue;
-        }
-        int end = std::clamp(hiWhole, start, last - 1);  // the last inside
-        if (inside(end, cy)) {
-            while (end + 1 < last && inside(end + 1, cy)) ++end;
-        } else {
-            do --end;
-            while (end > start && !inside(end, cy));
+            // lo and hi lie between xa and xb (lo at most a little past xb),
+            // at 0 or right of it: the casts drop the fractions downward.
+            const int loWhole = static_cast<int>(lo), hiWhole = static_cast<int>(hi);
+            const int first = std::max(xa, loWhole - 2);
+            const int last = std::min(xb, hiWhole + (hi > hiWhole) + 2);
+            if (first >= last) continue;
+            // u and v each change one way along the row (in floating point
+            // too), so the centres inside make one run: its ends are found by
+            // the exact test, starting from the estimate.
+            start = std::clamp(loWhole, first, last - 1);
+            if (inside(start, cy)) {
+                while (start > first && inside(start - 1, cy)) --start;
+            } else {
+                do ++start;
+                while (start < last && !inside(start, cy));
+                if (start == last) continue;
+            }
+            end = std::clamp(hiWhole, start, last - 1);
+            if (inside(end, cy)) {
+                while (end + 1 < last && inside(end + 1, cy)) ++end;
+            } else {
+                do --end;
+                while (end > start && !inside(end, cy));
+            }
         }
         const int n = end - start + 1;
         SampleMappedRow(scratch.data(), src.px, src.w, start, n, m, m.b * cy, m.e * cy);

@@ -321,13 +321,14 @@ void MappedPixelByPixel(blit::Image dst, blit::Picture src, blit::Box from, cons
 
 TEST(TurnedDrawing, RowLoopsGiveExactlyThePixelByPixelPicture) {
     const auto picture = Picture(false, true);  // 40 x 8 with a clear band
-    const blit::Picture src{picture.data(), kWideWidth, 8};
+    const auto opaquePicture = Picture(true);   // 16 x 8
     struct Turn {
         const char* what;
         double angle, scaleX, scaleY, x, y;  // the picture's top-left corner goes to (x, y)
         blit::Box from;
         uint32_t color;
         bool additive;
+        bool opaque = false;  // the opaque 16 x 8 picture
     } turns[] = {
         {"a little", 0.3, 1, 1, 10.25, 3.5, {0, 0, 40, 8}, 0xFFFFFFFFu, false},
         {"a radian, tinted", 1.0, 1, 1, 30.6, 2.1, {0, 0, 40, 8}, 0xC04080C0u, false},
@@ -340,27 +341,44 @@ TEST(TurnedDrawing, RowLoopsGiveExactlyThePixelByPixelPicture) {
         {"squeezed and stretched", 0.9, 1.5, 0.75, 20.5, 0.5, {0, 0, 40, 8}, 0xBB4444AAu, true},
         {"a source rectangle", 0.6, 1.25, 1.25, 12.1, 8.4, {3, 2, 27, 7}, 0xFFFFFFFFu, false},
         {"cut by every edge", 0.2, 4, 6, -30.3, -10.8, {0, 0, 40, 8}, 0xFFFFFFFFu, false},
+        // the ends of rows where the estimate cannot decide: edges through
+        // centres, slopes of almost nothing along a row
+        {"not turned, edges through centres", 0, 0.5, 0.5, 10.5, 4.5, {0, 0, 40, 8}, 0xFFFFFFFFu, false},
+        {"a half turn, edges through centres", M_PI, 2, 2, 40.5, 30.5, {0, 0, 40, 8}, 0xC0FFFFFFu, true},
+        {"a hair past a quarter turn", M_PI / 2 + 1e-12, 1.5, 1.5, 30.5, 2.5, {0, 0, 40, 8}, 0xFFFFFFFFu, false},
+        {"a hair short of no turn", -1e-13, 1, 2, 3.5, 4, {0, 0, 40, 8}, 0xFFFFFFFFu, true},
+        // opaque pictures: faded, tinted, added
+        {"opaque, turned and faded", 0.75, 1.5, 1.5, 20.3, 2.6, {0, 0, 16, 8}, 0x99FFFFFFu, false, true},
+        {"opaque, turned and tinted", -2.2, 2, 1, 30.1, 25.2, {0, 0, 16, 8}, 0xFF80C040u, false, true},
+        {"opaque, turned, added and faded", 1.3, 1.25, 2.5, 24.7, 3.3, {0, 0, 16, 8}, 0x70FFFFFFu, true, true},
+        {"opaque, turned, added and tinted", 2.9, 1, 1, 30.2, 20.9, {1, 1, 15, 7}, 0xFFFF4010u, true, true},
     };
-    for (const Turn& t : turns) {
-        // Picture to screen: scaled, turned about the corner, moved; taken back.
-        const double c = std::cos(t.angle), s = std::sin(t.angle);
-        const blit::Affine inverse{c / t.scaleX,
-                                   s / t.scaleX,
-                                   t.from.x0 + (-c * t.x - s * t.y) / t.scaleX,
-                                   -s / t.scaleY,
-                                   c / t.scaleY,
-                                   t.from.y0 + (s * t.x - c * t.y) / t.scaleY};
-        const blit::Box bounds{-200, -200, 400, 400};
-        const blit::Paint paint{t.color, t.additive ? blit::Mode::Additive : blit::Mode::Normal, false};
-        for (bool opaqueGround : {false, true}) {
-            auto want = Ground(opaqueGround), got = want;
-            MappedPixelByPixel({want.data(), kW, kH}, src, t.from, inverse, bounds, paint);
-            std::vector<uint32_t> scratch;
-            blit::DrawMapped({got.data(), kW, kH}, {0, 0, kW, kH}, src, t.from, inverse, bounds, paint, scratch);
-            EXPECT_EQ(got, want) << t.what;
-            EXPECT_NE(got, Ground(opaqueGround)) << t.what << ": nothing was drawn";
+    for (const bool wide : {true, false}) {
+        blit::UseWideKernels(wide);
+        for (const Turn& t : turns) {
+            const blit::Picture src = t.opaque ? blit::Picture{opaquePicture.data(), 16, 8}
+                                               : blit::Picture{picture.data(), kWideWidth, 8};
+            // Picture to screen: scaled, turned about the corner, moved; taken back.
+            const double c = std::cos(t.angle), s = std::sin(t.angle);
+            const blit::Affine inverse{c / t.scaleX,
+                                       s / t.scaleX,
+                                       t.from.x0 + (-c * t.x - s * t.y) / t.scaleX,
+                                       -s / t.scaleY,
+                                       c / t.scaleY,
+                                       t.from.y0 + (s * t.x - c * t.y) / t.scaleY};
+            const blit::Box bounds{-200, -200, 400, 400};
+            const blit::Paint paint{t.color, t.additive ? blit::Mode::Additive : blit::Mode::Normal, t.opaque};
+            for (bool opaqueGround : {false, true}) {
+                auto want = Ground(opaqueGround), got = want;
+                MappedPixelByPixel({want.data(), kW, kH}, src, t.from, inverse, bounds, paint);
+                std::vector<uint32_t> scratch;
+                blit::DrawMapped({got.data(), kW, kH}, {0, 0, kW, kH}, src, t.from, inverse, bounds, paint, scratch);
+                EXPECT_EQ(got, want) << t.what << (wide ? "" : ", portable");
+                EXPECT_NE(got, Ground(opaqueGround)) << t.what << ": nothing was drawn";
+            }
         }
     }
+    blit::UseWideKernels(true);
 }
 
 // A scaled drawing pixel by pixel, nearest sampled: drawn pixel (i, j) of a
