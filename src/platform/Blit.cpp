@@ -758,7 +758,11 @@ void DrawMapped(Image dst, Box clip, Picture src, Box from, const Affine& m, Box
         if (!(hi + 2 * slack >= lo)) continue;
         // The first centre at or past lo and the last before hi, and the
         // centres beside them.
-        const double firstCentre = std::ceil(lo - 0.5) + 0.5, lastCentre = std::ceil(hi - 0.5) - 0.5;
+        auto ceiling = [](double x) {  // x lies within a pixel or two of the row
+            const int whole = static_cast<int>(x);
+            return static_cast<double>(whole + (x > whole));
+        };
+        const double firstCentre = ceiling(lo - 0.5) + 0.5, lastCentre = ceiling(hi - 0.5) - 0.5;
         if (firstCentre - lo > slack && lo - (firstCentre - 1) > slack && hi - lastCentre > slack &&
             lastCentre + 1 - hi > slack) {
             start = static_cast<int>(firstCentre);
