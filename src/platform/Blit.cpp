@@ -607,13 +607,20 @@ WIDE void WideSampleMappedRow(uint32_t* __restrict out, const uint32_t* __restri
 }
 #endif
 
-void SampleMappedRow(uint32_t* __restrict out, const uint32_t* __restrict px, int stride, int start, int n,
-                     const Affine& m, double rowU, double rowV) {
+// The row sampler of the turned drawings, chosen once per drawing.
+using MappedSampler = void (*)(uint32_t*, const uint32_t*, int, int, int, const Affine&, double, double);
+MappedSampler PickMappedSampler() {
 #if BLIT_WIDE
-    if (wide::Available() && g_wideKernels.load(std::memory_order_relaxed))
-        return WideSampleMappedRow(out, px, stride, start, n, m, rowU, rowV);
+    if (wide::Available() && g_wideKernels.load(std::memory_order_relaxed)) return WideSampleMappedRow;
 #endif
-    PortableSampleMappedRow(out, px, stride, start, n, m, rowU, rowV);
+    return PortableSampleMappedRow;
+}
+
+// Every pixel ANDed together, to see whether all alphas are 255.
+BLIT_KERNEL uint32_t AndAll(const uint32_t* __restrict px, size_t n) {
+    uint32_t all = 0xFFFFFFFFu;
+    for (size_t i = 0; i < n; ++i) all &= px[i];
+    return all;
 }
 
 }  // namespace
@@ -701,6 +708,7 @@ void DrawMapped(Image dst, Box clip, Picture src, Box from, const Affine& m, Box
     if (xa >= xb || ya >= yb) return;
     if (static_cast<int>(scratch.size()) < xb - xa) scratch.resize(static_cast<size_t>(xb - xa));
     const Painter painter = MakePainter(paint);
+    const MappedSampler sampleRow = PickMappedSampler();
     const double u0 = from.x0, u1 = from.x1, v0 = from.y0, v1 = from.y1;
     // A pixel is drawn when the exact test takes its centre inside.
     auto inside = [&](int x, double cy) {
@@ -737,7 +745,7 @@ void DrawMapped(Image dst, Box clip, Picture src, Box from, const Affine& m, Box
             end = xb - 1;
             while (!inside(end, cy)) --end;
             const int n = end - start + 1;
-            SampleMappedRow(scratch.data(), src.px, src.w, start, n, m, m.b * cy, m.e * cy);
+            sampleRow(scratch.data(), src.px, src.w, start, n, m, m.b * cy, m.e * cy);
             painter.Row(dst.px + static_cast<size_t>(y) * dst.w + start, scratch.data(), n);
             continue;
         }
@@ -795,7 +803,7 @@ void DrawMapped(Image dst, Box clip, Picture src, Box from, const Affine& m, Box
             }
         }
         const int n = end - start + 1;
-        SampleMappedRow(scratch.data(), src.px, src.w, start, n, m, m.b * cy, m.e * cy);
+        sampleRow(scratch.data(), src.px, src.w, start, n, m, m.b * cy, m.e * cy);
         painter.Row(dst.px + static_cast<size_t>(y) * dst.w + start, scratch.data(), n);
     }
 }
@@ -803,10 +811,7 @@ void DrawMapped(Image dst, Box clip, Picture src, Box from, const Affine& m, Box
 void FillRow(uint32_t* dst, size_t n, uint32_t argb) { Fill(dst, n, argb); }
 
 bool AllOpaque(Picture src) {
-    const size_t n = static_cast<size_t>(src.w) * src.h;
-    uint32_t all = 0xFFFFFFFFu;
-    for (size_t i = 0; i < n; ++i) all &= src.px[i];
-    return (all >> 24) == 255;
+    return (AndAll(src.px, static_cast<size_t>(src.w) * src.h) >> 24) == 255;
 }
 
 }  // namespace blit
