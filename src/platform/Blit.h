@@ -63,7 +63,9 @@ void UseWideKernels(bool on);
 // or not) of at most kPreparedPixels drawn pixels is sampled whole once and
 // kept among the last kPreparedPictures prepared (trails and emitters draw
 // the same picture at the same size many times in a frame); the pixels are
-// the same as sampled row by row.
+// the same as sampled row by row. Each kept room holds kPreparedPixels from
+// its first use (6 MB at most for each thread that draws), so drawings of
+// new sizes allocate nothing.
 inline constexpr int kPreparedPictures = 24;
 inline constexpr int kPreparedPixels = 256 * 256;
 void DrawRect(Image dst, Box clip, Picture src, Box from, Box to, bool flipX, bool flipY, bool linear,
