@@ -76,8 +76,10 @@ void DrawRect(Image dst, Box clip, Picture src, Box from, Box to, bool flipX, bo
 // pixels of the source); `bounds` holds every destination pixel the picture
 // can reach. A pixel is drawn when its centre falls inside `from`; the picture
 // is sampled at the nearest pixel. u and v each move one way along a row, so
-// the centres inside make one run: only its ends are searched for, and the
-// pixels between are sampled four a time by the same arithmetic.
+// the centres inside make one run: only its ends are found (by an estimate
+// where rounding cannot move them, else by the exact test), and the pixels
+// between are sampled eight a step by the same arithmetic. A slope along the
+// rows of almost nothing has each row tested whole.
 struct Affine {
     double a = 1, b = 0, c = 0, d = 0, e = 1, f = 0;
 };
