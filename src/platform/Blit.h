@@ -47,19 +47,25 @@ struct Paint {
 
 // n pixels of src onto dst: the one kernel every path below ends in.
 void PaintRow(uint32_t* dst, const uint32_t* src, int n, const Paint& paint);
-// One pixel by the same arithmetic (for checks).
+// One pixel by the same arithmetic, through the portable loops (for checks).
 uint32_t PaintPixel(uint32_t dst, uint32_t src, const Paint& paint);
+// The kernels written for the processor's wide vectors paint the rows when
+// it has them (on by default); off, every row goes through the portable
+// loops (for checks). The pixels are the same either way.
+void UseWideKernels(bool on);
 
 // The source rectangle `from` drawn over the destination rectangle `to`
 // (both non-empty), clipped to `clip` and the image. When the sizes differ
 // the picture is sampled at the centres of the drawn pixels: nearest, or
 // between the four nearest pixels when linear. flipX mirrors it left to
 // right, flipY upside down. `scratch` holds one sampled row; the caller keeps
-// it, so it grows to the widest row once. A smoothly scaled named picture of
-// at most kPreparedPixels drawn pixels is sampled whole once and kept among
-// the last kPreparedPictures prepared (trails and emitters draw the same
-// picture at the same size many times in a frame); the pixels are the same
-// as sampled row by row.
+// it, so it grows to the widest row once. A scaled named picture (smoothly
+// or not) of at most kPreparedPixels drawn pixels is sampled whole once and
+// kept among the last kPreparedPictures prepared (trails and emitters draw
+// the same picture at the same size many times in a frame); the pixels are
+// the same as sampled row by row. Each kept room holds kPreparedPixels from
+// its first use (6 MB at most for each thread that draws), so drawings of
+// new sizes allocate nothing.
 inline constexpr int kPreparedPictures = 24;
 inline constexpr int kPreparedPixels = 256 * 256;
 void DrawRect(Image dst, Box clip, Picture src, Box from, Box to, bool flipX, bool flipY, bool linear,
@@ -70,8 +76,10 @@ void DrawRect(Image dst, Box clip, Picture src, Box from, Box to, bool flipX, bo
 // pixels of the source); `bounds` holds every destination pixel the picture
 // can reach. A pixel is drawn when its centre falls inside `from`; the picture
 // is sampled at the nearest pixel. u and v each move one way along a row, so
-// the centres inside make one run: only its ends are searched for, and the
-// pixels between are sampled four a time by the same arithmetic.
+// the centres inside make one run: only its ends are found (by an estimate
+// where rounding cannot move them, else by the exact test), and the pixels
+// between are sampled eight a step by the same arithmetic. A slope along the
+// rows of almost nothing has each row tested whole.
 struct Affine {
     double a = 1, b = 0, c = 0, d = 0, e = 1, f = 0;
 };
