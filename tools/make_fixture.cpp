@@ -647,12 +647,12 @@ void SaveMonsterScripts() {
                             "zgob", "zscc", "zsco", "zmil", "zkob", "zhar", "zgri", "zwlp", "zwil", "zwyv", "zskl",
                             "zsll", "zssl", "zlic", "zhip", "zdyu", "zwra"})
         SaveKindScripts(key);
-    // and the later story's: the garden's butterfly and sheep, the fire
-    // horse, the magic forest's lost bodies and skull chimp, the guardians
-    // of the water, fire and light temples (the sea bishop, Sekhmet, the
-    // wedjat) and the demon temple's skull demon, so that each of them, once
-    // beaten, dies and frees its slot (a guardian's arena unlocks)
-    for (const char* key : {"ztyo", "zhit", "zseab", "zlos", "zskp", "zbis", "zsek", "zvge", "zdem"}) SaveKindScripts(key);
+    // and the later story's: the fire horse, the magic forest's lost bodies
+    // and skull chimp, the guardians of the water, fire and light temples
+    // (the sea bishop, Sekhmet, the wedjat) and the demon temple's skull
+    // demon, so that each of them, once beaten, dies and frees its slot (a
+    // guardian's arena unlocks)
+    for (const char* key : {"zseab", "zlos", "zskp", "zbis", "zsek", "zvge", "zdem"}) SaveKindScripts(key);
     // the wyverns' climb and dive, a few beats of flight each, so that they
     // end as the game's own do
     for (const char* height : {"idoL", "idoH"})

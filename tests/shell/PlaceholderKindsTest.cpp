@@ -23,8 +23,11 @@ using namespace enemytest;
 constexpr int16_t kStoryMaps[] = {3, 6, 24, 25, 26, 5, 7, 23, 4, 8, 22, 2, 11, 27, 28, 29,
                                   30, 31, 32, 10, 34, 35, 37, 9, 33, 36};
 // Kinds that are not fought to death: the water temple's statue (an event
-// actor), Sekhmet's thrown weapon and the thunder, which free their own slots.
-const std::set<std::string> kNotFought = {"zbib", "zseb", "zwrt"};
+// actor), Sekhmet's thrown weapon and the thunder, which free their own
+// slots; and the pet-like butterfly and sheep of the ground-temple garden
+// and the coast, whose rooms hold nothing of the story (the legs recorded
+// through them pass them as they are).
+const std::set<std::string> kNotFought = {"zbib", "zseb", "zwrt", "ztyo", "zhit"};
 
 class PlaceholderKinds : public EnemyTest {};
 
