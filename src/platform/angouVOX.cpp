@@ -46,7 +46,7 @@ std::string SwapEnding(std::string_view name, bool toPicture) {
 // folder always gets one): drawing one for every file would cost a start-up
 // many times what its decryption costs.
 constexpr int64_t kProgressFrameMs = 15;
-constexpr size_t kMostWorkers = 8;
+constexpr size_t kMostWorkers = 6;
 bool g_progressShown = false;
 int64_t g_progressShownAt = 0;
 

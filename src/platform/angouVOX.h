@@ -28,7 +28,7 @@ void DecryptDataFolders();
 // separator). A file that cannot be decrypted is named on stderr and leaves
 // no picture behind; the rest go on. The files are read (one sized read
 // each), decrypted and written by worker threads (as many as the machine
-// has, eight at most); the progress frames are drawn on the calling thread,
+// has, six at most); the progress frames are drawn on the calling thread,
 // in the files' order. After a file, the progress frame (its count and the
 // next file's name) is drawn when the last one is at least a frame time
 // (15 ms) old, and always after the folder's last file. A folder of the
