@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -63,9 +65,11 @@ public:
     Painters(const Painters&) = delete;
     Painters& operator=(const Painters&) = delete;
     ~Painters() {
-        stop_.store(true, std::memory_order_release);
-        round_.fetch_add(1, std::memory_order_release);
-        round_.notify_all();
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        start_.notify_all();
         for (std::thread& t : threads_) t.join();
     }
     int Helpers() const { return static_cast<int>(threads_.size()); }
@@ -77,21 +81,28 @@ public:
         count_ = count;
         done_.store(0, std::memory_order_relaxed);
         claims_.store(static_cast<uint64_t>(pieces) << 32, std::memory_order_release);
-        round_.fetch_add(1, std::memory_order_release);
-        round_.notify_all();
+        {
+            std::lock_guard lock(mutex_);
+            ++round_;
+        }
+        start_.notify_all();
         PaintPieces();
-        for (int d = done_.load(std::memory_order_acquire); d < pieces; d = done_.load(std::memory_order_acquire))
-            done_.wait(d, std::memory_order_acquire);
+        if (done_.load(std::memory_order_acquire) == pieces) return;
+        std::unique_lock lock(mutex_);
+        finished_.wait(lock, [&] { return done_.load(std::memory_order_acquire) == pieces; });
     }
 
 private:
     void Help() {
-        uint32_t seen = round_.load(std::memory_order_acquire);
+        uint64_t seen = 0;
+        std::unique_lock lock(mutex_);
         for (;;) {
-            round_.wait(seen, std::memory_order_acquire);
-            seen = round_.load(std::memory_order_acquire);
-            if (stop_.load(std::memory_order_acquire)) return;
+            start_.wait(lock, [&] { return stop_ || round_ != seen; });
+            if (stop_) return;
+            seen = round_;
+            lock.unlock();
             PaintPieces();
+            lock.lock();
         }
     }
     void PaintPieces() {
@@ -105,15 +116,22 @@ private:
                 if (c.reach.y1 <= top || c.reach.y0 >= bottom) continue;
                 PaintCall(c, image_, {c.reach.x0, std::max(c.reach.y0, top), c.reach.x1, std::min(c.reach.y1, bottom)});
             }
-            if (done_.fetch_add(1, std::memory_order_acq_rel) + 1 == pieces) done_.notify_one();
+            if (done_.fetch_add(1, std::memory_order_acq_rel) + 1 == pieces) {
+                // the caller checks under the lock: taken once, its wait
+                // cannot miss the news
+                { std::lock_guard lock(mutex_); }
+                finished_.notify_one();
+            }
         }
     }
 
     std::vector<std::thread> threads_;
-    std::atomic<uint32_t> round_{0};
+    std::mutex mutex_;
+    std::condition_variable start_, finished_;
+    uint64_t round_ = 0;  // under mutex_
+    bool stop_ = false;   // under mutex_
     std::atomic<uint64_t> claims_{0};
     std::atomic<int> done_{0};
-    std::atomic<bool> stop_{false};
     // Written by the caller before a flush starts, read by the helpers while
     // it lasts.
     blit::Image image_;
@@ -140,6 +158,9 @@ State& Shared() {
 }
 
 constexpr size_t kReservedCalls = 4096;
+// Each thread's band is cut into pieces taken in turn, so that a thread
+// woken late or given the busiest rows holds the others up less.
+constexpr int kPiecesPerBand = 4;
 
 bool Keeps(blit::Image dst) {
     const State& s = Shared();
@@ -239,7 +260,7 @@ void Flush() {
         s.calls.clear();
         return;
     }
-    if (s.painters) s.painters->Run(s.kept, s.calls.data(), s.calls.size(), s.painters->Helpers() + 1);
+    if (s.painters) s.painters->Run(s.kept, s.calls.data(), s.calls.size(), (s.painters->Helpers() + 1) * kPiecesPerBand);
     else
         for (const Call& c : s.calls) PaintCall(c, s.kept, c.reach);
     s.calls.clear();
