@@ -1,7 +1,6 @@
 #include "platform/DrawBands.h"
 
 #include <algorithm>
-#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -53,14 +52,25 @@ void PaintCall(const Call& c, blit::Image dst, blit::Box clip) {
     }
 }
 
-// The helpers and the job they share. Claims of pieces go through one word:
-// the pieces of this flush in the high half, the next piece to take in the
-// low half, so that a helper waking late can never take a piece of a flush
-// it did not see start (it reads both halves in the one step that claims).
+// Pieces of rows are this tall; piece k belongs to helper k % helpers, so
+// that rows busy with drawings are spread over every helper.
+constexpr int kPieceRows = 32;
+// The calls a list holds; a list that fills up is flushed. Its room is
+// taken once and never moved, so that helpers can read it while more is
+// added behind what they were given.
+constexpr size_t kListCalls = 8192;
+// Calls handed to the helpers a batch at a time while the frame goes on.
+constexpr size_t kBatch = 96;
+
+// The helpers and the list they paint. Each helper paints, in the order
+// made, the calls handed out (the first `published` of the list), cut to its
+// own pieces of rows, while the drawing thread goes on adding calls behind
+// them; a flush hands out the rest and waits until every helper is through.
 class Painters {
 public:
-    explicit Painters(int helpers) {
-        for (int i = 0; i < helpers; ++i) threads_.emplace_back([this] { Help(); });
+    Painters(int helpers, const Call* list)
+        : helpers_(helpers), list_(list), done_(static_cast<size_t>(helpers), 0) {
+        for (int i = 0; i < helpers; ++i) threads_.emplace_back([this, i] { Help(i); });
     }
     Painters(const Painters&) = delete;
     Painters& operator=(const Painters&) = delete;
@@ -69,98 +79,90 @@ public:
             std::lock_guard lock(mutex_);
             stop_ = true;
         }
-        start_.notify_all();
+        more_.notify_all();
         for (std::thread& t : threads_) t.join();
     }
-    int Helpers() const { return static_cast<int>(threads_.size()); }
+    int Helpers() const { return helpers_; }
 
-    // Paints `count` calls into `image` in `pieces` bands of rows.
-    void Run(blit::Image image, const Call* calls, size_t count, int pieces) {
-        image_ = image;
-        calls_ = calls;
-        count_ = count;
-        done_.store(0, std::memory_order_relaxed);
-        claims_.store(static_cast<uint64_t>(pieces) << 32, std::memory_order_release);
+    // The first `count` calls of the list are ready to be painted into
+    // `image`.
+    void HandOut(blit::Image image, size_t count) {
         {
             std::lock_guard lock(mutex_);
-            ++round_;
+            image_ = image;
+            published_ = count;
         }
-        start_.notify_all();
-        PaintPieces();
-        if (done_.load(std::memory_order_acquire) == pieces) return;
+        more_.notify_all();
+    }
+    // Hands out `count` calls, waits until all are painted, and starts the
+    // list again from its beginning.
+    void Finish(blit::Image image, size_t count) {
+        HandOut(image, count);
         std::unique_lock lock(mutex_);
-        finished_.wait(lock, [&] { return done_.load(std::memory_order_acquire) == pieces; });
+        through_.wait(lock, [&] {
+            return std::all_of(done_.begin(), done_.end(), [&](size_t d) { return d == count; });
+        });
+        published_ = 0;
+        std::fill(done_.begin(), done_.end(), 0);
     }
 
 private:
-    void Help() {
-        uint64_t seen = 0;
+    void Help(int self) {
+        const int helpers = helpers_;
         std::unique_lock lock(mutex_);
         for (;;) {
-            start_.wait(lock, [&] { return stop_ || round_ != seen; });
+            more_.wait(lock, [&] { return stop_ || published_ != done_[static_cast<size_t>(self)]; });
             if (stop_) return;
-            seen = round_;
+            const size_t from = done_[static_cast<size_t>(self)], to = published_;
+            const blit::Image image = image_;
             lock.unlock();
-            PaintPieces();
+            for (size_t i = from; i < to; ++i) {
+                const Call& c = list_[i];
+                // this helper's pieces that the call reaches
+                for (int piece = c.reach.y0 / kPieceRows; piece * kPieceRows < c.reach.y1; ++piece) {
+                    if (piece % helpers != self) continue;
+                    const int top = std::max(c.reach.y0, piece * kPieceRows);
+                    const int bottom = std::min(c.reach.y1, (piece + 1) * kPieceRows);
+                    PaintCall(c, image, {c.reach.x0, top, c.reach.x1, bottom});
+                }
+            }
             lock.lock();
-        }
-    }
-    void PaintPieces() {
-        for (;;) {
-            const uint64_t claim = claims_.fetch_add(1, std::memory_order_acq_rel);
-            const int pieces = static_cast<int>(claim >> 32), piece = static_cast<int>(claim & 0xFFFFFFFFu);
-            if (piece >= pieces) return;
-            const int top = image_.h * piece / pieces, bottom = image_.h * (piece + 1) / pieces;
-            for (size_t i = 0; i < count_; ++i) {
-                const Call& c = calls_[i];
-                if (c.reach.y1 <= top || c.reach.y0 >= bottom) continue;
-                PaintCall(c, image_, {c.reach.x0, std::max(c.reach.y0, top), c.reach.x1, std::min(c.reach.y1, bottom)});
-            }
-            if (done_.fetch_add(1, std::memory_order_acq_rel) + 1 == pieces) {
-                // the caller checks under the lock: taken once, its wait
-                // cannot miss the news
-                { std::lock_guard lock(mutex_); }
-                finished_.notify_one();
-            }
+            done_[static_cast<size_t>(self)] = to;
+            if (std::all_of(done_.begin(), done_.end(), [&](size_t d) { return d == published_; }))
+                through_.notify_one();
         }
     }
 
+    const int helpers_;
     std::vector<std::thread> threads_;
+    const Call* list_;
     std::mutex mutex_;
-    std::condition_variable start_, finished_;
-    uint64_t round_ = 0;  // under mutex_
-    bool stop_ = false;   // under mutex_
-    std::atomic<uint64_t> claims_{0};
-    std::atomic<int> done_{0};
-    // Written by the caller before a flush starts, read by the helpers while
-    // it lasts.
+    std::condition_variable more_, through_;
+    // under mutex_
     blit::Image image_;
-    const Call* calls_ = nullptr;
-    size_t count_ = 0;
+    size_t published_ = 0;
+    std::vector<size_t> done_;  // calls each helper has painted
+    bool stop_ = false;
 };
 
 struct State {
-    // Set when the drawing thread's own tables (its scratch rows, Blit's
-    // kept tables) are gone at the end of the program: what is kept then is
-    // dropped, as nobody looks at it any more.
-    bool ending = false;
     int bands = 1;
     blit::Image kept;
     std::vector<Call> calls;
+    size_t published = 0;  // calls handed to the helpers
     Painters* painters = nullptr;
     uint64_t flushes = 0;
 };
 State& Shared() {
     // Never destroyed: a drawing in a static's destructor still finds it,
     // and the helpers wait on to the end of the program.
-    static State* state = new State;
+    static State* state = [] {
+        auto* s = new State;
+        s->calls.reserve(kListCalls);
+        return s;
+    }();
     return *state;
 }
-
-constexpr size_t kReservedCalls = 4096;
-// Each thread's band is cut into pieces taken in turn, so that a thread
-// woken late or given the busiest rows holds the others up less.
-constexpr int kPiecesPerBand = 4;
 
 bool Keeps(blit::Image dst) {
     const State& s = Shared();
@@ -176,13 +178,12 @@ void Submit(blit::Image dst, const Call& c) {
         return;
     }
     State& s = Shared();
-    struct EndOfThread {
-        ~EndOfThread() { Shared().ending = true; }
-    };
-    static thread_local EndOfThread drawing;
-    (void)drawing;
-    if (s.calls.capacity() == 0) s.calls.reserve(kReservedCalls);
+    if (s.calls.size() == kListCalls) Flush();
     s.calls.push_back(c);
+    if (s.calls.size() - s.published >= kBatch) {
+        s.published = s.calls.size();
+        s.painters->HandOut(s.kept, s.published);
+    }
 }
 
 blit::Box WholeOf(blit::Image dst) { return {0, 0, dst.w, dst.h}; }
@@ -191,16 +192,17 @@ blit::Box WholeOf(blit::Image dst) { return {0, 0, dst.w, dst.h}; }
 
 int DefaultBands() {
     const unsigned cores = std::thread::hardware_concurrency();
-    return static_cast<int>(std::clamp(cores, 1u, 4u));
+    if (cores <= 2) return 1;
+    return static_cast<int>(std::min(cores - 1, 4u));
 }
 
 void SetBands(int bands) {
     Flush();
     State& s = Shared();
     s.bands = std::clamp(bands, 1, kMaxBands);
-    if (s.bands > 1 && (!s.painters || s.painters->Helpers() != s.bands - 1)) {
+    if (s.bands > 1 && (!s.painters || s.painters->Helpers() != s.bands)) {
         delete s.painters;
-        s.painters = new Painters(s.bands - 1);
+        s.painters = new Painters(s.bands, s.calls.data());
     }
 }
 
@@ -246,24 +248,21 @@ void Fill(blit::Image dst, blit::Box box, uint32_t argb) {
     c.kind = Call::Kind::Fill;
     c.reach = Intersect(box, WholeOf(dst));
     c.paint.color = argb;
-    // A fill of the whole picture hides every drawing kept before it.
-    if (!Empty(c.reach) && Keeps(dst) && c.reach.x0 == 0 && c.reach.y0 == 0 && c.reach.x1 == dst.w &&
-        c.reach.y1 == dst.h)
-        Shared().calls.clear();
+    // A fill of the whole picture hides every drawing kept before it (while
+    // none of them is handed out yet).
+    State& s = Shared();
+    if (!Empty(c.reach) && Keeps(dst) && s.published == 0 && c.reach.x0 == 0 && c.reach.y0 == 0 &&
+        c.reach.x1 == dst.w && c.reach.y1 == dst.h)
+        s.calls.clear();
     Submit(dst, c);
 }
 
 void Flush() {
     State& s = Shared();
     if (s.calls.empty()) return;
-    if (s.ending) {
-        s.calls.clear();
-        return;
-    }
-    if (s.painters) s.painters->Run(s.kept, s.calls.data(), s.calls.size(), (s.painters->Helpers() + 1) * kPiecesPerBand);
-    else
-        for (const Call& c : s.calls) PaintCall(c, s.kept, c.reach);
+    s.painters->Finish(s.kept, s.calls.size());
     s.calls.clear();
+    s.published = 0;
     ++s.flushes;
 }
 

@@ -1,14 +1,17 @@
 // The back buffer's drawing shared out among threads by bands of rows.
 //
 // While the bands are on, the drawings into the kept picture (the back
-// buffer) are not painted at once: each is kept as a call, already cut to
-// the box of pixels it can reach, in the order it was made. Flush paints them
-// all: the picture's rows are cut into bands, every thread takes bands in
-// turn and paints, in order, every call that reaches its band, cut to the
-// band's rows. A pixel's value depends only on the calls that reach it and
-// their order (every path of Blit works row by row, and a row is drawn the
-// same whatever the clip around it), so the picture is the same, byte for
-// byte, as one thread painting each call as it comes.
+// buffer) are not painted by the drawing thread: each is kept as a call,
+// already cut to the box of pixels it can reach, in the order it was made.
+// The picture's rows are cut into pieces 32 rows tall, dealt out in turn to
+// the helper threads; the calls are handed to the helpers a batch at a time
+// while the frame goes on, and each helper paints, in order, every call
+// that reaches one of its pieces, cut to that piece's rows. Flush hands out
+// the rest and waits until every helper is through. A pixel's value depends
+// only on the calls that reach it and their order (every path of Blit works
+// row by row, and a row is drawn the same whatever the clip around it), so
+// the picture is the same, byte for byte, as one thread painting each call
+// as it comes.
 //
 // Whoever reads the kept picture's pixels, or paints into it outside these
 // calls, flushes first; so does whoever frees or changes pixels a kept call
@@ -16,9 +19,13 @@
 // back, at every switch of render target, before the general path, and when
 // a texture, a font or a line of text in a font's cache goes away.
 //
+// Pixels a kept call reads must not change until the next flush (the
+// pictures drawn from, the lines of a font's cache): whatever changes or
+// frees them flushes first, as above.
+//
 // One band (the setting's "off") paints every call at once on the caller's
 // thread, as before. The helper threads are started once and kept; nothing
-// is allocated in a steady frame (the list keeps its room).
+// is allocated in a steady frame (the list takes its room once).
 #pragma once
 
 #include <cstddef>
@@ -30,13 +37,12 @@ namespace drawbands {
 
 inline constexpr int kMaxBands = 8;
 
-// The bands the machine's cores suggest: one per core, at most four (more
-// helpers cost more to wake than a 640 x 480 picture gains from them), one
-// on a single core.
+// The bands the machine's cores suggest: one helper per core but the
+// drawing thread's, at most four; one (off) on one or two cores.
 int DefaultBands();
 // 1 or less: every call painted at once; 2 to kMaxBands: kept and painted
-// by that many threads at a flush (the caller's one of them); more is held
-// to kMaxBands. What is kept is painted first.
+// by that many helper threads; more is held to kMaxBands. What is kept is
+// painted first.
 void SetBands(int bands);
 int Bands();
 

@@ -58,8 +58,11 @@ private:
 
 // A frame of every kind of drawing, many of them across the bands' edges
 // and the picture's: fills, plain, tinted, faded, added, mirrored, scaled
-// both ways, turned, text, and a render target drawn in after it is made.
-void DrawVariedFrame() {
+// both ways, turned, text, and a render target drawn in after it is made;
+// `sprites` drawings of pictures, the whole picture cleared again after
+// `clearAfter` of them (none when negative), and `specks` small fills and
+// pictures at the end.
+void DrawVariedFrame(int sprites, int clearAfter, int specks) {
     static const gfx::TexturePtr pic = [] {
         const std::vector<uint32_t> px = Varied(37, 23, 7);
         return gfx::CreateTexture(37, 23, px.data(), "frame");
@@ -78,7 +81,8 @@ void DrawVariedFrame() {
     gfx::Clear(0x00000000u);
     gfx::DrawSprite(pic.get(), nullptr, 1.5f, 1.5f, 0, 0, 0.3f, 5, 2, 0xC0FFFFFFu);
     ASSERT_TRUE(gfx::SetRenderTarget(nullptr));
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < sprites; ++i) {
+        if (i == clearAfter) gfx::Clear(0xFF203040u);
         const float x = -30.0f + static_cast<float>(i * 47 % 700), y = -20.0f + static_cast<float>(i * 83 % 520);
         const uint32_t tint = 0xFF000000u | (static_cast<uint32_t>(i) * 0x0B3D71u & 0xFFFFFFu);
         const uint32_t faded = (static_cast<uint32_t>(40 + i * 3) << 24) | 0xFFFFFFu;
@@ -103,28 +107,44 @@ void DrawVariedFrame() {
         gfx::DrawText(DX3DM::TextFont.get(), 0x90FFFFFFu, "中央に寄せた文字", {0, 236, 640, 250}, 1);
         gfx::SetBlend(gfx::Blend::Normal);
     }
+    for (int i = 0; i < specks; ++i) {
+        const int x = i * 37 % 640, y = i * 91 % 480;
+        if (i % 2) gfx::ClearRect({x, y, x + 3, y + 2}, 0xFF000000u | static_cast<uint32_t>(i * 2654435761u));
+        else gfx::DrawSprite(smooth.get(), nullptr, 0.4f, 0.3f, 0, 0, 0, static_cast<float>(x), static_cast<float>(y),
+                             0xA0FFFFFFu);
+    }
 }
 
 TEST_F(DrawBands, AVariedFrameIsTheSameByteForByteWithAnyNumberOfBands) {
-    gfx::SetDrawBands(1);
-    DrawVariedFrame();
-    const std::vector<uint32_t> one = gfx::ReadBackBuffer();
-    for (int bands : {2, 3, 4, 7, drawbands::kMaxBands}) {
-        gfx::SetDrawBands(bands);
-        gfx::Clear(0);
-        gfx::ReadBackBuffer();
-        DrawVariedFrame();
-        EXPECT_GT(drawbands::Pending(), 0u) << bands << " bands: the drawings were painted at once";
-        const std::vector<uint32_t> banded = gfx::ReadBackBuffer();
-        ASSERT_EQ(banded.size(), one.size());
-        size_t differing = 0, first = banded.size();
-        for (size_t i = 0; i < banded.size(); ++i)
-            if (banded[i] != one[i]) {
-                ++differing;
-                first = std::min(first, i);
-            }
-        EXPECT_EQ(differing, 0u) << bands << " bands; first at x " << first % gfx::kScreenWidth << ", y "
-                                 << first / gfx::kScreenWidth;
+    struct Case {
+        const char* what;
+        int sprites, clearAfter, specks;
+    } cases[] = {
+        {"a short frame", 60, -1, 0},
+        {"drawings handed out while the frame goes on, a clear among them", 400, 250, 0},
+        {"more drawings than a list holds", 30, -1, 9000},
+    };
+    for (const Case& c : cases) {
+        gfx::SetDrawBands(1);
+        DrawVariedFrame(c.sprites, c.clearAfter, c.specks);
+        const std::vector<uint32_t> one = gfx::ReadBackBuffer();
+        for (int bands : {2, 3, 4, 7, drawbands::kMaxBands}) {
+            gfx::SetDrawBands(bands);
+            gfx::Clear(0);
+            gfx::ReadBackBuffer();
+            DrawVariedFrame(c.sprites, c.clearAfter, c.specks);
+            EXPECT_GT(drawbands::Pending(), 0u) << c.what << ", " << bands << " bands: painted at once";
+            const std::vector<uint32_t> banded = gfx::ReadBackBuffer();
+            ASSERT_EQ(banded.size(), one.size());
+            size_t differing = 0, first = banded.size();
+            for (size_t i = 0; i < banded.size(); ++i)
+                if (banded[i] != one[i]) {
+                    ++differing;
+                    first = std::min(first, i);
+                }
+            EXPECT_EQ(differing, 0u) << c.what << ", " << bands << " bands; first at x "
+                                     << first % gfx::kScreenWidth << ", y " << first / gfx::kScreenWidth;
+        }
     }
 }
 
