@@ -47,19 +47,23 @@ struct Paint {
 
 // n pixels of src onto dst: the one kernel every path below ends in.
 void PaintRow(uint32_t* dst, const uint32_t* src, int n, const Paint& paint);
-// One pixel by the same arithmetic (for checks).
+// One pixel by the same arithmetic, through the portable loops (for checks).
 uint32_t PaintPixel(uint32_t dst, uint32_t src, const Paint& paint);
+// The kernels written for the processor's wide vectors paint the rows when
+// it has them (on by default); off, every row goes through the portable
+// loops (for checks). The pixels are the same either way.
+void UseWideKernels(bool on);
 
 // The source rectangle `from` drawn over the destination rectangle `to`
 // (both non-empty), clipped to `clip` and the image. When the sizes differ
 // the picture is sampled at the centres of the drawn pixels: nearest, or
 // between the four nearest pixels when linear. flipX mirrors it left to
 // right, flipY upside down. `scratch` holds one sampled row; the caller keeps
-// it, so it grows to the widest row once. A smoothly scaled named picture of
-// at most kPreparedPixels drawn pixels is sampled whole once and kept among
-// the last kPreparedPictures prepared (trails and emitters draw the same
-// picture at the same size many times in a frame); the pixels are the same
-// as sampled row by row.
+// it, so it grows to the widest row once. A scaled named picture (smoothly
+// or not) of at most kPreparedPixels drawn pixels is sampled whole once and
+// kept among the last kPreparedPictures prepared (trails and emitters draw
+// the same picture at the same size many times in a frame); the pixels are
+// the same as sampled row by row.
 inline constexpr int kPreparedPictures = 24;
 inline constexpr int kPreparedPixels = 256 * 256;
 void DrawRect(Image dst, Box clip, Picture src, Box from, Box to, bool flipX, bool flipY, bool linear,

@@ -68,8 +68,10 @@ std::string DescribeSaved() {
     std::string staffs;
     for (size_t n = 1; n <= 6; ++n) staffs += (n > 1 ? "," : "") + i(DATAWEPITEM::WeaponTable[17][n].Owned);
     s += " staffs=" + staffs;
+    // The numbered flags only: entry 0, which picking up a room item without
+    // a flag of its own sets, is not kept by a save.
     std::string flags;
-    for (size_t f = 0; f < hensu::StoryFlags.size(); ++f)
+    for (size_t f = 1; f < hensu::StoryFlags.size(); ++f)
         if (hensu::StoryFlags[f] != 0) flags += (flags.empty() ? "" : ",") + i(static_cast<long long>(f)) + ":" + i(hensu::StoryFlags[f]);
     s += " flags=" + (flags.empty() ? std::string("-") : flags);
     return s;

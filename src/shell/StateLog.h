@@ -11,7 +11,7 @@
 //   healing  healing items carried    money      the party's money
 //   level    the leader's level       staffs     the six temple staffs carried,
 //                                                 fire,water,wind,ground,light,dark
-//   flags    every story flag not 0, as index:value,...  ("-" none)
+//   flags    every story flag 1 to 200 not 0, as index:value,...  ("-" none)
 //   actors   slots 4 to 10 in use, as slot:key:state:hp,...  ("-" none)
 //
 // WHAT is "frame" (after the pass's frame) or "enter" (a room entry, the

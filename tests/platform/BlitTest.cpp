@@ -161,6 +161,15 @@ TEST_F(FastAndGeneralPaths, TintsAlphasMirrorsAndBlendsGiveTheSamePicture) {
         {"a clear band, tinted and faded", false, true, {}, 1, 1, 4, 6, 0xBB4444AAu, false, true},
         {"a clear band, additive", false, false, {}, 1, 1, 4, 6, 0xC0FFFFFFu, true, true},
         {"a clear band mirrored", false, true, {}, -1, 1, 44, 6, 0xFFFFFFFFu, false, true},
+        {"opaque picture faded and tinted", true, false, {}, 1, 1, 5, 6, 0x9A4080FFu, false},
+        {"opaque picture faded, odd width", true, true, {2, 1, 15, 8}, 1, 1, 7, 3, 0x66FFFFFFu, false},
+        {"additive opaque picture faded", true, false, {}, 1, 1, 5, 6, 0x88FFFFFFu, true},
+        {"additive opaque picture tinted", true, true, {}, 1, 1, 5, 6, 0xFFFF8000u, true},
+        {"additive opaque picture faded and tinted, odd width", true, false, {1, 0, 12, 7}, 1, 1, 9, 2, 0x7040FFC0u,
+         true},
+        {"odd width, tinted and faded", false, false, {0, 1, 13, 8}, 1, 1, 3, 5, 0xD0C08040u, false},
+        {"odd width, additive", false, true, {3, 0, 16, 6}, 1, 1, 30, 20, 0xFFFFFFFFu, true},
+        {"a clear band, odd width, tinted", false, true, {1, 0, 38, 8}, 1, 1, 2, 6, 0xFF80FF80u, false, true},
     };
     for (const Case& c : cases) {
         const auto fast = Draw(c, false), general = General(c);
@@ -312,13 +321,14 @@ void MappedPixelByPixel(blit::Image dst, blit::Picture src, blit::Box from, cons
 
 TEST(TurnedDrawing, RowLoopsGiveExactlyThePixelByPixelPicture) {
     const auto picture = Picture(false, true);  // 40 x 8 with a clear band
-    const blit::Picture src{picture.data(), kWideWidth, 8};
+    const auto opaquePicture = Picture(true);   // 16 x 8
     struct Turn {
         const char* what;
         double angle, scaleX, scaleY, x, y;  // the picture's top-left corner goes to (x, y)
         blit::Box from;
         uint32_t color;
         bool additive;
+        bool opaque = false;  // the opaque 16 x 8 picture
     } turns[] = {
         {"a little", 0.3, 1, 1, 10.25, 3.5, {0, 0, 40, 8}, 0xFFFFFFFFu, false},
         {"a radian, tinted", 1.0, 1, 1, 30.6, 2.1, {0, 0, 40, 8}, 0xC04080C0u, false},
@@ -331,27 +341,44 @@ TEST(TurnedDrawing, RowLoopsGiveExactlyThePixelByPixelPicture) {
         {"squeezed and stretched", 0.9, 1.5, 0.75, 20.5, 0.5, {0, 0, 40, 8}, 0xBB4444AAu, true},
         {"a source rectangle", 0.6, 1.25, 1.25, 12.1, 8.4, {3, 2, 27, 7}, 0xFFFFFFFFu, false},
         {"cut by every edge", 0.2, 4, 6, -30.3, -10.8, {0, 0, 40, 8}, 0xFFFFFFFFu, false},
+        // the ends of rows where the estimate cannot decide: edges through
+        // centres, slopes of almost nothing along a row
+        {"not turned, edges through centres", 0, 0.5, 0.5, 10.5, 4.5, {0, 0, 40, 8}, 0xFFFFFFFFu, false},
+        {"a half turn, edges through centres", M_PI, 2, 2, 40.5, 30.5, {0, 0, 40, 8}, 0xC0FFFFFFu, true},
+        {"a hair past a quarter turn", M_PI / 2 + 1e-12, 1.5, 1.5, 30.5, 2.5, {0, 0, 40, 8}, 0xFFFFFFFFu, false},
+        {"a hair short of no turn", -1e-13, 1, 2, 3.5, 4, {0, 0, 40, 8}, 0xFFFFFFFFu, true},
+        // opaque pictures: faded, tinted, added
+        {"opaque, turned and faded", 0.75, 1.5, 1.5, 20.3, 2.6, {0, 0, 16, 8}, 0x99FFFFFFu, false, true},
+        {"opaque, turned and tinted", -2.2, 2, 1, 30.1, 25.2, {0, 0, 16, 8}, 0xFF80C040u, false, true},
+        {"opaque, turned, added and faded", 1.3, 1.25, 2.5, 24.7, 3.3, {0, 0, 16, 8}, 0x70FFFFFFu, true, true},
+        {"opaque, turned, added and tinted", 2.9, 1, 1, 30.2, 20.9, {1, 1, 15, 7}, 0xFFFF4010u, true, true},
     };
-    for (const Turn& t : turns) {
-        // Picture to screen: scaled, turned about the corner, moved; taken back.
-        const double c = std::cos(t.angle), s = std::sin(t.angle);
-        const blit::Affine inverse{c / t.scaleX,
-                                   s / t.scaleX,
-                                   t.from.x0 + (-c * t.x - s * t.y) / t.scaleX,
-                                   -s / t.scaleY,
-                                   c / t.scaleY,
-                                   t.from.y0 + (s * t.x - c * t.y) / t.scaleY};
-        const blit::Box bounds{-200, -200, 400, 400};
-        const blit::Paint paint{t.color, t.additive ? blit::Mode::Additive : blit::Mode::Normal, false};
-        for (bool opaqueGround : {false, true}) {
-            auto want = Ground(opaqueGround), got = want;
-            MappedPixelByPixel({want.data(), kW, kH}, src, t.from, inverse, bounds, paint);
-            std::vector<uint32_t> scratch;
-            blit::DrawMapped({got.data(), kW, kH}, {0, 0, kW, kH}, src, t.from, inverse, bounds, paint, scratch);
-            EXPECT_EQ(got, want) << t.what;
-            EXPECT_NE(got, Ground(opaqueGround)) << t.what << ": nothing was drawn";
+    for (const bool wide : {true, false}) {
+        blit::UseWideKernels(wide);
+        for (const Turn& t : turns) {
+            const blit::Picture src = t.opaque ? blit::Picture{opaquePicture.data(), 16, 8}
+                                               : blit::Picture{picture.data(), kWideWidth, 8};
+            // Picture to screen: scaled, turned about the corner, moved; taken back.
+            const double c = std::cos(t.angle), s = std::sin(t.angle);
+            const blit::Affine inverse{c / t.scaleX,
+                                       s / t.scaleX,
+                                       t.from.x0 + (-c * t.x - s * t.y) / t.scaleX,
+                                       -s / t.scaleY,
+                                       c / t.scaleY,
+                                       t.from.y0 + (s * t.x - c * t.y) / t.scaleY};
+            const blit::Box bounds{-200, -200, 400, 400};
+            const blit::Paint paint{t.color, t.additive ? blit::Mode::Additive : blit::Mode::Normal, t.opaque};
+            for (bool opaqueGround : {false, true}) {
+                auto want = Ground(opaqueGround), got = want;
+                MappedPixelByPixel({want.data(), kW, kH}, src, t.from, inverse, bounds, paint);
+                std::vector<uint32_t> scratch;
+                blit::DrawMapped({got.data(), kW, kH}, {0, 0, kW, kH}, src, t.from, inverse, bounds, paint, scratch);
+                EXPECT_EQ(got, want) << t.what << (wide ? "" : ", portable");
+                EXPECT_NE(got, Ground(opaqueGround)) << t.what << ": nothing was drawn";
+            }
         }
     }
+    blit::UseWideKernels(true);
 }
 
 // A scaled drawing pixel by pixel, nearest sampled: drawn pixel (i, j) of a
@@ -372,19 +399,17 @@ void ScaledPixelByPixel(blit::Image dst, blit::Box clip, blit::Picture src, blit
         }
 }
 
-// The nearest scaled drawing reads its rows through a table of columns
-// worked out once per drawing: exactly the pixel-by-pixel picture, at every
-// scale, mirrored or not, cut by the clip and the target or not.
-TEST(ScaledDrawing, TheColumnTableGivesExactlyThePixelByPixelPicture) {
-    const auto picture = Picture(false, true);  // 40 x 8 with a clear band
-    const blit::Picture src{picture.data(), kWideWidth, 8};
-    struct Scaled {
-        const char* what;
-        blit::Box from, to, clip;
-        bool flipX, flipY;
-        uint32_t color;
-        bool additive;
-    } cases[] = {
+// Scaled drawings of the 40 x 8 picture with a clear band: sizes, flips,
+// clips and paints of every kind.
+struct Scaled {
+    const char* what;
+    blit::Box from, to, clip;
+    bool flipX, flipY;
+    uint32_t color;
+    bool additive;
+};
+std::vector<Scaled> ScaledCases() {
+    return {
         {"a size and a half", {0, 0, 16, 8}, {3, 4, 27, 16}, {0, 0, kW, kH}, false, false, 0xFFFFFFFFu, false},
         {"twice, mirrored across", {0, 0, 16, 8}, {10, 2, 42, 18}, {0, 0, kW, kH}, true, false, 0xFFFFFFFFu, false},
         {"three across, flipped down, tinted", {0, 0, 16, 8}, {0, 6, 48, 14}, {0, 0, kW, kH}, false, true,
@@ -398,8 +423,23 @@ TEST(ScaledDrawing, TheColumnTableGivesExactlyThePixelByPixelPicture) {
         {"mirrored, cut by a clip on both sides", {0, 0, 40, 8}, {-5, 3, 70, 21}, {7, 4, 33, 15}, true, false,
          0x80FFFFFFu, true},
         {"one pixel stretched", {6, 3, 7, 4}, {4, 4, 30, 30}, {0, 0, kW, kH}, false, false, 0xFFFFFFFFu, false},
-    };
-    for (const Scaled& c : cases) {
+        // one to one: whole rows to the kernels, either way down
+        {"one to one, cut by a clip", {0, 0, 40, 8}, {3, 5, 43, 13}, {5, 6, 41, kH}, false, false, 0xFFFFFFFFu,
+         false},
+        {"one to one, flipped down, tinted", {2, 1, 37, 8}, {-4, 9, 31, 16}, {0, 0, kW, kH}, false, true,
+         0xB0FF4020u, false},
+        {"one to one, flipped down, additive", {0, 0, 40, 8}, {8, 30, 48, 38}, {0, 0, kW, kH}, false, true,
+         0xC0FFFFFFu, true},
+        };
+}
+
+// The nearest scaled drawing reads its rows through a table of columns
+// worked out once per drawing: exactly the pixel-by-pixel picture, at every
+// scale, mirrored or not, cut by the clip and the target or not.
+TEST(ScaledDrawing, TheColumnTableGivesExactlyThePixelByPixelPicture) {
+    const auto picture = Picture(false, true);  // 40 x 8 with a clear band
+    const blit::Picture src{picture.data(), kWideWidth, 8};
+    for (const Scaled& c : ScaledCases()) {
         const blit::Paint paint{c.color, c.additive ? blit::Mode::Additive : blit::Mode::Normal, false};
         for (bool opaqueGround : {false, true}) {
             auto want = Ground(opaqueGround), got = want;
@@ -409,6 +449,36 @@ TEST(ScaledDrawing, TheColumnTableGivesExactlyThePixelByPixelPicture) {
             EXPECT_EQ(got, want) << c.what;
             EXPECT_NE(got, Ground(opaqueGround)) << c.what << ": nothing was drawn";
         }
+    }
+}
+
+// A named picture scaled at the nearest pixels is sampled whole once and
+// kept, as a smooth one is: drawn, drawn again (from what is kept) and drawn
+// after more sizes than are kept, it gives exactly the pixel-by-pixel
+// picture.
+TEST(ScaledDrawing, KeptNearestPicturesGiveExactlyThePixelByPixelPicture) {
+    const auto picture = Picture(false, true);
+    const blit::Picture named{picture.data(), kWideWidth, 8, 0x5EED0002};
+    const auto cases = ScaledCases();
+    for (int round = 0; round < 3; ++round) {
+        for (const Scaled& c : cases) {
+            const bool oneToOne = c.from.x1 - c.from.x0 == c.to.x1 - c.to.x0 && c.from.y1 - c.from.y0 == c.to.y1 - c.to.y0;
+            if (oneToOne) continue;
+            const blit::Paint paint{c.color, c.additive ? blit::Mode::Additive : blit::Mode::Normal, false};
+            auto want = Ground(false), got = want;
+            ScaledPixelByPixel({want.data(), kW, kH}, c.clip, named, c.from, c.to, c.flipX, c.flipY, paint);
+            std::vector<uint32_t> scratch;
+            blit::DrawRect({got.data(), kW, kH}, c.clip, named, c.from, c.to, c.flipX, c.flipY, false, paint, scratch);
+            EXPECT_EQ(got, want) << "round " << round << ": " << c.what;
+        }
+        // the third round finds nothing kept
+        if (round == 1)
+            for (int k = 0; k < blit::kPreparedPictures; ++k) {
+                auto ground = Ground(true);
+                std::vector<uint32_t> scratch;
+                blit::DrawRect({ground.data(), kW, kH}, {0, 0, kW, kH}, named, {0, 0, 40, 8}, {0, 0, 41 + k, 9}, false,
+                               false, false, {}, scratch);
+            }
     }
 }
 
@@ -504,6 +574,65 @@ TEST(RowKernels, BlocksOfPixelsGiveExactlyTheOnePixelArithmetic) {
                                              << Hex(color) << (opaque ? ", opaque" : "") << ", " << n << " from "
                                              << offset;
                     }
+}
+
+// The arithmetic of the blends as the header gives it, written out once more.
+uint32_t Documented(uint32_t d, uint32_t s, uint32_t color, bool additive) {
+    const uint32_t ma = color >> 24, a = (s >> 24) * ma / 255;
+    uint32_t out = additive ? d & 0xFF000000u : (a + (d >> 24) * (255 - a) / 255) << 24;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const uint32_t c = ((s >> shift) & 255) * ((color >> shift) & 255) / 255, q = (d >> shift) & 255;
+        const uint32_t v = additive ? std::min(255u, q + c * a / 255) : c * a / 255 + q * (255 - a) / 255;
+        out |= v << shift;
+    }
+    return out;
+}
+
+// Every channel value under every alpha, through every kernel (tints with
+// channels of 0, 1, 254 and 255, opacities from none to full, opaque
+// pictures or not), painted in pieces of every length up to 13 so that the
+// short last steps of rows fall everywhere: the wide kernels and the
+// portable loops both give exactly the documented arithmetic.
+TEST(RowKernels, EveryChannelUnderEveryAlphaGivesTheDocumentedArithmetic) {
+    constexpr int kRow = 256;
+    std::vector<uint32_t> src(kRow * kRow), ground(kRow * kRow);
+    for (int alpha = 0; alpha < kRow; ++alpha)
+        for (int i = 0; i < kRow; ++i) {
+            const uint32_t r = static_cast<uint32_t>(i), g = 255u - r, b = (r * 97u + 31u) & 255u;
+            src[static_cast<size_t>(alpha) * kRow + i] = static_cast<uint32_t>(alpha) << 24 | r << 16 | g << 8 | b;
+            const uint32_t q = (r * 61u + static_cast<uint32_t>(alpha) * 3u) & 255u;
+            ground[static_cast<size_t>(alpha) * kRow + i] =
+                ((r * 29u + 11u) & 255u) << 24 | q << 16 | (255u - q) << 8 | ((q * 7u) & 255u);
+        }
+    const uint32_t colors[] = {0xFFFFFFFFu, 0x80FFFFFFu, 0x01FFFFFFu, 0xFEFFFFFFu, 0xFF4080C0u,
+                               0xC0FF00FFu, 0x7F01FEFFu, 0x00FFFFFFu, 0xFFFEFF01u};
+    for (const bool wide : {true, false}) {
+        blit::UseWideKernels(wide);
+        for (const bool additive : {false, true})
+            for (const uint32_t color : colors)
+                for (const bool opaque : {false, true}) {
+                    const blit::Paint paint{color, additive ? blit::Mode::Additive : blit::Mode::Normal, opaque};
+                    // an opaque picture's rows: alpha 255 alone
+                    const size_t first = opaque ? static_cast<size_t>(255) * kRow : 0;
+                    std::vector<uint32_t> got(ground.begin() + static_cast<ptrdiff_t>(first), ground.end());
+                    for (size_t at = 0, piece = 1; at < got.size(); at += piece, piece = piece % 13 + 1) {
+                        const size_t len = std::min(piece, got.size() - at);
+                        blit::PaintRow(got.data() + at, src.data() + first + at, static_cast<int>(len), paint);
+                    }
+                    int wrong = 0;
+                    std::string where;
+                    for (size_t i = 0; i < got.size(); ++i) {
+                        const uint32_t want = Documented(ground[first + i], src[first + i], color, additive);
+                        if (got[i] == want) continue;
+                        if (wrong++ == 0)
+                            where = "source " + Hex(src[first + i]) + " on " + Hex(ground[first + i]) + ": " +
+                                    Hex(got[i]) + " against " + Hex(want);
+                    }
+                    EXPECT_EQ(wrong, 0) << (wide ? "wide" : "portable") << (additive ? ", additive" : ", normal")
+                                        << ", colour " << Hex(color) << (opaque ? ", opaque" : "") << ": " << where;
+                }
+    }
+    blit::UseWideKernels(true);
 }
 
 // The fill of the clears sets exactly its pixels, whatever the length and

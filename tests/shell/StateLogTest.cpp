@@ -37,6 +37,7 @@ protected:
         hensu::ProgressCounters[1] = 7;
         hensu::StoryFlags[74] = 1;
         hensu::StoryFlags[82] = 2;
+        hensu::StoryFlags[0] = 1;  // a room item without a flag of its own picked up: no save keeps it
         FILESYSTEM::CastTable[1].Level = 12;
         DATAWEPITEM::WeaponTable[17][1].Owned = 1;  // the fire staff
         DATAWEPITEM::WeaponTable[17][4].Owned = 1;  // the ground staff
@@ -57,6 +58,7 @@ TEST_F(StateLogLines, ALoadGivesTheSavesLineAgainAsItsRoomIsEntered) {
     EXPECT_NE(saved.find(" level=12 "), std::string::npos) << saved;
     EXPECT_NE(saved.find(" staffs=1,0,0,1,0,0 "), std::string::npos) << saved;
     EXPECT_NE(saved.find(" flags=74:1,82:2"), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("flags=0:"), std::string::npos) << "entry 0 is not a story flag a save keeps: " << saved;
     EXPECT_NE(StateLog::Describe().find(saved), std::string::npos) << "the frame lines carry the same fields";
 
     std::string error;
