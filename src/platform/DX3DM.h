@@ -64,7 +64,7 @@ void ForgetMissingPictures();
 struct DeviceOptions {
     bool headless = false;
     bool softwareRenderer = false;
-    int drawBands = 0;  // gfx::InitOptions::drawBands
+    int drawBands = 1;  // gfx::InitOptions::drawBands
 };
 extern DeviceOptions Options;
 

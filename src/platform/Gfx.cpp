@@ -296,7 +296,7 @@ bool Init(const InitOptions& options, std::string* error) {
     g_back.target = true;
     g_back.generation = g_generation;
     drawbands::KeepDrawingsOf(g_back.Canvas());
-    drawbands::SetBands(options.drawBands > 0 ? options.drawBands : drawbands::DefaultBands());
+    SetDrawBands(options.drawBands);
     g_target = nullptr;
     g_blend = Blend::Normal;
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);

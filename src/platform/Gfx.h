@@ -39,8 +39,9 @@ struct InitOptions {
     int windowScale = 1;
     bool softwareRenderer = false;
     // Threads that share the back buffer's drawing by bands of rows (see
-    // SetDrawBands): 0 by the machine's cores, 1 none.
-    int drawBands = 0;
+    // SetDrawBands): 1 none (the default: they did not pay, see
+    // docs/decisions.md), 0 by the machine's cores.
+    int drawBands = 1;
     std::string title;
 };
 

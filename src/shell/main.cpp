@@ -29,8 +29,8 @@ void Usage(FILE* out) {
                  "                 number and the microseconds since the start\n"
                  "  --state-log FILE  for tests: write a line of the game's state per frame\n"
                  "                 and per room entry (room, leader, chapter, items, flags)\n"
-                 "  --draw-bands N threads that draw the picture by bands of rows: 1 draws\n"
-                 "                 it on the main thread alone, 0 (the default) by the cores\n");
+                 "  --draw-bands N threads that draw the picture by bands of rows: 1 (the\n"
+                 "                 default) draws it on the main thread alone, 0 by the cores\n");
 }
 
 bool ParseNumber(const char* text, long long& out) {
