@@ -520,8 +520,9 @@ const uint32_t* PreparedPicture(Picture src, Box from, int dw, int dh, bool flip
         }
         if (e.lastUse < slot->lastUse) slot = &e;
     }
-    const size_t count = static_cast<size_t>(dw) * dh;
-    if (slot->px.size() < count) slot->px.resize(std::max<size_t>(count, 4096));
+    // A room takes the largest prepared picture the first time it is used,
+    // so that pictures of new sizes never make it grow again.
+    if (slot->px.empty()) slot->px.resize(kPreparedPixels);
     uint32_t* out = slot->px.data();
     if (linear) {
         static thread_local std::vector<LinearTap> columnTaps, rowTaps;

@@ -63,7 +63,9 @@ void UseWideKernels(bool on);
 // or not) of at most kPreparedPixels drawn pixels is sampled whole once and
 // kept among the last kPreparedPictures prepared (trails and emitters draw
 // the same picture at the same size many times in a frame); the pixels are
-// the same as sampled row by row.
+// the same as sampled row by row. Each kept room holds kPreparedPixels from
+// its first use (6 MB at most for each thread that draws), so drawings of
+// new sizes allocate nothing.
 inline constexpr int kPreparedPictures = 24;
 inline constexpr int kPreparedPixels = 256 * 256;
 void DrawRect(Image dst, Box clip, Picture src, Box from, Box to, bool flipX, bool flipY, bool linear,
@@ -74,8 +76,10 @@ void DrawRect(Image dst, Box clip, Picture src, Box from, Box to, bool flipX, bo
 // pixels of the source); `bounds` holds every destination pixel the picture
 // can reach. A pixel is drawn when its centre falls inside `from`; the picture
 // is sampled at the nearest pixel. u and v each move one way along a row, so
-// the centres inside make one run: only its ends are searched for, and the
-// pixels between are sampled four a time by the same arithmetic.
+// the centres inside make one run: only its ends are found (by an estimate
+// where rounding cannot move them, else by the exact test), and the pixels
+// between are sampled eight a step by the same arithmetic. A slope along the
+// rows of almost nothing has each row tested whole.
 struct Affine {
     double a = 1, b = 0, c = 0, d = 0, e = 1, f = 0;
 };
