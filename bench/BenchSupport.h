@@ -58,6 +58,11 @@ inline constexpr int kBandCounts[] = {1, 2, 4};
 inline void BandCounts(benchmark::internal::Benchmark* b) {
     for (int bands : kBandCounts) b->Arg(bands);
 }
+// A first argument of 0 and 1, each with every band count.
+inline void NoAndYesByBandCounts(benchmark::internal::Benchmark* b) {
+    for (int first : {0, 1})
+        for (int bands : kBandCounts) b->Args({first, bands});
+}
 // The back buffer drawn by the band count of argument `arg` while it
 // lives; the device's own count again afterwards.
 class DrawBandsFor {

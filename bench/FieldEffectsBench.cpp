@@ -116,10 +116,7 @@ void BM_FieldFrameWithEffects(benchmark::State& state) {
 }
 BENCHMARK(BM_FieldFrameWithEffects)
     ->ArgNames({"spinning", "bands"})
-    ->Apply([](benchmark::internal::Benchmark* b) {
-        for (int spinning : {0, 1})
-            for (int bands : benchsupport::kBandCounts) b->Args({spinning, bands});
-    })
+    ->Apply(benchsupport::NoAndYesByBandCounts)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

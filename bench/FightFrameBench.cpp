@@ -197,10 +197,7 @@ void BM_FightBusiestFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FightBusiestFrame)
     ->ArgNames({"items", "bands"})
-    ->Apply([](benchmark::internal::Benchmark* b) {
-        for (int items : {0, 1})
-            for (int bands : benchsupport::kBandCounts) b->Args({items, bands});
-    })
+    ->Apply(benchsupport::NoAndYesByBandCounts)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
