@@ -67,7 +67,8 @@ std::vector<std::string> EnvironmentWithout(const std::vector<std::string>& name
 }
 
 // A picture of realistic size: 256 x 256 of content that does not compress
-// (opaque, two channels random), about 130 KB as a PNG and sealed.
+// (opaque, two channels random: 128 KB of random bytes), about 160 KB as a
+// PNG and sealed.
 std::string PictureFile(const fs::path& scratch, int variant) {
     std::vector<uint32_t> px(256 * 256, 0);
     uint64_t state = 0x9E3779B97F4A7C15ull * static_cast<uint64_t>(variant + 1);

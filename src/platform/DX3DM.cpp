@@ -1,8 +1,13 @@
 #include "platform/DX3DM.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <set>
+#include <thread>
+#include <vector>
 
 #include "platform/Basic.h"
 #include "platform/ConfigFile.h"
@@ -124,10 +129,39 @@ void LoadCommonTextures() {
     PageTextureA = gfx::CreateRenderTarget(256, 256, "PageTextureA");
     PageTextureB = gfx::CreateRenderTarget(256, 256, "PageTextureB");
     PageTextureC = gfx::CreateRenderTarget(256, 128, "PageTextureC");
+    // The pictures are read and decoded a few at once on threads of their
+    // own, then made textures here in their order, each missing one named.
+    constexpr size_t kPictures = std::size(kFixedPictures);
     const std::string imageRoot = angouVOX::ImageRoot;
-    for (const FixedPicture& p : kFixedPictures) {
-        std::string path = p.fromGameFolder ? std::string(p.file) : imageRoot + p.file;
-        LoadTextureSlot(p.slot, path, p.colorKey, p.filter);
+    std::array<std::string, kPictures> paths;
+    std::array<std::filesystem::path, kPictures> files;
+    std::array<gfx::PictureRead, kPictures> read;
+    std::array<std::string, kPictures> errors;
+    std::array<char, kPictures> ok{};
+    for (size_t i = 0; i < kPictures; ++i) {
+        const FixedPicture& p = kFixedPictures[i];
+        paths[i] = p.fromGameFolder ? std::string(p.file) : imageRoot + p.file;
+        files[i] = gamefs::Resolve(paths[i]);
+    }
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next++) < kPictures;)
+            ok[i] = gfx::ReadPicture(files[i], kFixedPictures[i].colorKey, read[i], &errors[i]);
+    };
+    {
+        const unsigned threads = std::min(4u, std::max(1u, std::thread::hardware_concurrency()));
+        std::vector<std::thread> readers;
+        for (unsigned t = 1; t < threads; ++t) readers.emplace_back(work);
+        work();
+        for (std::thread& t : readers) t.join();
+    }
+    for (size_t i = 0; i < kPictures; ++i) {
+        const FixedPicture& p = kFixedPictures[i];
+        TexturePtr t = ok[i] ? gfx::TextureOfPicture(std::move(read[i]), p.filter == TextureFilter::Linear,
+                                                     files[i].string(), &errors[i])
+                             : nullptr;
+        TextureSlots[p.slot] = t;
+        if (!t) ReportMissing(paths[i], errors[i]);
     }
     EffectTextureNames[1] = "normal1.vnn";
     EffectTextureNames[2] = "light1.vpg";

@@ -263,6 +263,23 @@ bool WriteAtomic(const stdfs::path& file, std::string_view data, std::string* er
     return true;
 }
 
+bool WriteFresh(const stdfs::path& file, std::string_view data, std::string* error) {
+    for (int attempt = 0; attempt < 2 && !file.empty(); ++attempt) {
+        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            if (errno == EEXIST && attempt == 0 && ::unlink(file.c_str()) == 0) continue;
+            break;
+        }
+        const bool ok = WriteAllFd(fd, data);
+        const int saved = errno;
+        if (::close(fd) == 0 && ok) return true;
+        ::unlink(file.c_str());
+        errno = saved;
+        break;
+    }
+    return WriteAtomic(file, data, error, Flush::Transient);
+}
+
 bool CopyFile(const stdfs::path& from, const stdfs::path& to, uintmax_t limit, std::string* error, Flush flush) {
     bool tooLarge = false;
     auto data = ReadAll(from, limit, &tooLarge);

@@ -121,6 +121,14 @@ std::string TooLargeReason(const stdfs::path& file, uintmax_t limit);
 enum class Flush { Durable, Transient };
 bool WriteAtomic(const stdfs::path& file, std::string_view data, std::string* error = nullptr,
                  Flush flush = Flush::Durable);
+// Writes a copy the game remakes at every start under its name, creating
+// the file itself (one entry made in the folder, where WriteAtomic makes two
+// and renames): whatever is there under the name is removed first (a link
+// is removed, never written through). When it cannot be written so
+// (or fails half-way) it goes through WriteAtomic with Flush::Transient. A
+// start that stops half-way may leave a half-written copy; the next start
+// writes it again.
+bool WriteFresh(const stdfs::path& file, std::string_view data, std::string* error = nullptr);
 // Copies a file of at most `limit` bytes through WriteAtomic (the
 // destination is never half-copied); a larger one is not copied.
 bool CopyFile(const stdfs::path& from, const stdfs::path& to, uintmax_t limit, std::string* error = nullptr,

@@ -353,14 +353,11 @@ TexturePtr WrapSurface(SDL_Surface* argbSurface, bool linear, std::string name, 
 }
 }  // namespace
 
-TexturePtr LoadTexture(const std::filesystem::path& file, uint32_t colorKey, bool linearFilter, std::string* error) {
-    if (!g_renderer) {
-        SetErr(error, "no drawing device");
-        return nullptr;
-    }
+bool ReadPicture(const std::filesystem::path& file, uint32_t colorKey, PictureRead& out, std::string* error) {
+    out = PictureRead{};
     if (file.empty()) {
         SetErr(error, "no such file");
-        return nullptr;
+        return false;
     }
     // Only the formats of the game's pictures, each checked before it is
     // decoded: a hostile file is refused like a missing one.
@@ -368,35 +365,57 @@ TexturePtr LoadTexture(const std::filesystem::path& file, uint32_t colorKey, boo
     const uintmax_t size = std::filesystem::file_size(file, ec);
     if (ec) {
         SetErr(error, "cannot open " + file.string());
-        return nullptr;
+        return false;
     }
     if (size > picturefile::kMaxFileBytes) {
         SetErr(error, "picture file of " + std::to_string(size) + " bytes: too large");
-        return nullptr;
+        return false;
     }
     std::optional<std::string> data = gamefs::ReadAll(file, picturefile::kMaxFileBytes);
     if (!data) {
         SetErr(error, "cannot open " + file.string());
-        return nullptr;
+        return false;
     }
     picturefile::Pixels px;
     std::string why;
     if (!picturefile::Decode(*data, px, &why)) {
         SetErr(error, why);
-        return nullptr;
+        return false;
     }
     data.reset();
     for (uint32_t& p : px.argb)
         if (p == colorKey) p = 0;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.argb.data(), px.width, px.height, 32, px.width * 4,
-                                                        SDL_PIXELFORMAT_ARGB8888);
+    out.width = px.width;
+    out.height = px.height;
+    out.argb = std::move(px.argb);
+    return true;
+}
+
+TexturePtr TextureOfPicture(PictureRead&& picture, bool linearFilter, std::string name, std::string* error) {
+    if (!g_renderer) {
+        SetErr(error, "no drawing device");
+        return nullptr;
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(picture.argb.data(), picture.width, picture.height, 32,
+                                                        picture.width * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!s) {
         SetErr(error, std::string("surface: ") + SDL_GetError());
         return nullptr;
     }
-    TexturePtr tex = WrapSurface(s, linearFilter, file.string(), error);
+    TexturePtr tex = WrapSurface(s, linearFilter, std::move(name), error);
     SDL_FreeSurface(s);
+    picture = PictureRead{};
     return tex;
+}
+
+TexturePtr LoadTexture(const std::filesystem::path& file, uint32_t colorKey, bool linearFilter, std::string* error) {
+    if (!g_renderer) {
+        SetErr(error, "no drawing device");
+        return nullptr;
+    }
+    PictureRead picture;
+    if (!ReadPicture(file, colorKey, picture, error)) return nullptr;
+    return TextureOfPicture(std::move(picture), linearFilter, file.string(), error);
 }
 
 TexturePtr CreateTexture(int width, int height, const uint32_t* argb, std::string name) {

@@ -61,6 +61,15 @@ bool Ready();
 // header (too large, too short for its pixels).
 TexturePtr LoadTexture(const std::filesystem::path& file, uint32_t colorKey, bool linearFilter,
                        std::string* error = nullptr);
+// LoadTexture in two steps: the file read, decoded and keyed, which needs
+// no device and may run on any thread (several pictures at once, say), then
+// the texture of those pixels, made on the drawing thread.
+struct PictureRead {
+    int width = 0, height = 0;
+    std::vector<uint32_t> argb;
+};
+bool ReadPicture(const std::filesystem::path& file, uint32_t colorKey, PictureRead& out, std::string* error = nullptr);
+TexturePtr TextureOfPicture(PictureRead&& picture, bool linearFilter, std::string name, std::string* error = nullptr);
 // A texture from ARGB pixels (row-major, width x height).
 TexturePtr CreateTexture(int width, int height, const uint32_t* argb, std::string name = {});
 // A texture that can be drawn into (cleared to transparent black).

@@ -7,7 +7,6 @@
 #include <condition_variable>
 #include <cstdio>
 #include <exception>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -47,6 +46,7 @@ std::string SwapEnding(std::string_view name, bool toPicture) {
 // folder always gets one): drawing one for every file would cost a start-up
 // many times what its decryption costs.
 constexpr int64_t kProgressFrameMs = 15;
+constexpr size_t kMostWorkers = 6;
 bool g_progressShown = false;
 int64_t g_progressShownAt = 0;
 
@@ -71,36 +71,11 @@ std::shared_ptr<picturecrypt::Decryptor> RunDecryptor() {
     return g_decryptor;
 }
 
-// The thread that derives the key ahead of the first file; joined before
-// the decryption ends (and at exit, if it never ran).
-struct KeyThread {
-    std::thread thread;
-    void Join() {
-        if (thread.joinable()) thread.join();
-    }
-    ~KeyThread() { Join(); }
-};
-KeyThread g_keyThread;
-
-// The first 40 bytes of the first sealed picture of the three folders.
-std::string FirstSealedHeader() {
-    for (const char* dir : {"\\angcg\\ic\\", "\\angcg\\ef\\", "\\angcg\\ch\\"}) {
-        const std::filesystem::path folder = gamefs::Resolve(dir);
-        for (const std::string& n : gamefs::ListFiles(folder)) {
-            if (!gamefs::IsPlainName(n) || DecryptedName(n).empty()) continue;
-            std::ifstream in(folder / n, std::ios::binary);
-            std::string header(picturecrypt::kHeaderSize, '\0');
-            if (in.read(header.data(), static_cast<std::streamsize>(header.size()))) return header;
-        }
-    }
-    return {};
-}
-
-// Workers that decrypt and write a folder's files: as many as the machine
-// has, a handful at most.
+// Workers that decrypt and write the files: as many as the machine has, a
+// handful at most.
 unsigned Workers(size_t files) {
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    return static_cast<unsigned>(std::min<size_t>({cores, 4, files}));
+    return static_cast<unsigned>(std::min<size_t>({cores, kMostWorkers, files}));
 }
 
 // Decrypts one file; on any failure no picture is left under the target
@@ -116,10 +91,128 @@ void DecryptOne(picturecrypt::Decryptor& decryptor, const std::filesystem::path&
         error = "cannot be read";
     } else if (decryptor.Open(*sealed, picture, &error)) {
         // the decrypted copies are remade at every start: no need to flush them
-        if (gamefs::WriteAtomic(target, picture, &error, gamefs::Flush::Transient)) return;
+        if (gamefs::WriteFresh(target, picture, &error)) return;
     }
     gamefs::RemoveFile(target);
     std::fprintf(stderr, "picture not decrypted: %s (%s)\n", gamefs::ShownPath(shownName).c_str(), error.c_str());
+}
+
+// One folder's stored pictures: the names the rule knows, as listed.
+// Only those are decrypted; nothing else can overwrite another file's
+// picture.
+struct FolderFiles {
+    std::string source;  // the game path, for the messages
+    std::filesystem::path from, to;
+    std::vector<std::string> names;
+};
+
+FolderFiles ListFolder(std::string_view source, std::string_view target) {
+    FolderFiles f{std::string(source), gamefs::Resolve(source), gamefs::Resolve(target), {}};
+    for (std::string& n : gamefs::ListFiles(f.from))
+        if (gamefs::IsPlainName(n) && !DecryptedName(n).empty()) f.names.push_back(std::move(n));
+    return f;
+}
+
+// The files of some folders read, decrypted and written by workers in the
+// folders' order, while one thread takes them in that order as they are
+// done. Without workers (one core, or a single file) that thread decrypts
+// each file itself when it comes to it. The first file of a salt derives
+// its key; the workers that need the same key wait for it.
+class DecryptionRun {
+public:
+    DecryptionRun(std::vector<FolderFiles> folders, std::shared_ptr<picturecrypt::Decryptor> decryptor)
+        : folders_(std::move(folders)), decryptor_(std::move(decryptor)) {
+        for (size_t f = 0; f < folders_.size(); ++f) {
+            first_.push_back(files_.size());
+            for (size_t n = 0; n < folders_[f].names.size(); ++n) files_.push_back({f, n});
+        }
+        done_.assign(files_.size(), 0);
+        if (const unsigned threads = Workers(files_.size()); threads > 1)
+            for (unsigned t = 0; t < threads; ++t) workers_.emplace_back([this] { Work(); });
+    }
+    ~DecryptionRun() { Stop(); }
+    DecryptionRun(const DecryptionRun&) = delete;
+    DecryptionRun& operator=(const DecryptionRun&) = delete;
+
+    size_t Folders() const { return folders_.size(); }
+    const FolderFiles& Folder(size_t f) const { return folders_[f]; }
+    // Returns once file n of folder f is done; called for the files in order.
+    void Wait(size_t f, size_t n) {
+        const size_t i = first_[f] + n;
+        if (workers_.empty()) return DecryptAt(i);
+        std::unique_lock hold(lock_);
+        finished_.wait(hold, [&] { return done_[i] != 0; });
+    }
+    // No more files are begun; returns once the workers have ended.
+    void Stop() {
+        stop_ = true;
+        for (std::thread& t : workers_) t.join();
+        workers_.clear();
+    }
+
+private:
+    void DecryptAt(size_t i) {
+        const FolderFiles& folder = folders_[files_[i].folder];
+        const std::string& name = folder.names[files_[i].name];
+        DecryptOne(*decryptor_, folder.from / name, folder.to / DecryptedName(name), folder.source + name);
+    }
+    void Work() {
+        for (size_t i; !stop_ && (i = next_++) < files_.size();) {
+            DecryptAt(i);
+            {
+                const std::lock_guard hold(lock_);
+                done_[i] = 1;
+            }
+            finished_.notify_all();
+        }
+    }
+    struct File {
+        size_t folder, name;
+    };
+    std::vector<FolderFiles> folders_;
+    std::shared_ptr<picturecrypt::Decryptor> decryptor_;
+    std::vector<File> files_;    // every folder's files, in order
+    std::vector<size_t> first_;  // each folder's first in files_
+    std::vector<char> done_;     // guarded by lock_
+    std::mutex lock_;
+    std::condition_variable finished_;
+    std::atomic<size_t> next_{0};
+    std::atomic<bool> stop_{false};
+    std::vector<std::thread> workers_;
+};
+
+// The three picture folders, decrypted at every start in this order.
+struct DataFolder {
+    const char* source;
+    const char* target;
+};
+constexpr DataFolder kDataFolders[] = {{"\\angcg\\ic\\", "\\templ\\ic\\"},
+                                       {"\\angcg\\ef\\", "\\templ\\ef\\"},
+                                       {"\\angcg\\ch\\", "\\templ\\ch\\"}};
+
+// The run started with the program, and which of its folders were shown.
+std::unique_ptr<DecryptionRun> g_startRun;
+std::vector<char> g_startRunShown;
+
+// Takes a run's folder file by file as its files are done, drawing the
+// progress frames and running the window messages as one thread doing all
+// would: after a file, its count and the next file's name when the last
+// frame is at least a frame time old, and always after the last file.
+void ShowFolder(DecryptionRun& run, size_t folder) {
+    const std::vector<std::string>& names = run.Folder(folder).names;
+    int count = 0;
+    for (size_t i = 0; i < names.size(); ++i) {
+        run.Wait(folder, i);
+        ++count;
+        const bool last = i + 1 == names.size();
+        const int64_t now = sys::timeGetTime();
+        if (last || !g_progressShown || now - g_progressShownAt >= kProgressFrameMs) {
+            ShowDecryptProgress(count, last ? std::string_view() : std::string_view(names[i + 1]));
+            g_progressShown = true;
+            g_progressShownAt = now;
+        }
+        sys::DoEvents();
+    }
 }
 
 void LoadWaitPictureFile(const char* gamePath) {
@@ -142,82 +235,47 @@ void PrepareWorkFolders() {
 
 void LoadWaitPicture() { LoadWaitPictureFile("\\mus\\Wait1.jpg"); }
 
-void StartKeyDerivation() {
-    g_keyThread.Join();
-    g_keyThread.thread = std::thread([decryptor = RunDecryptor()] {
-        const std::string header = FirstSealedHeader();
-        if (!header.empty()) decryptor->Prepare(header);
-    });
+void StartPictureDecryption() {
+    g_startRun.reset();
+    std::vector<FolderFiles> folders;
+    for (const DataFolder& d : kDataFolders) {
+        folders.push_back(ListFolder(d.source, d.target));
+        gamefs::MakeDirs(folders.back().to);
+    }
+    g_startRunShown.assign(folders.size(), 0);
+    g_startRun = std::make_unique<DecryptionRun>(std::move(folders), RunDecryptor());
 }
 
 void DecryptDataFolders() {
     sys::DoEvents();
-    DecryptFolder("\\angcg\\ic\\", "\\templ\\ic\\");
+    DecryptFolder(kDataFolders[0].source, kDataFolders[0].target);
     sys::DoEvents();
-    DecryptFolder("\\angcg\\ef\\", "\\templ\\ef\\");
+    DecryptFolder(kDataFolders[1].source, kDataFolders[1].target);
     sys::DoEvents();
     LoadWaitPictureFile("\\mus\\Wait2.jpg");
-    DecryptFolder("\\angcg\\ch\\", "\\templ\\ch\\");
+    DecryptFolder(kDataFolders[2].source, kDataFolders[2].target);
+    g_startRun.reset();
     gamefs::FoldersChanged();  // pictures missing before may be there now
-    g_keyThread.Join();
     sys::DoEvents();
 }
 
 void DecryptFolder(std::string_view source, std::string_view target) {
-    const std::string src(source);
-    // Both folders are looked up once; the names come from the listing.
-    const std::filesystem::path from = gamefs::Resolve(source), to = gamefs::Resolve(target);
-    // Only names the rule knows are decrypted; nothing else can overwrite
-    // another file's picture.
-    std::vector<std::string> names;
-    for (std::string& n : gamefs::ListFiles(from))
-        if (gamefs::IsPlainName(n) && !DecryptedName(n).empty()) names.push_back(std::move(n));
-    const std::shared_ptr<picturecrypt::Decryptor> decryptor = RunDecryptor();
-    // The files are read, decrypted and written by workers; this thread
-    // takes them as they are done, in their order, and draws the progress
-    // frames and runs the window messages as one thread doing all would.
-    const size_t total = names.size();
-    std::mutex lock;
-    std::condition_variable finished;
-    std::vector<char> done(total, 0);
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i; (i = next++) < total;) {
-            DecryptOne(*decryptor, from / names[i], to / DecryptedName(names[i]), src + names[i]);
-            {
-                const std::lock_guard hold(lock);
-                done[i] = 1;
-            }
-            finished.notify_all();
+    if (g_startRun) {
+        // A folder of the run started with the program is taken from it as
+        // its files are done (once; it ends when all are shown).
+        for (size_t f = 0; f < g_startRun->Folders(); ++f) {
+            const FolderFiles& folder = g_startRun->Folder(f);
+            if (g_startRunShown[f] || folder.source != source || folder.from != gamefs::Resolve(source) ||
+                folder.to != gamefs::Resolve(target))
+                continue;
+            ShowFolder(*g_startRun, f);
+            g_startRunShown[f] = 1;
+            if (std::count(g_startRunShown.begin(), g_startRunShown.end(), 0) == 0) g_startRun.reset();
+            return;
         }
-    };
-    struct Pool {
-        std::vector<std::thread> threads;
-        ~Pool() {
-            for (std::thread& t : threads) t.join();
-        }
-    } pool;
-    std::vector<std::thread>& workers = pool.threads;
-    if (const unsigned threads = Workers(total); threads > 1)
-        for (unsigned t = 0; t < threads; ++t) workers.emplace_back(work);
-    int count = 0;
-    for (size_t i = 0; i < total; ++i) {
-        if (workers.empty()) {
-            DecryptOne(*decryptor, from / names[i], to / DecryptedName(names[i]), src + names[i]);
-        } else {
-            std::unique_lock hold(lock);
-            finished.wait(hold, [&] { return done[i] != 0; });
-        }
-        ++count;
-        const bool last = i + 1 == total;
-        const int64_t now = sys::timeGetTime();
-        if (last || !g_progressShown || now - g_progressShownAt >= kProgressFrameMs) {
-            ShowDecryptProgress(count, last ? std::string_view() : std::string_view(names[i + 1]));
-            g_progressShown = true;
-            g_progressShownAt = now;
-        }
-        sys::DoEvents();
     }
+    DecryptionRun run({ListFolder(source, target)}, RunDecryptor());
+    ShowFolder(run, 0);
 }
 
 void ShowDecryptProgress(int count, std::string_view name) {
@@ -248,6 +306,7 @@ int PictureKeyDerivations() {
 }
 
 void DeleteTempFiles() {
+    g_startRun.reset();  // a start that ended early: nothing written after this
     for (const char* dir : {"\\templ\\ic\\", "\\templ\\ch\\", "\\templ\\ef\\"}) {
         std::filesystem::path folder = gamefs::Resolve(dir);
         for (const std::string& n : gamefs::ListFiles(folder)) gamefs::RemoveFile(folder / n);

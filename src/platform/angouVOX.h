@@ -16,27 +16,31 @@ extern std::string ImageRoot;
 // Sets ImageRoot, creates the working folders, loads the first wait picture.
 void PrepareWorkFolders();
 void LoadWaitPicture();
-// Starts deriving the pictures' key on a thread of its own, from the header
-// of the first sealed picture, so that the decryption does not begin with
-// the wait. Called at program start, once the game folder is final.
-void StartKeyDerivation();
+// Starts decrypting the three picture folders on worker threads at program
+// start, once the game folder is final, so that the files are read,
+// decrypted and written while the window opens; the key is derived by the
+// first file. DecryptDataFolders then shows the progress as the files are
+// done. Without it the folders are decrypted when DecryptFolder is called.
+void StartPictureDecryption();
 // Decrypts the three picture folders, with progress frames.
 void DecryptDataFolders();
 // Decrypts every file of one folder into another (game paths ending in a
 // separator). A file that cannot be decrypted is named on stderr and leaves
 // no picture behind; the rest go on. The files are read (one sized read
 // each), decrypted and written by worker threads (as many as the machine
-// has, four at most); the progress frames are drawn on the calling thread,
-// in the files' order. After a file, the progress frame (its
-// count and the next file's name) is drawn when the last one is at least a
-// frame time (15 ms) old, and always after the folder's last file.
+// has, six at most); the progress frames are drawn on the calling thread,
+// in the files' order. After a file, the progress frame (its count and the
+// next file's name) is drawn when the last one is at least a frame time
+// (15 ms) old, and always after the folder's last file. A folder of the
+// start's run is taken from it, once, in whatever order they are called.
 void DecryptFolder(std::string_view source, std::string_view target);
 // Draws and presents one progress frame: the wait picture and the line
 // "処理中(" + count as "000" + "):" + name.
 void ShowDecryptProgress(int count, std::string_view name);
 // Keys derived for the picture password and the game folder so far.
 int PictureKeyDerivations();
-// Deletes the decrypted pictures (the folders stay).
+// Deletes the decrypted pictures (the folders stay), after ending the
+// start's run if it is still going.
 void DeleteTempFiles();
 
 // The name rule of the encrypted folders: a name ending in "rnn", "rga" or

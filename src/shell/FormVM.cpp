@@ -352,7 +352,7 @@ int Form_Load() {
 
     ConfigFile::SimpleLightTemple = false;
     modPatch::ApplyPatches();
-    angouVOX::StartKeyDerivation();  // while the window opens
+    angouVOX::StartPictureDecryption();  // while the window opens
     sys::timeBeginPeriod(1);
     if (Run.seeded) vb::RandomizeSeed(Run.seed);
     else vb::Randomize();

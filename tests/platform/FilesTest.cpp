@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/Files.h"
 #include "support/Headless.h"
 
@@ -63,6 +65,47 @@ TEST(Files, WriteAtomicKeepsTheOldFileWhenItCannotWrite) {
     EXPECT_EQ(*gamefs::ReadAll(file), "new");
     // no temporary files left behind
     EXPECT_EQ(gamefs::ListFiles(dir.Path() / "SAVE"), std::vector<std::string>{"data.vrm"});
+}
+
+// A remade copy is written under its name whatever stands there: never
+// through a link, and a folder in the way is a failure that leaves it be.
+TEST(Files, WriteFreshReplacesWhatStandsUnderTheName) {
+    testsupport::ScratchFolder dir;
+    const auto other = dir.Write("elsewhere/keep.txt", "someone else's");
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> before;
+        bool written;
+    } cases[] = {
+        {"nothing there", [](const std::filesystem::path&) {}, true},
+        {"an older copy", [&](const std::filesystem::path& f) { gamefs::WriteAtomic(f, "older and longer"); }, true},
+        {"a link to another file",
+         [&](const std::filesystem::path& f) { std::filesystem::create_symlink(other, f); }, true},
+        {"a hard link to another file",
+         [&](const std::filesystem::path& f) { std::filesystem::create_hard_link(other, f); }, true},
+        {"a dangling link",
+         [&](const std::filesystem::path& f) { std::filesystem::create_symlink(dir.Path() / "gone", f); }, true},
+        {"a folder", [](const std::filesystem::path& f) { std::filesystem::create_directories(f / "inner"); }, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const auto file = dir.Path() / "templ" / ("copy" + std::to_string(n++) + ".vnn");
+        std::filesystem::create_directories(file.parent_path());
+        c.before(file);
+        std::string error;
+        EXPECT_EQ(gamefs::WriteFresh(file, "new", &error), c.written) << c.what;
+        if (c.written) {
+            EXPECT_EQ(gamefs::ReadAll(file), "new") << c.what;
+            EXPECT_FALSE(std::filesystem::is_symlink(file)) << c.what;
+        } else {
+            EXPECT_FALSE(error.empty()) << c.what;
+            EXPECT_TRUE(std::filesystem::is_directory(file / "inner")) << c.what;
+        }
+        EXPECT_EQ(gamefs::ReadAll(other), "someone else's") << c.what;
+        EXPECT_FALSE(std::filesystem::exists(dir.Path() / "gone")) << c.what;
+    }
+    // nothing but the copies (and the folder) left behind
+    EXPECT_EQ(gamefs::ListFiles(dir.Path() / "templ").size(), 5u);
 }
 
 }  // namespace

@@ -179,9 +179,9 @@ protected:
         return true;
     }
     // A busy machine may take its time to put the box up: looked for over
-    // half a minute.
+    // a quarter of a minute.
     bool WaitForBox(const std::string& caption) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
         while (std::chrono::steady_clock::now() < until) {
             if (BoxShown(caption)) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -198,14 +198,28 @@ protected:
 TEST_F(MessageBoxOnX, AKeyClosesTheBox) {
     FakeKeyboard keys(xvfb_->Display());
     if (!keys.Ready()) GTEST_SKIP() << "no X test extension library (libXtst) here";
-    sys::SetMessageBoxTimeLimit(60000);
+    sys::SetMessageBoxTimeLimit(30000);
     for (unsigned long key : {kReturnKey, kEscapeKey}) {
         SCOPED_TRACE(key == kReturnKey ? "Return" : "Escape");
         const std::string caption = key == kReturnKey ? "box closed by Return" : "box closed by Escape";
-        auto box = std::async(std::launch::async, [&] {
-            return ShownOnItsOwnThread([&] { return sys::ShowMessageBox("press a key", sys::MsgIcon::Critical, caption); });
-        });
-        ASSERT_TRUE(WaitForBox(caption));
+        auto show = [&] {
+            return std::async(std::launch::async, [&] {
+                return ShownOnItsOwnThread(
+                    [&] { return sys::ShowMessageBox("press a key", sys::MsgIcon::Critical, caption); });
+            });
+        };
+        // SDL puts the box up from a copy of this process; a copy made while
+        // another thread held a lock can hang before it shows anything, and
+        // the box's time limit then ends it: such a box is shown again.
+        auto box = show();
+        bool shown = WaitForBox(caption);
+        for (int again = 0; again < 2 && !shown; ++again) {
+            ASSERT_EQ(box.wait_for(std::chrono::seconds(40)), std::future_status::ready);
+            EXPECT_FALSE(box.get()) << "a box nobody saw was reported closed";
+            box = show();
+            shown = WaitForBox(caption);
+        }
+        ASSERT_TRUE(shown);
         int x = 0, y = 0;
         ASSERT_TRUE(BoxCentre(caption, x, y));
         keys.PointAt(x, y);

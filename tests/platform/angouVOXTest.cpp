@@ -311,6 +311,71 @@ TEST_F(Decryption, EachGameFolderHasKeysOfItsOwn) {
     }
 }
 
+// The run started with the program gives what the folders decrypted when
+// they are called for give: the same progress frames in the same order, the
+// same pictures, each bad file named once, one key for the start, whatever
+// the order the folders are called for in.
+TEST_F(Decryption, TheRunStartedWithTheProgramGivesWhatEachFolderGives) {
+    dir.Write("angcg/ic/a.rnn", Sealed("a"));
+    dir.Write("angcg/ic/b-bad.rnn", "not sealed");
+    dir.Write("angcg/ic/c.rga", Sealed("c"));
+    dir.Write("angcg/ef/d.rpg", Sealed("d"));
+    dir.Write("angcg/ch/e.rnn", Sealed("e"));
+    dir.Write("angcg/ch/f.rnn", Sealed("f"));
+    const std::vector<std::string> ic = {"処理中(001):b-bad.rnn", "処理中(002):c.rga", "処理中(003):"},
+                                   ef = {"処理中(001):"}, ch = {"処理中(001):f.rnn", "処理中(002):"};
+    auto joined = [](std::initializer_list<std::vector<std::string>> parts) {
+        std::vector<std::string> all;
+        for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+        return all;
+    };
+    const char* kIc[] = {"\\angcg\\ic\\", "\\templ\\ic\\"};
+    const char* kEf[] = {"\\angcg\\ef\\", "\\templ\\ef\\"};
+    const char* kCh[] = {"\\angcg\\ch\\", "\\templ\\ch\\"};
+    struct Case {
+        const char* what;
+        bool started;
+        std::vector<const char**> order;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {"called in turn", false, {kIc, kEf, kCh}, joined({ic, ef, ch})},
+        {"started with the program", true, {kIc, kEf, kCh}, joined({ic, ef, ch})},
+        {"started, the last folder first", true, {kCh, kIc, kEf}, joined({ch, ic, ef})},
+        {"started, the second folder first", true, {kEf, kIc, kCh}, joined({ef, ic, ch})},
+    };
+    for (const Case& c : cases) {
+        angouVOX::DeleteTempFiles();
+        calls.clear();
+        testing::internal::CaptureStderr();
+        if (c.started) angouVOX::StartPictureDecryption();
+        for (const char** folder : c.order) angouVOX::DecryptFolder(folder[0], folder[1]);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Texts(), c.texts) << c.what;
+        EXPECT_EQ(gamefs::ListFiles(dir.Path() / "templ/ic"), (std::vector<std::string>{"a.vnn", "c.vte"})) << c.what;
+        EXPECT_EQ(gamefs::ReadAll(dir.Path() / "templ/ef/d.vpg"), "d") << c.what;
+        EXPECT_EQ(gamefs::ListFiles(dir.Path() / "templ/ch"), (std::vector<std::string>{"e.vnn", "f.vnn"})) << c.what;
+        const size_t named = err.find("b-bad.rnn");
+        EXPECT_NE(named, std::string::npos) << c.what;
+        EXPECT_EQ(err.find("b-bad.rnn", named + 1), std::string::npos) << c.what << ": " << err;
+    }
+    EXPECT_EQ(angouVOX::PictureKeyDerivations(), 1);
+}
+
+// A start that ends before the pictures are shown (the window could not be
+// opened, say) leaves none of them behind once the decrypted pictures are
+// deleted, however far its workers had come; the next start decrypts all.
+TEST_F(Decryption, AStartEndedEarlyLeavesNoPictures) {
+    for (int i = 0; i < 40; ++i) dir.Write("angcg/ch/p" + std::to_string(i) + ".rnn", Sealed(std::string(4096, 'p')));
+    dir.Write("angcg/ic/a.rnn", Sealed("a"));
+    angouVOX::StartPictureDecryption();
+    angouVOX::DeleteTempFiles();
+    for (const char* folder : {"templ/ic", "templ/ef", "templ/ch"})
+        EXPECT_TRUE(gamefs::ListFiles(dir.Path() / folder).empty()) << folder;
+    angouVOX::DecryptDataFolders();
+    EXPECT_EQ(gamefs::ListFiles(dir.Path() / "templ/ch").size(), 40u);
+    EXPECT_EQ(gamefs::ReadAll(dir.Path() / "templ/ic/a.vnn"), "a");
+}
+
 TEST_F(Decryption, AnEmptyOrMissingFolderDrawsNothing) {
     angouVOX::DecryptFolder("\\angcg\\ic\\", "\\templ\\ic\\");
     EXPECT_TRUE(calls.empty());
