@@ -647,6 +647,12 @@ void SaveMonsterScripts() {
                             "zgob", "zscc", "zsco", "zmil", "zkob", "zhar", "zgri", "zwlp", "zwil", "zwyv", "zskl",
                             "zsll", "zssl", "zlic", "zhip", "zdyu", "zwra"})
         SaveKindScripts(key);
+    // and the later story's: the fire horse, the magic forest's lost bodies
+    // and skull chimp, the guardians of the water, fire and light temples
+    // (the sea bishop, Sekhmet, the wedjat) and the demon temple's skull
+    // demon, so that each of them, once beaten, dies and frees its slot (a
+    // guardian's arena unlocks)
+    for (const char* key : {"zseab", "zlos", "zskp", "zbis", "zsek", "zvge", "zdem"}) SaveKindScripts(key);
     // the wyverns' climb and dive, a few beats of flight each, so that they
     // end as the game's own do
     for (const char* height : {"idoL", "idoH"})
@@ -703,6 +709,11 @@ void SaveMonsterSheets() {
         {"zdyu", Rgb(60, 70, 90)},
         // the demon temple's keeper and villain
         {"zwra", Rgb(90, 30, 40)},
+        // the later story's: the fire horse, the magic forest's lost bodies
+        // and skull chimp, the guardians, the skull demon
+        {"zseab", Rgb(230, 90, 40)},  {"zlos", Rgb(130, 130, 150)}, {"zlob", Rgb(110, 110, 140)},
+        {"zloc", Rgb(150, 150, 170)}, {"zskp", Rgb(210, 200, 170)}, {"zbis", Rgb(60, 120, 200)},
+        {"zsek", Rgb(220, 180, 60)},  {"zvge", Rgb(230, 230, 120)}, {"zdem", Rgb(120, 30, 30)},
     };
     for (const auto& [key, colour] : keys) SaveKindSheet(key, colour);
 }
