@@ -61,6 +61,11 @@ void MakeEffectFolder(const std::filesystem::path& root, int rowFrames) {
     gfx::SavePng(root / "templ" / "ef" / "spark.vnn", px, 320, 16, false);
 }
 
+DrawBandsFor::DrawBandsFor(benchmark::State& state, int arg) : before_(gfx::DrawBands()) {
+    gfx::SetDrawBands(static_cast<int>(state.range(arg)));
+}
+DrawBandsFor::~DrawBandsFor() { gfx::SetDrawBands(before_); }
+
 bool OpenBenchDevice() {
     static bool ready = [] {
         sys::SetHeadless(true);

@@ -52,6 +52,30 @@ private:
     uint64_t total_ = 0;
 };
 
+// The band counts the drawing benchmarks compare side by side: 1 (the
+// bands off) and more.
+inline constexpr int kBandCounts[] = {1, 2, 4};
+inline void BandCounts(benchmark::internal::Benchmark* b) {
+    for (int bands : kBandCounts) b->Arg(bands);
+}
+// A first argument of 0 and 1, each with every band count.
+inline void NoAndYesByBandCounts(benchmark::internal::Benchmark* b) {
+    for (int first : {0, 1})
+        for (int bands : kBandCounts) b->Args({first, bands});
+}
+// The back buffer drawn by the band count of argument `arg` while it
+// lives; the device's own count again afterwards.
+class DrawBandsFor {
+public:
+    DrawBandsFor(benchmark::State& state, int arg);
+    ~DrawBandsFor();
+    DrawBandsFor(const DrawBandsFor&) = delete;
+    DrawBandsFor& operator=(const DrawBandsFor&) = delete;
+
+private:
+    int before_;
+};
+
 // Runs `frame` once per iteration, counting its allocations.
 template <class F>
 void Frames(benchmark::State& state, F&& frame) {

@@ -125,6 +125,7 @@ void RunFrames(benchmark::State& state, bool fading, bool numbers = false) {
         return;
     }
     EnterWaterRoom();
+    for (int f = 0; f < 10; ++f) FormVM::RendPass();  // every thread's tables grown
     int frame = 0;
     benchsupport::AllocationCounter allocations;
     for (auto _ : state) {
@@ -149,9 +150,14 @@ void RunFrames(benchmark::State& state, bool fading, bool numbers = false) {
     hensu::ResetGameState();
 }
 
-void BM_FieldFrameDrawn(benchmark::State& state) { RunFrames(state, false); }
+// The steady frame with the back buffer drawn by 1 (off) or more bands.
+void BM_FieldFrameDrawn(benchmark::State& state) {
+    OpenPictures();  // the device first: it takes its own band count
+    const benchsupport::DrawBandsFor bands(state, 0);
+    RunFrames(state, false);
+}
 void BM_FieldFrameDuringFade(benchmark::State& state) { RunFrames(state, true); }
-BENCHMARK(BM_FieldFrameDrawn)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FieldFrameDrawn)->ArgName("bands")->Apply(benchsupport::BandCounts)->UseRealTime()->Unit(benchmark::kMillisecond);
 void BM_FieldFrameWithTenNumbers(benchmark::State& state) { RunFrames(state, false, true); }
 BENCHMARK(BM_FieldFrameDuringFade)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FieldFrameWithTenNumbers)->Unit(benchmark::kMillisecond);

@@ -98,6 +98,13 @@ bool FillRoom(bool spinning) {
 }
 
 void BM_FieldFrameWithEffects(benchmark::State& state) {
+    // the device first (it takes its own band count), the bands before the
+    // frames that fill the room
+    if (!MakeFolder()) {
+        state.SkipWithError("no device");
+        return;
+    }
+    const benchsupport::DrawBandsFor bands(state, 1);
     if (!FillRoom(state.range(0) != 0)) {
         state.SkipWithError("no device, or the emitters are not full");
         return;
@@ -107,7 +114,11 @@ void BM_FieldFrameWithEffects(benchmark::State& state) {
     FormVM::ResetForTests();
     hensu::ResetGameState();
 }
-BENCHMARK(BM_FieldFrameWithEffects)->ArgName("spinning")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FieldFrameWithEffects)
+    ->ArgNames({"spinning", "bands"})
+    ->Apply(benchsupport::NoAndYesByBandCounts)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The emitters' own work in that frame (emission, keyframes, motion, the
 // draw calls) with their picture slot emptied, so that nothing is painted.

@@ -166,6 +166,7 @@ void BM_FightBusiestFrame(benchmark::State& state) {
         return;
     }
     const bool items = state.range(0) != 0;
+    const benchsupport::DrawBandsFor bands(state, 1);
     Fill(items);
     FormVM::GameMode = 1;
     FormVM::Run.noPace = true;
@@ -194,6 +195,10 @@ void BM_FightBusiestFrame(benchmark::State& state) {
     FormVM::ResetForTests();
     hensu::ResetGameState();
 }
-BENCHMARK(BM_FightBusiestFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FightBusiestFrame)
+    ->ArgNames({"items", "bands"})
+    ->Apply(benchsupport::NoAndYesByBandCounts)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -91,6 +91,7 @@ int32_t InitD3D() {
     gfx::InitOptions o;
     o.headless = Options.headless;
     o.softwareRenderer = Options.softwareRenderer;
+    o.drawBands = Options.drawBands;
     o.fullscreen = ConfigFile::WindowedMode == 0;
     o.windowScale = ConfigFile::WindowScale;
     o.title = "七つの神殿";

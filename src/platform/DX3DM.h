@@ -64,6 +64,7 @@ void ForgetMissingPictures();
 struct DeviceOptions {
     bool headless = false;
     bool softwareRenderer = false;
+    int drawBands = 1;  // gfx::InitOptions::drawBands
 };
 extern DeviceOptions Options;
 

@@ -17,6 +17,7 @@
 
 #include "platform/sdl/QuietStderr.h"
 #include "platform/Blit.h"
+#include "platform/DrawBands.h"
 #include "platform/Files.h"
 #include "platform/PictureFile.h"
 #include "platform/WindowScale.h"
@@ -38,8 +39,6 @@ int64_t g_presentCount = 0;
 bool g_ttfReady = false;
 // Sprites go through SDL's software renderer instead of the pixel loops.
 bool g_generalPath = false;
-// One sampled row of a scaled, mirrored or turned picture; grows once.
-std::vector<uint32_t> g_scratch;
 
 void SetErr(std::string* error, const std::string& what) {
     if (error) *error = what;
@@ -96,6 +95,8 @@ struct Texture {
         return opaque;
     }
     ~Texture() {
+        // kept drawings may read these pixels
+        drawbands::Flush();
         if (g_target == this) g_target = nullptr;
     }
 };
@@ -104,6 +105,7 @@ namespace {
 Texture g_back;  // the back buffer, 640 x 480
 
 Texture& Current() { return g_target ? *g_target : g_back; }
+blit::Box Whole(const Texture& t) { return {0, 0, t.w, t.h}; }
 }  // namespace
 
 struct Font {
@@ -126,6 +128,7 @@ struct Font {
     static constexpr size_t kMaxCached = 384;
 
     void DropCache() {
+        drawbands::Flush();  // kept lines of text read the cached pixels
         cache.clear();
         lru.clear();
     }
@@ -154,6 +157,7 @@ struct Font {
         SDL_UnlockSurface(s);
         SDL_FreeSurface(s);
         if (cache.size() >= kMaxCached) {
+            drawbands::Flush();
             auto old = cache.find(lru.back());
             if (old != cache.end()) cache.erase(old);
             lru.pop_back();
@@ -291,6 +295,8 @@ bool Init(const InitOptions& options, std::string* error) {
     g_back.h = kScreenHeight;
     g_back.target = true;
     g_back.generation = g_generation;
+    drawbands::KeepDrawingsOf(g_back.Canvas());
+    SetDrawBands(options.drawBands);
     g_target = nullptr;
     g_blend = Blend::Normal;
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
@@ -306,6 +312,7 @@ std::string RendererName() {
 
 void Shutdown() {
     if (!g_renderer) return;
+    drawbands::Flush();
     ++g_generation;
     g_target = nullptr;
     SDL_DestroyTexture(g_screen);
@@ -461,7 +468,7 @@ void EndScene() {}
 void Clear(uint32_t argb) {
     if (!g_renderer) return;
     Texture& t = Current();
-    blit::FillRow(t.px.data(), t.px.size(), argb);
+    drawbands::Fill(t.Canvas(), Whole(t), argb);
 }
 
 void ClearRect(const Rect& rect, uint32_t argb) {
@@ -469,9 +476,7 @@ void ClearRect(const Rect& rect, uint32_t argb) {
     Texture& t = Current();
     const int left = std::clamp(rect.Left, 0, t.w), right = std::clamp(rect.Right, 0, t.w);
     const int top = std::clamp(rect.Top, 0, t.h), bottom = std::clamp(rect.Bottom, 0, t.h);
-    if (left >= right) return;
-    for (int y = top; y < bottom; ++y)
-        blit::FillRow(t.px.data() + static_cast<size_t>(y) * t.w + left, static_cast<size_t>(right - left), argb);
+    drawbands::Fill(t.Canvas(), {left, top, right, bottom}, argb);
 }
 
 namespace {
@@ -498,6 +503,7 @@ void ShowBackBuffer(const uint32_t* backBuffer) {
 
 void Present() {
     if (!g_renderer) return;
+    drawbands::Flush();
     ShowBackBuffer(g_back.px.data());
     ++g_presentCount;
     if (g_presentHook) g_presentHook();
@@ -505,6 +511,8 @@ void Present() {
 
 bool SetRenderTarget(Texture* target) {
     if (!g_renderer) return false;
+    // what is kept for the back buffer may read the new target's pixels
+    drawbands::Flush();
     if (target && (!target->target || target->generation != g_generation)) return false;
     if (target && g_failSwitches > 0) {
         --g_failSwitches;
@@ -522,9 +530,10 @@ Blend CurrentBlend() { return g_blend; }
 
 void SetGeneralPath(bool on) { g_generalPath = on; }
 
-namespace {
+void SetDrawBands(int bands) { drawbands::SetBands(bands > 0 ? bands : drawbands::DefaultBands()); }
+int DrawBands() { return drawbands::Bands(); }
 
-blit::Box Whole(const Texture& t) { return {0, 0, t.w, t.h}; }
+namespace {
 
 // The pixels an axis-aligned drawing of size (w, h) at (x, y) covers (a
 // negative size reaches left or up from there): its corner and size in whole
@@ -632,7 +641,10 @@ bool DrawSprite(Texture* texture, const Rect* src, float scaleX, float scaleY, f
     float w = static_cast<float>(srcRect.w) * scaleX;
     float h = static_cast<float>(srcRect.h) * scaleY;
     if (w == 0 || h == 0) return true;
-    if (g_generalPath) return DrawThroughRenderer(texture, srcRect, w, h, centreX, centreY, rotation, x, y, color);
+    if (g_generalPath) {
+        drawbands::Flush();
+        return DrawThroughRenderer(texture, srcRect, w, h, centreX, centreY, rotation, x, y, color);
+    }
     // A source rectangle reaching past the picture is cut to it; what is left
     // still covers the whole drawn size.
     blit::Box from{std::max(srcRect.x, 0), std::max(srcRect.y, 0), std::min(srcRect.x + srcRect.w, texture->w),
@@ -645,8 +657,8 @@ bool DrawSprite(Texture* texture, const Rect* src, float scaleX, float scaleY, f
         // Axis-aligned: copied, scaled or mirrored, over whole pixels.
         const blit::Box to = DrawnSpan(x, w, y, h);
         if (to.x1 > to.x0 && to.y1 > to.y0)
-            blit::DrawRect(dst.Canvas(), Whole(dst), texture->Pixels(), from, to, w < 0, h < 0, texture->linear, paint,
-                           g_scratch);
+            drawbands::DrawRect(dst.Canvas(), Whole(dst), texture->Pixels(), from, to, w < 0, h < 0, texture->linear,
+                                paint);
         return true;
     }
     // Turned: the scaled picture turned clockwise by `rotation` about
@@ -675,7 +687,7 @@ bool DrawSprite(Texture* texture, const Rect* src, float scaleX, float scaleY, f
                                -kv * s,
                                kv * c,
                                srcRect.y + kv * (centreY + s * ox - c * oy)};
-    blit::DrawMapped(dst.Canvas(), Whole(dst), texture->Pixels(), from, inverse, bounds, paint, g_scratch);
+    drawbands::DrawMapped(dst.Canvas(), Whole(dst), texture->Pixels(), from, inverse, bounds, paint);
     return true;
 }
 
@@ -785,8 +797,8 @@ bool DrawText(Font* font, uint32_t color, std::string_view text, const Rect& rec
                 if (format == kTextCenter) x = rect.Left + (rect.Right - rect.Left - c->w) / 2;
                 else if (format == kTextRight) x = rect.Right - c->w;
                 if (c->w > 0 && c->h > 0)
-                    blit::DrawRect(dst.Canvas(), clip, {c->px.data(), c->w, c->h}, {0, 0, c->w, c->h},
-                                   {x, lineY, x + c->w, lineY + c->h}, false, false, false, paint, g_scratch);
+                    drawbands::DrawRect(dst.Canvas(), clip, {c->px.data(), c->w, c->h}, {0, 0, c->w, c->h},
+                                        {x, lineY, x + c->w, lineY + c->h}, false, false, false, paint);
             } else {
                 ok = false;
             }
@@ -802,6 +814,7 @@ bool DrawText(Font* font, uint32_t color, std::string_view text, const Rect& rec
 
 std::vector<uint32_t> ReadTarget(Texture* target) {
     if (!g_renderer) return {};
+    drawbands::Flush();
     return target ? target->px : g_back.px;
 }
 

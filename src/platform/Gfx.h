@@ -38,6 +38,10 @@ struct InitOptions {
     // does not fit the desktop.
     int windowScale = 1;
     bool softwareRenderer = false;
+    // Threads that share the back buffer's drawing by bands of rows (see
+    // SetDrawBands): 1 none (the default: they did not pay, see
+    // docs/decisions.md), 0 by the machine's cores.
+    int drawBands = 1;
     std::string title;
 };
 
@@ -104,6 +108,13 @@ bool DrawSprite(Texture* texture, const Rect* src, float scaleX, float scaleY, f
 // Draws every sprite through SDL's own software renderer instead (the
 // general path the pixel loops are checked against; slow, for checks).
 void SetGeneralPath(bool on);
+// The back buffer's drawing shared among `bands` threads, each painting a
+// band of rows (DrawBands.h): the drawings are kept and painted together
+// whenever the pixels are looked at (the present, reading back, a switch of
+// render target), with the same pixels as one thread. 1 paints each drawing
+// at once, as it comes; 0 takes the machine's cores (at most four).
+void SetDrawBands(int bands);
+int DrawBands();
 
 // ---- text ----
 // A font of a face name (resolved through fontconfig to an installed font;

@@ -360,6 +360,7 @@ int Form_Load() {
 
     DX3DM::Options.headless = Run.headless;
     DX3DM::Options.softwareRenderer = Run.softwareRenderer;
+    DX3DM::Options.drawBands = Run.drawBands;
     sys::SetWindowEvents({Form_GotFocus, Form_LostFocus, Form_Unload});
     gfx::SetPresentHook(OnPresent);
     if (!Run.frameLog.empty()) g_frameLog.Open(Run.frameLog, "frame log");

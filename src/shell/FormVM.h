@@ -28,6 +28,9 @@ struct RunOptions {
     bool headless = false;
     bool noPace = false;
     bool softwareRenderer = false;
+    // Threads that draw the back buffer by bands of rows (gfx::SetDrawBands):
+    // 1 the main thread alone, 0 by the machine's cores.
+    int drawBands = 1;
     int64_t frames = -1;  // end through the normal shutdown after this many passes
     std::vector<KeyEvent> keys;
     std::vector<Shot> shots;

@@ -14,7 +14,7 @@ void Usage(FILE* out) {
     std::fprintf(out,
                  "usage: temples [--root DIR] [--headless] [--frames N] [--no-pace] [--keys FILE]\n"
                  "               [--shot N:FILE.png] [--shot pN:FILE.png] [--seed N] [--software]\n"
-                 "               [--frame-log FILE] [--state-log FILE]\n"
+                 "               [--frame-log FILE] [--state-log FILE] [--draw-bands N]\n"
                  "  --root DIR     the game folder (default: the current folder)\n"
                  "  --headless     no window on screen; messages go to stderr\n"
                  "  --frames N     end through the normal shutdown after N frames\n"
@@ -28,7 +28,9 @@ void Usage(FILE* out) {
                  "  --frame-log FILE  write a line per frame shown by the main loop: its\n"
                  "                 number and the microseconds since the start\n"
                  "  --state-log FILE  for tests: write a line of the game's state per frame\n"
-                 "                 and per room entry (room, leader, chapter, items, flags)\n");
+                 "                 and per room entry (room, leader, chapter, items, flags)\n"
+                 "  --draw-bands N threads that draw the picture by bands of rows: 1 (the\n"
+                 "                 default) draws it on the main thread alone, 0 by the cores\n");
 }
 
 bool ParseNumber(const char* text, long long& out) {
@@ -69,6 +71,12 @@ int main(int argc, char** argv) {
                 return 2;
             }
             run.frames = n;
+        } else if (arg == "--draw-bands") {
+            if (!ParseNumber(value("--draw-bands"), n) || n < 0 || n > 8) {
+                std::fprintf(stderr, "temples: --draw-bands wants a number from 0 to 8\n");
+                return 2;
+            }
+            run.drawBands = static_cast<int>(n);
         } else if (arg == "--seed") {
             if (!ParseNumber(value("--seed"), n)) {
                 std::fprintf(stderr, "temples: --seed wants a number\n");

@@ -91,7 +91,7 @@ TEST_F(HeadlessRun, EscapeOnTheTitleQuits) {
 
 TEST_F(HeadlessRun, BadCommandLinesAreRefused) {
     for (const char* args : {"--frames", "--frames x", "--shot 5", "--shot 0:a.png", "--bogus", "--keys /nonexistent",
-                             "--frame-log"}) {
+                             "--frame-log", "--draw-bands", "--draw-bands x", "--draw-bands -1", "--draw-bands 9"}) {
         auto r = testsupport::RunCommand(Game(args));
         EXPECT_EQ(r.status, 2) << args << ": " << r.output;
         EXPECT_NE(r.output, "") << args;
@@ -106,6 +106,29 @@ TEST_F(HeadlessRun, BadCommandLinesAreRefused) {
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.output.find((dir.Path() / "f1x.txt").string() + ": line 2: unknown key \"F1x\""), std::string::npos)
         << r.output;
+}
+
+// The pictures presented are the same, byte for byte, whether the back
+// buffer is drawn by the main thread alone or by bands on several threads:
+// a progress picture of the start-up, the title's fade and the title.
+TEST_F(HeadlessRun, ShotsAreTheSameWithAndWithoutDrawingBands) {
+    const char* shots[] = {"p1", "10", "60"};
+    std::vector<uint32_t> pictures[2][3];
+    const char* bands[] = {"1", "4"};
+    for (int run = 0; run < 2; ++run) {
+        std::string args = std::string("--headless --frames 61 --no-pace --seed 7 --draw-bands ") + bands[run];
+        for (int s = 0; s < 3; ++s)
+            args += std::string(" --shot ") + shots[s] + ":" +
+                    Quote((dir.Path() / ("shot" + std::to_string(run) + "_" + std::to_string(s) + ".png")).string());
+        auto r = testsupport::RunCommand(Game(args));
+        ASSERT_EQ(r.status, 0) << r.output;
+        for (int s = 0; s < 3; ++s) {
+            int w = 0, h = 0;
+            ASSERT_TRUE(testsupport::ReadPng(dir.Path() / ("shot" + std::to_string(run) + "_" + std::to_string(s) + ".png"),
+                                             w, h, pictures[run][s]));
+        }
+    }
+    for (int s = 0; s < 3; ++s) EXPECT_TRUE(pictures[0][s] == pictures[1][s]) << "shot " << shots[s];
 }
 
 TEST_F(HeadlessRun, APictureMissingAmongPresentOnesIsNamedAsThisPlatformWritesIt) {
