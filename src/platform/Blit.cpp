@@ -170,6 +170,7 @@ void PortableRows(uint32_t* d, ptrdiff_t dPitch, const uint32_t* s, ptrdiff_t sP
     for (int r = 0; r < rows; ++r, d += dPitch, s += sPitch) PortableRow(d, s, n, p.paint);
 }
 
+// A paint of opacity 0 leaves every pixel as it is: nothing to paint.
 void NothingRows(uint32_t*, ptrdiff_t, const uint32_t*, ptrdiff_t, int, int, const Painter&) {}
 
 void CopyRows(uint32_t* d, ptrdiff_t dPitch, const uint32_t* s, ptrdiff_t sPitch, int n, int rows, const Painter&) {
