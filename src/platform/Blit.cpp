@@ -405,6 +405,21 @@ void Fit(std::vector<T>& v, int n) {
     if (static_cast<int>(v.size()) < n) v.resize(std::max(static_cast<size_t>(n), kRowRoom));
 }
 
+// The painter of the drawing before, worked out again only when the paint
+// or the choice of kernels differs: a run of drawings (an emitter's
+// particles, a line of text) shares one.
+const Painter& PainterFor(const Paint& paint) {
+    static thread_local Painter last;
+    static thread_local bool lastWide = false;
+    const bool wideOn = g_wideKernels.load(std::memory_order_relaxed);
+    if (!last.rows || last.paint.color != paint.color || last.paint.mode != paint.mode ||
+        last.paint.opaqueSource != paint.opaqueSource || lastWide != wideOn) {
+        last = MakePainter(paint);
+        lastWide = wideOn;
+    }
+    return last;
+}
+
 // Fixed-point sampling of a scaled rectangle: destination pixel i of n reads
 // source pixel (step / 2 + i * step) >> 16 of m, step = m * 65536 / n.
 struct Steps {
@@ -682,7 +697,7 @@ void DrawRect(Image dst, Box clip, Picture src, Box from, Box to, bool flipX, bo
             NearestColumns(across, dw, xa - to.x0, n, flipX, nearestColumns);
         }
     }
-    const Painter painter = MakePainter(paint);
+    const Painter& painter = PainterFor(paint);
     const int col = xa - to.x0;  // the first column of the picture as drawn, before any flip
     // The row of the picture as drawn (before any flip) that target row y shows.
     auto drawnRow = [&](int y) { return flipY ? dh - 1 - (y - to.y0) : y - to.y0; };
@@ -724,7 +739,7 @@ void DrawMapped(Image dst, Box clip, Picture src, Box from, const Affine& m, Box
     const int ya = std::max({clip.y0, 0, bounds.y0}), yb = std::min({clip.y1, dst.h, bounds.y1});
     if (xa >= xb || ya >= yb) return;
     Fit(scratch, xb - xa);
-    const Painter painter = MakePainter(paint);
+    const Painter& painter = PainterFor(paint);
     const MappedSampler sampleRow = PickMappedSampler();
     const double u0 = from.x0, u1 = from.x1, v0 = from.y0, v1 = from.y1;
     // A pixel is drawn when the exact test takes its centre inside.
