@@ -213,6 +213,9 @@ void KeepDrawingsOf(blit::Image image) {
     Shared().kept = image;
 }
 
+bool PaintsAtOnce(blit::Image dst) { return !Keeps(dst); }
+std::vector<uint32_t>& RowScratch() { return Scratch(); }
+
 void DrawRect(blit::Image dst, blit::Box clip, blit::Picture src, blit::Box from, blit::Box to, bool flipX,
               bool flipY, bool linear, const blit::Paint& paint) {
     if (from.x1 <= from.x0 || from.y1 <= from.y0) return;

@@ -633,13 +633,15 @@ struct SpriteSetup {
     blit::Picture picture;
     blit::Mode mode;
     bool opaque;
+    bool atOnce;  // the target's drawings are not kept by the bands
 };
 bool CanDraw(Texture* texture) {
     return g_renderer && texture && texture->generation == g_generation && texture != g_target;
 }
 SpriteSetup SetupFor(Texture* texture) {
-    return {texture, Current(), texture->Pixels(), g_blend == Blend::Additive ? blit::Mode::Additive : blit::Mode::Normal,
-            texture->Opaque()};
+    Texture& dst = Current();
+    return {texture,           dst, texture->Pixels(), g_blend == Blend::Additive ? blit::Mode::Additive : blit::Mode::Normal,
+            texture->Opaque(), drawbands::PaintsAtOnce(dst.Canvas())};
 }
 
 // One drawing of DrawSprite, the picture checked and set up.
@@ -674,7 +676,11 @@ SpriteSetup SetupFor(Texture* texture) {
     if (rotation == 0.0f) {
         // Axis-aligned: copied, scaled or mirrored, over whole pixels.
         const blit::Box to = DrawnSpan(x, w, y, h);
-        if (to.x1 > to.x0 && to.y1 > to.y0)
+        if (to.x1 <= to.x0 || to.y1 <= to.y0) return true;
+        if (set.atOnce)
+            blit::DrawRect(dst.Canvas(), Whole(dst), set.picture, from, to, w < 0, h < 0, texture->linear, paint,
+                           drawbands::RowScratch());
+        else
             drawbands::DrawRect(dst.Canvas(), Whole(dst), set.picture, from, to, w < 0, h < 0, texture->linear,
                                 paint);
         return true;
