@@ -19,6 +19,7 @@
 #include "platform/Files.h"
 #include "platform/Gfx.h"
 #include "platform/Sys.h"
+#include "shell/FormVM.h"
 
 namespace benchsupport {
 
@@ -76,6 +77,11 @@ bool OpenBenchDevice() {
         DX3DM::CreateFonts();
         return true;
     }();
+    // The pad's stick at rest, as the game's start leaves it with or without
+    // a pad: a state never filled reads 0, the stick held left and up, and
+    // the leader of every field frame would walk off (and meet the room's
+    // first footstep and landing files inside the timed frames).
+    FormVM::JoyState.x = FormVM::JoyState.y = 5000;
     return ready;
 }
 

@@ -101,7 +101,8 @@ std::filesystem::path OwnFolder(const char* what);
 // `rowFrames` frames each on a 320 x 16 picture.
 void MakeEffectFolder(const std::filesystem::path& root, int rowFrames);
 
-// Opens the headless drawing device and the fonts once; true when ready.
+// Opens the headless drawing device and the fonts once, and puts the pad's
+// stick at rest; true when ready.
 bool OpenBenchDevice();
 
 // Fills a texture slot with a w x h picture of one colour.

@@ -72,11 +72,11 @@ void BM_FieldFrameOfTheAmbush(benchmark::State& state) {
     modMAP::EnterRoom();
     for (int f = 0; f < 40; ++f) FormVM::RendPass();
     int64_t pass = 0;
-    for (auto _ : state) {
+    benchsupport::Frames(state, [&] {
         sys::InjectKey('Z', pass++ % 8 < 3);
         ActorTable[1].Hp = ActorTable[1].MaxHp;
         FormVM::RendPass();
-    }
+    });
     sys::ClearInjectedKeys();
     int monsters = 0;
     for (int s = 5; s <= 7; ++s) monsters += ActorTable[s].State != 0;
