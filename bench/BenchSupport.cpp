@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "combat/ActorSlots.h"
+#include "combat/FILELOAD_Skill.h"
 #include "combat/SenM.h"
 #include "field/modMAP.h"
 #include "gamedata/DATAWEPITEM.h"
@@ -37,6 +38,10 @@ void RemoveMadeFolders() {
 }  // namespace
 
 void LetFilesSettle() { sys::Sleep(2100); }
+
+void KeepMonsterScripts(const std::string& key) {
+    for (const char* suffix : kMonsterScriptSuffixes) FILELOAD::KeepSkillScript(key + suffix);
+}
 
 std::filesystem::path OwnFolder(const char* what) {
     static std::mutex guard;

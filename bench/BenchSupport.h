@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string>
 
 #include "AllocationCount.h"
 
@@ -110,6 +111,15 @@ std::filesystem::path OwnFolder(const char* what);
 // Makes the game folder `root` with the sprite effect "hit1": 20 rows of
 // `rowFrames` frames each on a 320 x 16 picture.
 void MakeEffectFolder(const std::filesystem::path& root, int rowFrames);
+
+// The endings of the monster kinds' script names (key + ending).
+inline constexpr const char* kMonsterScriptSuffixes[] = {
+    "kam1", "kam3", "ido1", "ido1o", "ido2", "ido3", "aho1", "waz1", "waz1b", "waz2",
+    "waz3", "waz4", "waz5", "dam1", "sin2", "sta1", "idoL", "idoH", "com1", "com2"};
+// A room played a while has read (or looked for and not found) its
+// monsters' scripts: every script of the kind `key` kept, or remembered as
+// missing, before the timing.
+void KeepMonsterScripts(const std::string& key);
 
 // Opens the headless drawing device and the fonts once, and puts the pad's
 // stick at rest; true when ready.
