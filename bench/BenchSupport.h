@@ -10,8 +10,9 @@
 #include "AllocationCount.h"
 
 // Under callgrind (valgrind --tool=callgrind --collect-atstart=no) only the
-// counted frames are measured: their instructions divided by the
-// iterations are a frame's.
+// counted frames are measured: their instructions divided by the frames
+// measured in every run of the benchmark (the program names that number on
+// stderr at its end) are a frame's.
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
 #define TEMPLES_BENCH_MEASURED(on) CALLGRIND_TOGGLE_COLLECT
@@ -20,6 +21,12 @@
 #endif
 
 namespace benchsupport {
+
+// The frames counted so far, in every run of every benchmark.
+inline uint64_t& MeasuredFrames() {
+    static uint64_t frames = 0;
+    return frames;
+}
 
 // The heap allocations of a benchmark's frames, reported per frame as the
 // counter "allocations_per_frame" (a steady frame should make none):
@@ -30,7 +37,10 @@ class AllocationCounter {
 public:
     class Counting {
     public:
-        explicit Counting(uint64_t& total) : total_(total), start_(Allocations()) { TEMPLES_BENCH_MEASURED(true); }
+        explicit Counting(uint64_t& total) : total_(total), start_(Allocations()) {
+            ++MeasuredFrames();
+            TEMPLES_BENCH_MEASURED(true);
+        }
         ~Counting() {
             TEMPLES_BENCH_MEASURED(false);
             total_ += Allocations() - start_;

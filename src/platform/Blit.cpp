@@ -405,6 +405,21 @@ void Fit(std::vector<T>& v, int n) {
     if (static_cast<int>(v.size()) < n) v.resize(std::max(static_cast<size_t>(n), kRowRoom));
 }
 
+// The painter of the drawing before, worked out again only when the paint
+// or the choice of kernels differs: a run of drawings (an emitter's
+// particles, a line of text) shares one.
+const Painter& PainterFor(const Paint& paint) {
+    static thread_local Painter last;
+    static thread_local bool lastWide = false;
+    const bool wideOn = g_wideKernels.load(std::memory_order_relaxed);
+    if (!last.rows || last.paint.color != paint.color || last.paint.mode != paint.mode ||
+        last.paint.opaqueSource != paint.opaqueSource || lastWide != wideOn) {
+        last = MakePainter(paint);
+        lastWide = wideOn;
+    }
+    return last;
+}
+
 // Fixed-point sampling of a scaled rectangle: destination pixel i of n reads
 // source pixel (step / 2 + i * step) >> 16 of m, step = m * 65536 / n.
 struct Steps {
@@ -651,55 +666,38 @@ uint32_t PaintPixel(uint32_t dst, uint32_t src, const Paint& paint) {
 
 void UseWideKernels(bool on) { g_wideKernels.store(on, std::memory_order_relaxed); }
 
-void DrawRect(Image dst, Box clip, Picture src, Box from, Box to, bool flipX, bool flipY, bool linear,
-              const Paint& paint, std::vector<uint32_t>& scratch) {
+namespace {
+
+// The rows of a mirrored or scaled drawing that is not prepared whole, each
+// sampled into `scratch` and painted; the clipped span is xa .. xb, ya .. yb.
+[[gnu::noinline]] void DrawSampledRows(Image dst, Picture src, Box from, Box to, bool flipX, bool flipY, bool linear,
+                                       const Painter& painter, std::vector<uint32_t>& scratch, int xa, int xb, int ya,
+                                       int yb) {
     const int sw = from.x1 - from.x0, sh = from.y1 - from.y0;
     const int dw = to.x1 - to.x0, dh = to.y1 - to.y0;
-    if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;
-    const int xa = std::max({clip.x0, 0, to.x0}), xb = std::min({clip.x1, dst.w, to.x1});
-    const int ya = std::max({clip.y0, 0, to.y0}), yb = std::min({clip.y1, dst.h, to.y1});
-    if (xa >= xb || ya >= yb) return;
     const bool oneToOne = sw == dw && sh == dh;
     const Steps across = StepsFor(sw, dw), down = StepsFor(sh, dh);
-    if (flipX || !oneToOne) Fit(scratch, xb - xa);
     const int n = xb - xa;
+    Fit(scratch, n);
     // Kept from drawing to drawing, so a scaled drawing allocates nothing once
     // the tables have grown to the largest size drawn.
     static thread_local std::vector<LinearTap> columnTaps, rowTaps;
+    static thread_local std::vector<int32_t> nearestColumns;
     // The first drawn column and row (before any flip) that the clipped
     // rectangle shows: the taps cover those alone.
     const int firstColumn = flipX ? dw - (xb - to.x0) : xa - to.x0;
     const int firstRow = flipY ? dh - (yb - to.y0) : ya - to.y0;
-    const uint32_t* prepared = nullptr;
-    static thread_local std::vector<int32_t> nearestColumns;
     if (!oneToOne) {
-        if (src.id != 0 && static_cast<int64_t>(dw) * dh <= kPreparedPixels) {
-            prepared = PreparedPicture(src, from, dw, dh, flipX, linear);
-        } else if (linear) {
+        if (linear) {
             LinearTaps(from.x0, static_cast<double>(sw) / dw, firstColumn, n, from.x0, from.x1, columnTaps);
             LinearTaps(from.y0, static_cast<double>(sh) / dh, firstRow, yb - ya, from.y0, from.y1, rowTaps);
         } else {
             NearestColumns(across, dw, xa - to.x0, n, flipX, nearestColumns);
         }
     }
-    const Painter painter = MakePainter(paint);
     const int col = xa - to.x0;  // the first column of the picture as drawn, before any flip
-    // The row of the picture as drawn (before any flip) that target row y shows.
-    auto drawnRow = [&](int y) { return flipY ? dh - 1 - (y - to.y0) : y - to.y0; };
-    uint32_t* const out0 = dst.px + static_cast<size_t>(ya) * dst.w + xa;
-    // Pictures read straight, row after row, go to the kernel whole.
-    if (oneToOne && !flipX) {
-        const uint32_t* in0 = src.px + static_cast<ptrdiff_t>(from.y0 + drawnRow(ya)) * src.w + from.x0 + col;
-        painter.Rows(out0, dst.w, in0, flipY ? -src.w : src.w, n, yb - ya);
-        return;
-    }
-    if (prepared) {
-        painter.Rows(out0, dst.w, prepared + static_cast<ptrdiff_t>(drawnRow(ya)) * dw + col, flipY ? -dw : dw, n,
-                     yb - ya);
-        return;
-    }
     for (int y = ya; y < yb; ++y) {
-        const int row = drawnRow(y);
+        const int row = flipY ? dh - 1 - (y - to.y0) : y - to.y0;
         uint32_t* out = dst.px + static_cast<size_t>(y) * dst.w + xa;
         if (oneToOne) {
             // mirrored: drawn column i shows picture column sw - 1 - i
@@ -717,6 +715,39 @@ void DrawRect(Image dst, Box clip, Picture src, Box from, Box to, bool flipX, bo
     }
 }
 
+}  // namespace
+
+void DrawRect(Image dst, Box clip, Picture src, Box from, Box to, bool flipX, bool flipY, bool linear,
+              const Paint& paint, std::vector<uint32_t>& scratch) {
+    const int sw = from.x1 - from.x0, sh = from.y1 - from.y0;
+    const int dw = to.x1 - to.x0, dh = to.y1 - to.y0;
+    if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;
+    const int xa = std::max({clip.x0, 0, to.x0}), xb = std::min({clip.x1, dst.w, to.x1});
+    const int ya = std::max({clip.y0, 0, to.y0}), yb = std::min({clip.y1, dst.h, to.y1});
+    if (xa >= xb || ya >= yb) return;
+    const bool oneToOne = sw == dw && sh == dh;
+    const Painter& painter = PainterFor(paint);
+    const int n = xb - xa;
+    const int col = xa - to.x0;  // the first column of the picture as drawn, before any flip
+    // The row of the picture as drawn (before any flip) that target row ya shows.
+    const int firstDrawnRow = flipY ? dh - 1 - (ya - to.y0) : ya - to.y0;
+    uint32_t* const out0 = dst.px + static_cast<size_t>(ya) * dst.w + xa;
+    // Pictures read straight, row after row, go to the kernel whole.
+    if (oneToOne && !flipX) {
+        const uint32_t* in0 = src.px + static_cast<ptrdiff_t>(from.y0 + firstDrawnRow) * src.w + from.x0 + col;
+        painter.Rows(out0, dst.w, in0, flipY ? -src.w : src.w, n, yb - ya);
+        return;
+    }
+    // So do scaled named pictures, prepared whole (and kept).
+    if (!oneToOne && src.id != 0 && static_cast<int64_t>(dw) * dh <= kPreparedPixels) {
+        const uint32_t* prepared = PreparedPicture(src, from, dw, dh, flipX, linear);
+        painter.Rows(out0, dst.w, prepared + static_cast<ptrdiff_t>(firstDrawnRow) * dw + col, flipY ? -dw : dw, n,
+                     yb - ya);
+        return;
+    }
+    DrawSampledRows(dst, src, from, to, flipX, flipY, linear, painter, scratch, xa, xb, ya, yb);
+}
+
 void DrawMapped(Image dst, Box clip, Picture src, Box from, const Affine& m, Box bounds, const Paint& paint,
                 std::vector<uint32_t>& scratch) {
     if (from.x1 <= from.x0 || from.y1 <= from.y0) return;
@@ -724,7 +755,7 @@ void DrawMapped(Image dst, Box clip, Picture src, Box from, const Affine& m, Box
     const int ya = std::max({clip.y0, 0, bounds.y0}), yb = std::min({clip.y1, dst.h, bounds.y1});
     if (xa >= xb || ya >= yb) return;
     Fit(scratch, xb - xa);
-    const Painter painter = MakePainter(paint);
+    const Painter& painter = PainterFor(paint);
     const MappedSampler sampleRow = PickMappedSampler();
     const double u0 = from.x0, u1 = from.x1, v0 = from.y0, v1 = from.y1;
     // A pixel is drawn when the exact test takes its centre inside.
