@@ -742,10 +742,12 @@ void SaveCharacterSheets() {
 }
 
 // The first character's five techniques (one row that sweeps 300 px round
-// it, in every depth of the room's floor), its hurt motions and its
-// level-up motion.
+// it, in every depth of the room's floor, and up to 250 px above its feet:
+// over the top of a floating monster's band, 180 px above the ground, so
+// that a flier come down from above can be struck from the floor), its hurt
+// motions and its level-up motion.
 void SaveLeaderScripts() {
-    const std::string sweep = "DAM,-300,300,-100,100,-150,50,6,20,1,0,0,3,1,4,-3,sweep\r\n";
+    const std::string sweep = "DAM,-300,300,-100,100,-250,50,6,20,1,0,0,3,1,4,-3,sweep\r\n";
     for (int n = 1; n <= 5; ++n)
         WriteText("\\stk\\tiawaz" + std::to_string(n) + ".vrn",
                   Show(kReady, 4) + sweep + Show(kStrike, 10) + "END\r\n");
