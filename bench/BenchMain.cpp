@@ -1,6 +1,15 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
+
+#include "BenchSupport.h"
+#if __has_include(<valgrind/valgrind.h>)
+#include <valgrind/valgrind.h>
+#define TEMPLES_BENCH_UNDER_VALGRIND RUNNING_ON_VALGRIND
+#else
+#define TEMPLES_BENCH_UNDER_VALGRIND 0
+#endif
 
 int main(int argc, char** argv) {
     // Benchmarks draw with the headless device and play no sound.
@@ -10,5 +19,8 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (TEMPLES_BENCH_UNDER_VALGRIND)
+        std::fprintf(stderr, "measured frames: %llu\n",
+                     static_cast<unsigned long long>(benchsupport::MeasuredFrames()));
     return 0;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "combat/ActorSlots.h"
+#include "combat/FILELOAD_Skill.h"
 #include "combat/SenM.h"
 #include "field/modMAP.h"
 #include "gamedata/DATAWEPITEM.h"
@@ -19,6 +20,7 @@
 #include "platform/Files.h"
 #include "platform/Gfx.h"
 #include "platform/Sys.h"
+#include "shell/FormVM.h"
 
 namespace benchsupport {
 
@@ -36,6 +38,10 @@ void RemoveMadeFolders() {
 }  // namespace
 
 void LetFilesSettle() { sys::Sleep(2100); }
+
+void KeepMonsterScripts(const std::string& key) {
+    for (const char* suffix : kMonsterScriptSuffixes) FILELOAD::KeepSkillScript(key + suffix);
+}
 
 std::filesystem::path OwnFolder(const char* what) {
     static std::mutex guard;
@@ -76,6 +82,11 @@ bool OpenBenchDevice() {
         DX3DM::CreateFonts();
         return true;
     }();
+    // The pad's stick at rest, as the game's start leaves it with or without
+    // a pad: a state never filled reads 0, the stick held left and up, and
+    // the leader of every field frame would walk off (and meet the room's
+    // first footstep and landing files inside the timed frames).
+    FormVM::JoyState.x = FormVM::JoyState.y = 5000;
     return ready;
 }
 

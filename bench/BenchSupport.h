@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string>
 
 #include "AllocationCount.h"
 
 // Under callgrind (valgrind --tool=callgrind --collect-atstart=no) only the
-// counted frames are measured: their instructions divided by the
-// iterations are a frame's.
+// counted frames are measured: their instructions divided by the frames
+// measured in every run of the benchmark (the program names that number on
+// stderr at its end) are a frame's.
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
 #define TEMPLES_BENCH_MEASURED(on) CALLGRIND_TOGGLE_COLLECT
@@ -20,6 +22,12 @@
 #endif
 
 namespace benchsupport {
+
+// The frames counted so far, in every run of every benchmark.
+inline uint64_t& MeasuredFrames() {
+    static uint64_t frames = 0;
+    return frames;
+}
 
 // The heap allocations of a benchmark's frames, reported per frame as the
 // counter "allocations_per_frame" (a steady frame should make none):
@@ -30,7 +38,10 @@ class AllocationCounter {
 public:
     class Counting {
     public:
-        explicit Counting(uint64_t& total) : total_(total), start_(Allocations()) { TEMPLES_BENCH_MEASURED(true); }
+        explicit Counting(uint64_t& total) : total_(total), start_(Allocations()) {
+            ++MeasuredFrames();
+            TEMPLES_BENCH_MEASURED(true);
+        }
         ~Counting() {
             TEMPLES_BENCH_MEASURED(false);
             total_ += Allocations() - start_;
@@ -101,7 +112,17 @@ std::filesystem::path OwnFolder(const char* what);
 // `rowFrames` frames each on a 320 x 16 picture.
 void MakeEffectFolder(const std::filesystem::path& root, int rowFrames);
 
-// Opens the headless drawing device and the fonts once; true when ready.
+// The endings of the monster kinds' script names (key + ending).
+inline constexpr const char* kMonsterScriptSuffixes[] = {
+    "kam1", "kam3", "ido1", "ido1o", "ido2", "ido3", "aho1", "waz1", "waz1b", "waz2",
+    "waz3", "waz4", "waz5", "dam1", "sin2", "sta1", "idoL", "idoH", "com1", "com2"};
+// A room played a while has read (or looked for and not found) its
+// monsters' scripts: every script of the kind `key` kept, or remembered as
+// missing, before the timing.
+void KeepMonsterScripts(const std::string& key);
+
+// Opens the headless drawing device and the fonts once, and puts the pad's
+// stick at rest; true when ready.
 bool OpenBenchDevice();
 
 // Fills a texture slot with a w x h picture of one colour.

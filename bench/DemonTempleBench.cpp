@@ -35,8 +35,8 @@ bool MakeFolder() {
         {"SH-sinM1.vbg", 1024, 512, 0xFF503060u},
         {"SH-sinM2.vbn", 1024, 512, 0xFF503060u},
     };
-    return benchsupport::OpenMapFolder(stdfs::temp_directory_path() / "temples-bench-demon-temple", written, kPictures,
-                                       {});
+    static const stdfs::path folder = benchsupport::OwnFolder("demon-temple");
+    return benchsupport::OpenMapFolder(folder, written, kPictures, {});
 }
 
 void NewGame() {
@@ -71,12 +71,13 @@ void BM_FieldFrameOfTheAmbush(benchmark::State& state) {
     FormVM::Run.noPace = true;
     modMAP::EnterRoom();
     for (int f = 0; f < 40; ++f) FormVM::RendPass();
+    for (int s = 5; s <= 7; ++s) benchsupport::KeepMonsterScripts(ActorTable[s].Key);
     int64_t pass = 0;
-    for (auto _ : state) {
+    benchsupport::Frames(state, [&] {
         sys::InjectKey('Z', pass++ % 8 < 3);
         ActorTable[1].Hp = ActorTable[1].MaxHp;
         FormVM::RendPass();
-    }
+    });
     sys::ClearInjectedKeys();
     int monsters = 0;
     for (int s = 5; s <= 7; ++s) monsters += ActorTable[s].State != 0;

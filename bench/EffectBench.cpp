@@ -44,10 +44,10 @@ void BM_SpawnCachedEffect(benchmark::State& state) {
     }
     hensu::ResetGameState();
     FILELOAD::SpawnEffect(5, "hit1", 300, 200, 3, 1);
-    for (auto _ : state) {
+    benchsupport::Frames(state, [] {
         EffectInstanceTable[5][10].Mode = 0;
         FILELOAD::SpawnEffect(5, "hit1", 300, 200, 3, 1);
-    }
+    });
     if (FILELOAD::EffectFilesOpened().definitionFiles != 1) state.SkipWithError("a cached spawn read a file");
 }
 BENCHMARK(BM_SpawnCachedEffect);
@@ -59,7 +59,7 @@ void BM_DrawTenEffects(benchmark::State& state) {
     }
     hensu::ResetGameState();
     for (int n = 1; n <= 10; ++n) FILELOAD::SpawnEffect(5, "hit1", 100.0 + 40 * n, 200, n % 2 ? 2 : 3, n % 3);
-    for (auto _ : state) {
+    benchsupport::Frames(state, [] {
         for (int16_t n = 1; n <= 10; ++n) {
             EffectInstance& e = EffectInstanceTable[5][n];
             if (e.Mode == 0) {  // ended: start it over
@@ -69,7 +69,7 @@ void BM_DrawTenEffects(benchmark::State& state) {
             }
             modTEXTURE::DrawActorEffect(5, n);
         }
-    }
+    });
 }
 BENCHMARK(BM_DrawTenEffects);
 

@@ -138,9 +138,11 @@ void FillRoom() {
 enum class Kind { Steady, Fade, Trail };
 
 // One frame of the given kind: the leader's motion started again when it
-// ends, the fighters moved, the fade kept running for fade frames.
-void Frame(Kind kind, int16_t& sense) {
-    if (acKYOTU::ActionState.empty()) {
+// ends, the fighters moved, the fade kept running for fade frames. True
+// when the motion was started.
+bool Frame(Kind kind, int16_t& sense) {
+    const bool start = acKYOTU::ActionState.empty();
+    if (start) {
         acKYOTU::ActionState = "ATKN1";
         FILELOAD::LoadSkillScript(1, kind == Kind::Trail ? "benchtrail" : "benchswing");
     }
@@ -154,6 +156,7 @@ void Frame(Kind kind, int16_t& sense) {
         modMOVE::CheckGroundContact(s);
     }
     FormVM::RendPass();
+    return start;
 }
 
 void BM_FieldFrame(benchmark::State& state, Kind kind) {
@@ -165,8 +168,12 @@ void BM_FieldFrame(benchmark::State& state, Kind kind) {
     FormVM::GameMode = 1;
     FormVM::Run.noPace = true;
     int16_t sense = 4;
-    // The room entry's fade runs out (and the trail fills) before timing.
-    for (int i = 0; i < 60; ++i) Frame(kind == Kind::Fade ? Kind::Steady : kind, sense);
+    // The room entry's fade runs out (and the trail fills) before timing,
+    // and the motion runs once whole: the leader lands at its end, and the
+    // first landing looks for the room's footstep sound and dust (missing
+    // here) once.
+    int starts = 0;
+    for (int i = 0; i < 60 || starts < 2; ++i) starts += Frame(kind == Kind::Fade ? Kind::Steady : kind, sense);
     benchsupport::Frames(state, [&] { Frame(kind, sense); });
     state.counters["fading"] = modBackHyoziH::TintFadeCounter > 0 ? 1 : 0;
     FormVM::ResetForTests();

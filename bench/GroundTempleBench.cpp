@@ -32,8 +32,8 @@ bool MakeFolder() {
         {"SH-sinI4.vbn", 1024, 1024, 0xF0786446u},
         {"ZI-sinI2.vbg", 1024, 512, 0xC0645040u},
     };
-    return benchsupport::OpenMapFolder(stdfs::temp_directory_path() / "temples-bench-ground-temple", written,
-                                       kPictures, {});
+    static const std::filesystem::path folder = benchsupport::OwnFolder("ground-temple");
+    return benchsupport::OpenMapFolder(folder, written, kPictures, {});
 }
 
 void BM_BuildGroundTempleFloor(benchmark::State& state) {

@@ -74,6 +74,9 @@ void RunWithLeader(benchmark::State& state, Frame frame) {
     const acKYOTU::CharacterModule* leader = acKYOTU::ModuleByKey(ActorTable[1].Key);
     state.SetLabel(std::string(leader->key));
     FILELOAD::KeepSkillScript("benchmotion");  // read once, as a motion played before is
+    // A walk cycle and more before the timing: the first step looks for the
+    // room's step dust (missing here) once, as the game does at its first step.
+    for (int i = 0; i < 120; ++i) frame(*leader);
     benchsupport::Frames(state, [&] { frame(*leader); });
     hensu::ResetGameState();
 }
@@ -105,14 +108,17 @@ void BM_MotionWithNothingToShow(benchmark::State& state) {
     LeaderScene scene;
     scene.Reset();
     acKYOTU::StuckMotionNamed = FILELOAD::ScriptLoadCounter;  // named once is enough
+    benchsupport::AllocationCounter allocations;
     for (auto _ : state) {
         state.PauseTiming();
         for (auto& st : FILELOAD::SkillStepTable[1]) st.Op = FILELOAD::OpDone;
         acKYOTU::ActionState = "ATKN1";
         acKYOTU::ActionFrame = 1;
         state.ResumeTiming();
+        const auto counting = allocations.Frame();
         acKYOTU::AdvancePlayerMotion();
     }
+    allocations.Report(state);
     hensu::ResetGameState();
 }
 BENCHMARK(BM_MotionWithNothingToShow);

@@ -32,8 +32,8 @@ bool MakeFolder() {
         {"zgob1.vnn", 512, 128, 0xFFC08060u},
         {"zkob1.vnn", 512, 64, 0xFFC08060u},
     };
-    return benchsupport::OpenMapFolder(std::filesystem::temp_directory_path() / "temples-bench-light-garden", written,
-                                       kPictures, kSheets);
+    static const std::filesystem::path folder = benchsupport::OwnFolder("light-garden");
+    return benchsupport::OpenMapFolder(folder, written, kPictures, kSheets);
 }
 
 void NewGame() {

@@ -88,10 +88,10 @@ void BM_LightTempleFieldFrame(benchmark::State& state) {
     benchsupport::EnterRoomAt(b.x, b.y);
     ActorY[1] = 270;
     for (int f = 0; f < 40; ++f) FormVM::RendPass();
-    for (auto _ : state) {
+    benchsupport::Frames(state, [] {
         ActorTable[1].Hp = ActorTable[1].MaxHp;
         FormVM::RendPass();
-    }
+    });
     if (modMAP::MapName != (b.map == 34 ? "光神殿" : "光神殿2")) state.SkipWithError("left the floor");
     FormVM::ResetForTests();
     hensu::ResetGameState();

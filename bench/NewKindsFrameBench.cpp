@@ -48,9 +48,7 @@ constexpr Monster kFlyers[] = {
     {"zwyv", "zwyv", 200, 250}, {"zwyv", "zwyb", 850, 350}, {"zbea", "zbea", 700, 200},
     {"zseb", "zseb", 150, 300}, {"zsac", "zsab", 400, 320}, {"zsac", "zsab", 600, 280},
 };
-constexpr const char* kSuffixes[] = {"kam1", "kam3", "ido1", "ido1o", "ido2", "ido3", "aho1", "waz1",
-                                     "waz1b", "waz2", "waz3", "waz4", "waz5", "dam1", "sin2", "sta1",
-                                     "idoL", "idoH", "com1", "com2"};
+constexpr auto& kSuffixes = benchsupport::kMonsterScriptSuffixes;
 
 // Stances, the dive loop and the flights' loops; walks of 200 px ahead;
 // techniques that strike once and end.
@@ -162,7 +160,7 @@ void FillRoom(std::span<const Monster> monsters) {
         ActorX[s] = m.x;
         ActorY[s] = m.y;
         // A room played a while has read its monsters' scripts.
-        for (const char* suffix : kSuffixes) FILELOAD::KeepSkillScript(key + suffix);
+        benchsupport::KeepMonsterScripts(key);
         StartMoving(s, m);
     }
 }

@@ -26,8 +26,8 @@ bool MakeFolder() {
         {"SH-for3.vbn", 1024, 1024, 0x80907050u},
         {"cloud.vnn", 256, 256, 0x40F0F0F0u},
     };
-    return benchsupport::OpenMapFolder(std::filesystem::temp_directory_path() / "temples-bench-wasteland", written,
-                                       kPictures, {});
+    static const std::filesystem::path folder = benchsupport::OwnFolder("wasteland");
+    return benchsupport::OpenMapFolder(folder, written, kPictures, {});
 }
 
 void NewGame() {

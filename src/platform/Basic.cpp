@@ -43,11 +43,12 @@ int32_t Mod(double a, double b) {
 
 // ---- random numbers ----
 namespace {
-std::mt19937_64& Engine() {
+// Inlined into Rnd, which the particles call hundreds of times a frame.
+[[gnu::always_inline]] inline std::mt19937_64& Engine() {
     static std::mt19937_64 engine{0x5eed};
     return engine;
 }
-std::function<float()>& Hook() {
+[[gnu::always_inline]] inline std::function<float()>& Hook() {
     static std::function<float()> hook;
     return hook;
 }

@@ -60,15 +60,33 @@ inline double RoundHalfEven(double v) {
     return std::fmod(r, 2.0) == 0.0 ? r : r + 1.0;
 }
 
+// The same whole number as RoundHalfEven for |v| < 2^52, in integers: the
+// part toward zero, and the fraction left (exact at these magnitudes) moving
+// it one away from zero past a half, or at a half to the even neighbour.
+// Conversions to integers are everywhere in the game's formulas and drawing.
+inline constexpr double kWholeRange = 4503599627370496.0;  // 2^52
+inline int64_t RoundedWhole(double v) {
+    int64_t t = static_cast<int64_t>(v);
+    const double frac = v - static_cast<double>(t);
+    if (frac > 0.5) ++t;
+    else if (frac < -0.5) --t;
+    else if (frac == 0.5) t += t & 1;
+    else if (frac == -0.5) t -= t & 1;
+    return t;
+}
+
 inline int16_t CInt(double v) {
-    double r = RoundHalfEven(v);
-    if (!(r >= -32768.0 && r <= 32767.0)) RaiseError(ErrOverflow);
+    // Beyond the range (or no number) the rounded value cannot fit either.
+    if (!(v > -kWholeRange && v < kWholeRange)) RaiseError(ErrOverflow);
+    const int64_t r = RoundedWhole(v);
+    if (r < -32768 || r > 32767) RaiseError(ErrOverflow);
     return static_cast<int16_t>(r);
 }
 
 inline int32_t CLng(double v) {
-    double r = RoundHalfEven(v);
-    if (!(r >= -2147483648.0 && r <= 2147483647.0)) RaiseError(ErrOverflow);
+    if (!(v > -kWholeRange && v < kWholeRange)) RaiseError(ErrOverflow);
+    const int64_t r = RoundedWhole(v);
+    if (r < INT32_MIN || r > INT32_MAX) RaiseError(ErrOverflow);
     return static_cast<int32_t>(r);
 }
 

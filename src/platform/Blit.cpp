@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <vector>
 
 // The row kernels are built for the processor's wider vectors too, picked
@@ -395,6 +396,30 @@ Painter MakePainter(const Paint& paint) {
     return p;
 }
 
+// The tables and sampled rows kept from drawing to drawing take the room of
+// a row of the widest picture drawn into at their first use, so that rows of
+// new lengths (a fight's drawings move and grow) allocate nothing later.
+constexpr size_t kRowRoom = 2048;
+template <class T>
+void Fit(std::vector<T>& v, int n) {
+    if (static_cast<int>(v.size()) < n) v.resize(std::max(static_cast<size_t>(n), kRowRoom));
+}
+
+// The painter of the drawing before, worked out again only when the paint
+// or the choice of kernels differs: a run of drawings (an emitter's
+// particles, a line of text) shares one.
+const Painter& PainterFor(const Paint& paint) {
+    static thread_local Painter last;
+    static thread_local bool lastWide = false;
+    const bool wideOn = g_wideKernels.load(std::memory_order_relaxed);
+    if (!last.rows || last.paint.color != paint.color || last.paint.mode != paint.mode ||
+        last.paint.opaqueSource != paint.opaqueSource || lastWide != wideOn) {
+        last = MakePainter(paint);
+        lastWide = wideOn;
+    }
+    return last;
+}
+
 // Fixed-point sampling of a scaled rectangle: destination pixel i of n reads
 // source pixel (step / 2 + i * step) >> 16 of m, step = m * 65536 / n.
 struct Steps {
@@ -410,7 +435,7 @@ Steps StepsFor(int sourceSize, int drawnSize) {
 // worked out once per drawing, stepped in fixed point (the same whole
 // numbers as Sample).
 void NearestColumns(const Steps& across, int dw, int col, int n, bool flipX, std::vector<int32_t>& out) {
-    if (static_cast<int>(out.size()) < n) out.resize(static_cast<size_t>(n));
+    Fit(out, n);
     int64_t at = across.step / 2 + static_cast<int64_t>(flipX ? dw - 1 - col : col) * across.step;
     const int64_t step = flipX ? -across.step : across.step;
     for (int i = 0; i < n; ++i, at += step) out[static_cast<size_t>(i)] = static_cast<int32_t>(at >> 16);
@@ -439,7 +464,7 @@ struct LinearTap {
 // out[0] for the first: only what is seen is worked out, however large the
 // drawing.
 void LinearTaps(double start, double step, int first, int count, int lo, int hi, std::vector<LinearTap>& out) {
-    if (static_cast<int>(out.size()) < count) out.resize(static_cast<size_t>(count));
+    Fit(out, count);
     for (int k = 0; k < count; ++k) {
         const double v = std::clamp(start + (first + k + 0.5) * step - 0.5, static_cast<double>(lo),
                                     static_cast<double>(hi - 1));
@@ -467,8 +492,10 @@ inline uint32_t Lerp4(uint32_t p00, uint32_t p01, uint32_t p10, uint32_t p11, ui
 }
 
 // Scaled pictures sampled whole, kept for the drawings that follow at the
-// same size. Entries keep their pixels' room when they are reused for
-// another picture, so once they have grown nothing is allocated.
+// same size. The room of every entry is taken at once, the first time a
+// thread prepares a picture (the pages are only touched as entries are
+// used), and entries keep it when reused for another picture: nothing is
+// allocated after that.
 struct PreparedKey {
     uint64_t id;
     int x0, y0, x1, y1, dw, dh;
@@ -478,9 +505,10 @@ struct PreparedKey {
 struct Prepared {
     PreparedKey key{};
     uint64_t lastUse = 0;
-    std::vector<uint32_t> px;
+    uint32_t* px = nullptr;  // kPreparedPixels of the cache's room
 };
 struct PreparedCache {
+    std::unique_ptr<uint32_t[]> room;
     Prepared entries[kPreparedPictures];
     uint64_t clock = 0;
     Prepared* last = &entries[0];  // the one found last: trails and emitters ask for it again and again
@@ -510,21 +538,23 @@ const uint32_t* PreparedPicture(Picture src, Box from, int dw, int dh, bool flip
     const PreparedKey key{src.id, from.x0, from.y0, from.x1, from.y1, dw, dh, flipX, linear};
     if (cache.last->key == key) {
         cache.last->lastUse = ++cache.clock;
-        return cache.last->px.data();
+        return cache.last->px;
     }
     Prepared* slot = &cache.entries[0];
     for (Prepared& e : cache.entries) {
         if (e.key == key) {
             e.lastUse = ++cache.clock;
             cache.last = &e;
-            return e.px.data();
+            return e.px;
         }
         if (e.lastUse < slot->lastUse) slot = &e;
     }
-    // A room takes the largest prepared picture the first time it is used,
-    // so that pictures of new sizes never make it grow again.
-    if (slot->px.empty()) slot->px.resize(kPreparedPixels);
-    uint32_t* out = slot->px.data();
+    if (!cache.room) {
+        cache.room.reset(new uint32_t[static_cast<size_t>(kPreparedPictures) * kPreparedPixels]);
+        for (int i = 0; i < kPreparedPictures; ++i)
+            cache.entries[i].px = cache.room.get() + static_cast<size_t>(i) * kPreparedPixels;
+    }
+    uint32_t* out = slot->px;
     if (linear) {
         static thread_local std::vector<LinearTap> columnTaps, rowTaps;
         LinearTaps(from.x0, static_cast<double>(from.x1 - from.x0) / dw, 0, dw, from.x0, from.x1, columnTaps);
@@ -636,55 +666,38 @@ uint32_t PaintPixel(uint32_t dst, uint32_t src, const Paint& paint) {
 
 void UseWideKernels(bool on) { g_wideKernels.store(on, std::memory_order_relaxed); }
 
-void DrawRect(Image dst, Box clip, Picture src, Box from, Box to, bool flipX, bool flipY, bool linear,
-              const Paint& paint, std::vector<uint32_t>& scratch) {
+namespace {
+
+// The rows of a mirrored or scaled drawing that is not prepared whole, each
+// sampled into `scratch` and painted; the clipped span is xa .. xb, ya .. yb.
+[[gnu::noinline]] void DrawSampledRows(Image dst, Picture src, Box from, Box to, bool flipX, bool flipY, bool linear,
+                                       const Painter& painter, std::vector<uint32_t>& scratch, int xa, int xb, int ya,
+                                       int yb) {
     const int sw = from.x1 - from.x0, sh = from.y1 - from.y0;
     const int dw = to.x1 - to.x0, dh = to.y1 - to.y0;
-    if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;
-    const int xa = std::max({clip.x0, 0, to.x0}), xb = std::min({clip.x1, dst.w, to.x1});
-    const int ya = std::max({clip.y0, 0, to.y0}), yb = std::min({clip.y1, dst.h, to.y1});
-    if (xa >= xb || ya >= yb) return;
     const bool oneToOne = sw == dw && sh == dh;
     const Steps across = StepsFor(sw, dw), down = StepsFor(sh, dh);
-    if ((flipX || !oneToOne) && static_cast<int>(scratch.size()) < xb - xa) scratch.resize(static_cast<size_t>(xb - xa));
     const int n = xb - xa;
+    Fit(scratch, n);
     // Kept from drawing to drawing, so a scaled drawing allocates nothing once
     // the tables have grown to the largest size drawn.
     static thread_local std::vector<LinearTap> columnTaps, rowTaps;
+    static thread_local std::vector<int32_t> nearestColumns;
     // The first drawn column and row (before any flip) that the clipped
     // rectangle shows: the taps cover those alone.
     const int firstColumn = flipX ? dw - (xb - to.x0) : xa - to.x0;
     const int firstRow = flipY ? dh - (yb - to.y0) : ya - to.y0;
-    const uint32_t* prepared = nullptr;
-    static thread_local std::vector<int32_t> nearestColumns;
     if (!oneToOne) {
-        if (src.id != 0 && static_cast<int64_t>(dw) * dh <= kPreparedPixels) {
-            prepared = PreparedPicture(src, from, dw, dh, flipX, linear);
-        } else if (linear) {
+        if (linear) {
             LinearTaps(from.x0, static_cast<double>(sw) / dw, firstColumn, n, from.x0, from.x1, columnTaps);
             LinearTaps(from.y0, static_cast<double>(sh) / dh, firstRow, yb - ya, from.y0, from.y1, rowTaps);
         } else {
             NearestColumns(across, dw, xa - to.x0, n, flipX, nearestColumns);
         }
     }
-    const Painter painter = MakePainter(paint);
     const int col = xa - to.x0;  // the first column of the picture as drawn, before any flip
-    // The row of the picture as drawn (before any flip) that target row y shows.
-    auto drawnRow = [&](int y) { return flipY ? dh - 1 - (y - to.y0) : y - to.y0; };
-    uint32_t* const out0 = dst.px + static_cast<size_t>(ya) * dst.w + xa;
-    // Pictures read straight, row after row, go to the kernel whole.
-    if (oneToOne && !flipX) {
-        const uint32_t* in0 = src.px + static_cast<ptrdiff_t>(from.y0 + drawnRow(ya)) * src.w + from.x0 + col;
-        painter.Rows(out0, dst.w, in0, flipY ? -src.w : src.w, n, yb - ya);
-        return;
-    }
-    if (prepared) {
-        painter.Rows(out0, dst.w, prepared + static_cast<ptrdiff_t>(drawnRow(ya)) * dw + col, flipY ? -dw : dw, n,
-                     yb - ya);
-        return;
-    }
     for (int y = ya; y < yb; ++y) {
-        const int row = drawnRow(y);
+        const int row = flipY ? dh - 1 - (y - to.y0) : y - to.y0;
         uint32_t* out = dst.px + static_cast<size_t>(y) * dst.w + xa;
         if (oneToOne) {
             // mirrored: drawn column i shows picture column sw - 1 - i
@@ -702,14 +715,47 @@ void DrawRect(Image dst, Box clip, Picture src, Box from, Box to, bool flipX, bo
     }
 }
 
+}  // namespace
+
+void DrawRect(Image dst, Box clip, Picture src, Box from, Box to, bool flipX, bool flipY, bool linear,
+              const Paint& paint, std::vector<uint32_t>& scratch) {
+    const int sw = from.x1 - from.x0, sh = from.y1 - from.y0;
+    const int dw = to.x1 - to.x0, dh = to.y1 - to.y0;
+    if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;
+    const int xa = std::max({clip.x0, 0, to.x0}), xb = std::min({clip.x1, dst.w, to.x1});
+    const int ya = std::max({clip.y0, 0, to.y0}), yb = std::min({clip.y1, dst.h, to.y1});
+    if (xa >= xb || ya >= yb) return;
+    const bool oneToOne = sw == dw && sh == dh;
+    const Painter& painter = PainterFor(paint);
+    const int n = xb - xa;
+    const int col = xa - to.x0;  // the first column of the picture as drawn, before any flip
+    // The row of the picture as drawn (before any flip) that target row ya shows.
+    const int firstDrawnRow = flipY ? dh - 1 - (ya - to.y0) : ya - to.y0;
+    uint32_t* const out0 = dst.px + static_cast<size_t>(ya) * dst.w + xa;
+    // Pictures read straight, row after row, go to the kernel whole.
+    if (oneToOne && !flipX) {
+        const uint32_t* in0 = src.px + static_cast<ptrdiff_t>(from.y0 + firstDrawnRow) * src.w + from.x0 + col;
+        painter.Rows(out0, dst.w, in0, flipY ? -src.w : src.w, n, yb - ya);
+        return;
+    }
+    // So do scaled named pictures, prepared whole (and kept).
+    if (!oneToOne && src.id != 0 && static_cast<int64_t>(dw) * dh <= kPreparedPixels) {
+        const uint32_t* prepared = PreparedPicture(src, from, dw, dh, flipX, linear);
+        painter.Rows(out0, dst.w, prepared + static_cast<ptrdiff_t>(firstDrawnRow) * dw + col, flipY ? -dw : dw, n,
+                     yb - ya);
+        return;
+    }
+    DrawSampledRows(dst, src, from, to, flipX, flipY, linear, painter, scratch, xa, xb, ya, yb);
+}
+
 void DrawMapped(Image dst, Box clip, Picture src, Box from, const Affine& m, Box bounds, const Paint& paint,
                 std::vector<uint32_t>& scratch) {
     if (from.x1 <= from.x0 || from.y1 <= from.y0) return;
     const int xa = std::max({clip.x0, 0, bounds.x0}), xb = std::min({clip.x1, dst.w, bounds.x1});
     const int ya = std::max({clip.y0, 0, bounds.y0}), yb = std::min({clip.y1, dst.h, bounds.y1});
     if (xa >= xb || ya >= yb) return;
-    if (static_cast<int>(scratch.size()) < xb - xa) scratch.resize(static_cast<size_t>(xb - xa));
-    const Painter painter = MakePainter(paint);
+    Fit(scratch, xb - xa);
+    const Painter& painter = PainterFor(paint);
     const MappedSampler sampleRow = PickMappedSampler();
     const double u0 = from.x0, u1 = from.x1, v0 = from.y0, v1 = from.y1;
     // A pixel is drawn when the exact test takes its centre inside.

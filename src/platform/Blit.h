@@ -59,12 +59,14 @@ void UseWideKernels(bool on);
 // the picture is sampled at the centres of the drawn pixels: nearest, or
 // between the four nearest pixels when linear. flipX mirrors it left to
 // right, flipY upside down. `scratch` holds one sampled row; the caller keeps
-// it, so it grows to the widest row once. A scaled named picture (smoothly
+// it, and it takes the room of a row of any picture drawn into (2048 pixels,
+// more for a wider one) the first time, so it does not grow again. A scaled named picture (smoothly
 // or not) of at most kPreparedPixels drawn pixels is sampled whole once and
 // kept among the last kPreparedPictures prepared (trails and emitters draw
 // the same picture at the same size many times in a frame); the pixels are
-// the same as sampled row by row. Each kept room holds kPreparedPixels from
-// its first use (6 MB at most for each thread that draws), so drawings of
+// the same as sampled row by row. The room of all of them (kPreparedPixels
+// each, 6 MB for each thread that draws) is taken at a thread's first
+// prepared picture, its pages touched only as they are used, so drawings of
 // new sizes allocate nothing.
 inline constexpr int kPreparedPictures = 24;
 inline constexpr int kPreparedPixels = 256 * 256;

@@ -318,6 +318,22 @@ void DrawTextureEx(int slot, double left, double top, double right, double botto
     SpriteDraw(t, &src, scaleX, scaleY, centreX, centreY, rotation, px, py, color, slot);
 }
 
+void DrawTextureRun(int slot, const gfx::SpriteDrawing* drawings, size_t count) {
+    if (count == 0 || SkipThisFrame()) return;
+    if (slot < 0 || slot >= kSlotCount) return;
+    gfx::Texture* t = TextureSlots[slot].get();
+    if (!t) return;
+    if (g_recorder) {
+        // every drawing recorded as it is made
+        for (size_t i = 0; i < count; ++i) {
+            const gfx::SpriteDrawing& d = drawings[i];
+            SpriteDraw(t, &d.src, d.scaleX, d.scaleY, d.centreX, d.centreY, d.rotation, d.x, d.y, d.color, slot);
+        }
+        return;
+    }
+    gfx::DrawSprites(t, drawings, count);
+}
+
 int16_t KeyDown(int vk) {
     if (vk < 0 || vk > 256) vb::RaiseError(vb::ErrSubscript);
     return sys::IsKeyHeld(vk) ? vb::True : vb::False;

@@ -142,6 +142,10 @@ void DrawTexture(int slot, double x, double y, uint32_t color);
 // A source rectangle of a slot, scaled, rotated about a centre, at (x, y).
 void DrawTextureEx(int slot, double left, double top, double right, double bottom, float scaleX, float scaleY,
                    float centreX, float centreY, float rotation, double x, double y, uint32_t color);
+// Many drawings of one slot's picture one after another, each as
+// DrawTextureEx draws it with the same (whole-number) rectangle, position
+// and the rest (the particles of an emitter).
+void DrawTextureRun(int slot, const gfx::SpriteDrawing* drawings, size_t count);
 // True (-1) while the key with this virtual-key code is held, else 0.
 // A code outside 0 to 256 raises a run-time error.
 int16_t KeyDown(int vk);

@@ -213,9 +213,18 @@ void KeepDrawingsOf(blit::Image image) {
     Shared().kept = image;
 }
 
+bool PaintsAtOnce(blit::Image dst) { return !Keeps(dst); }
+std::vector<uint32_t>& RowScratch() { return Scratch(); }
+
 void DrawRect(blit::Image dst, blit::Box clip, blit::Picture src, blit::Box from, blit::Box to, bool flipX,
               bool flipY, bool linear, const blit::Paint& paint) {
     if (from.x1 <= from.x0 || from.y1 <= from.y0) return;
+    if (!Keeps(dst)) {
+        // painted at once, as Submit paints a call it does not keep
+        const blit::Box reach = Intersect(Intersect(clip, to), WholeOf(dst));
+        if (!Empty(reach)) blit::DrawRect(dst, reach, src, from, to, flipX, flipY, linear, paint, Scratch());
+        return;
+    }
     Call c;
     c.kind = Call::Kind::Rect;
     c.flipX = flipX;
@@ -232,6 +241,11 @@ void DrawRect(blit::Image dst, blit::Box clip, blit::Picture src, blit::Box from
 void DrawMapped(blit::Image dst, blit::Box clip, blit::Picture src, blit::Box from, const blit::Affine& inverse,
                 blit::Box bounds, const blit::Paint& paint) {
     if (from.x1 <= from.x0 || from.y1 <= from.y0) return;
+    if (!Keeps(dst)) {
+        const blit::Box reach = Intersect(Intersect(clip, bounds), WholeOf(dst));
+        if (!Empty(reach)) blit::DrawMapped(dst, reach, src, from, inverse, bounds, paint, Scratch());
+        return;
+    }
     Call c;
     c.kind = Call::Kind::Mapped;
     c.reach = Intersect(Intersect(clip, bounds), WholeOf(dst));

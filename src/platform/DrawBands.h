@@ -30,6 +30,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "platform/Blit.h"
 
@@ -49,6 +50,11 @@ int Bands();
 // The picture whose drawings are kept (the back buffer's pixels, w x h);
 // drawings into any other are painted at once. Flushes what is kept.
 void KeepDrawingsOf(blit::Image image);
+
+// True when drawings into `dst` are painted at once (not kept): a caller
+// may then paint them itself, into the calling thread's own sampled row.
+bool PaintsAtOnce(blit::Image dst);
+std::vector<uint32_t>& RowScratch();
 
 // blit::DrawRect, blit::DrawMapped and a filled box, kept or painted at once
 // as above (the scratch rows are the painting thread's own).

@@ -624,10 +624,31 @@ bool DrawThroughRenderer(Texture* texture, const SDL_Rect& srcRect, float w, flo
 
 }  // namespace
 
-bool DrawSprite(Texture* texture, const Rect* src, float scaleX, float scaleY, float centreX, float centreY,
-                float rotation, float x, float y, uint32_t color) {
-    if (!g_renderer || !texture || texture->generation != g_generation) return false;
-    if (texture == g_target) return false;
+namespace {
+
+// What the drawings of a picture into the current target share.
+struct SpriteSetup {
+    Texture* texture;
+    Texture& dst;
+    blit::Picture picture;
+    blit::Mode mode;
+    bool opaque;
+    bool atOnce;  // the target's drawings are not kept by the bands
+};
+bool CanDraw(Texture* texture) {
+    return g_renderer && texture && texture->generation == g_generation && texture != g_target;
+}
+SpriteSetup SetupFor(Texture* texture) {
+    Texture& dst = Current();
+    return {texture,           dst, texture->Pixels(), g_blend == Blend::Additive ? blit::Mode::Additive : blit::Mode::Normal,
+            texture->Opaque(), drawbands::PaintsAtOnce(dst.Canvas())};
+}
+
+// One drawing of DrawSprite, the picture checked and set up.
+[[gnu::always_inline]] inline bool DrawSet(const SpriteSetup& set, const Rect* src, float scaleX, float scaleY,
+                                           float centreX, float centreY, float rotation, float x, float y,
+                                           uint32_t color) {
+    Texture* const texture = set.texture;
     SDL_Rect srcRect{0, 0, texture->w, texture->h};
     if (src) {
         srcRect = SDL_Rect{src->Left, src->Top, src->Right - src->Left, src->Bottom - src->Top};
@@ -650,14 +671,17 @@ bool DrawSprite(Texture* texture, const Rect* src, float scaleX, float scaleY, f
     blit::Box from{std::max(srcRect.x, 0), std::max(srcRect.y, 0), std::min(srcRect.x + srcRect.w, texture->w),
                    std::min(srcRect.y + srcRect.h, texture->h)};
     if (from.x0 >= from.x1 || from.y0 >= from.y1) return true;
-    const blit::Paint paint{color, g_blend == Blend::Additive ? blit::Mode::Additive : blit::Mode::Normal,
-                            texture->Opaque()};
-    Texture& dst = Current();
+    const blit::Paint paint{color, set.mode, set.opaque};
+    Texture& dst = set.dst;
     if (rotation == 0.0f) {
         // Axis-aligned: copied, scaled or mirrored, over whole pixels.
         const blit::Box to = DrawnSpan(x, w, y, h);
-        if (to.x1 > to.x0 && to.y1 > to.y0)
-            drawbands::DrawRect(dst.Canvas(), Whole(dst), texture->Pixels(), from, to, w < 0, h < 0, texture->linear,
+        if (to.x1 <= to.x0 || to.y1 <= to.y0) return true;
+        if (set.atOnce)
+            blit::DrawRect(dst.Canvas(), Whole(dst), set.picture, from, to, w < 0, h < 0, texture->linear, paint,
+                           drawbands::RowScratch());
+        else
+            drawbands::DrawRect(dst.Canvas(), Whole(dst), set.picture, from, to, w < 0, h < 0, texture->linear,
                                 paint);
         return true;
     }
@@ -687,8 +711,25 @@ bool DrawSprite(Texture* texture, const Rect* src, float scaleX, float scaleY, f
                                -kv * s,
                                kv * c,
                                srcRect.y + kv * (centreY + s * ox - c * oy)};
-    drawbands::DrawMapped(dst.Canvas(), Whole(dst), texture->Pixels(), from, inverse, bounds, paint);
+    drawbands::DrawMapped(dst.Canvas(), Whole(dst), set.picture, from, inverse, bounds, paint);
     return true;
+}
+
+}  // namespace
+
+bool DrawSprite(Texture* texture, const Rect* src, float scaleX, float scaleY, float centreX, float centreY,
+                float rotation, float x, float y, uint32_t color) {
+    if (!CanDraw(texture)) return false;
+    return DrawSet(SetupFor(texture), src, scaleX, scaleY, centreX, centreY, rotation, x, y, color);
+}
+
+void DrawSprites(Texture* texture, const SpriteDrawing* drawings, size_t count) {
+    if (count == 0 || !CanDraw(texture)) return;
+    const SpriteSetup set = SetupFor(texture);
+    for (size_t i = 0; i < count; ++i) {
+        const SpriteDrawing& d = drawings[i];
+        DrawSet(set, &d.src, d.scaleX, d.scaleY, d.centreX, d.centreY, d.rotation, d.x, d.y, d.color);
+    }
 }
 
 // ---- text ----

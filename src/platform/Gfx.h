@@ -105,6 +105,17 @@ Blend CurrentBlend();
 // opacity. False when nothing could be drawn.
 bool DrawSprite(Texture* texture, const Rect* src, float scaleX, float scaleY, float centreX, float centreY,
                 float rotation, float x, float y, uint32_t color);
+// One of a run of drawings of one picture (DrawSprites): DrawSprite's
+// arguments.
+struct SpriteDrawing {
+    Rect src;
+    float scaleX = 1, scaleY = 1, centreX = 0, centreY = 0, rotation = 0, x = 0, y = 0;
+    uint32_t color = 0xFFFFFFFFu;
+};
+// The drawings one after another, each exactly as DrawSprite(texture,
+// &d.src, ...) draws it; what they share (the picture, the target, the
+// blend) is looked at once (an emitter's particles).
+void DrawSprites(Texture* texture, const SpriteDrawing* drawings, size_t count);
 // Draws every sprite through SDL's own software renderer instead (the
 // general path the pixel loops are checked against; slow, for checks).
 void SetGeneralPath(bool on);

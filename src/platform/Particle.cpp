@@ -10,6 +10,7 @@
 #include "platform/ConfigFile.h"
 #include "platform/DX3DM.h"
 #include "platform/Files.h"
+#include "platform/Gfx.h"
 #include "platform/FrameGlobals.h"
 #include "platform/SeqFile.h"
 #include "platform/Sys.h"
@@ -383,6 +384,11 @@ void DrawEmitterParticles(int16_t e) {
     EmitterRecord& r = EmitterTable[e];
     const DX3DM::EffectDef& k = EmitterKeyframes[e];
     const int count = LiveCount();
+    // The particles' drawings, made together after the steps (nothing else
+    // draws in between, so the order on screen is the same); kept, so that
+    // the room is not made again at every call.
+    static std::array<gfx::SpriteDrawing, kLiveParticles> drawings;
+    size_t drawn = 0;
     for (int i = 1; i <= count; ++i) {
         ParticleRecord& p = r.Particles[i];
         if (p.Alive == 0) continue;
@@ -413,11 +419,18 @@ void DrawEmitterParticles(int16_t e) {
         const double y = p.Y + k.OffsetY[row] - modBackHyoziH::CameraY;
         // A particle flung beyond any screen position is not drawn.
         if (!OnScreenRange(x) || !OnScreenRange(y)) continue;
-        DX3DM::DrawTextureEx(k.TextureSlot, k.SrcX[row], k.SrcY[row], k.SrcX[row] + k.Width[row],
-                             k.SrcY[row] + k.Height[row], k.ScaleX[row], k.ScaleY[row],
-                             static_cast<float>(std::abs(k.OffsetX[row])), static_cast<float>(std::abs(k.OffsetY[row])),
-                             static_cast<float>(p.Angle), vb::CInt(x), vb::CInt(y), k.Colour[row]);
+        // DrawTextureEx's arguments, whole numbers already
+        drawings[drawn++] = {{k.SrcX[row], k.SrcY[row], k.SrcX[row] + k.Width[row], k.SrcY[row] + k.Height[row]},
+                             k.ScaleX[row],
+                             k.ScaleY[row],
+                             static_cast<float>(std::abs(k.OffsetX[row])),
+                             static_cast<float>(std::abs(k.OffsetY[row])),
+                             static_cast<float>(p.Angle),
+                             static_cast<float>(vb::CInt(x)),
+                             static_cast<float>(vb::CInt(y)),
+                             k.Colour[row]};
     }
+    DX3DM::DrawTextureRun(k.TextureSlot, drawings.data(), drawn);
 }
 
 void ReleaseIdleEmitter(int16_t e) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <iomanip>
 #include <limits>
+#include <vector>
 
 #include "platform/Basic.h"
 
@@ -24,6 +27,40 @@ TEST(Basic, CIntAndCLngRoundHalfToEven) {
     }
     EXPECT_EQ(vb::CLng(2147483647.4), 2147483647);
     EXPECT_EQ(vb::CLng(-2147483648.4), INT32_MIN);
+}
+
+// The integer rounding of the conversions gives RoundHalfEven's whole number
+// wherever the result fits: halves and the values beside them, fractions,
+// both signs, up to the ends of both widths and magnitudes where doubles
+// hold no fraction any more.
+TEST(Basic, ConversionsRoundAsRoundHalfEven) {
+    std::vector<double> values;
+    for (double base : {0.0, 1.0, 2.0, 3.0, 1234.0, 32766.0, 32767.0, 65535.0, 1048576.0, 2147483646.0,
+                        2147483647.0}) {
+        for (double part : {0.0, 0.25, 0.5, 0.75, 0.9999999999})
+            for (double v : {base + part, std::nextafter(base + part, 0.0), std::nextafter(base + part, 1e300)})
+                values.insert(values.end(), {v, -v});
+    }
+    for (double v : {4503599627370495.5, 1e15 + 0.5, 2251799813685248.5, 3.5e15})
+        values.insert(values.end(), {v, -v});
+    for (double v : values) {
+        const double whole = vb::RoundHalfEven(v);
+        EXPECT_EQ(vb::RoundedWhole(v), static_cast<int64_t>(whole)) << std::setprecision(20) << v;
+        if (whole >= -32768 && whole <= 32767) {
+            EXPECT_EQ(vb::CInt(v), whole) << std::setprecision(20) << v;
+        } else {
+            EXPECT_THROW(vb::CInt(v), vb::RuntimeError) << std::setprecision(20) << v;
+        }
+        if (whole >= INT32_MIN && whole <= INT32_MAX) {
+            EXPECT_EQ(vb::CLng(v), whole) << std::setprecision(20) << v;
+        } else {
+            EXPECT_THROW(vb::CLng(v), vb::RuntimeError) << std::setprecision(20) << v;
+        }
+    }
+    for (double v : {4503599627370496.0, -4503599627370496.0, 1e300, std::numeric_limits<double>::infinity()}) {
+        EXPECT_THROW(vb::CInt(v), vb::RuntimeError) << v;
+        EXPECT_THROW(vb::CLng(v), vb::RuntimeError) << v;
+    }
 }
 
 TEST(Basic, ConversionsOutOfRangeRaiseOverflow) {

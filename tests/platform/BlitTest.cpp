@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -646,6 +647,68 @@ TEST(RowKernels, AFillSetsExactlyItsPixels) {
             std::fill(want.begin() + offset, want.begin() + offset + n, 0xFF406080u);
             EXPECT_EQ(got, want) << n << " from " << offset;
         }
+}
+
+}  // namespace
+
+namespace {
+
+// A run of drawings of one picture (an emitter's particles) paints exactly
+// what the same drawings paint one by one, in both blends, on the back
+// buffer and on a target, with the bands off and on: every kind of drawing
+// in one run, the ones that draw nothing among them.
+TEST(SpriteRuns, PaintWhatTheDrawingsPaintOneByOne) {
+    ASSERT_TRUE(testsupport::EnsureHeadlessDevice());
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::vector<gfx::SpriteDrawing> run = {
+        {{0, 0, 16, 8}, 1, 1, 0, 0, 0, 5, 6, 0xFFFFFFFFu},
+        {{0, 0, 16, 8}, 1.5f, 1.5f, 8, 4, 0, 9, 7, 0xCCFFFFFFu},      // scaled, kept prepared
+        {{3, 2, 11, 7}, 1, 1, 0, 0, 0, 20, 3, 0x88FFFFFFu},           // a cell, faded
+        {{0, 0, 16, 8}, -1, 1, 0, 0, 0, 30, 12, 0xBB4444AAu},         // mirrored, tinted
+        {{0, 0, 16, 8}, 1, -2, 0, 0, 0, 2, 30, 0xFFFFFFFFu},          // upside down, stretched
+        {{0, 0, 16, 8}, 1, 1, 8, 4, 0.7f, 24, 20, 0xC0FF8040u},       // turned
+        {{0, 0, 16, 8}, 1.5f, 1.5f, 8, 4, 0, -6, -3, 0xCCFFFFFFu},    // cut by the edges
+        {{0, 0, 16, 8}, 1, 1, 0, 0, 0, 40, 36, 0xFFFFFFFFu},          // cut by the far edges
+        {{0, 0, 16, 8}, 1, 1, 0, 0, 0, 10, 10, 0x00FFFFFFu},          // of no opacity
+        {{5, 5, 5, 8}, 1, 1, 0, 0, 0, 10, 10, 0xFFFFFFFFu},           // an empty cell
+        {{0, 0, 16, 8}, 0, 1, 0, 0, 0, 10, 10, 0xFFFFFFFFu},          // of no width
+        {{0, 0, 16, 8}, inf, 1, 0, 0, 0, 10, 10, 0xFFFFFFFFu},        // no size at all
+        {{12, 4, 40, 20}, 1, 1, 0, 0, 0, 14, 15, 0x9933CCFFu},        // reaching past the picture
+        {{0, 0, 16, 8}, 1.5f, 1.5f, 8, 4, 0, 16, 18, 0xCCFFFFFFu},    // the kept one again
+    };
+    for (const bool opaque : {false, true})
+        for (const bool additive : {false, true})
+            for (const bool onTarget : {false, true})
+                for (const int bands : {1, 3}) {
+                    auto picture = Picture(opaque);
+                    auto tex = gfx::CreateTexture(16, 8, picture.data(), "picture");
+                    auto ground = Ground(false);
+                    auto groundTex = gfx::CreateTexture(kW, kH, ground.data(), "ground");
+                    auto target = gfx::CreateRenderTarget(kW, kH, "target");
+                    gfx::SetDrawBands(bands);
+                    auto paint = [&](bool asRun) {
+                        if (onTarget) gfx::SetRenderTarget(target.get());
+                        gfx::Clear(0);
+                        gfx::DrawSprite(groundTex.get(), nullptr, 1, 1, 0, 0, 0, 0, 0, 0xFFFFFFFFu);
+                        gfx::SetBlend(additive ? gfx::Blend::Additive : gfx::Blend::Normal);
+                        if (asRun) {
+                            gfx::DrawSprites(tex.get(), run.data(), run.size());
+                        } else {
+                            for (const gfx::SpriteDrawing& d : run)
+                                gfx::DrawSprite(tex.get(), &d.src, d.scaleX, d.scaleY, d.centreX, d.centreY, d.rotation,
+                                                d.x, d.y, d.color);
+                        }
+                        gfx::SetBlend(gfx::Blend::Normal);
+                        std::vector<uint32_t> out = onTarget ? gfx::ReadTarget(target.get()) : gfx::ReadBackBuffer();
+                        gfx::SetRenderTarget(nullptr);
+                        return out;
+                    };
+                    const auto oneByOne = paint(false);
+                    EXPECT_EQ(paint(true), oneByOne) << "opaque " << opaque << ", additive " << additive
+                                                     << ", on a target " << onTarget << ", bands " << bands;
+                    EXPECT_NE(oneByOne, gfx::ReadTarget(groundTex.get())) << "nothing was drawn";
+                }
+    gfx::SetDrawBands(1);
 }
 
 }  // namespace

@@ -152,10 +152,27 @@ TEST_F(DemonTempleRun, TheLeaderWalksToTheArenaFightsItAndTakesItsKey) {
     EXPECT_EQ(room.ItemFlag, 125);
     ASSERT_EQ(Keys(), 0);
     int key = 0;
-    for (int p = 0; p < 600 && key == 0; ++p) {
-        FormVM::RendPass();
-        for (int s = 5; s <= 10; ++s)
-            if (ActorTable[s].State == StateItem && RoomItemActor[s] == 1) key = s;
+    const auto awaitKey = [&key] {
+        for (int p = 0; p < 600 && key == 0; ++p) {
+            FormVM::RendPass();
+            for (int s = 5; s <= 10; ++s)
+                if (ActorTable[s].State == StateItem && RoomItemActor[s] == 1) key = s;
+        }
+    };
+    awaitKey();
+    // The boss's loot may have been thrown onto a wall's top, out of reach,
+    // where it holds a slot so the key cannot come down in this visit: as a
+    // player would, step out and back in, and the room's preparation places
+    // the key at once.
+    bool lootOnAWall = false;
+    for (int s = 5; s <= 10; ++s)
+        if (ActorTable[s].State == StateItem && RoomItemActor[s] == 0 && ActorHeight[s] <= -1000) lootOnAWall = true;
+    if (key == 0 && lootOnAWall) {
+        ASSERT_TRUE(WalkOut(40, 330, 'L'));
+        ASSERT_EQ(modMAP::RoomX, 10);
+        ASSERT_TRUE(WalkOut(990, 330, 'R'));
+        ASSERT_EQ(modMAP::RoomX, 11);
+        awaitKey();
     }
     ASSERT_NE(key, 0) << "the key never came: " << Standing();
     EXPECT_EQ(ActorX[key], 440);
