@@ -198,6 +198,8 @@ void ParticleDefinitions() {
     Seed("particle_def", "figure", Bytes({40}) + "1,30,1,2,5,3,40,40,0,0,0,0,\"n\",\"fz.png\"\r\n" + rows);
     Seed("particle_def", "stream", Bytes({41}) + "2,30,-1,1,0,0,999,999,999,999,999,999,\"n\",\"fz.png\"\r\n" + rows);
     Seed("particle_def", "burst", Bytes({21}) + "3,10,1,3,4,0,90,180,0,0,0,0,\"n\",\"fz.png\"\r\n" + rows);
+    // A burst over 1,104 directions into a narrow range: many draws a particle.
+    Seed("particle_def", "narrow-burst", Bytes({21}) + "3,1104,,,30,,90,10,85,,0,0,\"n\",\"fz.png\"\r\n");
     Seed("particle_def", "ring", Bytes({60}) + "4,20,0,2,5,0,30,30,0,0,0,0,\"n\",\"fz.png\"\r\n" + rows);
 }
 

@@ -31,6 +31,7 @@ constexpr double kUnset = 999;         // P4 to P9 written so count as 0
 // A burst whose direction draws keep missing its range takes its first
 // direction after this many draws.
 constexpr int kMostDirectionDraws = 10000;
+constexpr int kDrawsBetweenEvents = 256;
 
 std::vector<StartedEffect>* g_recorder = nullptr;
 std::set<std::string, std::less<>> g_reported;
@@ -176,7 +177,9 @@ bool ReadDefinition(int16_t e, const std::string& file, double x, double y, std:
 bool OnScreenRange(double v) { return v > -32768.5 && v < 32767.5; }
 
 // The direction draws of a burst: drawn again until one lies in the range,
-// letting window messages run between draws.
+// letting window messages run every so many draws. (Running them between
+// every two draws made a narrow range over many directions cost seconds a
+// burst: a definition could freeze the game.)
 double DrawBurstDirection(EmitterRecord& r) {
     const double count = P(r, 2), lowest = P(r, 4), highest = P(r, 5);
     const bool any = AnyDirection(lowest, highest);
@@ -188,7 +191,7 @@ double DrawBurstDirection(EmitterRecord& r) {
             FindBurstDirection(count, lowest, highest, first);
             return first;
         }
-        sys::DoEvents();
+        if (draws % kDrawsBetweenEvents == 0) sys::DoEvents();
     }
 }
 
