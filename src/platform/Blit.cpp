@@ -146,6 +146,8 @@ enum class Kernel : uint8_t {
     Blend,        // a picture with its own alpha
     AddOpaque,    // added, an opaque picture: every pixel has the paint's opacity
     Add,          // added, a picture with its own alpha
+    FadeOver,     // a painted copy (the paint's share of each pixel already
+                  // in it) over what is left of the ground: d * (255 - a) / 255
 };
 
 struct Painter;
@@ -158,6 +160,7 @@ struct Painter {
     // The wide kernels' multipliers, four 16-bit lanes a pixel (blue, green,
     // red, alpha): the tint's (tintK, tintF) and the opacity's (k1, k2).
     uint64_t tintK = 0, tintF = 0, k1 = 0, k2 = 0;
+    uint32_t keep = 0;  // FadeOver: the ground's share, 255 - the opacity
     RowsKernel rows = nullptr;
     // `rows` rows of n pixels; the pitches step from row to row (either way).
     void Rows(uint32_t* d, ptrdiff_t dPitch, const uint32_t* s, ptrdiff_t sPitch, int n, int rows_) const {
@@ -179,7 +182,23 @@ void CopyRows(uint32_t* d, ptrdiff_t dPitch, const uint32_t* s, ptrdiff_t sPitch
         std::memcpy(d, s, static_cast<size_t>(n) * sizeof(uint32_t));
 }
 
+// A painted copy over the ground: every channel of the ground keeps
+// `keep` / 255 of itself and the copy's channel is added (the two never sum
+// past 255: they are the two truncated shares of one blend).
+BLIT_KERNEL void FadeOverRow(uint32_t* __restrict d, const uint32_t* __restrict s, int n, uint32_t keep) {
+    for (int i = 0; i < n; ++i) {
+        const uint32_t q = d[i];
+        d[i] = s[i] + ((Div255((q >> 24) * keep) << 24) | (Div255(((q >> 16) & 255) * keep) << 16) |
+                       (Div255(((q >> 8) & 255) * keep) << 8) | Div255((q & 255) * keep));
+    }
+}
+void FadeOverRows(uint32_t* d, ptrdiff_t dPitch, const uint32_t* s, ptrdiff_t sPitch, int n, int rows,
+                  const Painter& p) {
+    for (int r = 0; r < rows; ++r, d += dPitch, s += sPitch) FadeOverRow(d, s, n, p.keep);
+}
+
 std::atomic<bool> g_wideKernels{true};
+std::atomic<bool> g_paintedCopies{true};
 
 #if BLIT_WIDE
 // The row kernels for 256-bit vectors: eight pixels a step, each half of
@@ -280,6 +299,10 @@ WIDE_INLINE V Paint8(V s, V d, const Consts& c) {
             th = _mm256_mulhi_epu16(th, c.k1);
         }
         return _mm256_adds_epu8(d, _mm256_packus_epi16(tl, th));
+    } else if constexpr (K == Kernel::FadeOver) {
+        // the copy's bytes added to the ground's kept share, lane by lane
+        const V dl = _mm256_unpacklo_epi8(d, c.zero), dh = _mm256_unpackhi_epi8(d, c.zero);
+        return _mm256_add_epi8(s, _mm256_packus_epi16(_mm256_mulhi_epu16(dl, c.k2), _mm256_mulhi_epu16(dh, c.k2)));
     } else {
         static_assert(K == Kernel::Add);
         const V sl = _mm256_unpacklo_epi8(s, c.zero), sh = _mm256_unpackhi_epi8(s, c.zero);
@@ -418,6 +441,39 @@ const Painter& PainterFor(const Paint& paint) {
         lastWide = wideOn;
     }
     return last;
+}
+
+// The painters of painted copies (see PaintedPicture): added whole, or
+// over the ground's kept share at the drawing's opacity `ma` (1 to 254).
+const Painter& AddedCopyPainter() {
+    static thread_local Painter painter;
+    static thread_local bool made = false, madeWide = false;
+    const bool wideOn = g_wideKernels.load(std::memory_order_relaxed);
+    if (!made || madeWide != wideOn) {
+        painter = MakePainter({0xFFFFFFFFu, Mode::Additive, true});
+        made = true;
+        madeWide = wideOn;
+    }
+    return painter;
+}
+const Painter& FadedCopyPainter(uint32_t ma) {
+    static thread_local Painter painter;
+    static thread_local bool madeWide = false;
+    const bool wideOn = g_wideKernels.load(std::memory_order_relaxed);
+    if (painter.rows && painter.keep == 255 - ma && madeWide == wideOn) return painter;
+    painter = Painter{};
+    painter.paint = {ma << 24 | 0xFFFFFFu, Mode::Normal, true};
+    painter.kernel = Kernel::FadeOver;
+    painter.keep = 255 - ma;
+    painter.rows = FadeOverRows;
+#if BLIT_WIDE
+    if (wide::Available() && wideOn) {
+        painter.k2 = TintK(255 - ma) * kEveryLane;
+        painter.rows = wide::Rows<Kernel::FadeOver, true, false>;
+    }
+#endif
+    madeWide = wideOn;
+    return painter;
 }
 
 // Fixed-point sampling of a scaled rectangle: destination pixel i of n reads
@@ -578,6 +634,109 @@ const uint32_t* PreparedPicture(Picture src, Box from, int dw, int dh, bool flip
     return out;
 }
 
+// Painted copies: a small named picture drawn again and again with one
+// paint (an emitter's particles: one picture, one size, one fade) keeps the
+// paint's share of every pixel, worked out once by the drawing's own kernel
+// onto an empty ground: the normal blend's c * a / 255 (and a, where the
+// alpha goes), the additive blend's added colour. A drawing of it then only
+// adds that to the ground's share, the same whole numbers as painting the
+// picture (the two truncated shares of a blend are summed either way). A
+// paint is given a copy the second time it is asked for, so a drawing
+// whose fade changes every frame paints as before. The room is taken at a
+// thread's first copy, as the prepared pictures' is.
+struct PaintedKey {
+    uint64_t id;
+    int x0, y0, x1, y1, dw, dh;
+    uint32_t color;
+    bool flipX, linear, additive;
+    bool operator==(const PaintedKey&) const = default;
+};
+struct PaintedCopy {
+    PaintedKey key{};
+    uint64_t lastUse = 0;
+    uint32_t* px = nullptr;  // kPaintedPixels of the cache's room
+};
+static_assert(kPaintedPixels <= kPreparedPixels, "a scaled copy is painted from its prepared picture");
+constexpr int kAskedKeys = 8;  // the paints asked for once, latest last
+struct PaintedCache {
+    std::unique_ptr<uint32_t[]> room;
+    PaintedCopy entries[kPaintedPictures];
+    PaintedKey asked[kAskedKeys]{};
+    int nextAsked = 0;
+    uint64_t clock = 0;
+    PaintedCopy* last = &entries[0];
+};
+PaintedCache& Painted() {
+    static thread_local PaintedCache cache;
+    return cache;
+}
+
+// Whether a drawing's kernel gains by a painted copy: every added picture
+// but an opaque one added whole (a saturated add already), and opaque
+// pictures faded in the normal blend.
+bool GainsByPaintedCopy(const Painter& p) {
+    if (p.kernel == Kernel::Add) return true;
+    if (p.kernel == Kernel::AddOpaque) return p.paint.color != 0xFFFFFFFFu;
+    return p.kernel == Kernel::BlendOpaque;
+}
+
+// The painted copy of a drawing (dw x dh, rows as drawn before any flip
+// down, columns as drawn), or null while its paint has been asked for once
+// only.
+const uint32_t* PaintedPicture(Picture src, Box from, int dw, int dh, bool flipX, bool linear, bool oneToOne,
+                               const Painter& painter) {
+    PaintedCache& cache = Painted();
+    const PaintedKey key{src.id, from.x0, from.y0, from.x1, from.y1, dw, dh, painter.paint.color,
+                         flipX,  linear,  painter.paint.mode == Mode::Additive};
+    if (cache.last->key == key) {
+        cache.last->lastUse = ++cache.clock;
+        return cache.last->px;
+    }
+    PaintedCopy* slot = &cache.entries[0];
+    for (PaintedCopy& e : cache.entries) {
+        if (e.key == key) {
+            e.lastUse = ++cache.clock;
+            cache.last = &e;
+            return e.px;
+        }
+        if (e.lastUse < slot->lastUse) slot = &e;
+    }
+    bool askedBefore = false;
+    for (const PaintedKey& k : cache.asked) askedBefore = askedBefore || k == key;
+    if (!askedBefore) {
+        cache.asked[cache.nextAsked] = key;
+        cache.nextAsked = (cache.nextAsked + 1) % kAskedKeys;
+        return nullptr;
+    }
+    if (!cache.room) {
+        cache.room.reset(new uint32_t[static_cast<size_t>(kPaintedPictures) * kPaintedPixels]);
+        for (int i = 0; i < kPaintedPictures; ++i)
+            cache.entries[i].px = cache.room.get() + static_cast<size_t>(i) * kPaintedPixels;
+    }
+    // The drawn picture's rows: the picture's own, mirrored, or prepared.
+    const uint32_t* prepared = oneToOne ? nullptr : PreparedPicture(src, from, dw, dh, flipX, linear);
+    static thread_local std::vector<uint32_t> mirrored;
+    if (oneToOne && flipX) Fit(mirrored, dw);
+    // An added copy keeps the ground's alpha of 255, so that adding it whole
+    // adds its colour; a normal one starts from nothing.
+    const uint32_t ground = key.additive ? 0xFF000000u : 0u;
+    uint32_t* out = slot->px;
+    for (int r = 0; r < dh; ++r, out += dw) {
+        const uint32_t* in = prepared ? prepared + static_cast<size_t>(r) * dw
+                                      : src.px + static_cast<size_t>(from.y0 + r) * src.w + from.x0;
+        if (oneToOne && flipX) {
+            std::reverse_copy(in, in + dw, mirrored.data());
+            in = mirrored.data();
+        }
+        Fill(out, static_cast<size_t>(dw), ground);
+        painter.Row(out, in, dw);
+    }
+    slot->key = key;
+    slot->lastUse = ++cache.clock;
+    cache.last = slot;
+    return slot->px;
+}
+
 // The nearest pixels of the centres x + 0.5, x from `start` on, of a row of
 // a mapped drawing whose own part of u and v (b cy and e cy) is given: the
 // same arithmetic as the test of a single pixel. Every centre falls inside
@@ -665,6 +824,7 @@ uint32_t PaintPixel(uint32_t dst, uint32_t src, const Paint& paint) {
 }
 
 void UseWideKernels(bool on) { g_wideKernels.store(on, std::memory_order_relaxed); }
+void UsePaintedCopies(bool on) { g_paintedCopies.store(on, std::memory_order_relaxed); }
 
 namespace {
 
@@ -732,6 +892,18 @@ void DrawRect(Image dst, Box clip, Picture src, Box from, Box to, bool flipX, bo
     // The row of the picture as drawn (before any flip) that target row ya shows.
     const int firstDrawnRow = flipY ? dh - 1 - (ya - to.y0) : ya - to.y0;
     uint32_t* const out0 = dst.px + static_cast<size_t>(ya) * dst.w + xa;
+    // A paint drawn again and again over a small named picture: its painted
+    // copy, kept, is added to the ground.
+    if (src.id != 0 && static_cast<int64_t>(dw) * dh <= kPaintedPixels && GainsByPaintedCopy(painter) &&
+        g_paintedCopies.load(std::memory_order_relaxed)) {
+        if (const uint32_t* painted = PaintedPicture(src, from, dw, dh, flipX, linear, oneToOne, painter)) {
+            const Painter& over = painter.paint.mode == Mode::Additive ? AddedCopyPainter()
+                                                                       : FadedCopyPainter(painter.paint.color >> 24);
+            over.Rows(out0, dst.w, painted + static_cast<ptrdiff_t>(firstDrawnRow) * dw + col, flipY ? -dw : dw, n,
+                      yb - ya);
+            return;
+        }
+    }
     // Pictures read straight, row after row, go to the kernel whole.
     if (oneToOne && !flipX) {
         const uint32_t* in0 = src.px + static_cast<ptrdiff_t>(from.y0 + firstDrawnRow) * src.w + from.x0 + col;
