@@ -148,6 +148,7 @@ enum class Kernel : uint8_t {
     Add,          // added, a picture with its own alpha
     FadeOver,     // a painted copy (the paint's share of each pixel already
                   // in it) over what is left of the ground: d * (255 - a) / 255
+    Over,         // the same with each pixel's own a, the copy's alpha
 };
 
 struct Painter;
@@ -195,6 +196,19 @@ BLIT_KERNEL void FadeOverRow(uint32_t* __restrict d, const uint32_t* __restrict 
 void FadeOverRows(uint32_t* d, ptrdiff_t dPitch, const uint32_t* s, ptrdiff_t sPitch, int n, int rows,
                   const Painter& p) {
     for (int r = 0; r < rows; ++r, d += dPitch, s += sPitch) FadeOverRow(d, s, n, p.keep);
+}
+
+// The same where every pixel of the copy carries its own opacity a (its
+// alpha): the ground keeps (255 - a) / 255 of itself.
+BLIT_KERNEL void OverRow(uint32_t* __restrict d, const uint32_t* __restrict s, int n) {
+    for (int i = 0; i < n; ++i) {
+        const uint32_t q = d[i], p = s[i], keep = 255 - (p >> 24);
+        d[i] = p + ((Div255((q >> 24) * keep) << 24) | (Div255(((q >> 16) & 255) * keep) << 16) |
+                    (Div255(((q >> 8) & 255) * keep) << 8) | Div255((q & 255) * keep));
+    }
+}
+void OverRows(uint32_t* d, ptrdiff_t dPitch, const uint32_t* s, ptrdiff_t sPitch, int n, int rows, const Painter&) {
+    for (int r = 0; r < rows; ++r, d += dPitch, s += sPitch) OverRow(d, s, n);
 }
 
 std::atomic<bool> g_wideKernels{true};
@@ -303,6 +317,12 @@ WIDE_INLINE V Paint8(V s, V d, const Consts& c) {
         // the copy's bytes added to the ground's kept share, lane by lane
         const V dl = _mm256_unpacklo_epi8(d, c.zero), dh = _mm256_unpackhi_epi8(d, c.zero);
         return _mm256_add_epi8(s, _mm256_packus_epi16(_mm256_mulhi_epu16(dl, c.k2), _mm256_mulhi_epu16(dh, c.k2)));
+    } else if constexpr (K == Kernel::Over) {
+        // each pixel's alpha spread over its lanes: the ground's share
+        const V il = _mm256_sub_epi16(c.c255, _mm256_shuffle_epi8(s, c.spreadLo));
+        const V ih = _mm256_sub_epi16(c.c255, _mm256_shuffle_epi8(s, c.spreadHi));
+        const V dl = _mm256_unpacklo_epi8(d, c.zero), dh = _mm256_unpackhi_epi8(d, c.zero);
+        return _mm256_add_epi8(s, _mm256_packus_epi16(MulDiv255(dl, il), MulDiv255(dh, ih)));
     } else {
         static_assert(K == Kernel::Add);
         const V sl = _mm256_unpacklo_epi8(s, c.zero), sh = _mm256_unpackhi_epi8(s, c.zero);
@@ -325,7 +345,7 @@ WIDE_INLINE void Step(uint32_t* d, const uint32_t* s, const Consts& c, V mask) {
     // Pictures are mostly clear around their figures: eight pixels of alpha
     // 0 change nothing, in either blend. Eight opaque ones of a white paint
     // of full opacity are copied.
-    if constexpr (K == Kernel::Blend || K == Kernel::Add)
+    if constexpr (K == Kernel::Blend || K == Kernel::Add || K == Kernel::Over)
         if (_mm256_testz_si256(sv, c.alpha)) return;
     V out;
     if constexpr (K == Kernel::Blend && White && Full) {
@@ -344,15 +364,32 @@ WIDE_INLINE void Step(uint32_t* d, const uint32_t* s, const Consts& c, V mask) {
     else Store(d, out);
 }
 
+// The whole steps of a row of at least one.
+template <Kernel K, bool White, bool Full>
+WIDE_INLINE void WholeSteps(uint32_t* d, const uint32_t* s, int whole, const Consts& c, V mask) {
+    int i = 0;
+    do Step<K, White, Full, false>(d + i, s + i, c, mask);
+    while ((i += 8) < whole);
+}
+
 template <Kernel K, bool White, bool Full>
 WIDE void Rows(uint32_t* d, ptrdiff_t dPitch, const uint32_t* s, ptrdiff_t sPitch, int n, int rows,
                const Painter& p) {
     const Consts c = MakeConsts<K == Kernel::Add || K == Kernel::AddOpaque>(p);
     const int whole = n & ~7, rest = n & 7;
     const V mask = _mm256_loadu_si256(reinterpret_cast<const V*>(kTailMask + 8 - rest));
-    for (int r = 0; r < rows; ++r, d += dPitch, s += sPitch) {
-        for (int i = 0; i < whole; i += 8) Step<K, White, Full, false>(d + i, s + i, c, mask);
-        if (rest) Step<K, White, Full, true>(d + whole, s + whole, c, mask);
+    // n and rows are at least 1. The shape of the rows is settled once, so
+    // that a small picture's short rows (two or three steps) pay no tests
+    // of it row after row.
+    if (rest == 0) {
+        for (int r = 0; r < rows; ++r, d += dPitch, s += sPitch) WholeSteps<K, White, Full>(d, s, whole, c, mask);
+    } else if (whole == 0) {
+        for (int r = 0; r < rows; ++r, d += dPitch, s += sPitch) Step<K, White, Full, true>(d, s, c, mask);
+    } else {
+        for (int r = 0; r < rows; ++r, d += dPitch, s += sPitch) {
+            WholeSteps<K, White, Full>(d, s, whole, c, mask);
+            Step<K, White, Full, true>(d + whole, s + whole, c, mask);
+        }
     }
 }
 
@@ -454,6 +491,21 @@ const Painter& AddedCopyPainter() {
         made = true;
         madeWide = wideOn;
     }
+    return painter;
+}
+const Painter& OverCopyPainter() {
+    static thread_local Painter painter;
+    static thread_local bool madeWide = false;
+    const bool wideOn = g_wideKernels.load(std::memory_order_relaxed);
+    if (painter.rows && madeWide == wideOn) return painter;
+    painter = Painter{};
+    painter.paint = {0xFFFFFFFFu, Mode::Normal, false};
+    painter.kernel = Kernel::Over;
+    painter.rows = OverRows;
+#if BLIT_WIDE
+    if (wide::Available() && wideOn) painter.rows = wide::Rows<Kernel::Over, true, true>;
+#endif
+    madeWide = wideOn;
     return painter;
 }
 const Painter& FadedCopyPainter(uint32_t ma) {
@@ -637,8 +689,8 @@ const uint32_t* PreparedPicture(Picture src, Box from, int dw, int dh, bool flip
 // Painted copies: a small named picture drawn again and again with one
 // paint (an emitter's particles: one picture, one size, one fade) keeps the
 // paint's share of every pixel, worked out once by the drawing's own kernel
-// onto an empty ground: the normal blend's c * a / 255 (and a, where the
-// alpha goes), the additive blend's added colour. A drawing of it then only
+// onto an empty ground: the normal blend's c * a / 255 (and a, the pixel's
+// opacity, where the alpha goes), the additive blend's added colour. A drawing of it then only
 // adds that to the ground's share, the same whole numbers as painting the
 // picture (the two truncated shares of a blend are summed either way). A
 // paint is given a copy the second time it is asked for, so a drawing
@@ -646,11 +698,12 @@ const uint32_t* PreparedPicture(Picture src, Box from, int dw, int dh, bool flip
 // thread's first copy, as the prepared pictures' is.
 struct PaintedKey {
     uint64_t id;
-    int x0, y0, x1, y1, dw, dh;
+    int32_t x0, y0, x1, y1, dw, dh;
     uint32_t color;
-    bool flipX, linear, additive;
-    bool operator==(const PaintedKey&) const = default;
+    uint8_t flipX, linear, additive, unused;  // no padding: compared as bytes
+    bool operator==(const PaintedKey& o) const { return std::memcmp(this, &o, sizeof *this) == 0; }
 };
+static_assert(sizeof(PaintedKey) == 40, "a key has no padding");
 struct PaintedCopy {
     PaintedKey key{};
     uint64_t lastUse = 0;
@@ -664,7 +717,10 @@ struct PaintedCache {
     PaintedKey asked[kAskedKeys]{};
     int nextAsked = 0;
     uint64_t clock = 0;
+    // the two found last: an emitter's particles take turns between a
+    // couple of paints
     PaintedCopy* last = &entries[0];
+    PaintedCopy* before = &entries[1];
 };
 PaintedCache& Painted() {
     static thread_local PaintedCache cache;
@@ -672,12 +728,13 @@ PaintedCache& Painted() {
 }
 
 // Whether a drawing's kernel gains by a painted copy: every added picture
-// but an opaque one added whole (a saturated add already), and opaque
-// pictures faded in the normal blend.
+// but an opaque one added whole (a saturated add already), opaque pictures
+// faded in the normal blend, and pictures with their own alpha blended
+// faded or tinted (untinted and whole, only the ground's share is worked
+// out already).
 bool GainsByPaintedCopy(const Painter& p) {
-    if (p.kernel == Kernel::Add) return true;
-    if (p.kernel == Kernel::AddOpaque) return p.paint.color != 0xFFFFFFFFu;
-    return p.kernel == Kernel::BlendOpaque;
+    if (p.kernel == Kernel::Add || p.kernel == Kernel::BlendOpaque) return true;
+    return (p.kernel == Kernel::AddOpaque || p.kernel == Kernel::Blend) && p.paint.color != 0xFFFFFFFFu;
 }
 
 // The painted copy of a drawing (dw x dh, rows as drawn before any flip
@@ -686,19 +743,34 @@ bool GainsByPaintedCopy(const Painter& p) {
 const uint32_t* PaintedPicture(Picture src, Box from, int dw, int dh, bool flipX, bool linear, bool oneToOne,
                                const Painter& painter) {
     PaintedCache& cache = Painted();
-    const PaintedKey key{src.id, from.x0, from.y0, from.x1, from.y1, dw, dh, painter.paint.color,
-                         flipX,  linear,  painter.paint.mode == Mode::Additive};
+    const PaintedKey key{src.id,
+                         from.x0,
+                         from.y0,
+                         from.x1,
+                         from.y1,
+                         dw,
+                         dh,
+                         painter.paint.color,
+                         flipX,
+                         linear,
+                         painter.paint.mode == Mode::Additive,
+                         0};
     if (cache.last->key == key) {
         cache.last->lastUse = ++cache.clock;
         return cache.last->px;
     }
+    auto found = [&](PaintedCopy& e) {
+        e.lastUse = ++cache.clock;
+        if (&e != cache.last) {
+            cache.before = cache.last;
+            cache.last = &e;
+        }
+        return e.px;
+    };
+    if (cache.before->key == key) return found(*cache.before);
     PaintedCopy* slot = &cache.entries[0];
     for (PaintedCopy& e : cache.entries) {
-        if (e.key == key) {
-            e.lastUse = ++cache.clock;
-            cache.last = &e;
-            return e.px;
-        }
+        if (e.key == key) return found(e);
         if (e.lastUse < slot->lastUse) slot = &e;
     }
     bool askedBefore = false;
@@ -732,9 +804,7 @@ const uint32_t* PaintedPicture(Picture src, Box from, int dw, int dh, bool flipX
         painter.Row(out, in, dw);
     }
     slot->key = key;
-    slot->lastUse = ++cache.clock;
-    cache.last = slot;
-    return slot->px;
+    return found(*slot);
 }
 
 // The nearest pixels of the centres x + 0.5, x from `start` on, of a row of
@@ -882,8 +952,8 @@ void DrawRect(Image dst, Box clip, Picture src, Box from, Box to, bool flipX, bo
     const int sw = from.x1 - from.x0, sh = from.y1 - from.y0;
     const int dw = to.x1 - to.x0, dh = to.y1 - to.y0;
     if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;
-    const int xa = std::max({clip.x0, 0, to.x0}), xb = std::min({clip.x1, dst.w, to.x1});
-    const int ya = std::max({clip.y0, 0, to.y0}), yb = std::min({clip.y1, dst.h, to.y1});
+    const int xa = std::max(std::max(clip.x0, 0), to.x0), xb = std::min(std::min(clip.x1, dst.w), to.x1);
+    const int ya = std::max(std::max(clip.y0, 0), to.y0), yb = std::min(std::min(clip.y1, dst.h), to.y1);
     if (xa >= xb || ya >= yb) return;
     const bool oneToOne = sw == dw && sh == dh;
     const Painter& painter = PainterFor(paint);
@@ -898,7 +968,8 @@ void DrawRect(Image dst, Box clip, Picture src, Box from, Box to, bool flipX, bo
         g_paintedCopies.load(std::memory_order_relaxed)) {
         if (const uint32_t* painted = PaintedPicture(src, from, dw, dh, flipX, linear, oneToOne, painter)) {
             const Painter& over = painter.paint.mode == Mode::Additive ? AddedCopyPainter()
-                                                                       : FadedCopyPainter(painter.paint.color >> 24);
+                                  : painter.kernel == Kernel::Blend       ? OverCopyPainter()
+                                                                          : FadedCopyPainter(painter.paint.color >> 24);
             over.Rows(out0, dst.w, painted + static_cast<ptrdiff_t>(firstDrawnRow) * dw + col, flipY ? -dw : dw, n,
                       yb - ya);
             return;

@@ -56,7 +56,7 @@ void UseWideKernels(bool on);
 
 // A small named picture (at most kPaintedPixels drawn pixels) drawn again
 // with the same paint, size and flip across (an emitter's particles), when
-// the paint is a fade of an opaque picture or an additive one, keeps a
+// the paint is additive, or a fade or tint in the normal blend, keeps a
 // painted copy: the paint's share of every pixel, worked out once, so that
 // the drawings that follow only add it to the ground. The pixels are the
 // same as painted directly. The last kPaintedPictures copies are kept, in

@@ -538,7 +538,7 @@ TEST(SmoothScaling, APictureLoadedInThePlaceOfAnotherIsSampledAnew) {
 }
 
 // A small named picture drawn again and again with one paint keeps a
-// painted copy (faded opaque pictures in the normal blend, added pictures):
+// painted copy (faded or tinted in the normal blend, added):
 // the first, second and third drawings, and those after more paints than
 // are kept, give exactly the picture painted directly, through the wide
 // kernels and the portable loops, one to one, scaled, mirrored, clipped and
@@ -582,11 +582,19 @@ TEST(PaintedCopies, GiveExactlyThePicturePaintedDirectly) {
          0xC0FFFFFFu, true, true},
         {"added, one pixel wide", false, {6, 0, 7, 8}, {4, 4, 5, 30}, {0, 0, kW, kH}, false, false, true, 0x80FFFFFFu,
          true, true},
+        {"faded, with its own alpha", false, {0, 0, 40, 8}, {4, 6, 44, 14}, {0, 0, kW, kH}, false, false, false,
+         0x80FFFFFFu, false, true},
+        {"tinted, with its own alpha, odd width", false, {0, 1, 13, 8}, {3, 5, 16, 12}, {0, 0, kW, kH}, false, false,
+         false, 0xFFC08040u, false, true},
+        {"tinted and faded, smooth, mirrored across", false, {3, 1, 38, 7}, {1, 2, 46, 39}, {0, 0, kW, kH}, true,
+         false, true, 0xBB4444AAu, false, true},
+        {"barely there, scaled, flipped down, cut by a clip", false, {0, 0, 40, 8}, {-5, 3, 70, 21}, {7, 4, 33, 15},
+         false, true, false, 0x01FFFFFFu, false, true},
         // paints that keep no copy still draw as before
         {"opaque, added whole", true, {0, 0, 16, 8}, {5, 6, 21, 14}, {0, 0, kW, kH}, false, false, false,
          0xFFFFFFFFu, true, false},
-        {"faded, with its own alpha", false, {0, 0, 40, 8}, {4, 6, 44, 14}, {0, 0, kW, kH}, false, false, false,
-         0x80FFFFFFu, false, false},
+        {"whole, with its own alpha", false, {0, 0, 40, 8}, {4, 6, 44, 14}, {0, 0, kW, kH}, false, false, false,
+         0xFFFFFFFFu, false, false},
         {"opaque, tinted, whole", true, {0, 0, 16, 8}, {5, 6, 21, 14}, {0, 0, kW, kH}, false, false, false,
          0xFF4080C0u, false, false},
         {"opaque, faded, too large to keep", true, {0, 0, 16, 8}, {-130, -130, 170, 170}, {0, 0, kW, kH}, false, false,
