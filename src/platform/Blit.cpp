@@ -162,6 +162,7 @@ struct Painter {
     // red, alpha): the tint's (tintK, tintF) and the opacity's (k1, k2).
     uint64_t tintK = 0, tintF = 0, k1 = 0, k2 = 0;
     uint32_t keep = 0;  // FadeOver: the ground's share, 255 - the opacity
+    bool copies = false;  // the drawings keep painted copies (see PaintedPicture)
     RowsKernel rows = nullptr;
     // `rows` rows of n pixels; the pitches step from row to row (either way).
     void Rows(uint32_t* d, ptrdiff_t dPitch, const uint32_t* s, ptrdiff_t sPitch, int n, int rows_) const {
@@ -468,14 +469,27 @@ void Fit(std::vector<T>& v, int n) {
 // The painter of the drawing before, worked out again only when the paint
 // or the choice of kernels differs: a run of drawings (an emitter's
 // particles, a line of text) shares one.
+// Whether a drawing's kernel gains by a painted copy: every added picture
+// but an opaque one added whole (a saturated add already), opaque pictures
+// faded in the normal blend, and pictures with their own alpha blended
+// faded or tinted (untinted and whole, only the ground's share is worked
+// out already).
+bool GainsByPaintedCopy(const Painter& p) {
+    if (p.kernel == Kernel::Add || p.kernel == Kernel::BlendOpaque) return true;
+    return (p.kernel == Kernel::AddOpaque || p.kernel == Kernel::Blend) && p.paint.color != 0xFFFFFFFFu;
+}
+
 const Painter& PainterFor(const Paint& paint) {
     static thread_local Painter last;
-    static thread_local bool lastWide = false;
+    static thread_local bool lastWide = false, lastCopies = false;
     const bool wideOn = g_wideKernels.load(std::memory_order_relaxed);
+    const bool copiesOn = g_paintedCopies.load(std::memory_order_relaxed);
     if (!last.rows || last.paint.color != paint.color || last.paint.mode != paint.mode ||
-        last.paint.opaqueSource != paint.opaqueSource || lastWide != wideOn) {
+        last.paint.opaqueSource != paint.opaqueSource || lastWide != wideOn || lastCopies != copiesOn) {
         last = MakePainter(paint);
+        last.copies = copiesOn && GainsByPaintedCopy(last);
         lastWide = wideOn;
+        lastCopies = copiesOn;
     }
     return last;
 }
@@ -641,7 +655,7 @@ void LinearRow(uint32_t* __restrict out, const uint32_t* r0, const uint32_t* r1,
 // The prepared pixels of a scaled drawing (dw x dh, row by row as drawn
 // before any flip down, columns as drawn), sampled now when not kept:
 // smoothly or at the nearest pixels, as the drawing row by row samples them.
-const uint32_t* PreparedPicture(Picture src, Box from, int dw, int dh, bool flipX, bool linear) {
+[[gnu::noinline]] const uint32_t* PreparedPicture(Picture src, Box from, int dw, int dh, bool flipX, bool linear) {
     PreparedCache& cache = Cache();
     const PreparedKey key{src.id, from.x0, from.y0, from.x1, from.y1, dw, dh, flipX, linear};
     if (cache.last->key == key) {
@@ -700,7 +714,7 @@ struct PaintedKey {
     uint64_t id;
     int32_t x0, y0, x1, y1, dw, dh;
     uint32_t color;
-    uint8_t flipX, linear, additive, unused;  // no padding: compared as bytes
+    uint8_t flipX, linear, additive, wide;  // no padding: compared as bytes
     bool operator==(const PaintedKey& o) const { return std::memcmp(this, &o, sizeof *this) == 0; }
 };
 static_assert(sizeof(PaintedKey) == 40, "a key has no padding");
@@ -708,6 +722,7 @@ struct PaintedCopy {
     PaintedKey key{};
     uint64_t lastUse = 0;
     uint32_t* px = nullptr;  // kPaintedPixels of the cache's room
+    Painter over;            // what draws it: added whole, or over the ground's share
 };
 static_assert(kPaintedPixels <= kPreparedPixels, "a scaled copy is painted from its prepared picture");
 constexpr int kAskedKeys = 8;  // the paints asked for once, latest last
@@ -727,21 +742,14 @@ PaintedCache& Painted() {
     return cache;
 }
 
-// Whether a drawing's kernel gains by a painted copy: every added picture
-// but an opaque one added whole (a saturated add already), opaque pictures
-// faded in the normal blend, and pictures with their own alpha blended
-// faded or tinted (untinted and whole, only the ground's share is worked
-// out already).
-bool GainsByPaintedCopy(const Painter& p) {
-    if (p.kernel == Kernel::Add || p.kernel == Kernel::BlendOpaque) return true;
-    return (p.kernel == Kernel::AddOpaque || p.kernel == Kernel::Blend) && p.paint.color != 0xFFFFFFFFu;
-}
 
 // The painted copy of a drawing (dw x dh, rows as drawn before any flip
-// down, columns as drawn), or null while its paint has been asked for once
-// only.
-const uint32_t* PaintedPicture(Picture src, Box from, int dw, int dh, bool flipX, bool linear, bool oneToOne,
-                               const Painter& painter) {
+// down, columns as drawn) and its painter, or null while its paint has been
+// asked for once only.
+const PaintedCopy* FindPaintedCopy(PaintedCache& cache, const PaintedKey& key, Picture src, Box from,
+                                   bool oneToOne, const Painter& painter);
+inline const PaintedCopy* PaintedPicture(Picture src, Box from, int dw, int dh, bool flipX, bool linear,
+                                         bool oneToOne, const Painter& painter) {
     PaintedCache& cache = Painted();
     const PaintedKey key{src.id,
                          from.x0,
@@ -754,18 +762,25 @@ const uint32_t* PaintedPicture(Picture src, Box from, int dw, int dh, bool flipX
                          flipX,
                          linear,
                          painter.paint.mode == Mode::Additive,
-                         0};
+                         g_wideKernels.load(std::memory_order_relaxed)};
     if (cache.last->key == key) {
         cache.last->lastUse = ++cache.clock;
-        return cache.last->px;
+        return cache.last;
     }
+    return FindPaintedCopy(cache, key, src, from, oneToOne, painter);
+}
+// The rest of the search, and the copy painted when not kept.
+[[gnu::noinline]] const PaintedCopy* FindPaintedCopy(PaintedCache& cache, const PaintedKey& key, Picture src,
+                                                     Box from, bool oneToOne, const Painter& painter) {
+    const int dw = key.dw, dh = key.dh;
+    const bool flipX = key.flipX != 0, linear = key.linear != 0;
     auto found = [&](PaintedCopy& e) {
         e.lastUse = ++cache.clock;
         if (&e != cache.last) {
             cache.before = cache.last;
             cache.last = &e;
         }
-        return e.px;
+        return &e;
     };
     if (cache.before->key == key) return found(*cache.before);
     PaintedCopy* slot = &cache.entries[0];
@@ -804,6 +819,9 @@ const uint32_t* PaintedPicture(Picture src, Box from, int dw, int dh, bool flipX
         painter.Row(out, in, dw);
     }
     slot->key = key;
+    slot->over = key.additive                   ? AddedCopyPainter()
+                 : painter.kernel == Kernel::Blend ? OverCopyPainter()
+                                                   : FadedCopyPainter(painter.paint.color >> 24);
     return found(*slot);
 }
 
@@ -947,8 +965,8 @@ namespace {
 
 }  // namespace
 
-void DrawRect(Image dst, Box clip, Picture src, Box from, Box to, bool flipX, bool flipY, bool linear,
-              const Paint& paint, std::vector<uint32_t>& scratch) {
+void DrawRect(const Image& dst, const Box& clip, const Picture& src, const Box& from, const Box& to, bool flipX,
+              bool flipY, bool linear, const Paint& paint, std::vector<uint32_t>& scratch) {
     const int sw = from.x1 - from.x0, sh = from.y1 - from.y0;
     const int dw = to.x1 - to.x0, dh = to.y1 - to.y0;
     if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;
@@ -964,14 +982,10 @@ void DrawRect(Image dst, Box clip, Picture src, Box from, Box to, bool flipX, bo
     uint32_t* const out0 = dst.px + static_cast<size_t>(ya) * dst.w + xa;
     // A paint drawn again and again over a small named picture: its painted
     // copy, kept, is added to the ground.
-    if (src.id != 0 && static_cast<int64_t>(dw) * dh <= kPaintedPixels && GainsByPaintedCopy(painter) &&
-        g_paintedCopies.load(std::memory_order_relaxed)) {
-        if (const uint32_t* painted = PaintedPicture(src, from, dw, dh, flipX, linear, oneToOne, painter)) {
-            const Painter& over = painter.paint.mode == Mode::Additive ? AddedCopyPainter()
-                                  : painter.kernel == Kernel::Blend       ? OverCopyPainter()
-                                                                          : FadedCopyPainter(painter.paint.color >> 24);
-            over.Rows(out0, dst.w, painted + static_cast<ptrdiff_t>(firstDrawnRow) * dw + col, flipY ? -dw : dw, n,
-                      yb - ya);
+    if (painter.copies && src.id != 0 && static_cast<int64_t>(dw) * dh <= kPaintedPixels) {
+        if (const PaintedCopy* copy = PaintedPicture(src, from, dw, dh, flipX, linear, oneToOne, painter)) {
+            copy->over.Rows(out0, dst.w, copy->px + static_cast<ptrdiff_t>(firstDrawnRow) * dw + col,
+                            flipY ? -dw : dw, n, yb - ya);
             return;
         }
     }

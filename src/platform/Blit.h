@@ -82,8 +82,8 @@ void UsePaintedCopies(bool on);
 // new sizes allocate nothing.
 inline constexpr int kPreparedPictures = 24;
 inline constexpr int kPreparedPixels = 256 * 256;
-void DrawRect(Image dst, Box clip, Picture src, Box from, Box to, bool flipX, bool flipY, bool linear,
-              const Paint& paint, std::vector<uint32_t>& scratch);
+void DrawRect(const Image& dst, const Box& clip, const Picture& src, const Box& from, const Box& to, bool flipX,
+              bool flipY, bool linear, const Paint& paint, std::vector<uint32_t>& scratch);
 
 // A source rectangle drawn through an affine map: `inverse` takes a point of
 // the destination to the source (u = a x + b y + c, v = d x + e y + f, in
