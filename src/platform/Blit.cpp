@@ -184,15 +184,17 @@ void CopyRows(uint32_t* d, ptrdiff_t dPitch, const uint32_t* s, ptrdiff_t sPitch
         std::memcpy(d, s, static_cast<size_t>(n) * sizeof(uint32_t));
 }
 
+// Every channel of a ground pixel, keeping `keep` / 255 of itself.
+inline uint32_t KeptShare(uint32_t q, uint32_t keep) {
+    return (Div255((q >> 24) * keep) << 24) | (Div255(((q >> 16) & 255) * keep) << 16) |
+           (Div255(((q >> 8) & 255) * keep) << 8) | Div255((q & 255) * keep);
+}
+
 // A painted copy over the ground: every channel of the ground keeps
 // `keep` / 255 of itself and the copy's channel is added (the two never sum
 // past 255: they are the two truncated shares of one blend).
 BLIT_KERNEL void FadeOverRow(uint32_t* __restrict d, const uint32_t* __restrict s, int n, uint32_t keep) {
-    for (int i = 0; i < n; ++i) {
-        const uint32_t q = d[i];
-        d[i] = s[i] + ((Div255((q >> 24) * keep) << 24) | (Div255(((q >> 16) & 255) * keep) << 16) |
-                       (Div255(((q >> 8) & 255) * keep) << 8) | Div255((q & 255) * keep));
-    }
+    for (int i = 0; i < n; ++i) d[i] = s[i] + KeptShare(d[i], keep);
 }
 void FadeOverRows(uint32_t* d, ptrdiff_t dPitch, const uint32_t* s, ptrdiff_t sPitch, int n, int rows,
                   const Painter& p) {
@@ -202,11 +204,7 @@ void FadeOverRows(uint32_t* d, ptrdiff_t dPitch, const uint32_t* s, ptrdiff_t sP
 // The same where every pixel of the copy carries its own opacity a (its
 // alpha): the ground keeps (255 - a) / 255 of itself.
 BLIT_KERNEL void OverRow(uint32_t* __restrict d, const uint32_t* __restrict s, int n) {
-    for (int i = 0; i < n; ++i) {
-        const uint32_t q = d[i], p = s[i], keep = 255 - (p >> 24);
-        d[i] = p + ((Div255((q >> 24) * keep) << 24) | (Div255(((q >> 16) & 255) * keep) << 16) |
-                    (Div255(((q >> 8) & 255) * keep) << 8) | Div255((q & 255) * keep));
-    }
+    for (int i = 0; i < n; ++i) d[i] = s[i] + KeptShare(d[i], 255 - (s[i] >> 24));
 }
 void OverRows(uint32_t* d, ptrdiff_t dPitch, const uint32_t* s, ptrdiff_t sPitch, int n, int rows, const Painter&) {
     for (int r = 0; r < rows; ++r, d += dPitch, s += sPitch) OverRow(d, s, n);
@@ -466,19 +464,19 @@ void Fit(std::vector<T>& v, int n) {
     if (static_cast<int>(v.size()) < n) v.resize(std::max(static_cast<size_t>(n), kRowRoom));
 }
 
-// The painter of the drawing before, worked out again only when the paint
-// or the choice of kernels differs: a run of drawings (an emitter's
-// particles, a line of text) shares one.
 // Whether a drawing's kernel gains by a painted copy: every added picture
 // but an opaque one added whole (a saturated add already), opaque pictures
-// faded in the normal blend, and pictures with their own alpha blended
-// faded or tinted (untinted and whole, only the ground's share is worked
-// out already).
+// faded in the normal blend, and pictures with their own alpha faded or
+// tinted in the normal blend (untinted and whole, their share is their own
+// pixels already).
 bool GainsByPaintedCopy(const Painter& p) {
     if (p.kernel == Kernel::Add || p.kernel == Kernel::BlendOpaque) return true;
     return (p.kernel == Kernel::AddOpaque || p.kernel == Kernel::Blend) && p.paint.color != 0xFFFFFFFFu;
 }
 
+// The painter of the drawing before, worked out again only when the paint
+// or the choice of kernels differs: a run of drawings (an emitter's
+// particles, a line of text) shares one.
 const Painter& PainterFor(const Paint& paint) {
     static thread_local Painter last;
     static thread_local bool lastWide = false, lastCopies = false;
@@ -704,12 +702,12 @@ void LinearRow(uint32_t* __restrict out, const uint32_t* r0, const uint32_t* r1,
 // paint (an emitter's particles: one picture, one size, one fade) keeps the
 // paint's share of every pixel, worked out once by the drawing's own kernel
 // onto an empty ground: the normal blend's c * a / 255 (and a, the pixel's
-// opacity, where the alpha goes), the additive blend's added colour. A drawing of it then only
-// adds that to the ground's share, the same whole numbers as painting the
-// picture (the two truncated shares of a blend are summed either way). A
-// paint is given a copy the second time it is asked for, so a drawing
-// whose fade changes every frame paints as before. The room is taken at a
-// thread's first copy, as the prepared pictures' is.
+// opacity, where the alpha goes), the additive blend's added colour. A
+// drawing of it then only adds that to the ground's share, the same whole
+// numbers as painting the picture (the two truncated shares of a blend are
+// summed either way). A paint is given a copy the second time it is asked
+// for, so a drawing whose fade changes every frame paints as before. The
+// room is taken at a thread's first copy, as the prepared pictures' is.
 struct PaintedKey {
     uint64_t id;
     int32_t x0, y0, x1, y1, dw, dh;
@@ -741,7 +739,6 @@ PaintedCache& Painted() {
     static thread_local PaintedCache cache;
     return cache;
 }
-
 
 // The painted copy of a drawing (dw x dh, rows as drawn before any flip
 // down, columns as drawn) and its painter, or null while its paint has been
