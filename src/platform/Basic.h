@@ -50,20 +50,11 @@ inline constexpr int16_t True = -1;
 inline constexpr int16_t False = 0;
 inline int16_t Bool16(bool b) { return b ? True : False; }
 
-// Round half to even, as the runtime does on every conversion to an integer.
-inline double RoundHalfEven(double v) {
-    double r = std::floor(v);
-    double diff = v - r;
-    if (diff > 0.5) return r + 1.0;
-    if (diff < 0.5) return r;
-    // exactly half: choose the even neighbour
-    return std::fmod(r, 2.0) == 0.0 ? r : r + 1.0;
-}
-
-// The same whole number as RoundHalfEven for |v| < 2^52, in integers: the
-// part toward zero, and the fraction left (exact at these magnitudes) moving
-// it one away from zero past a half, or at a half to the even neighbour.
-// Conversions to integers are everywhere in the game's formulas and drawing.
+// Round half to even, as the runtime does on every conversion to an integer,
+// in integers: the part toward zero, and the fraction left (exact below 2^52)
+// moving it one away from zero past a half, or at a half to the even
+// neighbour. Conversions to integers are everywhere in the game's formulas
+// and drawing. Only for |v| < 2^52.
 inline constexpr double kWholeRange = 4503599627370496.0;  // 2^52
 inline int64_t RoundedWhole(double v) {
     int64_t t = static_cast<int64_t>(v);
@@ -73,6 +64,14 @@ inline int64_t RoundedWhole(double v) {
     else if (frac == 0.5) t += t & 1;
     else if (frac == -0.5) t -= t & 1;
     return t;
+}
+
+// The same as a double, for any value: from 2^52 on every double is whole
+// already, and a value that is no number or infinite stays as it is (so does
+// a zero, with its sign).
+inline double RoundHalfEven(double v) {
+    if (!(v > -kWholeRange && v < kWholeRange) || v == 0.0) return v;
+    return static_cast<double>(RoundedWhole(v));
 }
 
 inline int16_t CInt(double v) {

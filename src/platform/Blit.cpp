@@ -146,6 +146,9 @@ enum class Kernel : uint8_t {
     Blend,        // a picture with its own alpha
     AddOpaque,    // added, an opaque picture: every pixel has the paint's opacity
     Add,          // added, a picture with its own alpha
+    FadeOver,     // a painted copy (the paint's share of each pixel already
+                  // in it) over what is left of the ground: d * (255 - a) / 255
+    Over,         // the same with each pixel's own a, the copy's alpha
 };
 
 struct Painter;
@@ -158,6 +161,8 @@ struct Painter {
     // The wide kernels' multipliers, four 16-bit lanes a pixel (blue, green,
     // red, alpha): the tint's (tintK, tintF) and the opacity's (k1, k2).
     uint64_t tintK = 0, tintF = 0, k1 = 0, k2 = 0;
+    uint32_t keep = 0;  // FadeOver: the ground's share, 255 - the opacity
+    bool copies = false;  // the drawings keep painted copies (see PaintedPicture)
     RowsKernel rows = nullptr;
     // `rows` rows of n pixels; the pitches step from row to row (either way).
     void Rows(uint32_t* d, ptrdiff_t dPitch, const uint32_t* s, ptrdiff_t sPitch, int n, int rows_) const {
@@ -179,7 +184,34 @@ void CopyRows(uint32_t* d, ptrdiff_t dPitch, const uint32_t* s, ptrdiff_t sPitch
         std::memcpy(d, s, static_cast<size_t>(n) * sizeof(uint32_t));
 }
 
+// Every channel of a ground pixel, keeping `keep` / 255 of itself.
+inline uint32_t KeptShare(uint32_t q, uint32_t keep) {
+    return (Div255((q >> 24) * keep) << 24) | (Div255(((q >> 16) & 255) * keep) << 16) |
+           (Div255(((q >> 8) & 255) * keep) << 8) | Div255((q & 255) * keep);
+}
+
+// A painted copy over the ground: every channel of the ground keeps
+// `keep` / 255 of itself and the copy's channel is added (the two never sum
+// past 255: they are the two truncated shares of one blend).
+BLIT_KERNEL void FadeOverRow(uint32_t* __restrict d, const uint32_t* __restrict s, int n, uint32_t keep) {
+    for (int i = 0; i < n; ++i) d[i] = s[i] + KeptShare(d[i], keep);
+}
+void FadeOverRows(uint32_t* d, ptrdiff_t dPitch, const uint32_t* s, ptrdiff_t sPitch, int n, int rows,
+                  const Painter& p) {
+    for (int r = 0; r < rows; ++r, d += dPitch, s += sPitch) FadeOverRow(d, s, n, p.keep);
+}
+
+// The same where every pixel of the copy carries its own opacity a (its
+// alpha): the ground keeps (255 - a) / 255 of itself.
+BLIT_KERNEL void OverRow(uint32_t* __restrict d, const uint32_t* __restrict s, int n) {
+    for (int i = 0; i < n; ++i) d[i] = s[i] + KeptShare(d[i], 255 - (s[i] >> 24));
+}
+void OverRows(uint32_t* d, ptrdiff_t dPitch, const uint32_t* s, ptrdiff_t sPitch, int n, int rows, const Painter&) {
+    for (int r = 0; r < rows; ++r, d += dPitch, s += sPitch) OverRow(d, s, n);
+}
+
 std::atomic<bool> g_wideKernels{true};
+std::atomic<bool> g_paintedCopies{true};
 
 #if BLIT_WIDE
 // The row kernels for 256-bit vectors: eight pixels a step, each half of
@@ -280,6 +312,16 @@ WIDE_INLINE V Paint8(V s, V d, const Consts& c) {
             th = _mm256_mulhi_epu16(th, c.k1);
         }
         return _mm256_adds_epu8(d, _mm256_packus_epi16(tl, th));
+    } else if constexpr (K == Kernel::FadeOver) {
+        // the copy's bytes added to the ground's kept share, lane by lane
+        const V dl = _mm256_unpacklo_epi8(d, c.zero), dh = _mm256_unpackhi_epi8(d, c.zero);
+        return _mm256_add_epi8(s, _mm256_packus_epi16(_mm256_mulhi_epu16(dl, c.k2), _mm256_mulhi_epu16(dh, c.k2)));
+    } else if constexpr (K == Kernel::Over) {
+        // each pixel's alpha spread over its lanes: the ground's share
+        const V il = _mm256_sub_epi16(c.c255, _mm256_shuffle_epi8(s, c.spreadLo));
+        const V ih = _mm256_sub_epi16(c.c255, _mm256_shuffle_epi8(s, c.spreadHi));
+        const V dl = _mm256_unpacklo_epi8(d, c.zero), dh = _mm256_unpackhi_epi8(d, c.zero);
+        return _mm256_add_epi8(s, _mm256_packus_epi16(MulDiv255(dl, il), MulDiv255(dh, ih)));
     } else {
         static_assert(K == Kernel::Add);
         const V sl = _mm256_unpacklo_epi8(s, c.zero), sh = _mm256_unpackhi_epi8(s, c.zero);
@@ -302,7 +344,7 @@ WIDE_INLINE void Step(uint32_t* d, const uint32_t* s, const Consts& c, V mask) {
     // Pictures are mostly clear around their figures: eight pixels of alpha
     // 0 change nothing, in either blend. Eight opaque ones of a white paint
     // of full opacity are copied.
-    if constexpr (K == Kernel::Blend || K == Kernel::Add)
+    if constexpr (K == Kernel::Blend || K == Kernel::Add || K == Kernel::Over)
         if (_mm256_testz_si256(sv, c.alpha)) return;
     V out;
     if constexpr (K == Kernel::Blend && White && Full) {
@@ -321,15 +363,32 @@ WIDE_INLINE void Step(uint32_t* d, const uint32_t* s, const Consts& c, V mask) {
     else Store(d, out);
 }
 
+// The whole steps of a row of at least one.
+template <Kernel K, bool White, bool Full>
+WIDE_INLINE void WholeSteps(uint32_t* d, const uint32_t* s, int whole, const Consts& c, V mask) {
+    int i = 0;
+    do Step<K, White, Full, false>(d + i, s + i, c, mask);
+    while ((i += 8) < whole);
+}
+
 template <Kernel K, bool White, bool Full>
 WIDE void Rows(uint32_t* d, ptrdiff_t dPitch, const uint32_t* s, ptrdiff_t sPitch, int n, int rows,
                const Painter& p) {
     const Consts c = MakeConsts<K == Kernel::Add || K == Kernel::AddOpaque>(p);
     const int whole = n & ~7, rest = n & 7;
     const V mask = _mm256_loadu_si256(reinterpret_cast<const V*>(kTailMask + 8 - rest));
-    for (int r = 0; r < rows; ++r, d += dPitch, s += sPitch) {
-        for (int i = 0; i < whole; i += 8) Step<K, White, Full, false>(d + i, s + i, c, mask);
-        if (rest) Step<K, White, Full, true>(d + whole, s + whole, c, mask);
+    // n and rows are at least 1. The shape of the rows is settled once, so
+    // that a small picture's short rows (two or three steps) pay no tests
+    // of it row after row.
+    if (rest == 0) {
+        for (int r = 0; r < rows; ++r, d += dPitch, s += sPitch) WholeSteps<K, White, Full>(d, s, whole, c, mask);
+    } else if (whole == 0) {
+        for (int r = 0; r < rows; ++r, d += dPitch, s += sPitch) Step<K, White, Full, true>(d, s, c, mask);
+    } else {
+        for (int r = 0; r < rows; ++r, d += dPitch, s += sPitch) {
+            WholeSteps<K, White, Full>(d, s, whole, c, mask);
+            Step<K, White, Full, true>(d + whole, s + whole, c, mask);
+        }
     }
 }
 
@@ -405,19 +464,80 @@ void Fit(std::vector<T>& v, int n) {
     if (static_cast<int>(v.size()) < n) v.resize(std::max(static_cast<size_t>(n), kRowRoom));
 }
 
+// Whether a drawing's kernel gains by a painted copy: every added picture
+// but an opaque one added whole (a saturated add already), opaque pictures
+// faded in the normal blend, and pictures with their own alpha faded or
+// tinted in the normal blend (untinted and whole, their share is their own
+// pixels already).
+bool GainsByPaintedCopy(const Painter& p) {
+    if (p.kernel == Kernel::Add || p.kernel == Kernel::BlendOpaque) return true;
+    return (p.kernel == Kernel::AddOpaque || p.kernel == Kernel::Blend) && p.paint.color != 0xFFFFFFFFu;
+}
+
 // The painter of the drawing before, worked out again only when the paint
 // or the choice of kernels differs: a run of drawings (an emitter's
 // particles, a line of text) shares one.
 const Painter& PainterFor(const Paint& paint) {
     static thread_local Painter last;
-    static thread_local bool lastWide = false;
+    static thread_local bool lastWide = false, lastCopies = false;
     const bool wideOn = g_wideKernels.load(std::memory_order_relaxed);
+    const bool copiesOn = g_paintedCopies.load(std::memory_order_relaxed);
     if (!last.rows || last.paint.color != paint.color || last.paint.mode != paint.mode ||
-        last.paint.opaqueSource != paint.opaqueSource || lastWide != wideOn) {
+        last.paint.opaqueSource != paint.opaqueSource || lastWide != wideOn || lastCopies != copiesOn) {
         last = MakePainter(paint);
+        last.copies = copiesOn && GainsByPaintedCopy(last);
         lastWide = wideOn;
+        lastCopies = copiesOn;
     }
     return last;
+}
+
+// The painters of painted copies (see PaintedPicture): added whole, or
+// over the ground's kept share at the drawing's opacity `ma` (1 to 254).
+const Painter& AddedCopyPainter() {
+    static thread_local Painter painter;
+    static thread_local bool made = false, madeWide = false;
+    const bool wideOn = g_wideKernels.load(std::memory_order_relaxed);
+    if (!made || madeWide != wideOn) {
+        painter = MakePainter({0xFFFFFFFFu, Mode::Additive, true});
+        made = true;
+        madeWide = wideOn;
+    }
+    return painter;
+}
+const Painter& OverCopyPainter() {
+    static thread_local Painter painter;
+    static thread_local bool madeWide = false;
+    const bool wideOn = g_wideKernels.load(std::memory_order_relaxed);
+    if (painter.rows && madeWide == wideOn) return painter;
+    painter = Painter{};
+    painter.paint = {0xFFFFFFFFu, Mode::Normal, false};
+    painter.kernel = Kernel::Over;
+    painter.rows = OverRows;
+#if BLIT_WIDE
+    if (wide::Available() && wideOn) painter.rows = wide::Rows<Kernel::Over, true, true>;
+#endif
+    madeWide = wideOn;
+    return painter;
+}
+const Painter& FadedCopyPainter(uint32_t ma) {
+    static thread_local Painter painter;
+    static thread_local bool madeWide = false;
+    const bool wideOn = g_wideKernels.load(std::memory_order_relaxed);
+    if (painter.rows && painter.keep == 255 - ma && madeWide == wideOn) return painter;
+    painter = Painter{};
+    painter.paint = {ma << 24 | 0xFFFFFFu, Mode::Normal, true};
+    painter.kernel = Kernel::FadeOver;
+    painter.keep = 255 - ma;
+    painter.rows = FadeOverRows;
+#if BLIT_WIDE
+    if (wide::Available() && wideOn) {
+        painter.k2 = TintK(255 - ma) * kEveryLane;
+        painter.rows = wide::Rows<Kernel::FadeOver, true, false>;
+    }
+#endif
+    madeWide = wideOn;
+    return painter;
 }
 
 // Fixed-point sampling of a scaled rectangle: destination pixel i of n reads
@@ -533,7 +653,7 @@ void LinearRow(uint32_t* __restrict out, const uint32_t* r0, const uint32_t* r1,
 // The prepared pixels of a scaled drawing (dw x dh, row by row as drawn
 // before any flip down, columns as drawn), sampled now when not kept:
 // smoothly or at the nearest pixels, as the drawing row by row samples them.
-const uint32_t* PreparedPicture(Picture src, Box from, int dw, int dh, bool flipX, bool linear) {
+[[gnu::noinline]] const uint32_t* PreparedPicture(Picture src, Box from, int dw, int dh, bool flipX, bool linear) {
     PreparedCache& cache = Cache();
     const PreparedKey key{src.id, from.x0, from.y0, from.x1, from.y1, dw, dh, flipX, linear};
     if (cache.last->key == key) {
@@ -576,6 +696,130 @@ const uint32_t* PreparedPicture(Picture src, Box from, int dw, int dh, bool flip
     slot->lastUse = ++cache.clock;
     cache.last = slot;
     return out;
+}
+
+// Painted copies: a small named picture drawn again and again with one
+// paint (an emitter's particles: one picture, one size, one fade) keeps the
+// paint's share of every pixel, worked out once by the drawing's own kernel
+// onto an empty ground: the normal blend's c * a / 255 (and a, the pixel's
+// opacity, where the alpha goes), the additive blend's added colour. A
+// drawing of it then only adds that to the ground's share, the same whole
+// numbers as painting the picture (the two truncated shares of a blend are
+// summed either way). A paint is given a copy the second time it is asked
+// for, so a drawing whose fade changes every frame paints as before. The
+// room is taken at a thread's first copy, as the prepared pictures' is.
+struct PaintedKey {
+    uint64_t id;
+    int32_t x0, y0, x1, y1, dw, dh;
+    uint32_t color;
+    uint8_t flipX, linear, additive, wide;  // no padding: compared as bytes
+    bool operator==(const PaintedKey& o) const { return std::memcmp(this, &o, sizeof *this) == 0; }
+};
+static_assert(sizeof(PaintedKey) == 40, "a key has no padding");
+struct PaintedCopy {
+    PaintedKey key{};
+    uint64_t lastUse = 0;
+    uint32_t* px = nullptr;  // kPaintedPixels of the cache's room
+    Painter over;            // what draws it: added whole, or over the ground's share
+};
+static_assert(kPaintedPixels <= kPreparedPixels, "a scaled copy is painted from its prepared picture");
+constexpr int kAskedKeys = 8;  // the paints asked for once, latest last
+struct PaintedCache {
+    std::unique_ptr<uint32_t[]> room;
+    PaintedCopy entries[kPaintedPictures];
+    PaintedKey asked[kAskedKeys]{};
+    int nextAsked = 0;
+    uint64_t clock = 0;
+    // the two found last: an emitter's particles take turns between a
+    // couple of paints
+    PaintedCopy* last = &entries[0];
+    PaintedCopy* before = &entries[1];
+};
+PaintedCache& Painted() {
+    static thread_local PaintedCache cache;
+    return cache;
+}
+
+// The painted copy of a drawing (dw x dh, rows as drawn before any flip
+// down, columns as drawn) and its painter, or null while its paint has been
+// asked for once only.
+const PaintedCopy* FindPaintedCopy(PaintedCache& cache, const PaintedKey& key, Picture src, Box from,
+                                   bool oneToOne, const Painter& painter);
+inline const PaintedCopy* PaintedPicture(Picture src, Box from, int dw, int dh, bool flipX, bool linear,
+                                         bool oneToOne, const Painter& painter) {
+    PaintedCache& cache = Painted();
+    const PaintedKey key{src.id,
+                         from.x0,
+                         from.y0,
+                         from.x1,
+                         from.y1,
+                         dw,
+                         dh,
+                         painter.paint.color,
+                         flipX,
+                         linear,
+                         painter.paint.mode == Mode::Additive,
+                         g_wideKernels.load(std::memory_order_relaxed)};
+    if (cache.last->key == key) {
+        cache.last->lastUse = ++cache.clock;
+        return cache.last;
+    }
+    return FindPaintedCopy(cache, key, src, from, oneToOne, painter);
+}
+// The rest of the search, and the copy painted when not kept.
+[[gnu::noinline]] const PaintedCopy* FindPaintedCopy(PaintedCache& cache, const PaintedKey& key, Picture src,
+                                                     Box from, bool oneToOne, const Painter& painter) {
+    const int dw = key.dw, dh = key.dh;
+    const bool flipX = key.flipX != 0, linear = key.linear != 0;
+    auto found = [&](PaintedCopy& e) {
+        e.lastUse = ++cache.clock;
+        if (&e != cache.last) {
+            cache.before = cache.last;
+            cache.last = &e;
+        }
+        return &e;
+    };
+    if (cache.before->key == key) return found(*cache.before);
+    PaintedCopy* slot = &cache.entries[0];
+    for (PaintedCopy& e : cache.entries) {
+        if (e.key == key) return found(e);
+        if (e.lastUse < slot->lastUse) slot = &e;
+    }
+    bool askedBefore = false;
+    for (const PaintedKey& k : cache.asked) askedBefore = askedBefore || k == key;
+    if (!askedBefore) {
+        cache.asked[cache.nextAsked] = key;
+        cache.nextAsked = (cache.nextAsked + 1) % kAskedKeys;
+        return nullptr;
+    }
+    if (!cache.room) {
+        cache.room.reset(new uint32_t[static_cast<size_t>(kPaintedPictures) * kPaintedPixels]);
+        for (int i = 0; i < kPaintedPictures; ++i)
+            cache.entries[i].px = cache.room.get() + static_cast<size_t>(i) * kPaintedPixels;
+    }
+    // The drawn picture's rows: the picture's own, mirrored, or prepared.
+    const uint32_t* prepared = oneToOne ? nullptr : PreparedPicture(src, from, dw, dh, flipX, linear);
+    static thread_local std::vector<uint32_t> mirrored;
+    if (oneToOne && flipX) Fit(mirrored, dw);
+    // An added copy keeps the ground's alpha of 255, so that adding it whole
+    // adds its colour; a normal one starts from nothing.
+    const uint32_t ground = key.additive ? 0xFF000000u : 0u;
+    uint32_t* out = slot->px;
+    for (int r = 0; r < dh; ++r, out += dw) {
+        const uint32_t* in = prepared ? prepared + static_cast<size_t>(r) * dw
+                                      : src.px + static_cast<size_t>(from.y0 + r) * src.w + from.x0;
+        if (oneToOne && flipX) {
+            std::reverse_copy(in, in + dw, mirrored.data());
+            in = mirrored.data();
+        }
+        Fill(out, static_cast<size_t>(dw), ground);
+        painter.Row(out, in, dw);
+    }
+    slot->key = key;
+    slot->over = key.additive                   ? AddedCopyPainter()
+                 : painter.kernel == Kernel::Blend ? OverCopyPainter()
+                                                   : FadedCopyPainter(painter.paint.color >> 24);
+    return found(*slot);
 }
 
 // The nearest pixels of the centres x + 0.5, x from `start` on, of a row of
@@ -665,6 +909,7 @@ uint32_t PaintPixel(uint32_t dst, uint32_t src, const Paint& paint) {
 }
 
 void UseWideKernels(bool on) { g_wideKernels.store(on, std::memory_order_relaxed); }
+void UsePaintedCopies(bool on) { g_paintedCopies.store(on, std::memory_order_relaxed); }
 
 namespace {
 
@@ -717,13 +962,13 @@ namespace {
 
 }  // namespace
 
-void DrawRect(Image dst, Box clip, Picture src, Box from, Box to, bool flipX, bool flipY, bool linear,
-              const Paint& paint, std::vector<uint32_t>& scratch) {
+void DrawRect(const Image& dst, const Box& clip, const Picture& src, const Box& from, const Box& to, bool flipX,
+              bool flipY, bool linear, const Paint& paint, std::vector<uint32_t>& scratch) {
     const int sw = from.x1 - from.x0, sh = from.y1 - from.y0;
     const int dw = to.x1 - to.x0, dh = to.y1 - to.y0;
     if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;
-    const int xa = std::max({clip.x0, 0, to.x0}), xb = std::min({clip.x1, dst.w, to.x1});
-    const int ya = std::max({clip.y0, 0, to.y0}), yb = std::min({clip.y1, dst.h, to.y1});
+    const int xa = std::max(std::max(clip.x0, 0), to.x0), xb = std::min(std::min(clip.x1, dst.w), to.x1);
+    const int ya = std::max(std::max(clip.y0, 0), to.y0), yb = std::min(std::min(clip.y1, dst.h), to.y1);
     if (xa >= xb || ya >= yb) return;
     const bool oneToOne = sw == dw && sh == dh;
     const Painter& painter = PainterFor(paint);
@@ -732,6 +977,15 @@ void DrawRect(Image dst, Box clip, Picture src, Box from, Box to, bool flipX, bo
     // The row of the picture as drawn (before any flip) that target row ya shows.
     const int firstDrawnRow = flipY ? dh - 1 - (ya - to.y0) : ya - to.y0;
     uint32_t* const out0 = dst.px + static_cast<size_t>(ya) * dst.w + xa;
+    // A paint drawn again and again over a small named picture: its painted
+    // copy, kept, is added to the ground.
+    if (painter.copies && src.id != 0 && static_cast<int64_t>(dw) * dh <= kPaintedPixels) {
+        if (const PaintedCopy* copy = PaintedPicture(src, from, dw, dh, flipX, linear, oneToOne, painter)) {
+            copy->over.Rows(out0, dst.w, copy->px + static_cast<ptrdiff_t>(firstDrawnRow) * dw + col,
+                            flipY ? -dw : dw, n, yb - ya);
+            return;
+        }
+    }
     // Pictures read straight, row after row, go to the kernel whole.
     if (oneToOne && !flipX) {
         const uint32_t* in0 = src.px + static_cast<ptrdiff_t>(from.y0 + firstDrawnRow) * src.w + from.x0 + col;

@@ -54,6 +54,18 @@ uint32_t PaintPixel(uint32_t dst, uint32_t src, const Paint& paint);
 // loops (for checks). The pixels are the same either way.
 void UseWideKernels(bool on);
 
+// A small named picture (at most kPaintedPixels drawn pixels) drawn again
+// with the same paint, size and flip across (an emitter's particles), when
+// the paint is additive, or a fade or tint in the normal blend, keeps a
+// painted copy: the paint's share of every pixel, worked out once, so that
+// the drawings that follow only add it to the ground. The pixels are the
+// same as painted directly. The last kPaintedPictures copies are kept, in
+// room taken at a thread's first copy (1 MB). Off, every drawing paints
+// directly (for checks).
+inline constexpr int kPaintedPictures = 16;
+inline constexpr int kPaintedPixels = 128 * 128;
+void UsePaintedCopies(bool on);
+
 // The source rectangle `from` drawn over the destination rectangle `to`
 // (both non-empty), clipped to `clip` and the image. When the sizes differ
 // the picture is sampled at the centres of the drawn pixels: nearest, or
@@ -70,8 +82,8 @@ void UseWideKernels(bool on);
 // new sizes allocate nothing.
 inline constexpr int kPreparedPictures = 24;
 inline constexpr int kPreparedPixels = 256 * 256;
-void DrawRect(Image dst, Box clip, Picture src, Box from, Box to, bool flipX, bool flipY, bool linear,
-              const Paint& paint, std::vector<uint32_t>& scratch);
+void DrawRect(const Image& dst, const Box& clip, const Picture& src, const Box& from, const Box& to, bool flipX,
+              bool flipY, bool linear, const Paint& paint, std::vector<uint32_t>& scratch);
 
 // A source rectangle drawn through an affine map: `inverse` takes a point of
 // the destination to the source (u = a x + b y + c, v = d x + e y + f, in

@@ -540,7 +540,7 @@ namespace {
 // pixels, the fractions dropped. Far outside any picture the edges are held
 // to a range that cannot overflow.
 constexpr double kFar = 1e8;
-blit::Box DrawnSpan(float x, float w, float y, float h) {
+inline blit::Box DrawnSpan(float x, float w, float y, float h) {
     auto span = [](double start, double size, int& from, int& to) {
         if (std::fabs(start) < kFar && size < kFar) {
             from = static_cast<int>(start);
@@ -634,14 +634,27 @@ struct SpriteSetup {
     blit::Mode mode;
     bool opaque;
     bool atOnce;  // the target's drawings are not kept by the bands
+    // the target's pixels and its whole box, and the row kept for painting
+    // at once: the same for every drawing of a run
+    blit::Image canvas;
+    blit::Box whole;
+    std::vector<uint32_t>* scratch;
 };
 bool CanDraw(Texture* texture) {
     return g_renderer && texture && texture->generation == g_generation && texture != g_target;
 }
 SpriteSetup SetupFor(Texture* texture) {
     Texture& dst = Current();
-    return {texture,           dst, texture->Pixels(), g_blend == Blend::Additive ? blit::Mode::Additive : blit::Mode::Normal,
-            texture->Opaque(), drawbands::PaintsAtOnce(dst.Canvas())};
+    const bool atOnce = drawbands::PaintsAtOnce(dst.Canvas());
+    return {texture,
+            dst,
+            texture->Pixels(),
+            g_blend == Blend::Additive ? blit::Mode::Additive : blit::Mode::Normal,
+            texture->Opaque(),
+            atOnce,
+            dst.Canvas(),
+            Whole(dst),
+            atOnce ? &drawbands::RowScratch() : nullptr};
 }
 
 // One drawing of DrawSprite, the picture checked and set up.
@@ -678,8 +691,8 @@ SpriteSetup SetupFor(Texture* texture) {
         const blit::Box to = DrawnSpan(x, w, y, h);
         if (to.x1 <= to.x0 || to.y1 <= to.y0) return true;
         if (set.atOnce)
-            blit::DrawRect(dst.Canvas(), Whole(dst), set.picture, from, to, w < 0, h < 0, texture->linear, paint,
-                           drawbands::RowScratch());
+            blit::DrawRect(set.canvas, set.whole, set.picture, from, to, w < 0, h < 0, texture->linear, paint,
+                           *set.scratch);
         else
             drawbands::DrawRect(dst.Canvas(), Whole(dst), set.picture, from, to, w < 0, h < 0, texture->linear,
                                 paint);

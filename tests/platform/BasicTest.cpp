@@ -29,10 +29,19 @@ TEST(Basic, CIntAndCLngRoundHalfToEven) {
     EXPECT_EQ(vb::CLng(-2147483648.4), INT32_MIN);
 }
 
-// The integer rounding of the conversions gives RoundHalfEven's whole number
-// wherever the result fits: halves and the values beside them, fractions,
-// both signs, up to the ends of both widths and magnitudes where doubles
-// hold no fraction any more.
+// Round half to even the plain way, by floor and the fraction above it.
+double ReferenceHalfEven(double v) {
+    const double r = std::floor(v);
+    const double diff = v - r;
+    if (diff > 0.5) return r + 1.0;
+    if (diff < 0.5) return r;
+    return std::fmod(r, 2.0) == 0.0 ? r : r + 1.0;
+}
+
+// The integer rounding gives the plain rounding's whole number wherever the
+// result fits: halves and the values beside them, fractions, both signs, up
+// to the ends of both widths and magnitudes where doubles hold no fraction
+// any more.
 TEST(Basic, ConversionsRoundAsRoundHalfEven) {
     std::vector<double> values;
     for (double base : {0.0, 1.0, 2.0, 3.0, 1234.0, 32766.0, 32767.0, 65535.0, 1048576.0, 2147483646.0,
@@ -44,8 +53,9 @@ TEST(Basic, ConversionsRoundAsRoundHalfEven) {
     for (double v : {4503599627370495.5, 1e15 + 0.5, 2251799813685248.5, 3.5e15})
         values.insert(values.end(), {v, -v});
     for (double v : values) {
-        const double whole = vb::RoundHalfEven(v);
+        const double whole = ReferenceHalfEven(v);
         EXPECT_EQ(vb::RoundedWhole(v), static_cast<int64_t>(whole)) << std::setprecision(20) << v;
+        EXPECT_EQ(vb::RoundHalfEven(v), whole) << std::setprecision(20) << v;
         if (whole >= -32768 && whole <= 32767) {
             EXPECT_EQ(vb::CInt(v), whole) << std::setprecision(20) << v;
         } else {
@@ -60,7 +70,16 @@ TEST(Basic, ConversionsRoundAsRoundHalfEven) {
     for (double v : {4503599627370496.0, -4503599627370496.0, 1e300, std::numeric_limits<double>::infinity()}) {
         EXPECT_THROW(vb::CInt(v), vb::RuntimeError) << v;
         EXPECT_THROW(vb::CLng(v), vb::RuntimeError) << v;
+        EXPECT_EQ(vb::RoundHalfEven(v), v) << v;
+        EXPECT_EQ(vb::RoundHalfEven(-v), -v) << v;
     }
+    // Past the conversions' range the double rounding still answers as the
+    // plain one does, and keeps a zero's sign and a value that is no number.
+    for (double v : {4503599627370497.0, 9007199254740993.0, -1e20})
+        EXPECT_EQ(vb::RoundHalfEven(v), ReferenceHalfEven(v)) << std::setprecision(20) << v;
+    EXPECT_TRUE(std::signbit(vb::RoundHalfEven(-0.0)));
+    EXPECT_FALSE(std::signbit(vb::RoundHalfEven(-0.4)));
+    EXPECT_TRUE(std::isnan(vb::RoundHalfEven(std::nan(""))));
 }
 
 TEST(Basic, ConversionsOutOfRangeRaiseOverflow) {

@@ -12,6 +12,7 @@
 
 #include "platform/Blit.h"
 #include "platform/DX3DM.h"
+#include "platform/DrawBands.h"
 #include "platform/Gfx.h"
 #include "support/Headless.h"
 
@@ -536,6 +537,126 @@ TEST(SmoothScaling, APictureLoadedInThePlaceOfAnotherIsSampledAnew) {
     }
 }
 
+// A small named picture drawn again and again with one paint keeps a
+// painted copy (faded or tinted in the normal blend, added):
+// the first, second and third drawings, and those after more paints than
+// are kept, give exactly the picture painted directly, through the wide
+// kernels and the portable loops, one to one, scaled, mirrored, clipped and
+// of every short width. From the second drawing on the copy is what is
+// drawn: the picture's pixels changed under the same name still show as
+// they were.
+TEST(PaintedCopies, GiveExactlyThePicturePaintedDirectly) {
+    struct Painted {
+        const char* what;
+        bool opaque;  // the opaque 16 x 8 picture, else the 40 x 8 one
+        blit::Box from, to, clip;
+        bool flipX, flipY, linear;
+        uint32_t color;
+        bool additive;
+        bool copied;  // the paint keeps a copy
+    } cases[] = {
+        {"opaque, faded", true, {0, 0, 16, 8}, {5, 6, 21, 14}, {0, 0, kW, kH}, false, false, false, 0xCCFFFFFFu, false,
+         true},
+        {"opaque, faded and tinted", true, {0, 0, 16, 8}, {3, 2, 19, 10}, {0, 0, kW, kH}, false, false, false,
+         0x9A4080FFu, false, true},
+        {"opaque, barely there", true, {0, 0, 16, 8}, {3, 2, 19, 10}, {0, 0, kW, kH}, false, false, false, 0x01FFFFFFu,
+         false, true},
+        {"opaque, nearly whole", true, {0, 0, 16, 8}, {3, 2, 19, 10}, {0, 0, kW, kH}, false, false, false, 0xFEFFFFFFu,
+         false, true},
+        {"opaque, faded, a size and a half, smooth", true, {0, 0, 16, 8}, {9, 7, 33, 19}, {0, 0, kW, kH}, false,
+         false, true, 0x88FFFFFFu, false, true},
+        {"opaque, faded, mirrored both ways", true, {2, 1, 15, 8}, {7, 3, 20, 10}, {0, 0, kW, kH}, true, true, false,
+         0x66FFFFFFu, false, true},
+        {"opaque, faded, scaled, mirrored, cut by a clip", true, {0, 0, 16, 8}, {-4, 5, 33, 26}, {2, 7, 29, 22}, true,
+         false, false, 0xB0C0FFC0u, false, true},
+        {"opaque, added and faded", true, {0, 0, 16, 8}, {5, 6, 21, 14}, {0, 0, kW, kH}, false, false, false,
+         0x88FFFFFFu, true, true},
+        {"opaque, added and tinted", true, {1, 0, 12, 7}, {9, 2, 20, 9}, {0, 0, kW, kH}, false, false, false,
+         0xFFFF8000u, true, true},
+        {"opaque, added, smooth, flipped down, cut by the edges", true, {0, 0, 16, 8}, {-6, 30, 22, 44},
+         {0, 0, kW, kH}, false, true, true, 0x7040FFC0u, true, true},
+        {"added", false, {0, 0, 40, 8}, {4, 6, 44, 14}, {0, 0, kW, kH}, false, false, false, 0xFFFFFFFFu, true, true},
+        {"added, tinted and faded, odd width", false, {3, 0, 16, 6}, {30, 20, 43, 26}, {0, 0, kW, kH}, false, false,
+         false, 0x9933CCFFu, true, true},
+        {"added, shrunk and mirrored", false, {0, 0, 40, 8}, {5, 5, 22, 9}, {0, 0, kW, kH}, true, false, false,
+         0xC0FFFFFFu, true, true},
+        {"added, one pixel wide", false, {6, 0, 7, 8}, {4, 4, 5, 30}, {0, 0, kW, kH}, false, false, true, 0x80FFFFFFu,
+         true, true},
+        {"faded, with its own alpha", false, {0, 0, 40, 8}, {4, 6, 44, 14}, {0, 0, kW, kH}, false, false, false,
+         0x80FFFFFFu, false, true},
+        {"tinted, with its own alpha, odd width", false, {0, 1, 13, 8}, {3, 5, 16, 12}, {0, 0, kW, kH}, false, false,
+         false, 0xFFC08040u, false, true},
+        {"tinted and faded, smooth, mirrored across", false, {3, 1, 38, 7}, {1, 2, 46, 39}, {0, 0, kW, kH}, true,
+         false, true, 0xBB4444AAu, false, true},
+        {"barely there, scaled, flipped down, cut by a clip", false, {0, 0, 40, 8}, {-5, 3, 70, 21}, {7, 4, 33, 15},
+         false, true, false, 0x01FFFFFFu, false, true},
+        // paints that keep no copy still draw as before
+        {"opaque, added whole", true, {0, 0, 16, 8}, {5, 6, 21, 14}, {0, 0, kW, kH}, false, false, false,
+         0xFFFFFFFFu, true, false},
+        {"whole, with its own alpha", false, {0, 0, 40, 8}, {4, 6, 44, 14}, {0, 0, kW, kH}, false, false, false,
+         0xFFFFFFFFu, false, false},
+        {"opaque, tinted, whole", true, {0, 0, 16, 8}, {5, 6, 21, 14}, {0, 0, kW, kH}, false, false, false,
+         0xFF4080C0u, false, false},
+        {"opaque, faded, too large to keep", true, {0, 0, 16, 8}, {-130, -130, 170, 170}, {0, 0, kW, kH}, false, false,
+         false, 0xCCFFFFFFu, false, false},
+    };
+    uint64_t id = 0x9A17ED000000u;
+    for (const bool wide : {true, false}) {
+        blit::UseWideKernels(wide);
+        for (const Painted& c : cases)
+            for (const bool opaqueGround : {false, true}) {
+                auto pixels = c.opaque ? Picture(true) : Picture(false, true);
+                const blit::Picture named{pixels.data(), c.opaque ? 16 : kWideWidth, 8, ++id};
+                const blit::Paint paint{c.color, c.additive ? blit::Mode::Additive : blit::Mode::Normal, c.opaque};
+                const std::string what = std::string(c.what) + (wide ? "" : ", portable") +
+                                         (opaqueGround ? ", on an opaque ground" : "");
+                auto draw = [&](bool copies, std::vector<uint32_t>& onto) {
+                    blit::UsePaintedCopies(copies);
+                    std::vector<uint32_t> scratch;
+                    blit::DrawRect({onto.data(), kW, kH}, c.clip, named, c.from, c.to, c.flipX, c.flipY, c.linear,
+                                   paint, scratch);
+                    blit::UsePaintedCopies(true);
+                };
+                // painted onto what the drawing before left, three times over
+                auto got = Ground(opaqueGround), want = got;
+                for (int round = 1; round <= 3; ++round) {
+                    draw(true, got);
+                    draw(false, want);
+                    EXPECT_EQ(got, want) << what << ", drawing " << round;
+                }
+                EXPECT_NE(got, Ground(opaqueGround)) << what << ": nothing was drawn";
+                // the copy is what is drawn now: the changed pixels do not show
+                const auto before = Ground(opaqueGround);
+                std::vector<uint32_t> direct = before, kept = before;
+                draw(false, direct);
+                for (uint32_t& p : pixels) p ^= 0x00FF00FFu;
+                draw(true, kept);
+                if (c.copied) EXPECT_EQ(kept, direct) << what << ": the copy was not drawn";
+                else EXPECT_NE(kept, direct) << what << ": a copy was drawn";
+            }
+        // More paints than are kept, taken in turn, again and again: each
+        // drawing is still the one painted directly.
+        auto pixels = Picture(true);
+        const blit::Picture named{pixels.data(), 16, 8, ++id};
+        auto got = Ground(false), want = got;
+        for (int round = 0; round < 3; ++round)
+            for (int k = 0; k < blit::kPaintedPictures + 4; ++k) {
+                const blit::Paint paint{static_cast<uint32_t>(0x20 + 9 * k) << 24 | 0xFFFFFFu,
+                                        k % 2 ? blit::Mode::Additive : blit::Mode::Normal, true};
+                const blit::Box to{k, k % 5, k + 16 + k % 3, k % 5 + 8 + k % 4};
+                std::vector<uint32_t> scratch;
+                blit::DrawRect({got.data(), kW, kH}, {0, 0, kW, kH}, named, {0, 0, 16, 8}, to, false, false, false,
+                               paint, scratch);
+                blit::UsePaintedCopies(false);
+                blit::DrawRect({want.data(), kW, kH}, {0, 0, kW, kH}, named, {0, 0, 16, 8}, to, false, false, false,
+                               paint, scratch);
+                blit::UsePaintedCopies(true);
+                EXPECT_EQ(got, want) << (wide ? "" : "portable, ") << "round " << round << ", paint " << k;
+            }
+    }
+    blit::UseWideKernels(true);
+}
+
 // The row kernels work through blocks of pixels built for the processor's
 // vectors; every pixel of a row must come out as the one-pixel arithmetic
 // gives it, whatever the row's length (clear blocks, whole blocks, what is
@@ -675,6 +796,12 @@ TEST(SpriteRuns, PaintWhatTheDrawingsPaintOneByOne) {
         {{0, 0, 16, 8}, inf, 1, 0, 0, 0, 10, 10, 0xFFFFFFFFu},        // no size at all
         {{12, 4, 40, 20}, 1, 1, 0, 0, 0, 14, 15, 0x9933CCFFu},        // reaching past the picture
         {{0, 0, 16, 8}, 1.5f, 1.5f, 8, 4, 0, 16, 18, 0xCCFFFFFFu},    // the kept one again
+        {{3, 2, 11, 7}, 1, 1, 0, 0, 0, 28, 25, 0x88FFFFFFu},          // the faded cell again and again
+        {{3, 2, 11, 7}, 1, 1, 0, 0, 0, 1, 33, 0x88FFFFFFu},
+        {{3, 2, 11, 7}, 1, 1, 0, 0, 0, 44, 2, 0x88FFFFFFu},
+        {{0, 0, 16, 8}, -1.5f, 1.5f, 8, 4, 0, 30, 8, 0x70FF80C0u},    // mirrored, scaled, tinted, three times
+        {{0, 0, 16, 8}, -1.5f, 1.5f, 8, 4, 0, 20, 26, 0x70FF80C0u},
+        {{0, 0, 16, 8}, -1.5f, 1.5f, 8, 4, 0, 12, 1, 0x70FF80C0u},
     };
     for (const bool opaque : {false, true})
         for (const bool additive : {false, true})
@@ -694,9 +821,13 @@ TEST(SpriteRuns, PaintWhatTheDrawingsPaintOneByOne) {
                         if (asRun) {
                             gfx::DrawSprites(tex.get(), run.data(), run.size());
                         } else {
+                            // each painted directly, without the painted copies
+                            blit::UsePaintedCopies(false);
                             for (const gfx::SpriteDrawing& d : run)
                                 gfx::DrawSprite(tex.get(), &d.src, d.scaleX, d.scaleY, d.centreX, d.centreY, d.rotation,
                                                 d.x, d.y, d.color);
+                            drawbands::Flush();
+                            blit::UsePaintedCopies(true);
                         }
                         gfx::SetBlend(gfx::Blend::Normal);
                         std::vector<uint32_t> out = onTarget ? gfx::ReadTarget(target.get()) : gfx::ReadBackBuffer();

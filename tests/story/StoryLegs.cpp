@@ -22,6 +22,7 @@
 // output stay in build/story/NAME/ for whoever looks at a failure.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -223,13 +224,44 @@ std::string ReadText(const fs::path& file) {
     return s.str();
 }
 
+// The placeholder folder as the fixture tool of this build writes it, kept in
+// the work folder and written again when the tool changes (a leg copies it in
+// a few milliseconds; writing it takes seconds). "" or the fault.
+std::string KeptPlaceholder(fs::path* kept) {
+    const fs::path tool = testsupport::Tool("make_fixture");
+    struct stat st {};
+    if (::stat(tool.c_str(), &st) != 0) return "the fixture tool " + tool.string() + " is missing";
+    const std::string stamp = std::to_string(st.st_size) + " " + std::to_string(st.st_mtim.tv_sec) + "." +
+                              std::to_string(st.st_mtim.tv_nsec) + " " + std::to_string(st.st_ino);
+    *kept = kWork / "placeholder";
+    const fs::path stampFile = kWork / "placeholder.stamp";
+    if (fs::is_directory(*kept) && ReadText(stampFile) == stamp) return "";
+    // Written beside it under a name of this process and moved into place,
+    // so a leg never copies a folder half written.
+    std::error_code ec;
+    const fs::path fresh = kWork / ("placeholder.new." + std::to_string(::getpid()));
+    fs::remove_all(fresh, ec);
+    fs::create_directories(fresh);
+    if (!testsupport::MakeFixture(fresh)) {
+        fs::remove_all(fresh, ec);
+        return "the placeholder folder could not be written";
+    }
+    fs::remove(stampFile, ec);
+    fs::remove_all(*kept, ec);
+    fs::rename(fresh, *kept, ec);
+    if (ec) return "the placeholder folder could not be kept: " + ec.message();
+    std::ofstream(stampFile) << stamp;
+    return "";
+}
+
 // The game folder of a leg made anew: the placeholder folder, and for a leg
 // that continues, the saves as the previous leg left them. "" or the fault.
 std::string PrepareFolder(const Leg& leg, const fs::path& root) {
     std::error_code ec;
     fs::remove_all(root, ec);
-    fs::create_directories(root);
-    if (!testsupport::MakeFixture(root)) return "the placeholder folder could not be written";
+    fs::path placeholder;
+    if (std::string why = KeptPlaceholder(&placeholder); !why.empty()) return why;
+    CopyTree(placeholder, root);
     if (leg.newGame) return "";
     const std::vector<std::string> names = LegNames();
     const auto at = std::find(names.begin(), names.end(), leg.name);
