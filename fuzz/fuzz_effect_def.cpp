@@ -16,7 +16,10 @@
 namespace {
 
 constexpr int16_t kActor = 1;
-constexpr int kMostFrames = 2000;
+// Frames played of a longer effect (its end is then not checked): each frame
+// may draw over the whole screen, which the fuzzers' instrumented drawing
+// does at a few milliseconds.
+constexpr int kMostFrames = 600;
 
 // What an input touches, down to the list of pictures named as missing.
 void ResetTouched() {

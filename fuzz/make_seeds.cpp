@@ -189,6 +189,9 @@ void EffectDefinitions() {
     // scale x, y, colour, frames
     Seed("effect_def", "two-rows", "\"fz.png\"\r\na,0,0,8,8,-4,-4,1,1,FFFFFFFF,3\r\nb,0,0,8,8,-4,-4,1.5,1.5,AAFF,2\r\n");
     Seed("effect_def", "no-frames", "\"fz.png\"\r\na,0,0,8,8,0,0,1,1,FFFFFFFF,0\r\nb,0,0,8,8,0,0,1,1,1,5\r\n");
+    // One long row of the picture scaled past the screen, upside down: the
+    // most pixels an effect's frame can draw, for thousands of frames.
+    Seed("effect_def", "long-screen-row", "\"fz.png\"\r\na,,,80,80,-4,,4,-11,FF0FFFFF,2929");
 }
 
 void ParticleDefinitions() {
