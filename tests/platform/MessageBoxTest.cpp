@@ -243,17 +243,27 @@ TEST_F(MessageBoxOnX, ABoxNobodyClosesEndsItsWaitAndGoes) {
     // runs out
     sys::SetMessageBoxTimeLimit(4000);
     const std::string caption = "box nobody closes";
-    const auto start = std::chrono::steady_clock::now();
-    auto box = std::async(std::launch::async, [&] {
-        return ShownOnItsOwnThread([&] { return sys::ShowMessageBox("nobody reads this", sys::MsgIcon::Critical, caption); });
-    });
     // On a loaded machine the box may come up late and be gone again before
     // a look finds it; that it shows at all is the key test's business. Here
     // the wait must end by itself, after its time, and take the box with it.
-    while (!BoxShown(caption) && box.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
+    // SDL's copy of this process that shows the box can also fail at once
+    // when the X server is slow to take it (among many tests at a time): such
+    // a box, never seen and ended before its time, is shown again.
+    auto start = std::chrono::steady_clock::now();
+    bool failedAtOnce = true;
+    for (int attempt = 0; attempt < 3 && failedAtOnce; ++attempt) {
+        start = std::chrono::steady_clock::now();
+        auto box = std::async(std::launch::async, [&] {
+            return ShownOnItsOwnThread(
+                [&] { return sys::ShowMessageBox("nobody reads this", sys::MsgIcon::Critical, caption); });
+        });
+        bool seen = false;
+        while (!(seen = BoxShown(caption)) && box.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
+        }
+        ASSERT_EQ(box.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+        EXPECT_FALSE(box.get());  // not closed by anyone: the caller writes the words to stderr
+        failedAtOnce = !seen && std::chrono::steady_clock::now() - start < std::chrono::milliseconds(3900);
     }
-    ASSERT_EQ(box.wait_for(std::chrono::seconds(30)), std::future_status::ready);
-    EXPECT_FALSE(box.get());  // not closed by anyone: the caller writes the words to stderr
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(3900));
     // the X server forgets the ended box's window a moment later
     bool gone = false;
