@@ -622,17 +622,60 @@ struct PreparedKey {
     bool flipX, linear;
     bool operator==(const PreparedKey&) const = default;
 };
-struct Prepared {
-    PreparedKey key{};
-    uint64_t lastUse = 0;
-    uint32_t* px = nullptr;  // kPreparedPixels of the cache's room
-};
-struct PreparedCache {
+// A thread's few kept pictures of `Pixels` pixels each, found by their key,
+// the one used longest ago given up for a new one; their room is taken at
+// once at the first (no allocation after it). `Extra` is kept with each.
+template <typename Key, typename Extra, int Count, int Pixels>
+struct KeptPictures {
+    struct Entry {
+        Key key{};
+        uint64_t lastUse = 0;
+        uint32_t* px = nullptr;
+        Extra extra{};
+    };
     std::unique_ptr<uint32_t[]> room;
-    Prepared entries[kPreparedPictures];
+    Entry entries[Count];
     uint64_t clock = 0;
-    Prepared* last = &entries[0];  // the one found last: trails and emitters ask for it again and again
+    // the two found last: trails and emitters ask for them again and again,
+    // an emitter's particles taking turns between a couple of paints
+    Entry* last = &entries[0];
+    Entry* before = &entries[1];
+
+    Entry* Used(Entry& e) {
+        e.lastUse = ++clock;
+        if (&e != last) {
+            before = last;
+            last = &e;
+        }
+        return &e;
+    }
+    // The entry kept for the key, or null.
+    Entry* Find(const Key& key) {
+        if (last->key == key) {
+            last->lastUse = ++clock;
+            return last;
+        }
+        if (before->key == key) return Used(*before);
+        for (Entry& e : entries)
+            if (e.key == key) return Used(e);
+        return nullptr;
+    }
+    // The entry used longest ago, given to the key; its pixels are the
+    // caller's to write.
+    Entry& Replace(const Key& key) {
+        if (!room) {
+            room.reset(new uint32_t[static_cast<size_t>(Count) * Pixels]);
+            for (int i = 0; i < Count; ++i) entries[i].px = room.get() + static_cast<size_t>(i) * Pixels;
+        }
+        Entry* slot = &entries[0];
+        for (Entry& e : entries)
+            if (e.lastUse < slot->lastUse) slot = &e;
+        slot->key = key;
+        return *Used(*slot);
+    }
 };
+struct Nothing {};
+using PreparedCache = KeptPictures<PreparedKey, Nothing, kPreparedPictures, kPreparedPixels>;
 PreparedCache& Cache() {
     static thread_local PreparedCache cache;
     return cache;
@@ -656,25 +699,8 @@ void LinearRow(uint32_t* __restrict out, const uint32_t* r0, const uint32_t* r1,
 [[gnu::noinline]] const uint32_t* PreparedPicture(Picture src, Box from, int dw, int dh, bool flipX, bool linear) {
     PreparedCache& cache = Cache();
     const PreparedKey key{src.id, from.x0, from.y0, from.x1, from.y1, dw, dh, flipX, linear};
-    if (cache.last->key == key) {
-        cache.last->lastUse = ++cache.clock;
-        return cache.last->px;
-    }
-    Prepared* slot = &cache.entries[0];
-    for (Prepared& e : cache.entries) {
-        if (e.key == key) {
-            e.lastUse = ++cache.clock;
-            cache.last = &e;
-            return e.px;
-        }
-        if (e.lastUse < slot->lastUse) slot = &e;
-    }
-    if (!cache.room) {
-        cache.room.reset(new uint32_t[static_cast<size_t>(kPreparedPictures) * kPreparedPixels]);
-        for (int i = 0; i < kPreparedPictures; ++i)
-            cache.entries[i].px = cache.room.get() + static_cast<size_t>(i) * kPreparedPixels;
-    }
-    uint32_t* out = slot->px;
+    if (const auto* kept = cache.Find(key)) return kept->px;
+    uint32_t* out = cache.Replace(key).px;
     if (linear) {
         static thread_local std::vector<LinearTap> columnTaps, rowTaps;
         LinearTaps(from.x0, static_cast<double>(from.x1 - from.x0) / dw, 0, dw, from.x0, from.x1, columnTaps);
@@ -692,9 +718,6 @@ void LinearRow(uint32_t* __restrict out, const uint32_t* r0, const uint32_t* r1,
             GatherRow(out + static_cast<size_t>(r) * dw,
                       src.px + static_cast<size_t>(from.y0 + down.Sample(r)) * src.w + from.x0, columns.data(), dw);
     }
-    slot->key = key;
-    slot->lastUse = ++cache.clock;
-    cache.last = slot;
     return out;
 }
 
@@ -716,25 +739,14 @@ struct PaintedKey {
     bool operator==(const PaintedKey& o) const { return std::memcmp(this, &o, sizeof *this) == 0; }
 };
 static_assert(sizeof(PaintedKey) == 40, "a key has no padding");
-struct PaintedCopy {
-    PaintedKey key{};
-    uint64_t lastUse = 0;
-    uint32_t* px = nullptr;  // kPaintedPixels of the cache's room
-    Painter over;            // what draws it: added whole, or over the ground's share
-};
 static_assert(kPaintedPixels <= kPreparedPixels, "a scaled copy is painted from its prepared picture");
 constexpr int kAskedKeys = 8;  // the paints asked for once, latest last
-struct PaintedCache {
-    std::unique_ptr<uint32_t[]> room;
-    PaintedCopy entries[kPaintedPictures];
+// Each copy keeps what draws it: added whole, or over the ground's share.
+struct PaintedCache : KeptPictures<PaintedKey, Painter, kPaintedPictures, kPaintedPixels> {
     PaintedKey asked[kAskedKeys]{};
     int nextAsked = 0;
-    uint64_t clock = 0;
-    // the two found last: an emitter's particles take turns between a
-    // couple of paints
-    PaintedCopy* last = &entries[0];
-    PaintedCopy* before = &entries[1];
 };
+using PaintedCopy = PaintedCache::Entry;
 PaintedCache& Painted() {
     static thread_local PaintedCache cache;
     return cache;
@@ -743,8 +755,8 @@ PaintedCache& Painted() {
 // The painted copy of a drawing (dw x dh, rows as drawn before any flip
 // down, columns as drawn) and its painter, or null while its paint has been
 // asked for once only.
-const PaintedCopy* FindPaintedCopy(PaintedCache& cache, const PaintedKey& key, Picture src, Box from,
-                                   bool oneToOne, const Painter& painter);
+const PaintedCopy* NewPaintedCopy(PaintedCache& cache, const PaintedKey& key, Picture src, Box from,
+                                  bool oneToOne, const Painter& painter);
 inline const PaintedCopy* PaintedPicture(Picture src, Box from, int dw, int dh, bool flipX, bool linear,
                                          bool oneToOne, const Painter& painter) {
     PaintedCache& cache = Painted();
@@ -760,42 +772,20 @@ inline const PaintedCopy* PaintedPicture(Picture src, Box from, int dw, int dh, 
                          linear,
                          painter.paint.mode == Mode::Additive,
                          g_wideKernels.load(std::memory_order_relaxed)};
-    if (cache.last->key == key) {
-        cache.last->lastUse = ++cache.clock;
-        return cache.last;
-    }
-    return FindPaintedCopy(cache, key, src, from, oneToOne, painter);
+    if (const PaintedCopy* kept = cache.Find(key)) return kept;
+    return NewPaintedCopy(cache, key, src, from, oneToOne, painter);
 }
-// The rest of the search, and the copy painted when not kept.
-[[gnu::noinline]] const PaintedCopy* FindPaintedCopy(PaintedCache& cache, const PaintedKey& key, Picture src,
-                                                     Box from, bool oneToOne, const Painter& painter) {
+// A copy painted now, from the second time its paint is asked for on.
+[[gnu::noinline]] const PaintedCopy* NewPaintedCopy(PaintedCache& cache, const PaintedKey& key, Picture src,
+                                                    Box from, bool oneToOne, const Painter& painter) {
     const int dw = key.dw, dh = key.dh;
     const bool flipX = key.flipX != 0, linear = key.linear != 0;
-    auto found = [&](PaintedCopy& e) {
-        e.lastUse = ++cache.clock;
-        if (&e != cache.last) {
-            cache.before = cache.last;
-            cache.last = &e;
-        }
-        return &e;
-    };
-    if (cache.before->key == key) return found(*cache.before);
-    PaintedCopy* slot = &cache.entries[0];
-    for (PaintedCopy& e : cache.entries) {
-        if (e.key == key) return found(e);
-        if (e.lastUse < slot->lastUse) slot = &e;
-    }
     bool askedBefore = false;
     for (const PaintedKey& k : cache.asked) askedBefore = askedBefore || k == key;
     if (!askedBefore) {
         cache.asked[cache.nextAsked] = key;
         cache.nextAsked = (cache.nextAsked + 1) % kAskedKeys;
         return nullptr;
-    }
-    if (!cache.room) {
-        cache.room.reset(new uint32_t[static_cast<size_t>(kPaintedPictures) * kPaintedPixels]);
-        for (int i = 0; i < kPaintedPictures; ++i)
-            cache.entries[i].px = cache.room.get() + static_cast<size_t>(i) * kPaintedPixels;
     }
     // The drawn picture's rows: the picture's own, mirrored, or prepared.
     const uint32_t* prepared = oneToOne ? nullptr : PreparedPicture(src, from, dw, dh, flipX, linear);
@@ -804,7 +794,8 @@ inline const PaintedCopy* PaintedPicture(Picture src, Box from, int dw, int dh, 
     // An added copy keeps the ground's alpha of 255, so that adding it whole
     // adds its colour; a normal one starts from nothing.
     const uint32_t ground = key.additive ? 0xFF000000u : 0u;
-    uint32_t* out = slot->px;
+    PaintedCopy& copy = cache.Replace(key);
+    uint32_t* out = copy.px;
     for (int r = 0; r < dh; ++r, out += dw) {
         const uint32_t* in = prepared ? prepared + static_cast<size_t>(r) * dw
                                       : src.px + static_cast<size_t>(from.y0 + r) * src.w + from.x0;
@@ -815,11 +806,10 @@ inline const PaintedCopy* PaintedPicture(Picture src, Box from, int dw, int dh, 
         Fill(out, static_cast<size_t>(dw), ground);
         painter.Row(out, in, dw);
     }
-    slot->key = key;
-    slot->over = key.additive                   ? AddedCopyPainter()
+    copy.extra = key.additive                   ? AddedCopyPainter()
                  : painter.kernel == Kernel::Blend ? OverCopyPainter()
                                                    : FadedCopyPainter(painter.paint.color >> 24);
-    return found(*slot);
+    return &copy;
 }
 
 // The nearest pixels of the centres x + 0.5, x from `start` on, of a row of
@@ -981,7 +971,7 @@ void DrawRect(const Image& dst, const Box& clip, const Picture& src, const Box& 
     // copy, kept, is added to the ground.
     if (painter.copies && src.id != 0 && static_cast<int64_t>(dw) * dh <= kPaintedPixels) {
         if (const PaintedCopy* copy = PaintedPicture(src, from, dw, dh, flipX, linear, oneToOne, painter)) {
-            copy->over.Rows(out0, dst.w, copy->px + static_cast<ptrdiff_t>(firstDrawnRow) * dw + col,
+            copy->extra.Rows(out0, dst.w, copy->px + static_cast<ptrdiff_t>(firstDrawnRow) * dw + col,
                             flipY ? -dw : dw, n, yb - ya);
             return;
         }
