@@ -425,9 +425,10 @@ TEST_F(StoryLeg, ReachesItsCheckpoints) {
 // into chapter 2 or 3: they are only read, by the turn-back scenes.
 struct StoryMark {
     const char* what;
-    const char* field;  // a field of the checkpoint rows, or "flag" for a story flag
+    const char* field;  // a field of the checkpoint rows, or "flag" for story flags
     int flag;
     int value;
+    int flags = 1;  // how many flags from `flag` on must hold the value
 };
 const StoryMark kStoryMarks[] = {
     {"chapter 0", "chapter", 0, 0},
@@ -453,6 +454,7 @@ const StoryMark kStoryMarks[] = {
     {"the dark staff set", "flag", 98, 2},
     {"chapter 9", "chapter", 0, 9},
     {"chapter 10", "chapter", 0, 10},
+    {"the demon temple's ten arenas played", "flag", 124, 1, 10},
     {"the villain beaten, the ending", "flag", 73, 1},
     {"the title", "mode", 0, 2},
 };
@@ -461,7 +463,11 @@ const StoryMark kStoryMarks[] = {
 const int kStoryMaps[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 36, 37};
 
 bool Shows(const StateLine& row, const StoryMark& mark) {
-    if (std::strcmp(mark.field, "flag") == 0) return row.Flag(mark.flag) == mark.value;
+    if (std::strcmp(mark.field, "flag") == 0) {
+        for (int f = mark.flag; f < mark.flag + mark.flags; ++f)
+            if (row.Flag(f) != mark.value) return false;
+        return true;
+    }
     return row.fields.count(mark.field) && row.Int(mark.field) == mark.value;
 }
 
