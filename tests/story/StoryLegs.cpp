@@ -9,6 +9,9 @@
 // for field.
 //
 //   story_tests --leg NAME      plays a leg and checks it (one ctest test per leg)
+//   story_tests --gtest_filter=StoryRoute.*
+//                               reads every leg's checkpoints: together they
+//                               must show the whole story, in order
 //   story_tests --record NAME   plays a leg twice, requires the two state logs
 //                               to be the same byte for byte, and writes its
 //                               checkpoint rows anew from the log (for review)
@@ -392,7 +395,7 @@ std::string g_leg;
 class StoryLeg : public ::testing::Test {};
 
 TEST_F(StoryLeg, ReachesItsCheckpoints) {
-    ASSERT_FALSE(g_leg.empty()) << "story_tests --leg NAME";
+    if (g_leg.empty()) GTEST_SKIP() << "story_tests --leg NAME";
     const Leg leg = ReadLeg(g_leg);
     ASSERT_EQ(leg.error, "");
     ASSERT_FALSE(leg.checkpoints.empty()) << leg.name << ": no checkpoints (record them: scripts/story-record "
@@ -414,6 +417,82 @@ TEST_F(StoryLeg, ReachesItsCheckpoints) {
     ASSERT_EQ(miss, "");
     // Only a leg that holds is one the next may go on from.
     fs::rename(folder / "state.log.new", folder / "state.log");
+}
+
+// What the whole chain must show, in story order: every chapter the story
+// moves into, each guardian met and beaten (its staff set on the pedestal
+// beyond it), the ending and the title after it. No scene moves the story
+// into chapter 2 or 3: they are only read, by the turn-back scenes.
+struct StoryMark {
+    const char* what;
+    const char* field;  // a field of the checkpoint rows, or "flag" for story flags
+    int flag;
+    int value;
+    int flags = 1;  // how many flags from `flag` on must hold the value
+};
+const StoryMark kStoryMarks[] = {
+    {"chapter 0", "chapter", 0, 0},
+    {"chapter 1", "chapter", 0, 1},
+    {"chapter 4", "chapter", 0, 4},
+    {"the south-east forest's boss beaten", "flag", 120, 1},
+    {"chapter 5", "chapter", 0, 5},
+    {"chapter 6", "chapter", 0, 6},
+    {"the ground guardian met", "flag", 79, 1},
+    {"chapter 7", "chapter", 0, 7},
+    {"the ground staff set", "flag", 96, 2},
+    {"the water staff's guardian beaten, the staff handed to ril", "flag", 81, 4},
+    {"chapter 8", "chapter", 0, 8},
+    {"the water guardian met", "flag", 78, 1},
+    {"the water staff set", "flag", 94, 2},
+    {"the fire guardian met", "flag", 74, 1},
+    {"the fire staff set", "flag", 93, 2},
+    {"the wind guardian met", "flag", 76, 1},
+    {"the wind staff set", "flag", 95, 2},
+    {"the light guardian met", "flag", 75, 1},
+    {"the light staff set", "flag", 97, 2},
+    {"the dark guardian met", "flag", 77, 1},
+    {"the dark staff set", "flag", 98, 2},
+    {"chapter 9", "chapter", 0, 9},
+    {"chapter 10", "chapter", 0, 10},
+    {"the demon temple's ten arenas played", "flag", 124, 1, 10},
+    {"the villain beaten, the ending", "flag", 73, 1},
+    {"the title", "mode", 0, 2},
+};
+// The maps the story goes through: every map but the light temple's two
+// floors of blocks, whose simple shape (map 37) the chain takes.
+const int kStoryMaps[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 36, 37};
+
+bool Shows(const StateLine& row, const StoryMark& mark) {
+    if (std::strcmp(mark.field, "flag") == 0) {
+        for (int f = mark.flag; f < mark.flag + mark.flags; ++f)
+            if (row.Flag(f) != mark.value) return false;
+        return true;
+    }
+    return row.fields.count(mark.field) && row.Int(mark.field) == mark.value;
+}
+
+TEST(StoryRoute, ShowsTheWholeStory) {
+    std::vector<std::pair<std::string, StateLine>> rows;  // leg, row
+    for (const std::string& name : LegNames()) {
+        const Leg leg = ReadLeg(name);
+        ASSERT_EQ(leg.error, "");
+        for (const Checkpoint& c : leg.checkpoints)
+            rows.push_back({name, StateLine{c.pass, c.what, {c.fields.begin(), c.fields.end()}}});
+    }
+    ASSERT_FALSE(rows.empty()) << "no legs in " << kLegs;
+    size_t at = 0;
+    std::string after = "the first leg";
+    for (const StoryMark& mark : kStoryMarks) {
+        size_t i = at;
+        while (i < rows.size() && !Shows(rows[i].second, mark)) ++i;
+        ASSERT_LT(i, rows.size()) << "the chain never shows " << mark.what << " after " << after;
+        after = mark.what + std::string(" (leg ") + rows[i].first + ", pass " + std::to_string(rows[i].second.pass) + ")";
+        at = i;
+    }
+    EXPECT_EQ(at + 1, rows.size()) << "the last leg goes on after the title";
+    std::set<int> maps;
+    for (const auto& [name, row] : rows) maps.insert(static_cast<int>(row.Int("map")));
+    for (int map : kStoryMaps) EXPECT_TRUE(maps.count(map)) << "the chain never enters map " << map;
 }
 
 // Plays a leg twice and writes its checkpoints anew; 0 when written.
