@@ -492,52 +492,34 @@ const Painter& PainterFor(const Paint& paint) {
     return last;
 }
 
-// The painters of painted copies (see PaintedPicture): added whole, or
-// over the ground's kept share at the drawing's opacity `ma` (1 to 254).
-const Painter& AddedCopyPainter() {
-    static thread_local Painter painter;
-    static thread_local bool made = false, madeWide = false;
-    const bool wideOn = g_wideKernels.load(std::memory_order_relaxed);
-    if (!made || madeWide != wideOn) {
-        painter = MakePainter({0xFFFFFFFFu, Mode::Additive, true});
-        made = true;
-        madeWide = wideOn;
-    }
-    return painter;
-}
-const Painter& OverCopyPainter() {
-    static thread_local Painter painter;
-    static thread_local bool madeWide = false;
-    const bool wideOn = g_wideKernels.load(std::memory_order_relaxed);
-    if (painter.rows && madeWide == wideOn) return painter;
-    painter = Painter{};
-    painter.paint = {0xFFFFFFFFu, Mode::Normal, false};
-    painter.kernel = Kernel::Over;
-    painter.rows = OverRows;
+// The painter of a painted copy (see PaintedPicture), made with the copy:
+// added whole; or over the ground's kept share, by each pixel's own alpha
+// (a picture with its own) or at the drawing's opacity (1 to 254).
+Painter CopyPainter(const Painter& drawing) {
+    if (drawing.paint.mode == Mode::Additive) return MakePainter({0xFFFFFFFFu, Mode::Additive, true});
+    [[maybe_unused]] const bool wideOn = g_wideKernels.load(std::memory_order_relaxed);
+    Painter p;
+    if (drawing.kernel == Kernel::Blend) {
+        p.paint = {0xFFFFFFFFu, Mode::Normal, false};
+        p.kernel = Kernel::Over;
+        p.rows = OverRows;
 #if BLIT_WIDE
-    if (wide::Available() && wideOn) painter.rows = wide::Rows<Kernel::Over, true, true>;
+        if (wide::Available() && wideOn) p.rows = wide::Rows<Kernel::Over, true, true>;
 #endif
-    madeWide = wideOn;
-    return painter;
-}
-const Painter& FadedCopyPainter(uint32_t ma) {
-    static thread_local Painter painter;
-    static thread_local bool madeWide = false;
-    const bool wideOn = g_wideKernels.load(std::memory_order_relaxed);
-    if (painter.rows && painter.keep == 255 - ma && madeWide == wideOn) return painter;
-    painter = Painter{};
-    painter.paint = {ma << 24 | 0xFFFFFFu, Mode::Normal, true};
-    painter.kernel = Kernel::FadeOver;
-    painter.keep = 255 - ma;
-    painter.rows = FadeOverRows;
+        return p;
+    }
+    const uint32_t ma = drawing.paint.color >> 24;
+    p.paint = {ma << 24 | 0xFFFFFFu, Mode::Normal, true};
+    p.kernel = Kernel::FadeOver;
+    p.keep = 255 - ma;
+    p.rows = FadeOverRows;
 #if BLIT_WIDE
     if (wide::Available() && wideOn) {
-        painter.k2 = TintK(255 - ma) * kEveryLane;
-        painter.rows = wide::Rows<Kernel::FadeOver, true, false>;
+        p.k2 = TintK(255 - ma) * kEveryLane;
+        p.rows = wide::Rows<Kernel::FadeOver, true, false>;
     }
 #endif
-    madeWide = wideOn;
-    return painter;
+    return p;
 }
 
 // Fixed-point sampling of a scaled rectangle: destination pixel i of n reads
@@ -806,9 +788,7 @@ inline const PaintedCopy* PaintedPicture(Picture src, Box from, int dw, int dh, 
         Fill(out, static_cast<size_t>(dw), ground);
         painter.Row(out, in, dw);
     }
-    copy.extra = key.additive                   ? AddedCopyPainter()
-                 : painter.kernel == Kernel::Blend ? OverCopyPainter()
-                                                   : FadedCopyPainter(painter.paint.color >> 24);
+    copy.extra = CopyPainter(painter);
     return &copy;
 }
 

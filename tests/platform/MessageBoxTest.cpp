@@ -10,6 +10,7 @@
 #include <future>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "platform/Sys.h"
 #include "support/Headless.h"
@@ -164,19 +165,36 @@ protected:
         auto tree = testsupport::RunCommand("DISPLAY=" + xvfb_->Display() + " xwininfo -root -tree");
         return tree.output.find(caption) != std::string::npos;
     }
-    // The centre of the caption's window ("name": ()  WxH+X+Y).
-    bool BoxCentre(const std::string& caption, int& x, int& y) {
-        auto tree = testsupport::RunCommand("DISPLAY=" + xvfb_->Display() + " xwininfo -root -tree");
-        const size_t at = tree.output.find("\"" + caption + "\"");
-        if (at == std::string::npos) return false;
+    struct Geometry {
         int w = 0, h = 0, left = 0, top = 0;
-        const size_t size = tree.output.find(")", at);
-        if (size == std::string::npos ||
-            std::sscanf(tree.output.c_str() + size + 1, " %dx%d+%d+%d", &w, &h, &left, &top) != 4)
-            return false;
-        x = left + w / 2;
-        y = top + h / 2;
+    };
+    // Every window of exactly that caption on the screen ("name": ()  WxH+X+Y).
+    std::vector<Geometry> WindowsNamed(const std::string& caption) {
+        auto tree = testsupport::RunCommand("DISPLAY=" + xvfb_->Display() + " xwininfo -root -tree");
+        std::vector<Geometry> found;
+        const std::string name = "\"" + caption + "\"";
+        for (size_t at = tree.output.find(name); at != std::string::npos; at = tree.output.find(name, at + 1)) {
+            Geometry g;
+            const size_t size = tree.output.find(')', at);
+            if (size != std::string::npos &&
+                std::sscanf(tree.output.c_str() + size + 1, " %dx%d+%d+%d", &g.w, &g.h, &g.left, &g.top) == 4)
+                found.push_back(g);
+        }
+        return found;
+    }
+    // The centre of the caption's window.
+    bool BoxCentre(const std::string& caption, int& x, int& y) {
+        const std::vector<Geometry> windows = WindowsNamed(caption);
+        if (windows.empty()) return false;
+        x = windows[0].left + windows[0].w / 2;
+        y = windows[0].top + windows[0].h / 2;
         return true;
+    }
+    // The box shown from a thread of its own; whether it was closed, when it ends.
+    static std::future<bool> Show(const std::string& text, const std::string& caption) {
+        return std::async(std::launch::async, [text, caption] {
+            return ShownOnItsOwnThread([&] { return sys::ShowMessageBox(text, sys::MsgIcon::Critical, caption); });
+        });
     }
     // A busy machine may take its time to put the box up: looked for over
     // a quarter of a minute.
@@ -202,12 +220,7 @@ TEST_F(MessageBoxOnX, AKeyClosesTheBox) {
     for (unsigned long key : {kReturnKey, kEscapeKey}) {
         SCOPED_TRACE(key == kReturnKey ? "Return" : "Escape");
         const std::string caption = key == kReturnKey ? "box closed by Return" : "box closed by Escape";
-        auto show = [&] {
-            return std::async(std::launch::async, [&] {
-                return ShownOnItsOwnThread(
-                    [&] { return sys::ShowMessageBox("press a key", sys::MsgIcon::Critical, caption); });
-            });
-        };
+        auto show = [&] { return Show("press a key", caption); };
         // SDL puts the box up from a copy of this process; a copy made while
         // another thread held a lock can hang before it shows anything, and
         // the box's time limit then ends it: such a box is shown again.
@@ -253,10 +266,7 @@ TEST_F(MessageBoxOnX, ABoxNobodyClosesEndsItsWaitAndGoes) {
     bool failedAtOnce = true;
     for (int attempt = 0; attempt < 3 && failedAtOnce; ++attempt) {
         start = std::chrono::steady_clock::now();
-        auto box = std::async(std::launch::async, [&] {
-            return ShownOnItsOwnThread(
-                [&] { return sys::ShowMessageBox("nobody reads this", sys::MsgIcon::Critical, caption); });
-        });
+        auto box = Show("nobody reads this", caption);
         bool seen = false;
         while (!(seen = BoxShown(caption)) && box.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
         }
@@ -291,14 +301,7 @@ TEST_F(MessageBoxOnX, TheGameEndsAfterAStartUpFailureNobodyReads) {
     // the box: a window of the game's caption narrower than the game's own
     bool boxSeen = false;
     for (int i = 0; i < 200 && !boxSeen; ++i) {
-        auto tree = testsupport::RunCommand("DISPLAY=" + xvfb_->Display() + " xwininfo -root -tree");
-        for (size_t at = tree.output.find("\"七つの神殿\""); at != std::string::npos && !boxSeen;
-             at = tree.output.find("\"七つの神殿\"", at + 1)) {
-            int w = 0, h = 0;
-            const size_t size = tree.output.find(')', at);
-            if (size != std::string::npos && std::sscanf(tree.output.c_str() + size + 1, " %dx%d", &w, &h) == 2)
-                boxSeen = w > 0 && w < 640;
-        }
+        for (const Geometry& g : WindowsNamed("七つの神殿")) boxSeen = boxSeen || (g.w > 0 && g.w < 640);
         if (!boxSeen) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     ASSERT_EQ(run.wait_for(std::chrono::seconds(100)), std::future_status::ready);
